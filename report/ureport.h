@@ -1,0 +1,49 @@
+#pragma once
+
+// Today's biorhythm report: the HTML template with its three placeholder lines replaced
+// by a heading, the person and a table of bars, trends and advice for seven cycles.
+
+#include "bio/udays.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class TBioColl;
+class TLang;
+
+struct TReportRequest {
+    TDateTime BirthDate = 0;
+    // The moment of the report; only its calendar day counts.
+    TDateTime Today = 0;
+    // The window's display period; the report always covers the same seven cycles.
+    int32_t Period = 0;
+    const TBioColl* Catalogue = nullptr;
+    // As typed; the report shows at most its first PersonNameCapacity characters.
+    QString PersonName;
+};
+
+inline constexpr int PersonNameCapacity = 255;
+
+// The language of every report phrase.
+inline const QString ReportLang = QStringLiteral("Eng");
+
+// The template lines, as compiled into the program.
+QStringList LoadReportTemplate();
+// The finished page: every line followed by CR LF.
+QString JoinReport(const QStringList& lines);
+
+// Replaces the lines holding "%DESC%", "%PERSON%" and "%table%" in place. Text put in is
+// never searched again, so a name such as "%table%" stays a name.
+void BuildReport(QStringList& lines, const TReportRequest& request);
+
+// A row of squares and the percentage of the mean of today's and tomorrow's values.
+QString ValueBar(const TReportRequest& request, int32_t Period, const QString& Colour);
+// " <short date> "
+QString DateText(TDateTime Date);
+QString TrendText(TLang& Phrases, const TReportRequest& request, int32_t Period);
+QString AdviceText(TLang& Phrases, const TReportRequest& request, int32_t Period);
+
+// The text with '&', '<', '>', '"' and '\'' written as character references.
+QString HtmlEscaped(const QString& text);
