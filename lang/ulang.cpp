@@ -85,7 +85,7 @@ bool IsValidUtf8(QByteArrayView bytes) {
             }
             code = (code << 6) | (next & 0x3F);
         }
-        if ( code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
             return false;
         }
         i += length;

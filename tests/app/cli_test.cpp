@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qtprinters.h"
+
 namespace {
 
 struct TRun {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qtprinters.h"
+
 #include <cmath>
 
 namespace {

@@ -52,7 +52,10 @@ TEST(DecodeWindows1252, OutsideTheC1RowIsLatin1) {
 }
 
 TEST(DecodeWindows1252, DecodesAWholeText) {
-    EXPECT_EQ(DecodeWindows1252("D\xED" "a \x80 K\xF6" "rper"), QString::fromUtf8("Día € Körper"));
+    EXPECT_EQ(DecodeWindows1252("D\xED"
+                                "a \x80 K\xF6"
+                                "rper"),
+              QString::fromUtf8("Día € Körper"));
     EXPECT_EQ(DecodeWindows1252(QByteArray()), QString());
 }
 
@@ -73,8 +76,7 @@ std::vector<QByteArray> ReadAll(const QByteArray& data) {
 }
 
 TEST(TTextStream, SplitsAtLfAndDropsEveryCr) {
-    EXPECT_EQ(ReadAll("a\r\nb\rc\n\r\n\rlast\r"),
-              (std::vector<QByteArray>{"a", "bc", "", "last"}));
+    EXPECT_EQ(ReadAll("a\r\nb\rc\n\r\n\rlast\r"), (std::vector<QByteArray>{"a", "bc", "", "last"}));
 }
 
 TEST(TTextStream, LastLineWithoutLf) {
@@ -127,20 +129,20 @@ TEST(TKanal, CleanLine) {
         {"  abc  ", "abc"},
         {"\t abc \t", "abc"},
         {"Eng   word   ", "Eng   word"},
-        {"a;b;c", "a;b"},               // the last ';' starts the comment
+        {"a;b;c", "a;b"},  // the last ';' starts the comment
         {"Hello; world", "Hello"},
         {"abc ; x", "abc"},
-        {"abc;;", "abc"},               // cut at the last ';', then trailing ';' go
+        {"abc;;", "abc"},  // cut at the last ';', then trailing ';' go
         {"x ;", "x"},
-        {"; comment", "; comment"},     // a ';' in the first position cuts nothing
+        {"; comment", "; comment"},  // a ';' in the first position cuts nothing
         {";a;", ";a"},
         {";", ""},
         {";;;", ""},
         {" ; ;\t; ", ""},
         {"   ", ""},
         {"\t", ""},
-        {"  ;x", ""},                   // the ';' at the third position cuts
-        {"a\v", "a\v"},                 // only space and tab are blanks
+        {"  ;x", ""},    // the ';' at the third position cuts
+        {"a\v", "a\v"},  // only space and tab are blanks
         {QString::fromUtf8("a\u00A0"), QString::fromUtf8("a\u00A0")},
     };
     for (const auto& [line, expected] : rows) {
@@ -150,10 +152,17 @@ TEST(TKanal, CleanLine) {
 
 TEST(TKanal, ColumnCount) {
     const std::vector<std::pair<QString, int>> rows = {
-        {"", 0},         {"   ", 0},       {";;", 0},
-        {"a", 1},        {"a b", 2},       {"a   \t b", 2},
-        {"  a  b  ", 2}, {"a;b c", 1},     {"; x y", 3},
-        {"$23 Day: Physical$", 3},         {"[Translate] ; note", 1},
+        {"", 0},
+        {"   ", 0},
+        {";;", 0},
+        {"a", 1},
+        {"a b", 2},
+        {"a   \t b", 2},
+        {"  a  b  ", 2},
+        {"a;b c", 1},
+        {"; x y", 3},
+        {"$23 Day: Physical$", 3},
+        {"[Translate] ; note", 1},
     };
     for (const auto& [line, expected] : rows) {
         EXPECT_EQ(TKanal::ColumnCount(line), expected) << line.toStdString();
@@ -174,8 +183,8 @@ TEST(TKanal, Column) {
         {"", 1, ""},
         {"  a\t\tb ", 2, "b"},
         {"a b c", 0, ""},
-        {"a;b;c d", 1, "a"},     // the line is cut to "a;b", that field again to "a"
-        {"; x", 1, ""},          // the field ";" cleans to nothing
+        {"a;b;c d", 1, "a"},  // the line is cut to "a;b", that field again to "a"
+        {"; x", 1, ""},       // the field ";" cleans to nothing
         {";x y", 1, ";x"},
         {"Eng Day ; comment", 2, "Day"},
         {"Eng Day ; comment", 3, ""},
@@ -204,8 +213,8 @@ TEST(TKanal, LongLinesAreLinear) {
 // TLang::ExtractSection
 
 TEST(ExtractSection, CollectsUpToTheNextHeader) {
-    const QStringList lines = {"$x$", "[Translate]", "a", "[x] y", "b",
-                               "[Label1.Caption]", "c", "[Translate]", "d"};
+    const QStringList lines = {"$x$", "[Translate]", "a", "[x] y", "b", "[Label1.Caption]",
+                               "c",   "[Translate]", "d"};
     EXPECT_EQ(TLang::ExtractSection("Translate", lines), (QStringList{"a", "[x] y", "b"}));
     EXPECT_EQ(TLang::ExtractSection("Label1.Caption", lines), (QStringList{"c"}));
 }
@@ -254,11 +263,14 @@ const QByteArray Basic =
     "$Day$\r\n"
     "Eng Day\r\n"
     "Deu Tage\r\n"
-    "Spa D\xED" "a\r\n"
-    "Por D\xED" "a\r\n"
+    "Spa D\xED"
+    "a\r\n"
+    "Por D\xED"
+    "a\r\n"
     "$23 Day: Physical$\r\n"
     "Eng 23 Day: Physical\r\n"
-    "Deu 23 Tage: K\xF6" "rperlich\r\n"
+    "Deu 23 Tage: K\xF6"
+    "rperlich\r\n"
     "Spa\r\n"
     "$Spaced$\r\n"
     "Eng   word   \r\n"
@@ -490,8 +502,10 @@ TEST(LangFileErrors, UnreadableRegularFile) {
 // Character sets of files on disk
 
 TEST_F(LangFile, Utf8File) {
-    TLang& lang = Over("[Translate]\n$Day$\nSpa D\xC3\xAD" "a \xE2\x82\xAC \xF0\x9F\x98\x80\n",
-                       "Spa");
+    TLang& lang = Over(
+        "[Translate]\n$Day$\nSpa D\xC3\xAD"
+        "a \xE2\x82\xAC \xF0\x9F\x98\x80\n",
+        "Spa");
     EXPECT_EQ(lang.Lookup("Day"), QString::fromUtf8("Día € 😀"));
 }
 
@@ -501,17 +515,26 @@ TEST_F(LangFile, Utf8KeyMatchesWithoutCase) {
 }
 
 TEST_F(LangFile, Utf8ByteOrderMarkIsDropped) {
-    TLang& lang = Over("\xEF\xBB\xBF[Translate]\r\n$Day$\r\nSpa D\xC3\xAD" "a\r\n", "Spa");
+    TLang& lang = Over(
+        "\xEF\xBB\xBF[Translate]\r\n$Day$\r\nSpa D\xC3\xAD"
+        "a\r\n",
+        "Spa");
     EXPECT_EQ(lang.Lookup("Day"), QString::fromUtf8("Día"));
 }
 
 TEST_F(LangFile, Windows1252File) {
-    TLang& lang = Over("[Translate]\n$Day$\nSpa D\xED" "a \x80 \x9F\n", "Spa");
+    TLang& lang = Over(
+        "[Translate]\n$Day$\nSpa D\xED"
+        "a \x80 \x9F\n",
+        "Spa");
     EXPECT_EQ(lang.Lookup("Day"), QString::fromUtf8("Día € Ÿ"));
 }
 
 TEST_F(LangFile, Windows1252FileWithByteOrderMark) {
-    TLang& lang = Over("\xEF\xBB\xBF[Translate]\n$Day$\nSpa D\xED" "a\n", "Spa");
+    TLang& lang = Over(
+        "\xEF\xBB\xBF[Translate]\n$Day$\nSpa D\xED"
+        "a\n",
+        "Spa");
     EXPECT_EQ(lang.Lookup("Day"), QString::fromUtf8("Día"));
 }
 
@@ -523,12 +546,18 @@ TEST_F(LangFile, OneInvalidSequenceMakesTheWholeFileWindows1252) {
     const std::vector<Row> rows = {
         {"stray byte", "\xED\n"},
         {"overlong", "\xC0\xAF\n"},
+        {"overlong of three bytes", "\xE0\x80\xAF\n"},
+        {"overlong of four bytes", "\xF0\x80\x80\xAF\n"},
         {"surrogate", "\xED\xA0\x80\n"},
         {"above U+10FFFF", "\xF4\x90\x80\x80\n"},
         {"cut off at the end", "\xE2\x82"},
     };
     for (const Row& row : rows) {
-        TLang& lang = Over("[Translate]\n$Day$\nSpa D\xC3\xAD" "a\nEng " + row.tail, "Spa");
+        TLang& lang = Over(
+            "[Translate]\n$Day$\nSpa D\xC3\xAD"
+            "a\nEng " +
+                row.tail,
+            "Spa");
         EXPECT_EQ(lang.Lookup("Day"), QString::fromUtf8("DÃ\u00ADa")) << row.name;
     }
 }
@@ -545,8 +574,8 @@ TEST_F(LangFile, HugeLines) {
     const QByteArray text(1'000'000, 'x');
     const QByteArray junk = QByteArray(" ;\t").repeated(400'000);
     const QByteArray fields = QByteArray("f ").repeated(500'000);
-    TLang& lang = Over("[Translate]\n" + junk + "\n$Long$\n" + fields + "\nEng " + text +
-                       "\r\n$" + text + "$\nEng found\n");
+    TLang& lang = Over("[Translate]\n" + junk + "\n$Long$\n" + fields + "\nEng " + text + "\r\n$" +
+                       text + "$\nEng found\n");
     EXPECT_EQ(lang.Lookup("Long"), QString(text));
     EXPECT_EQ(lang.Lookup(QString(text).toUpper()), "found");
     for (int i = 0; i < 100; ++i) {
@@ -623,8 +652,8 @@ TEST(LangResource, FileNameMayNameAResource) {
 }
 
 TEST(LangResource, MissingResourceThrowsOnceThenGivesKeys) {
-    for (const QString& name : {QString("no_such_lng"), QString("cust_lng/x"), QString("."),
-                                QString("../cust_lng")}) {
+    for (const QString& name :
+         {QString("no_such_lng"), QString("cust_lng/x"), QString("."), QString("../cust_lng")}) {
         TLang lang;
         lang.Resource = name;
         lang.Lang = "Eng";

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qtprinters.h"
+
 namespace {
 
 TReportRequest RequestAtAge(int days, int hour = 9) {
