@@ -1,11 +1,13 @@
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    QCoreApplication app(argc, argv);
+    // Widget tests need no display; test discovery runs this too, outside CTest.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     // Dates and decimal separators in expected texts are written for this locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     return RUN_ALL_TESTS();

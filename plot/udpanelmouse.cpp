@@ -1,0 +1,240 @@
+// The drawing panel's mouse gestures: rubber frame zoom, Alt-drag pan, stepping back
+// through the window history, zoom out, the coordinate readout, and passing every event
+// on to the drawers that want it.
+
+#include "plot/udpanel.h"
+
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+bool IsExactly(TShiftState Shift, Qt::KeyboardModifiers Keys, Qt::MouseButtons Buttons) {
+    return Shift == TShiftState{Keys, Buttons, false};
+}
+
+bool HoldsLeftWithAlt(TShiftState Shift) {
+    return Shift.Buttons.testFlag(Qt::LeftButton) && Shift.Keys.testFlag(Qt::AltModifier);
+}
+
+// A factor of 0 means the window has not been rendered yet; dividing by it is no mapping.
+bool UsableFactor(double K) {
+    return K > 0 && std::isfinite(K);
+}
+
+QPoint Position(const QMouseEvent* Event) {
+    return Event->position().toPoint();
+}
+
+TShiftState StateOf(const QMouseEvent* Event, bool DoubleClick = false) {
+    return ShiftStateOf(Event->modifiers(), Event->buttons(), DoubleClick);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Qt's events become the gestures' calls
+
+void TDPanel::mousePressEvent(QMouseEvent* Event) {
+    const QPoint at = Position(Event);
+    MouseDown(Event->button(), StateOf(Event), at.x(), at.y());
+    Event->accept();
+}
+
+void TDPanel::mouseDoubleClickEvent(QMouseEvent* Event) {
+    const QPoint at = Position(Event);
+    MouseDown(Event->button(), StateOf(Event, true), at.x(), at.y());
+    Event->accept();
+}
+
+void TDPanel::mouseMoveEvent(QMouseEvent* Event) {
+    const QPoint at = Position(Event);
+    MouseMove(StateOf(Event), at.x(), at.y());
+    Event->accept();
+}
+
+void TDPanel::mouseReleaseEvent(QMouseEvent* Event) {
+    const QPoint at = Position(Event);
+    MouseUp(Event->button(), StateOf(Event), at.x(), at.y());
+    Event->accept();
+}
+
+// ---------------------------------------------------------------------------------------
+// The gestures
+
+void TDPanel::MouseDown(Qt::MouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+    if (!AxisVisible) {
+        X += BorderWidth;
+        Y += BorderWidth;
+    }
+    if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+    FDragAnchor = {X, Y};
+    // Neither a press without zooming nor the start of a pan reaches the drawers.
+    if (!ScaleAllowed || HoldsLeftWithAlt(Shift)) return;
+    const bool firstWindow = Button == Qt::LeftButton &&
+                             IsExactly(Shift, Qt::ShiftModifier | Qt::ControlModifier,
+                                       Qt::LeftButton);
+    if (firstWindow && History.Count() > 0) {
+        const TScaleRect window = History.Get(0);
+        SetWorldWindow(window.X0, window.Y0, window.X1, window.Y1);
+    }
+    if (IsExactly(Shift, {}, Qt::LeftButton)) FZoomStart = {X, Y};
+    if (IsExactly(Shift, {}, Qt::RightButton)) StepBack();
+    if (IsExactly(Shift, Qt::ControlModifier, Qt::RightButton)) ZoomOut();
+    Drawers.DispatchMouseDown(Button, Shift, X, Y);
+}
+
+void TDPanel::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
+    // A move that arrives while a pan renders would start a second pan.
+    if (FDragging) return;
+    if (!AxisVisible) {
+        X += BorderWidth;
+        Y += BorderWidth;
+    }
+    if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
+    if (PrintMouseCoords) ShowReadout(X, Y);
+    if (ScaleAllowed && FZoomStart.x() != -1 && IsExactly(Shift, {}, Qt::LeftButton)) {
+        TrackZoomFrame(X, Y);
+    }
+    if (ScaleAllowed && HoldsLeftWithAlt(Shift)) {
+        if (ImmediateDrag) {
+            if (FDragAnchor.x() != -1) PanTo(X, Y);
+            FDragAnchor = {X, Y};
+        } else {
+            TrackDragLine(X, Y);
+        }
+    }
+    Drawers.DispatchMouseMove(Shift, X, Y);
+}
+
+void TDPanel::MouseUp(Qt::MouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+    if (!AxisVisible) {
+        X += BorderWidth;
+        Y += BorderWidth;
+    }
+    if (Button == Qt::LeftButton && IsExactly(Shift, {}, {}) && FZoomStart.x() != -1) {
+        ZoomToPixelRect(FZoomStart.x(), FZoomStart.y(), X, Y);
+    }
+    // The delayed pan happens on the release of any button while Alt is held.
+    if (ScaleAllowed && !ImmediateDrag && Shift.Keys.testFlag(Qt::AltModifier) &&
+        FDragAnchor.x() != -1) {
+        PanTo(X, Y);
+    }
+    FZoomStart.setX(-1);
+    FZoomCorner.setX(-1);
+    FDragAnchor.setX(-1);
+    FDragEnd.setX(-1);
+    Drawers.DispatchMouseUp(Button, Shift, X, Y);
+}
+
+// ---------------------------------------------------------------------------------------
+// Gesture steps
+
+bool TDPanel::HasMapping() const {
+    return UsableFactor(Drawers.Scale.Kx) && UsableFactor(Drawers.Scale.Ky);
+}
+
+// Gesture coordinates are plot-area pixels only on a panel that shows axes in its border;
+// otherwise they are widget pixels already.
+int32_t TDPanel::DrawOffset() const {
+    return AxisVisible ? BorderWidth : 0;
+}
+
+void TDPanel::ZoomToPixelRect(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+    if (!ScaleAllowed || !HasMapping()) return;
+    FConverter->SetScale(Drawers.Scale);
+    const TWorldPoint first = FConverter->PixelToWorld(X1, Y1);
+    const TWorldPoint second = FConverter->PixelToWorld(X2, Y2);
+    SetWorldWindow(first.X, first.Y, second.X, second.Y);
+}
+
+// The window before the current one becomes current again and the history's last entry.
+// The current window is dropped before the step, so that a full history does not lose its
+// first window to the step's own entry.
+void TDPanel::StepBack() {
+    if (History.Count() < 2) return;
+    const TScaleRect previous = History.Get(History.Count() - 2);
+    History.SetCount(History.Count() - 1);
+    SetWorldWindow(previous.X0, previous.Y0, previous.X1, previous.Y1);
+    History.SetCount(History.Count() - 1);
+}
+
+// A quarter of the area more on every side, in whole pixels.
+void TDPanel::ZoomOut() {
+    const int32_t w = Drawers.Scale.Width / 4;
+    const int32_t h = Drawers.Scale.Height / 4;
+    ZoomToPixelRect(-w, -h, Drawers.Scale.Width + w, Drawers.Scale.Height + h);
+}
+
+// Shifts the window so that the picture follows the mouse from DragAnchor to (X, Y), then
+// renders. A pan is not normalised and adds nothing to the history.
+void TDPanel::PanTo(int32_t X, int32_t Y) {
+    if (!HasMapping()) return;
+    TDrawScale& scale = Drawers.Scale;
+    const double dx = (FDragAnchor.x() - X) / scale.Kx;
+    const double dy = -((FDragAnchor.y() - Y) / scale.Ky);
+    scale.X0 += dx;
+    scale.X1 += dx;
+    scale.Y0 += dy;
+    scale.Y1 += dy;
+    FZoomStart.setX(-1);
+    struct TDragScope {
+        bool& Flag;
+        explicit TDragScope(bool& F) : Flag(F) { Flag = true; }
+        ~TDragScope() { Flag = false; }
+    } dragging(FDragging);
+    Paint();
+}
+
+void TDPanel::TrackZoomFrame(int32_t X, int32_t Y) {
+    const int32_t b = DrawOffset();
+    if (FZoomCorner.x() != -1) {
+        DrawZoomFrame(FZoomStart.x() + b, FZoomStart.y() + b, FZoomCorner.x() + b,
+                      FZoomCorner.y() + b);
+    }
+    DrawZoomFrame(FZoomStart.x() + b, FZoomStart.y() + b, X + b, Y + b);
+    FZoomCorner = {X, Y};
+}
+
+void TDPanel::TrackDragLine(int32_t X, int32_t Y) {
+    const QPoint offset(DrawOffset(), DrawOffset());
+    if (FDragEnd.x() != -1) ToggleDragLine(QLine(FDragAnchor + offset, FDragEnd + offset));
+    FDragEnd = {X, Y};
+    ToggleDragLine(QLine(FDragAnchor + offset, FDragEnd + offset));
+}
+
+// The corners are end-exclusive, in either order.
+void TDPanel::DrawZoomFrame(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+    const QRect frame(std::min(X1, X2), std::min(Y1, Y2), std::abs(X2 - X1), std::abs(Y2 - Y1));
+    if (FShownFrame == frame) {
+        FShownFrame.reset();
+    } else {
+        FShownFrame = frame;
+    }
+    update();
+}
+
+void TDPanel::ToggleDragLine(const QLine& Line) {
+    if (FShownDragLine == Line) {
+        FShownDragLine.reset();
+    } else {
+        FShownDragLine = Line;
+    }
+    update();
+}
+
+// Pixels right-aligned in five places; the world point, when there is a mapping yet, in
+// four significant digits. Both use the point as decimal separator.
+void TDPanel::ShowReadout(int32_t X, int32_t Y) {
+    FReadoutPixels = QString::asprintf("%5d,%5d", X, Y);
+    FReadoutWorld.clear();
+    if (HasMapping()) {
+        FConverter->SetScale(Drawers.Scale);
+        const TWorldPoint at = FConverter->PixelToWorld(X, Y);
+        FReadoutWorld = QString::asprintf("%.4g,%.4g", at.X, at.Y);
+    }
+    update();
+}

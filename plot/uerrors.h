@@ -1,0 +1,29 @@
+#pragma once
+
+// The plotting kit's exceptions; each carries only its message.
+
+#include <stdexcept>
+
+// An index outside the elements that are there.
+class EOutofRange : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A drawer that should have been passed was missing.
+class ENilPassed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// State that the kit's own operations can never produce.
+class EImpossibleCondition : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A negative index into a drawer list: "List index out of bounds (-1)".
+class EListError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

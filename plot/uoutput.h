@@ -1,0 +1,211 @@
+#pragma once
+
+// Output devices: the only way drawers draw. Coordinates are device pixels relative
+// to the top-left corner of Area; a canvas device adds Area's corner before drawing.
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+#include <array>
+#include <cstdint>
+
+// 0x00BBGGRR: red in the low byte.
+using TColor = uint32_t;
+
+// Right and Bottom lie just outside the rectangle: (0, 0, 10, 10) covers 10 × 10 pixels.
+struct TRect {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+};
+
+// Line styles of SetLineStyle; other values are stored but leave the pen as it is.
+enum TLineStyle : int32_t {
+    LineSolid = 0,
+    LineDash = 1,
+    LineDot = 2,
+    LineDashDot = 3,
+    LineDashDotDot = 4,
+};
+
+// Brush styles of SetBrushStyle.
+enum TBrushStyle : uint8_t {
+    BrushSolid = 0,
+    BrushClear = 1,
+};
+
+class TBaseOutput {
+public:
+    TBaseOutput(int32_t Width, int32_t Height);
+    virtual ~TBaseOutput() = default;
+    TBaseOutput(const TBaseOutput&) = delete;
+    TBaseOutput& operator=(const TBaseOutput&) = delete;
+
+    virtual TColor GetBrushColor() const;
+    virtual void SetBrushColor(TColor Color);
+    virtual TColor GetPenColor() const;
+    virtual void SetPenColor(TColor Color);
+    // Null on a device without a canvas.
+    virtual const QFont* GetFont() const;
+    virtual void SetFont(const QFont& Font);
+    virtual void SetBrushStyle(uint8_t Style);
+    virtual void SetLineStyle(int32_t Style);
+    virtual void MoveTo(int32_t X, int32_t Y);
+    // Draws from the pen position to (X, Y), leaving the end point itself unpainted.
+    virtual void LineTo(int32_t X, int32_t Y);
+    // Sizes are taken as unsigned 16-bit values; Area stays as it is.
+    virtual void SetSize(int32_t Width, int32_t Height);
+    // Fills Area with the brush colour.
+    virtual void Clear();
+    // Copies R.Right × R.Bottom pixels from (XSrc, YSrc) of this device to (R.Left, R.Top)
+    // of Dest: the last two fields of R are a width and a height.
+    virtual void CopyToCanvas(const TRect& R, QPainter& Dest, int32_t XSrc, int32_t YSrc) const;
+    virtual void CopyFrom(const TRect& R, const TBaseOutput& Source, int32_t XSrc, int32_t YSrc);
+    virtual void Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+    virtual void Arc(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3,
+                     int32_t X4, int32_t Y4);
+    virtual void Triangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3);
+    virtual void FillTriangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3,
+                              int32_t Y3);
+    virtual int32_t TextWidth(const QString& Text) const;
+    virtual int32_t TextHeight(const QString& Text) const;
+    // (X, Y) is the top-left corner of the text.
+    virtual void TextOut(int32_t X, int32_t Y, const QString& Text);
+    // Fills R (end-exclusive) with Color; the brush colour and style stay as they are.
+    virtual void FillRect(const TRect& R, TColor Color) = 0;
+
+    int32_t AreaWidth() const { return Area.Right - Area.Left; }
+    int32_t AreaHeight() const { return Area.Bottom - Area.Top; }
+
+    // Read directly by drawers that save and restore them around their own drawing.
+    int32_t FLineStyle = LineSolid;
+    int32_t FWidth;
+    int32_t FHeight;
+    TColor FBrushColor = 0;
+    TColor FPenColor = 0;
+    uint8_t FBrushStyle = BrushSolid;
+    // Written directly by the device's owner before each group of drawers paints.
+    TRect Area;
+    // Colour of the text that TextOut draws (a Qt font has no colour of its own); black at start.
+    TColor FontColor = 0;
+};
+
+// Draws on a painter it does not own, in device pixels (the painter is not transformed).
+// The canvas state (pen colour and style, brush colour and style, font, pen position) lives
+// in the device and reaches the painter right before the painter draws with it. Lines and
+// rectangles are end-exclusive: the device rasterises lines itself, one pixel per step along
+// the longer axis, the end point left out; nothing is antialiased.
+class TCanvasOutput : public TBaseOutput {
+public:
+    // Canvas must be an active painter; its pen and brush colours and font become the
+    // canvas state.
+    TCanvasOutput(QPainter* Canvas, int32_t Width, int32_t Height);
+
+    TColor GetBrushColor() const override;
+    void SetBrushColor(TColor Color) override;
+    TColor GetPenColor() const override;
+    void SetPenColor(TColor Color) override;
+    const QFont* GetFont() const override;
+    void SetFont(const QFont& Font) override;
+    void SetBrushStyle(uint8_t Style) override;
+    void SetLineStyle(int32_t Style) override;
+    void MoveTo(int32_t X, int32_t Y) override;
+    void LineTo(int32_t X, int32_t Y) override;
+    void Clear() override;
+    // Copies from the painter's image; a painter on anything else has nothing to copy.
+    void CopyToCanvas(const TRect& R, QPainter& Dest, int32_t XSrc, int32_t YSrc) const override;
+    void CopyFrom(const TRect& R, const TBaseOutput& Source, int32_t XSrc, int32_t YSrc) override;
+    void Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override;
+    void Arc(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3, int32_t X4,
+             int32_t Y4) override;
+    void Triangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3) override;
+    void FillTriangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3,
+                      int32_t Y3) override;
+    int32_t TextWidth(const QString& Text) const override;
+    int32_t TextHeight(const QString& Text) const override;
+    void TextOut(int32_t X, int32_t Y, const QString& Text) override;
+    void FillRect(const TRect& R, TColor Color) override;
+
+    // Where the next LineTo starts, in canvas pixels (Area's corner included).
+    QPoint PenPos() const { return FPenPos; }
+
+protected:
+    // For a device that creates its painter after construction and then calls AdoptCanvas.
+    TCanvasOutput(int32_t Width, int32_t Height);
+    // Takes the painter's colours and font as the canvas state and sets the painter up.
+    void AdoptCanvas(QPainter* Canvas);
+    // Sets a painter up again after it was begun anew on another image of the device.
+    void ResumeCanvas();
+
+    QPainter* FCanvas = nullptr;
+
+private:
+    struct TPenSlot {
+        TColor Color = 0;
+        Qt::PenStyle Style = Qt::SolidLine;
+        QPen Pen;
+    };
+    struct TBrushSlot {
+        TColor Color = 0;
+        QBrush Brush;
+    };
+
+    QPoint Offset(int32_t X, int32_t Y) const;
+    void FillCanvasRect(int64_t Left, int64_t Top, int64_t Right, int64_t Bottom,
+                        const QColor& Color);
+    void DrawSegment(QPoint From, QPoint To);
+    void FillLinePixels(QPoint From, QPoint To, const QColor& Color);
+    void DrawPatternedLine(QPoint S, QPoint E);
+    bool SkipUnseenRuns(QPoint& Cur, QPoint E, double Period) const;
+    bool BoxMeetsCanvas(const QRect& Box) const;
+    const QPen& PenFor(TColor Color, Qt::PenStyle Style);
+    const QBrush& BrushFor(TColor Color);
+    void UseCanvasFont();
+
+    QPoint FPenPos;
+    QSize FCanvasSize;
+    TColor FCanvasPenColor = 0;
+    QColor FCanvasPenQColor;
+    Qt::PenStyle FCanvasPenStyle = Qt::SolidLine;
+    TColor FCanvasBrushColor = 0;
+    Qt::BrushStyle FCanvasBrushStyle = Qt::SolidPattern;
+    QFont FFont;
+    QFontMetrics FMetrics{QFont()};
+    // Qt objects are built once per colour and reused, so that switching between the colours
+    // of a picture allocates nothing.
+    std::array<TPenSlot, 32> FPens;
+    size_t FPenCount = 0;
+    size_t FNextPen = 0;
+    std::array<TBrushSlot, 8> FBrushes;
+    size_t FBrushCount = 0;
+    size_t FNextBrush = 0;
+};
+
+// A canvas device over an RGB32 image that it owns and resizes. A new image is white, and
+// the canvas starts with a white solid brush, a black pen and the application font.
+class TBitmapOutput : public TCanvasOutput {
+public:
+    TBitmapOutput(int32_t Width, int32_t Height);
+    ~TBitmapOutput() override;
+
+    // At least 1 × 1 pixels, so that the painter always has a surface; otherwise FWidth × FHeight.
+    const QImage& Bitmap() const;
+    // Keeps the picture in the top-left corner; new parts are white. Throws std::bad_alloc
+    // when the image cannot be had, leaving the device as it was.
+    void SetSize(int32_t Width, int32_t Height) override;
+
+private:
+    QImage FBitmap;
+    QPainter FPainter;
+};
+
+// The one place where a colour of the kit becomes a Qt colour; the top byte is ignored.
+QColor ToQColor(TColor Color);
+// And back, for colours read from a painter.
+TColor FromQColor(const QColor& Color);
