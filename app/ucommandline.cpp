@@ -68,7 +68,8 @@ TOptions ParseOptions(const QStringList& arguments) {
             option.truncate(equals);
         }
         if (const auto flag = Flags.find(option); flag != Flags.end()) {
-            if (attached) Fail(QStringLiteral("option %1 takes no value").arg(option));
+            if (attached)
+                Fail(QStringLiteral("option %1 takes no value").arg(option));
             options.*(flag->second) = true;
             continue;
         }
@@ -78,7 +79,8 @@ TOptions ParseOptions(const QStringList& arguments) {
                                          : QStringLiteral("unexpected argument '%1'").arg(option));
         }
         std::optional<QString>& slot = options.*(valued->second);
-        if (slot) Fail(QStringLiteral("option %1 given twice").arg(option));
+        if (slot)
+            Fail(QStringLiteral("option %1 given twice").arg(option));
         if (attached) {
             slot = *attached;
         } else if (i + 1 < arguments.size()) {
@@ -96,8 +98,10 @@ DayNumber CheckedDayNumber(const QString& text, const QRegularExpressionMatch& m
     const int year = match.captured(1).toInt();
     const int month = match.captured(2).toInt();
     const int day = match.captured(3).toInt();
-    if (year < 1) Fail(QStringLiteral("year of '%1' is outside 1..9999").arg(text));
-    if (month < 1 || month > 12) Fail(QStringLiteral("month of '%1' is outside 1..12").arg(text));
+    if (year < 1)
+        Fail(QStringLiteral("year of '%1' is outside 1..9999").arg(text));
+    if (month < 1 || month > 12)
+        Fail(QStringLiteral("month of '%1' is outside 1..12").arg(text));
     try {
         return EncodeDayNumber(year, month, day);
     } catch (const EConvertError&) {
@@ -134,9 +138,11 @@ void WriteReport(const QByteArray& page, const std::optional<QString>& path) {
         }
         return;
     }
-    if (path->isEmpty()) Fail(QStringLiteral("option --output needs a file name"));
+    if (path->isEmpty())
+        Fail(QStringLiteral("option --output needs a file name"));
     const QFileInfo target(*path);
-    if (target.isDir()) Fail(QStringLiteral("'%1' is a folder, not a file").arg(*path));
+    if (target.isDir())
+        Fail(QStringLiteral("'%1' is a folder, not a file").arg(*path));
     if (target.exists() && !target.isWritable()) {
         Fail(QStringLiteral("'%1' is not writable").arg(*path));
     }
@@ -146,7 +152,8 @@ void WriteReport(const QByteArray& page, const std::optional<QString>& path) {
         Fail(QStringLiteral("cannot write '%1': %2").arg(*path, file.errorString()));
     }
     file.write(page);
-    if (!file.commit()) Fail(QStringLiteral("cannot write '%1': %2").arg(*path, file.errorString()));
+    if (!file.commit())
+        Fail(QStringLiteral("cannot write '%1': %2").arg(*path, file.errorString()));
 }
 
 int RunReport(const TOptions& options) {
@@ -174,13 +181,14 @@ int RunReport(const TOptions& options) {
 TDateTime ParseDate(const QString& text) {
     static const QRegularExpression Date(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
     const QRegularExpressionMatch match = Date.match(text);
-    if (!match.hasMatch()) Fail(QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(text));
+    if (!match.hasMatch())
+        Fail(QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(text));
     return MomentOf(CheckedDayNumber(text, match), 0, 0, 0);
 }
 
 TDateTime ParseMoment(const QString& text) {
-    static const QRegularExpression Moment(QStringLiteral(
-        "^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?$"));
+    static const QRegularExpression Moment(
+        QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?$"));
     const QRegularExpressionMatch match = Moment.match(text);
     if (!match.hasMatch()) {
         Fail(QStringLiteral("'%1' is not a moment of the form YYYY-MM-DDTHH:MM[:SS]").arg(text));
@@ -206,7 +214,8 @@ int RunCommandLine(const QStringList& arguments) {
             std::printf("trivane %s\n", qPrintable(QCoreApplication::applicationVersion()));
             return ExitOk;
         }
-        if (!options.Report) Fail(QStringLiteral("nothing to do: give --report (see --help)"));
+        if (!options.Report)
+            Fail(QStringLiteral("nothing to do: give --report (see --help)"));
         return RunReport(options);
     } catch (const ECommandLine& error) {
         std::fprintf(stderr, "trivane: %s\n", error.what());

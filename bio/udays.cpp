@@ -14,7 +14,8 @@ bool IsLeapYear(int32_t Year) {
 }
 
 int32_t DaysInMonth(int32_t Year, int32_t Month) {
-    static constexpr std::array<int32_t, 12> Lengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr std::array<int32_t, 12> Lengths{31, 28, 31, 30, 31, 30,
+                                                     31, 31, 30, 31, 30, 31};
     return Month == 2 && IsLeapYear(Year) ? 29 : Lengths[Month - 1];
 }
 
@@ -39,7 +40,8 @@ DayNumber EncodeDayNumber(int32_t Year, int32_t Month, int32_t Day) {
     }
     const int32_t y = Year - 1;
     int32_t days = y * 365 + y / 4 - y / 100 + y / 400;
-    for (int32_t m = 1; m < Month; ++m) days += DaysInMonth(Year, m);
+    for (int32_t m = 1; m < Month; ++m)
+        days += DaysInMonth(Year, m);
     return days + Day - 1;
 }
 
@@ -49,7 +51,8 @@ void DecodeDayNumber(DayNumber Day, int32_t& Year, int32_t& Month, int32_t& DayO
     const int64_t z = int64_t{Day} - EpochDayNumber + 719468;
     const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const int64_t dayOfEra = z - era * 146097;
-    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
     const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
     const int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
     DayOfMonth = static_cast<int32_t>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
@@ -67,7 +70,8 @@ TDateTime EncodeDateTime(int32_t Year, int32_t Month, int32_t Day, int Hour, int
 DayNumber DayNumberOf(TDateTime Moment) {
     static const DayNumber LastDay = EncodeDayNumber(9999, 12, 31);
     const double day = std::trunc(Moment) + DayNumberOffset;
-    if (!(day >= 0 && day <= LastDay)) throw EConvertError("Invalid argument to date encode");
+    if (!(day >= 0 && day <= LastDay))
+        throw EConvertError("Invalid argument to date encode");
     return static_cast<DayNumber>(day);
 }
 
@@ -81,15 +85,15 @@ QString DateString(int32_t Year, int32_t Month, int32_t Day) {
 
 QString MonthAbbrev(int32_t Month) {
     static const std::array<QString, 12> Abbrevs{
-        QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
-        QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
-        QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
-        QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
+        QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
+        QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
+        QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
     return Abbrevs.at(Month - 1);
 }
 
 double CycleValue(double Day, double BirthDay, double Period) {
-    if (Period == 0) throw EZeroDivide("Floating point division by zero");
+    if (Period == 0)
+        throw EZeroDivide("Floating point division by zero");
     // The angle is taken in extended precision so that far-off days keep their phase.
     constexpr long double TwoPi = 6.283185307179586477L;
     const long double difference = static_cast<long double>(Day) - BirthDay;

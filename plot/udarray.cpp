@@ -84,8 +84,7 @@ THeader ReadHeader(QIODevice& Stream) {
     char Bytes[HeaderSize];
     if (ReadUpTo(Stream, Bytes, HeaderSize) < HeaderSize)
         throw EReadError("Array stream ends inside its 8-byte header");
-    const THeader Header{qFromLittleEndian<qint32>(Bytes),
-                         qFromLittleEndian<qint32>(Bytes + 4)};
+    const THeader Header{qFromLittleEndian<qint32>(Bytes), qFromLittleEndian<qint32>(Bytes + 4)};
     if (!ValidCount(Header.Count))
         throw EReadError("Array stream has an invalid element count: " +
                          std::to_string(Header.Count));
@@ -96,8 +95,8 @@ THeader ReadHeader(QIODevice& Stream) {
 }
 
 std::string EndedEarly(size_t Got, size_t Wanted) {
-    return "Array stream ends after " + std::to_string(Got) + " of " +
-           std::to_string(Wanted) + " element bytes";
+    return "Array stream ends after " + std::to_string(Got) + " of " + std::to_string(Wanted) +
+           " element bytes";
 }
 
 // A random-access device tells its remaining size, so a lying header is refused
@@ -112,8 +111,7 @@ void CheckAvailable(QIODevice& Stream, size_t Payload) {
 
 // Reads Payload bytes into a block that ends up BlockBytes long; the block only grows
 // as far as the bytes that have actually arrived.
-TBlock ReadElements(QIODevice& Stream, size_t Payload, size_t BlockBytes,
-                    int32_t ElementSize) {
+TBlock ReadElements(QIODevice& Stream, size_t Payload, size_t BlockBytes, int32_t ElementSize) {
     size_t Size = BlockBytes;
     if (Stream.isSequential())
         Size = std::min(BlockBytes,
@@ -148,7 +146,7 @@ bool PointsInto(const void* Pointer, const void* Block, size_t Bytes) {
            std::less<const std::byte*>()(P, Begin + Bytes);
 }
 
-} // namespace
+}  // namespace
 
 TDArray::TDArray(int32_t ElementSize) {
     if (!ValidElementSize(ElementSize))
@@ -224,9 +222,9 @@ void TDArray::Add(const void* Buffer) {
     const void* OldData = FData;
     const bool Inside = PointsInto(Buffer, OldData, BytesFor(FCapacity, FElementSize));
     const size_t Offset =
-        Inside ? size_t(static_cast<const std::byte*>(Buffer) -
-                        static_cast<const std::byte*>(OldData))
-               : 0;
+        Inside
+            ? size_t(static_cast<const std::byte*>(Buffer) - static_cast<const std::byte*>(OldData))
+            : 0;
     AdjustCapacity(FCount + 1);
     const void* From = Inside ? static_cast<const std::byte*>(FData) + Offset : Buffer;
     std::memmove(ItemPtr(FCount), From, size_t(FElementSize));
@@ -243,7 +241,8 @@ void TDArray::Delete(int32_t Index) {
     CheckIndex(Index);
     AdjustCapacity(FCount - 1);
     if (Index + 1 < FCount)
-        std::memmove(ItemPtr(Index), ItemPtr(Index + 1), BytesFor(FCount - Index - 1, FElementSize));
+        std::memmove(ItemPtr(Index), ItemPtr(Index + 1),
+                     BytesFor(FCount - Index - 1, FElementSize));
     --FCount;
 }
 

@@ -18,8 +18,10 @@ constexpr double MinSpan = 0.1;
 
 // Sorts a pair and widens it to MinSpan from its lower end, as a render sees the window.
 void NormaliseForRender(double& Lo, double& Hi) {
-    if (Lo > Hi) std::swap(Lo, Hi);
-    if (std::fabs(Hi - Lo) < MinSpan) Hi = Lo + MinSpan;
+    if (Lo > Hi)
+        std::swap(Lo, Hi);
+    if (std::fabs(Hi - Lo) < MinSpan)
+        Hi = Lo + MinSpan;
 }
 
 // Sorts a pair and widens it to MinSpan about its centre, as a window is set.
@@ -41,12 +43,14 @@ void NormaliseForWindow(double A, double B, double& Lo, double& Hi) {
 TLastScales::TLastScales() : FItems(sizeof(TScaleRect)) {}
 
 void TLastScales::SetCount(int32_t N) {
-    if (N < 0 || N > Count()) throw EOutofRange("Out of range!");
+    if (N < 0 || N > Count())
+        throw EOutofRange("Out of range!");
     FItems.SetCount(N);
 }
 
 TScaleRect TLastScales::Get(int32_t Index) const {
-    if (Index < 0 || Index >= Count()) throw EOutofRange("Out of range!");
+    if (Index < 0 || Index >= Count())
+        throw EOutofRange("Out of range!");
     TScaleRect result;
     FItems.Get(Index, &result);
     return result;
@@ -54,7 +58,8 @@ TScaleRect TLastScales::Get(int32_t Index) const {
 
 void TLastScales::Push(const TScaleRect& R) {
     FItems.Add(&R);
-    if (Count() > MaxCount) FItems.Delete(0);
+    if (Count() > MaxCount)
+        FItems.Delete(0);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -66,8 +71,8 @@ TDPanel::TDPanel(QWidget* Parent) : QWidget(Parent) {
     // Moves without a button held feed the readout and the drawers too.
     setMouseTracking(true);
     Color = FromQColor(palette().color(QPalette::Button));
-    Drawers.Scale = {.Kx = 0, .Ky = 0, .X0 = 0, .Y0 = 0, .X1 = 1, .Y1 = 1,
-                     .Width = width(), .Height = height()};
+    Drawers.Scale = {
+        .Kx = 0, .Ky = 0, .X0 = 0, .Y0 = 0, .X1 = 1, .Y1 = 1, .Width = width(), .Height = height()};
     FReady = true;
     FConverter = std::make_unique<TDrawer>();
 }
@@ -77,7 +82,8 @@ TDPanel::~TDPanel() {
 }
 
 void TDPanel::SetWorldWindow(double AX0, double AY0, double AX1, double AY1) {
-    if (!ScaleAllowed) return;
+    if (!ScaleAllowed)
+        return;
     TScaleRect window;
     NormaliseForWindow(AX0, AX1, window.X0, window.X1);
     NormaliseForWindow(AY0, AY1, window.Y0, window.Y1);
@@ -106,7 +112,8 @@ void TDPanel::Repaint() {
 
 void TDPanel::Paint() {
     const bool copyOnly = std::exchange(FPictureCurrent, false);
-    if (!FReady || !Output || width() <= 0 || height() <= 0) return;
+    if (!FReady || !Output || width() <= 0 || height() <= 0)
+        return;
     if (!copyOnly) {
         // The device is one pixel wider and higher than the panel. The panel sizes it, so
         // it also makes the drawing rectangle its size: a rectangle left from an earlier
@@ -115,7 +122,8 @@ void TDPanel::Paint() {
         Output->Area = {0, 0, width(), height()};
         RenderTo(*Output, width(), height(), false);
     }
-    if (OutputAllowed) ShowPicture();
+    if (OutputAllowed)
+        ShowPicture();
 }
 
 void TDPanel::RenderTo(TBaseOutput& Device, int32_t W, int32_t H, bool KeepBackground) {
@@ -123,13 +131,15 @@ void TDPanel::RenderTo(TBaseOutput& Device, int32_t W, int32_t H, bool KeepBackg
     scale.Width = W;
     scale.Height = H;
     Device.SetBrushColor(Color);
-    if (!KeepBackground) Device.Clear();
+    if (!KeepBackground)
+        Device.Clear();
     NormaliseForRender(scale.X0, scale.X1);
     NormaliseForRender(scale.Y0, scale.Y1);
     scale.Kx = std::fabs(W / (scale.X1 - scale.X0));
     scale.Ky = std::fabs(H / (scale.Y1 - scale.Y0));
     // One scale for both axes keeps the top-left corner (X0, Y1) in place.
-    if (MaintainAspect) scale.Kx = scale.Ky = std::fmin(scale.Kx, scale.Ky);
+    if (MaintainAspect)
+        scale.Kx = scale.Ky = std::fmin(scale.Kx, scale.Ky);
     Drawers.Scale = scale;
     Drawers.Output = &Device;
     Drawers.BWColors = BWColors;
@@ -165,7 +175,8 @@ void TDPanel::PaintPicture(QPainter& Canvas) const {
     if (!picture || picture->FWidth < width() || picture->FHeight < height()) {
         Canvas.fillRect(rect(), ToQColor(Color));
     }
-    if (picture) picture->CopyToCanvas({0, 0, width(), height()}, Canvas, 0, 0);
+    if (picture)
+        picture->CopyToCanvas({0, 0, width(), height()}, Canvas, 0, 0);
 }
 
 namespace {
@@ -175,11 +186,15 @@ namespace {
 std::vector<QRect> FramePieces(const QRect& Frame) {
     const int l = Frame.x(), t = Frame.y(), w = Frame.width(), h = Frame.height();
     std::vector<QRect> pieces;
-    if (w <= 0 || h <= 0) return pieces;
+    if (w <= 0 || h <= 0)
+        return pieces;
     pieces.emplace_back(l, t, w, 1);
-    if (h > 1) pieces.emplace_back(l, t + h - 1, w, 1);
-    if (h > 2) pieces.emplace_back(l, t + 1, 1, h - 2);
-    if (h > 2 && w > 1) pieces.emplace_back(l + w - 1, t + 1, 1, h - 2);
+    if (h > 1)
+        pieces.emplace_back(l, t + h - 1, w, 1);
+    if (h > 2)
+        pieces.emplace_back(l, t + 1, 1, h - 2);
+    if (h > 2 && w > 1)
+        pieces.emplace_back(l + w - 1, t + 1, 1, h - 2);
     return pieces;
 }
 
@@ -188,7 +203,8 @@ std::vector<QRect> FramePieces(const QRect& Frame) {
 // The rubber figures invert the picture under them (NOT-XOR with their colour), so they
 // show on any background: on white the frame is red and the drag line blue.
 void TDPanel::PaintRubberFigures(QPainter& Canvas) const {
-    if (!FShownFrame && !FShownDragLine) return;
+    if (!FShownFrame && !FShownDragLine)
+        return;
     Canvas.save();
     Canvas.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     if (FShownFrame) {
@@ -208,13 +224,15 @@ void TDPanel::PaintRubberFigures(QPainter& Canvas) const {
 
 // Each line's top-left corner is fixed, (5, 5) and (5, 20), on a box of the background.
 void TDPanel::PaintReadout(QPainter& Canvas) const {
-    if (FReadoutPixels.isEmpty()) return;
+    if (FReadoutPixels.isEmpty())
+        return;
     const QFontMetrics metrics(font());
     Canvas.setFont(font());
     Canvas.setPen(ToQColor(0x000000));
     const std::pair<const QString*, int> lines[] = {{&FReadoutPixels, 5}, {&FReadoutWorld, 20}};
     for (const auto& [text, top] : lines) {
-        if (text->isEmpty()) continue;
+        if (text->isEmpty())
+            continue;
         const QRect box(5, top, metrics.horizontalAdvance(*text), metrics.height());
         Canvas.fillRect(box, ToQColor(Color));
         Canvas.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, *text);
@@ -266,19 +284,22 @@ public:
 
     QByteArray ReadBytes(int Length) {
         QByteArray bytes(Length, Qt::Uninitialized);
-        if (Length > 0 && FStream.readRawData(bytes.data(), Length) != Length) Fail();
+        if (Length > 0 && FStream.readRawData(bytes.data(), Length) != Length)
+            Fail();
         return bytes;
     }
 
     bool ReadBool(const char* Name) {
         const quint8 value = Read<quint8>();
-        if (value > 1) Refuse(Name, "is not a Boolean");
+        if (value > 1)
+            Refuse(Name, "is not a Boolean");
         return value == 1;
     }
 
     double ReadDouble(const char* Name) {
         const double value = std::bit_cast<double>(Read<quint64>());
-        if (!std::isfinite(value)) Refuse(Name, "is not a finite number");
+        if (!std::isfinite(value))
+            Refuse(Name, "is not a finite number");
         return value;
     }
 
@@ -290,7 +311,8 @@ public:
 
 private:
     void Check() {
-        if (FStream.status() != QDataStream::Ok) Fail();
+        if (FStream.status() != QDataStream::Ok)
+            Fail();
     }
     [[noreturn]] static void Fail() { throw EReadError("Panel stream ended early"); }
 
@@ -299,20 +321,24 @@ private:
 
 QString ReadDrawerName(TStateReader& Reader) {
     const quint16 length = Reader.Read<quint16>();
-    if (length > MaxDrawerName) TStateReader::Refuse("Drawers", "holds a name that is too long");
+    if (length > MaxDrawerName)
+        TStateReader::Refuse("Drawers", "holds a name that is too long");
     const QByteArray bytes = Reader.ReadBytes(length);
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString name = decoder(bytes);
-    if (decoder.hasError()) TStateReader::Refuse("Drawers", "holds a name that is not UTF-8");
+    if (decoder.hasError())
+        TStateReader::Refuse("Drawers", "holds a name that is not UTF-8");
     return name;
 }
 
 QStringList ReadDrawerNames(TStateReader& Reader) {
     const quint32 count = Reader.Read<quint32>();
-    if (count > MaxStoredDrawers) TStateReader::Refuse("Drawers", "holds too many names");
+    if (count > MaxStoredDrawers)
+        TStateReader::Refuse("Drawers", "holds too many names");
     // No reserve: the count is only a claim, and each name must arrive before it is kept.
     QStringList names;
-    for (quint32 i = 0; i < count; ++i) names.append(ReadDrawerName(Reader));
+    for (quint32 i = 0; i < count; ++i)
+        names.append(ReadDrawerName(Reader));
     return names;
 }
 
@@ -368,7 +394,8 @@ const TWindowProperty WindowProperties[] = {
 
 bool ReadBoolProperty(TStateReader& Reader, const QByteArray& Name, TPanelState& State) {
     for (const TBoolProperty& property : BoolProperties) {
-        if (Name != property.Name) continue;
+        if (Name != property.Name)
+            continue;
         State.*property.Field = Reader.ReadBool(property.Name);
         return true;
     }
@@ -377,7 +404,8 @@ bool ReadBoolProperty(TStateReader& Reader, const QByteArray& Name, TPanelState&
 
 bool ReadWindowProperty(TStateReader& Reader, const QByteArray& Name, TPanelState& State) {
     for (const TWindowProperty& property : WindowProperties) {
-        if (Name != property.Name) continue;
+        if (Name != property.Name)
+            continue;
         State.Window.*property.Field = Reader.ReadDouble(property.Name);
         return true;
     }
@@ -387,7 +415,8 @@ bool ReadWindowProperty(TStateReader& Reader, const QByteArray& Name, TPanelStat
 bool ReadOtherProperty(TStateReader& Reader, const QByteArray& Name, TPanelState& State) {
     if (Name == "Color") {
         const quint32 color = Reader.Read<quint32>();
-        if (color > 0xFFFFFF) TStateReader::Refuse("Color", "is not a colour 0x00BBGGRR");
+        if (color > 0xFFFFFF)
+            TStateReader::Refuse("Color", "is not a colour 0x00BBGGRR");
         State.Color = color;
     } else if (Name == "BorderWidth") {
         const qint32 width = Reader.Read<qint32>();
@@ -412,9 +441,17 @@ bool ReadProperty(TStateReader& Reader, const QByteArray& Name, TPanelState& Sta
 }  // namespace
 
 TPanelState TDPanel::CurrentState() const {
-    TPanelState state{PrintMouseCoords, MaintainAspect, BWColors, ScaleAllowed,
-                      {X0(), Y0(), X1(), Y1()}, Color, ImmediateDrag, OutputAllowed,
-                      AxisVisible, BorderWidth, {}};
+    TPanelState state{PrintMouseCoords,
+                      MaintainAspect,
+                      BWColors,
+                      ScaleAllowed,
+                      {X0(), Y0(), X1(), Y1()},
+                      Color,
+                      ImmediateDrag,
+                      OutputAllowed,
+                      AxisVisible,
+                      BorderWidth,
+                      {}};
     for (int32_t i = 0; i < Drawers.Count(); ++i) {
         state.Drawers.append(Drawers.Get(i)->objectName());
     }
@@ -449,27 +486,31 @@ void TDPanel::WriteState(QDataStream& Stream) const {
     Stream << static_cast<qint32>(state.BorderWidth);
     WriteProperty(Stream, "Drawers");
     Stream << static_cast<quint32>(state.Drawers.size());
-    for (const QString& name : state.Drawers) WriteName(Stream, name.toUtf8(), 2);
+    for (const QString& name : state.Drawers)
+        WriteName(Stream, name.toUtf8(), 2);
     Stream << static_cast<quint8>(0);
-    if (Stream.status() != QDataStream::Ok) throw EWriteError("Panel stream could not be written");
+    if (Stream.status() != QDataStream::Ok)
+        throw EWriteError("Panel stream could not be written");
 }
 
 // Everything is read into a copy first, so that a refused stream changes nothing.
 void TDPanel::ReadState(QDataStream& Stream) {
     TStateReader reader(Stream);
-    if (reader.Read<quint32>() != StreamMagic) throw EReadError("Not a panel stream");
+    if (reader.Read<quint32>() != StreamMagic)
+        throw EReadError("Not a panel stream");
     const quint16 version = reader.Read<quint16>();
     if (version != StreamVersion) {
-        throw EReadError(QStringLiteral("Panel stream version %1 is not supported")
-                             .arg(version)
-                             .toStdString());
+        throw EReadError(
+            QStringLiteral("Panel stream version %1 is not supported").arg(version).toStdString());
     }
     TPanelState state = CurrentState();
     state.Drawers = FPendingNames;
     for (;;) {
         const quint8 length = reader.Read<quint8>();
-        if (length == 0) break;
-        if (length > MaxPropertyName) throw EReadError("Panel stream: property name too long");
+        if (length == 0)
+            break;
+        if (length > MaxPropertyName)
+            throw EReadError("Panel stream: property name too long");
         const QByteArray name = reader.ReadBytes(length);
         if (!ReadProperty(reader, name, state)) {
             throw EReadError(QStringLiteral("Panel stream: unknown property \"%1\"")
@@ -501,10 +542,12 @@ namespace {
 
 // The first child of Owner that is a drawer named Name, ignoring letter case.
 TDrawer* FindDrawer(const QObject& Owner, const QString& Name) {
-    if (Name.isEmpty()) return nullptr;
+    if (Name.isEmpty())
+        return nullptr;
     for (QObject* child : Owner.children()) {
         auto* drawer = qobject_cast<TDrawer*>(child);
-        if (drawer && child->objectName().compare(Name, Qt::CaseInsensitive) == 0) return drawer;
+        if (drawer && child->objectName().compare(Name, Qt::CaseInsensitive) == 0)
+            return drawer;
     }
     return nullptr;
 }
@@ -513,10 +556,12 @@ TDrawer* FindDrawer(const QObject& Owner, const QString& Name) {
 
 void TDPanel::Loaded() {
     const QObject* owner = parent();
-    if (!owner) return;
+    if (!owner)
+        return;
     const QStringList names = std::exchange(FPendingNames, {});
     for (const QString& name : names) {
-        if (TDrawer* drawer = FindDrawer(*owner, name)) Drawers.Add(drawer);
+        if (TDrawer* drawer = FindDrawer(*owner, name))
+            Drawers.Add(drawer);
     }
     SetWorldWindow(X0(), Y0(), X1(), Y1());
 }

@@ -70,38 +70,47 @@ void TDPanel::MouseDown(Qt::MouseButton Button, TShiftState Shift, int32_t X, in
         X += BorderWidth;
         Y += BorderWidth;
     }
-    if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+    if (OnMouseDown)
+        OnMouseDown(this, Button, Shift, X, Y);
     FDragAnchor = {X, Y};
     // Neither a press without zooming nor the start of a pan reaches the drawers.
-    if (!ScaleAllowed || HoldsLeftWithAlt(Shift)) return;
-    const bool firstWindow = Button == Qt::LeftButton &&
-                             IsExactly(Shift, Qt::ShiftModifier | Qt::ControlModifier,
-                                       Qt::LeftButton);
+    if (!ScaleAllowed || HoldsLeftWithAlt(Shift))
+        return;
+    const bool firstWindow =
+        Button == Qt::LeftButton &&
+        IsExactly(Shift, Qt::ShiftModifier | Qt::ControlModifier, Qt::LeftButton);
     if (firstWindow && History.Count() > 0) {
         const TScaleRect window = History.Get(0);
         SetWorldWindow(window.X0, window.Y0, window.X1, window.Y1);
     }
-    if (IsExactly(Shift, {}, Qt::LeftButton)) FZoomStart = {X, Y};
-    if (IsExactly(Shift, {}, Qt::RightButton)) StepBack();
-    if (IsExactly(Shift, Qt::ControlModifier, Qt::RightButton)) ZoomOut();
+    if (IsExactly(Shift, {}, Qt::LeftButton))
+        FZoomStart = {X, Y};
+    if (IsExactly(Shift, {}, Qt::RightButton))
+        StepBack();
+    if (IsExactly(Shift, Qt::ControlModifier, Qt::RightButton))
+        ZoomOut();
     Drawers.DispatchMouseDown(Button, Shift, X, Y);
 }
 
 void TDPanel::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
     // A move that arrives while a pan renders would start a second pan.
-    if (FDragging) return;
+    if (FDragging)
+        return;
     if (!AxisVisible) {
         X += BorderWidth;
         Y += BorderWidth;
     }
-    if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
-    if (PrintMouseCoords) ShowReadout(X, Y);
+    if (OnMouseMove)
+        OnMouseMove(this, Shift, X, Y);
+    if (PrintMouseCoords)
+        ShowReadout(X, Y);
     if (ScaleAllowed && FZoomStart.x() != -1 && IsExactly(Shift, {}, Qt::LeftButton)) {
         TrackZoomFrame(X, Y);
     }
     if (ScaleAllowed && HoldsLeftWithAlt(Shift)) {
         if (ImmediateDrag) {
-            if (FDragAnchor.x() != -1) PanTo(X, Y);
+            if (FDragAnchor.x() != -1)
+                PanTo(X, Y);
             FDragAnchor = {X, Y};
         } else {
             TrackDragLine(X, Y);
@@ -144,7 +153,8 @@ int32_t TDPanel::DrawOffset() const {
 }
 
 void TDPanel::ZoomToPixelRect(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
-    if (!ScaleAllowed || !HasMapping()) return;
+    if (!ScaleAllowed || !HasMapping())
+        return;
     FConverter->SetScale(Drawers.Scale);
     const TWorldPoint first = FConverter->PixelToWorld(X1, Y1);
     const TWorldPoint second = FConverter->PixelToWorld(X2, Y2);
@@ -155,7 +165,8 @@ void TDPanel::ZoomToPixelRect(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
 // The current window is dropped before the step, so that a full history does not lose its
 // first window to the step's own entry.
 void TDPanel::StepBack() {
-    if (History.Count() < 2) return;
+    if (History.Count() < 2)
+        return;
     const TScaleRect previous = History.Get(History.Count() - 2);
     History.SetCount(History.Count() - 1);
     SetWorldWindow(previous.X0, previous.Y0, previous.X1, previous.Y1);
@@ -172,7 +183,8 @@ void TDPanel::ZoomOut() {
 // Shifts the window so that the picture follows the mouse from DragAnchor to (X, Y), then
 // renders. A pan is not normalised and adds nothing to the history.
 void TDPanel::PanTo(int32_t X, int32_t Y) {
-    if (!HasMapping()) return;
+    if (!HasMapping())
+        return;
     TDrawScale& scale = Drawers.Scale;
     const double dx = (FDragAnchor.x() - X) / scale.Kx;
     const double dy = -((FDragAnchor.y() - Y) / scale.Ky);
@@ -201,7 +213,8 @@ void TDPanel::TrackZoomFrame(int32_t X, int32_t Y) {
 
 void TDPanel::TrackDragLine(int32_t X, int32_t Y) {
     const QPoint offset(DrawOffset(), DrawOffset());
-    if (FDragEnd.x() != -1) ToggleDragLine(QLine(FDragAnchor + offset, FDragEnd + offset));
+    if (FDragEnd.x() != -1)
+        ToggleDragLine(QLine(FDragAnchor + offset, FDragEnd + offset));
     FDragEnd = {X, Y};
     ToggleDragLine(QLine(FDragAnchor + offset, FDragEnd + offset));
 }

@@ -15,10 +15,13 @@ constexpr int32_t Int32Max = std::numeric_limits<int32_t>::max();
 // Nearest pixel with halves to even, kept inside int32: converting a double outside it, or a
 // NaN, to an integer is undefined.
 int32_t RoundToPixel(double V) {
-    if (std::isnan(V)) return 0;
+    if (std::isnan(V))
+        return 0;
     const double rounded = std::nearbyint(V);
-    if (rounded <= Int32Min) return Int32Min;
-    if (rounded >= Int32Max) return Int32Max;
+    if (rounded <= Int32Min)
+        return Int32Min;
+    if (rounded >= Int32Max)
+        return Int32Max;
     return static_cast<int32_t>(rounded);
 }
 
@@ -36,12 +39,15 @@ uint64_t Magnitude(int64_t V) {
 // |B| stay below 2^32, so their product fits 64 bits.
 int64_t ScaledQuotient(int64_t A, int64_t B, int64_t C, uint64_t Limit) {
     const uint64_t divisor = Magnitude(C);
-    if (divisor == 0) return -1;
+    if (divisor == 0)
+        return -1;
     const uint64_t product = Magnitude(A) * Magnitude(B);
     uint64_t quotient = product / divisor;
     const uint64_t remainder = product % divisor;
-    if (divisor - remainder <= remainder) ++quotient;
-    if (quotient > Limit) return -1;
+    if (divisor - remainder <= remainder)
+        ++quotient;
+    if (quotient > Limit)
+        return -1;
     const bool negative = (A < 0) ^ (B < 0) ^ (C < 0);
     return negative ? -static_cast<int64_t>(quotient) : static_cast<int64_t>(quotient);
 }
@@ -95,8 +101,10 @@ void MoveOntoColumn(int64_t& X, int64_t& Y, int64_t XB, const TClipSegment& S) {
 bool ClipSegment(TClipSegment& S, const TClipBounds& B) {
     unsigned c1 = OutCode(S.X1, S.Y1, B);
     unsigned c2 = OutCode(S.X2, S.Y2, B);
-    if (c1 & c2) return false;
-    if ((c1 | c2) == 0) return true;
+    if (c1 & c2)
+        return false;
+    if ((c1 | c2) == 0)
+        return true;
     if (c1 & (Above | Below)) {
         MoveOntoRow(S.X1, S.Y1, c1 < Below ? B.YMin : B.YMax, S);
         c1 = ColumnCode(S.X1, B);
@@ -105,16 +113,22 @@ bool ClipSegment(TClipSegment& S, const TClipBounds& B) {
         MoveOntoRow(S.X2, S.Y2, c2 < Below ? B.YMin : B.YMax, S);
         c2 = ColumnCode(S.X2, B);
     }
-    if (c1 & c2) return false;
-    if ((c1 | c2) == 0) return true;
-    if (c1 != 0) MoveOntoColumn(S.X1, S.Y1, c1 == LeftOf ? B.XMin : B.XMax, S);
-    if (c2 != 0) MoveOntoColumn(S.X2, S.Y2, c2 == LeftOf ? B.XMin : B.XMax, S);
+    if (c1 & c2)
+        return false;
+    if ((c1 | c2) == 0)
+        return true;
+    if (c1 != 0)
+        MoveOntoColumn(S.X1, S.Y1, c1 == LeftOf ? B.XMin : B.XMax, S);
+    if (c2 != 0)
+        MoveOntoColumn(S.X2, S.Y2, c2 == LeftOf ? B.XMin : B.XMax, S);
     return true;
 }
 
 bool FontsDiffer(const QFont& A, const QFont& B) {
-    if (A.family() != B.family()) return true;
-    if (A.pointSizeF() != B.pointSizeF() || A.pixelSize() != B.pixelSize()) return true;
+    if (A.family() != B.family())
+        return true;
+    if (A.pointSizeF() != B.pointSizeF() || A.pixelSize() != B.pixelSize())
+        return true;
     return A.weight() != B.weight() || A.style() != B.style() || A.underline() != B.underline() ||
            A.strikeOut() != B.strikeOut();
 }
@@ -132,11 +146,13 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers Keys, Qt::MouseButtons Buttons, b
 TDrawer::TDrawer(QObject* Owner) : QObject(Owner) {}
 
 TDrawer::~TDrawer() {
-    if (FCollection) FCollection->Forget(this);
+    if (FCollection)
+        FCollection->Forget(this);
 }
 
 void TDrawer::Draw() {
-    if (!FLocked && Visible) FChanged = false;
+    if (!FLocked && Visible)
+        FChanged = false;
 }
 
 void TDrawer::Refresh() {
@@ -144,7 +160,8 @@ void TDrawer::Refresh() {
 }
 
 void TDrawer::SetScale(const TDrawScale& NewScale) {
-    if (std::memcmp(&NewScale, &FScale, sizeof(TDrawScale)) != 0) FChanged = true;
+    if (std::memcmp(&NewScale, &FScale, sizeof(TDrawScale)) != 0)
+        FChanged = true;
     FScale = NewScale;
 }
 
@@ -155,7 +172,8 @@ void TDrawer::MouseDown(Qt::MouseButton, TShiftState, int32_t, int32_t) {}
 void TDrawer::MouseUp(Qt::MouseButton, TShiftState, int32_t, int32_t) {}
 
 void TDrawer::SetFont(const QFont& F) {
-    if (FontsDiffer(F, FFont)) FChanged = true;
+    if (FontsDiffer(F, FFont))
+        FChanged = true;
     FFont = F;
 }
 
@@ -176,13 +194,15 @@ TWorldPoint TDrawer::PixelToWorld(int32_t PX, int32_t PY) const {
 }
 
 void TDrawer::PixelLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
-    if (!Output) return;
+    if (!Output)
+        return;
     Output->MoveTo(X1, Y1);
     Output->LineTo(X2, Y2);
 }
 
 void TDrawer::WorldLine(double X1, double Y1, double X2, double Y2) {
-    if (!Output || FScale.Width <= 0 || FScale.Height <= 0) return;
+    if (!Output || FScale.Width <= 0 || FScale.Height <= 0)
+        return;
     int32_t px1 = 0, py1 = 0, px2 = 0, py2 = 0;
     WorldToPixelXY(X1, Y1, px1, py1);
     WorldToPixelXY(X2, Y2, px2, py2);
@@ -222,11 +242,13 @@ TGColl::TGColl() {
 }
 
 TGColl::~TGColl() {
-    for (TDrawer* drawer : FList) drawer->FCollection = nullptr;
+    for (TDrawer* drawer : FList)
+        drawer->FCollection = nullptr;
 }
 
 void TGColl::Add(TDrawer* Drawer) {
-    if (!Drawer) throw ENilPassed("Invalid drawer passed");
+    if (!Drawer)
+        throw ENilPassed("Invalid drawer passed");
     if (Drawer->FCollection && Drawer->FCollection != this) {
         Drawer->FCollection->RemoveAll(Drawer);
     }
@@ -235,9 +257,11 @@ void TGColl::Add(TDrawer* Drawer) {
 }
 
 void TGColl::Remove(TDrawer* Drawer) {
-    if (!Drawer || Drawer->FCollection != this) return;
+    if (!Drawer || Drawer->FCollection != this)
+        return;
     const auto first = std::find(FList.begin(), FList.end(), Drawer);
-    if (first != FList.end()) FList.erase(first);
+    if (first != FList.end())
+        FList.erase(first);
     if (std::find(FList.begin(), FList.end(), Drawer) == FList.end()) {
         Drawer->FCollection = nullptr;
     }
@@ -250,14 +274,16 @@ void TGColl::RemoveAll(TDrawer* Drawer) {
 
 void TGColl::Forget(TDrawer* Drawer) {
     RemoveAll(Drawer);
-    if (FPainting == Drawer) FPainting = nullptr;
+    if (FPainting == Drawer)
+        FPainting = nullptr;
 }
 
 TDrawer* TGColl::Get(int32_t Index) const {
     if (Index < 0) {
         throw EListError(QString::asprintf("List index out of bounds (%d)", Index).toStdString());
     }
-    if (Index >= Count()) throw EOutofRange("Out of range");
+    if (Index >= Count())
+        throw EOutofRange("Out of range");
     return FList[static_cast<size_t>(Index)];
 }
 
@@ -267,7 +293,8 @@ void TGColl::PaintAll() {
     const size_t count = FList.size();
     for (size_t i = 0; i < count && i < FList.size(); ++i) {
         TDrawer* drawer = FList[i];
-        if (drawer->Visible && drawer->Layer == Layer) PaintDrawer(drawer);
+        if (drawer->Visible && drawer->Layer == Layer)
+            PaintDrawer(drawer);
     }
 }
 
@@ -277,9 +304,16 @@ void TGColl::PaintDrawer(TDrawer* Drawer) {
     Drawer->Output = Output;
     Drawer->SetScale(Scale);
     FPainting = Drawer;
+    // Locked again also when Draw throws, so that it never draws outside a pass.
+    struct TRelock {
+        TDrawer*& Painting;
+        ~TRelock() {
+            if (Painting)
+                Painting->Lock();
+            Painting = nullptr;
+        }
+    } relock{FPainting};
     Drawer->Draw();
-    if (FPainting) FPainting->Lock();
-    FPainting = nullptr;
 }
 
 template <typename Call>
@@ -287,7 +321,8 @@ void TGColl::Dispatch(Call&& Event) {
     const size_t count = FList.size();
     for (size_t i = 0; i < count && i < FList.size(); ++i) {
         TDrawer* drawer = FList[i];
-        if (!drawer->ReceivesEvents) continue;
+        if (!drawer->ReceivesEvents)
+            continue;
         drawer->SetScale(Scale);
         Event(drawer);
     }

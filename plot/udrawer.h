@@ -17,13 +17,13 @@
 // The mapping from world to pixel coordinates. Drawers compare it byte for byte, so the
 // record must stay free of padding: six doubles, then two int32.
 struct TDrawScale {
-    double Kx = 0;  // pixels per world unit along x
-    double Ky = 0;  // pixels per world unit along y
-    double X0 = 0;  // world x at the left edge
-    double Y0 = 0;  // world y at the bottom edge
-    double X1 = 0;  // world x at the right edge
-    double Y1 = 0;  // world y at the top edge
-    int32_t Width = 0;   // pixels of the area the window is mapped onto
+    double Kx = 0;      // pixels per world unit along x
+    double Ky = 0;      // pixels per world unit along y
+    double X0 = 0;      // world x at the left edge
+    double Y0 = 0;      // world y at the bottom edge
+    double X1 = 0;      // world x at the right edge
+    double Y1 = 0;      // world y at the top edge
+    int32_t Width = 0;  // pixels of the area the window is mapped onto
     int32_t Height = 0;
 };
 static_assert(sizeof(TDrawScale) == 6 * sizeof(double) + 2 * sizeof(int32_t));

@@ -80,21 +80,43 @@ void DrawFilledSquare(TBaseOutput& Output, const TMarkerBox& B) {
 }  // namespace
 
 void DrawMarker(TBaseOutput* Output, int32_t X, int32_t Y, int32_t Style, int32_t Size) {
-    if (!Output || Size < 1) return;
+    if (!Output || Size < 1)
+        return;
     TBaseOutput& out = *Output;
     const TMarkerBox b = BoxAround(X, Y, Size);
     switch (Style) {
-    case MarkerCircle: DrawCircle(out, b); break;
-    case MarkerDiagonalCross: DrawDiagonalCross(out, b); break;
-    case MarkerUprightCross: DrawUprightCross(out, b); break;
-    case MarkerSquare: DrawSquare(out, b); break;
-    case MarkerDiamond: DrawDiamond(out, b); break;
-    case MarkerCrossedCircle: DrawCrossedCircle(out, b, Size); break;
-    case MarkerTriangleUp: out.FillTriangle(b.Left, b.Bottom, b.X, b.Top, b.Right, b.Bottom); break;
-    case MarkerTriangleDown: out.FillTriangle(b.Left, b.Top, b.X, b.Bottom, b.Right, b.Top); break;
-    case MarkerFilledSquare: DrawFilledSquare(out, b); break;
-    case MarkerTriangleRight: out.FillTriangle(b.Left, b.Top, b.Right, b.Y, b.Left, b.Bottom); break;
-    default: break;  // MarkerNone and unknown styles draw nothing
+        case MarkerCircle:
+            DrawCircle(out, b);
+            break;
+        case MarkerDiagonalCross:
+            DrawDiagonalCross(out, b);
+            break;
+        case MarkerUprightCross:
+            DrawUprightCross(out, b);
+            break;
+        case MarkerSquare:
+            DrawSquare(out, b);
+            break;
+        case MarkerDiamond:
+            DrawDiamond(out, b);
+            break;
+        case MarkerCrossedCircle:
+            DrawCrossedCircle(out, b, Size);
+            break;
+        case MarkerTriangleUp:
+            out.FillTriangle(b.Left, b.Bottom, b.X, b.Top, b.Right, b.Bottom);
+            break;
+        case MarkerTriangleDown:
+            out.FillTriangle(b.Left, b.Top, b.X, b.Bottom, b.Right, b.Top);
+            break;
+        case MarkerFilledSquare:
+            DrawFilledSquare(out, b);
+            break;
+        case MarkerTriangleRight:
+            out.FillTriangle(b.Left, b.Top, b.Right, b.Y, b.Left, b.Bottom);
+            break;
+        default:
+            break;  // MarkerNone and unknown styles draw nothing
     }
 }
 
@@ -104,13 +126,17 @@ void DrawMarker(TBaseOutput* Output, int32_t X, int32_t Y, int32_t Style, int32_
 TLine::TLine(QObject* Owner) : TLineBase(Owner) {}
 
 void TLine::Draw() {
-    if (Locked()) return;
+    if (Locked())
+        return;
     TLineBase::Draw();
-    if (!Visible || !Output) return;
+    if (!Visible || !Output)
+        return;
     const int32_t count = FPoints.Count();
-    if (count <= 0) return;
+    if (count <= 0)
+        return;
     DrawPolyline(count);
-    if (MarkerStyle != MarkerNone) DrawMarkers(count);
+    if (MarkerStyle != MarkerNone)
+        DrawMarkers(count);
 }
 
 // A point with flag 0 starts a new piece. A segment that lies wholly outside the area is

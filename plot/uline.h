@@ -11,15 +11,15 @@
 // Marker styles of DrawMarker; S is the size and (X, Y) the centre pixel.
 enum TMarkerStyle : int32_t {
     MarkerNone = 0,
-    MarkerCircle = 1,            // Ellipse in the box (X − S, Y − S, X + S, Y + S)
+    MarkerCircle = 1,  // Ellipse in the box (X − S, Y − S, X + S, Y + S)
     MarkerDiagonalCross = 2,
     MarkerUprightCross = 3,
-    MarkerSquare = 4,            // outline 2S + 1 pixels wide
+    MarkerSquare = 4,  // outline 2S + 1 pixels wide
     MarkerDiamond = 5,
-    MarkerCrossedCircle = 6,     // circle with a diagonal cross of half-size round(S·sin π/4)
-    MarkerTriangleUp = 7,        // filled with the device's brush
+    MarkerCrossedCircle = 6,  // circle with a diagonal cross of half-size round(S·sin π/4)
+    MarkerTriangleUp = 7,     // filled with the device's brush
     MarkerTriangleDown = 8,
-    MarkerFilledSquare = 9,      // FillRect (X − S, Y − S, X + S, Y + S) in the pen colour
+    MarkerFilledSquare = 9,  // FillRect (X − S, Y − S, X + S, Y + S) in the pen colour
     MarkerTriangleRight = 10,
 };
 

@@ -21,17 +21,23 @@ constexpr double DashDotDotPattern[] = {15, -5, 5, -5, 5, -5};
 // Empty for a pen that the canvas draws as one unbroken line.
 std::span<const double> PatternOf(Qt::PenStyle Style) {
     switch (Style) {
-    case Qt::DashLine: return DashPattern;
-    case Qt::DotLine: return DotPattern;
-    case Qt::DashDotLine: return DashDotPattern;
-    case Qt::DashDotDotLine: return DashDotDotPattern;
-    default: return {};
+        case Qt::DashLine:
+            return DashPattern;
+        case Qt::DotLine:
+            return DotPattern;
+        case Qt::DashDotLine:
+            return DashDotPattern;
+        case Qt::DashDotDotLine:
+            return DashDotDotPattern;
+        default:
+            return {};
     }
 }
 
 double PeriodOf(std::span<const double> Pattern) {
     double Sum = 0;
-    for (double Entry : Pattern) Sum += std::abs(Entry);
+    for (double Entry : Pattern)
+        Sum += std::abs(Entry);
     return Sum;
 }
 
@@ -47,7 +53,8 @@ int32_t RoundEven(double Value) {
 
 int64_t FloorDiv(int64_t Numerator, int64_t Denominator) {
     int64_t Quotient = Numerator / Denominator;
-    if (Numerator % Denominator != 0 && ((Numerator < 0) != (Denominator < 0))) --Quotient;
+    if (Numerator % Denominator != 0 && ((Numerator < 0) != (Denominator < 0)))
+        --Quotient;
     return Quotient;
 }
 
@@ -90,12 +97,23 @@ TLineSteps StepsOf(QPoint From, QPoint To) {
 // Which of the kit's line styles becomes which pen style; other values leave the pen alone.
 bool PenStyleOf(int32_t LineStyle, Qt::PenStyle& Style) {
     switch (LineStyle) {
-    case LineSolid: Style = Qt::SolidLine; return true;
-    case LineDash: Style = Qt::DashLine; return true;
-    case LineDot: Style = Qt::DotLine; return true;
-    case LineDashDot: Style = Qt::DashDotLine; return true;
-    case LineDashDotDot: Style = Qt::DashDotDotLine; return true;
-    default: return false;
+        case LineSolid:
+            Style = Qt::SolidLine;
+            return true;
+        case LineDash:
+            Style = Qt::DashLine;
+            return true;
+        case LineDot:
+            Style = Qt::DotLine;
+            return true;
+        case LineDashDot:
+            Style = Qt::DashDotLine;
+            return true;
+        case LineDashDotDot:
+            Style = Qt::DashDotDotLine;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -106,10 +124,13 @@ bool EntryInto(const QRectF& Box, QPointF A, double Dx, double Dy, double& Entry
     double Leave = 1;
     // Each edge keeps the points with P × t ≤ Q.
     auto Keep = [&](double P, double Q) {
-        if (P == 0) return Q >= 0;
+        if (P == 0)
+            return Q >= 0;
         const double T = Q / P;
-        if (P < 0) Enter = std::max(Enter, T);
-        else Leave = std::min(Leave, T);
+        if (P < 0)
+            Enter = std::max(Enter, T);
+        else
+            Leave = std::min(Leave, T);
         return Enter <= Leave;
     };
     if (!Keep(-Dx, A.x() - Box.left()) || !Keep(Dx, Box.right() - A.x()) ||
@@ -121,7 +142,8 @@ bool EntryInto(const QRectF& Box, QPointF A, double Dx, double Dy, double& Entry
 
 // The end of a run of H pixels from Cur towards Cur + (Dx, Dy), rounded to a pixel.
 QPoint RunEnd(QPoint Cur, double Dx, double Dy, double H) {
-    if (Dx == 0) return {Cur.x(), RoundEven(Dy > 0 ? Cur.y() + H : Cur.y() - H)};
+    if (Dx == 0)
+        return {Cur.x(), RoundEven(Dy > 0 ? Cur.y() + H : Cur.y() - H)};
     const double S = Dy / Dx;
     const double T = std::sqrt(H * H / (S * S + 1));
     const double Nx = Dx >= 0 ? Cur.x() + T : Cur.x() - T;
@@ -146,14 +168,28 @@ TColor FromQColor(const QColor& Color) {
 TBaseOutput::TBaseOutput(int32_t Width, int32_t Height)
     : FWidth(Width), FHeight(Height), Area{0, 0, Width, Height} {}
 
-TColor TBaseOutput::GetBrushColor() const { return FBrushColor; }
-void TBaseOutput::SetBrushColor(TColor Color) { FBrushColor = Color; }
-TColor TBaseOutput::GetPenColor() const { return FPenColor; }
-void TBaseOutput::SetPenColor(TColor Color) { FPenColor = Color; }
-const QFont* TBaseOutput::GetFont() const { return nullptr; }
+TColor TBaseOutput::GetBrushColor() const {
+    return FBrushColor;
+}
+void TBaseOutput::SetBrushColor(TColor Color) {
+    FBrushColor = Color;
+}
+TColor TBaseOutput::GetPenColor() const {
+    return FPenColor;
+}
+void TBaseOutput::SetPenColor(TColor Color) {
+    FPenColor = Color;
+}
+const QFont* TBaseOutput::GetFont() const {
+    return nullptr;
+}
 void TBaseOutput::SetFont(const QFont&) {}
-void TBaseOutput::SetBrushStyle(uint8_t Style) { FBrushStyle = Style; }
-void TBaseOutput::SetLineStyle(int32_t Style) { FLineStyle = Style; }
+void TBaseOutput::SetBrushStyle(uint8_t Style) {
+    FBrushStyle = Style;
+}
+void TBaseOutput::SetLineStyle(int32_t Style) {
+    FLineStyle = Style;
+}
 void TBaseOutput::MoveTo(int32_t, int32_t) {}
 void TBaseOutput::LineTo(int32_t, int32_t) {}
 
@@ -169,8 +205,12 @@ void TBaseOutput::Ellipse(int32_t, int32_t, int32_t, int32_t) {}
 void TBaseOutput::Arc(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void TBaseOutput::Triangle(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void TBaseOutput::FillTriangle(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
-int32_t TBaseOutput::TextWidth(const QString&) const { return 1; }
-int32_t TBaseOutput::TextHeight(const QString&) const { return 1; }
+int32_t TBaseOutput::TextWidth(const QString&) const {
+    return 1;
+}
+int32_t TBaseOutput::TextHeight(const QString&) const {
+    return 1;
+}
 void TBaseOutput::TextOut(int32_t, int32_t, const QString&) {}
 
 // ---------------------------------------------------------------------------------------
@@ -211,34 +251,44 @@ void TCanvasOutput::UseCanvasFont() {
     FMetrics = FCanvas->fontMetrics();
 }
 
-TColor TCanvasOutput::GetBrushColor() const { return FCanvasBrushColor; }
+TColor TCanvasOutput::GetBrushColor() const {
+    return FCanvasBrushColor;
+}
 
 void TCanvasOutput::SetBrushColor(TColor Color) {
     TBaseOutput::SetBrushColor(Color);
     FCanvasBrushColor = Color;
 }
 
-TColor TCanvasOutput::GetPenColor() const { return FCanvasPenColor; }
+TColor TCanvasOutput::GetPenColor() const {
+    return FCanvasPenColor;
+}
 
 void TCanvasOutput::SetPenColor(TColor Color) {
     TBaseOutput::SetPenColor(Color);
-    if (Color == FCanvasPenColor) return;
+    if (Color == FCanvasPenColor)
+        return;
     FCanvasPenColor = Color;
     FCanvasPenQColor = ToQColor(Color);
 }
 
-const QFont* TCanvasOutput::GetFont() const { return &FFont; }
+const QFont* TCanvasOutput::GetFont() const {
+    return &FFont;
+}
 
 void TCanvasOutput::SetFont(const QFont& Font) {
-    if (Font == FFont) return;
+    if (Font == FFont)
+        return;
     FFont = Font;
     UseCanvasFont();
 }
 
 void TCanvasOutput::SetBrushStyle(uint8_t Style) {
     TBaseOutput::SetBrushStyle(Style);
-    if (Style == BrushSolid) FCanvasBrushStyle = Qt::SolidPattern;
-    else if (Style == BrushClear) FCanvasBrushStyle = Qt::NoBrush;
+    if (Style == BrushSolid)
+        FCanvasBrushStyle = Qt::SolidPattern;
+    else if (Style == BrushClear)
+        FCanvasBrushStyle = Qt::NoBrush;
 }
 
 void TCanvasOutput::SetLineStyle(int32_t Style) {
@@ -250,7 +300,8 @@ void TCanvasOutput::SetLineStyle(int32_t Style) {
 // one that exists only shares it.
 const QPen& TCanvasOutput::PenFor(TColor Color, Qt::PenStyle Style) {
     for (size_t I = 0; I < FPenCount; ++I) {
-        if (FPens[I].Color == Color && FPens[I].Style == Style) return FPens[I].Pen;
+        if (FPens[I].Color == Color && FPens[I].Style == Style)
+            return FPens[I].Pen;
     }
     TPenSlot& Slot = FPens[FNextPen];
     FNextPen = (FNextPen + 1) % FPens.size();
@@ -262,7 +313,8 @@ const QPen& TCanvasOutput::PenFor(TColor Color, Qt::PenStyle Style) {
 
 const QBrush& TCanvasOutput::BrushFor(TColor Color) {
     for (size_t I = 0; I < FBrushCount; ++I) {
-        if (FBrushes[I].Color == Color) return FBrushes[I].Brush;
+        if (FBrushes[I].Color == Color)
+            return FBrushes[I].Brush;
     }
     TBrushSlot& Slot = FBrushes[FNextBrush];
     FNextBrush = (FNextBrush + 1) % FBrushes.size();
@@ -280,7 +332,9 @@ QPoint TCanvasOutput::Offset(int32_t X, int32_t Y) const {
     return {Saturate(int64_t(X) + Area.Left), Saturate(int64_t(Y) + Area.Top)};
 }
 
-void TCanvasOutput::MoveTo(int32_t X, int32_t Y) { FPenPos = Offset(X, Y); }
+void TCanvasOutput::MoveTo(int32_t X, int32_t Y) {
+    FPenPos = Offset(X, Y);
+}
 
 void TCanvasOutput::LineTo(int32_t X, int32_t Y) {
     const QPoint E = Offset(X, Y);
@@ -293,7 +347,8 @@ void TCanvasOutput::LineTo(int32_t X, int32_t Y) {
 }
 
 void TCanvasOutput::DrawSegment(QPoint From, QPoint To) {
-    if (FCanvasPenStyle != Qt::NoPen) FillLinePixels(From, To, FCanvasPenQColor);
+    if (FCanvasPenStyle != Qt::NoPen)
+        FillLinePixels(From, To, FCanvasPenQColor);
 }
 
 // The pixels of the line From→To without To, one per step along the longer axis; steps
@@ -304,7 +359,8 @@ void TCanvasOutput::FillLinePixels(QPoint From, QPoint To, const QColor& Color) 
     const int64_t Extent = L.XMajor ? FCanvasSize.width() : FCanvasSize.height();
     const int64_t First = std::max<int64_t>(0, L.Dir > 0 ? -L.Major : L.Major - Extent + 1);
     const int64_t Last = std::min<int64_t>(L.Steps, L.Dir > 0 ? Extent - L.Major : L.Major + 1);
-    if (First >= Last) return;
+    if (First >= Last)
+        return;
 
     // Step I lies at L.Minor + Q across; Q and its remainder R are carried from step to step.
     const int64_t Twice = 2 * L.Steps;
@@ -317,8 +373,10 @@ void TCanvasOutput::FillLinePixels(QPoint From, QPoint To, const QColor& Color) 
         const int64_t A = L.Major + L.Dir * RunStart;
         const int64_t B = L.Major + L.Dir * (End - 1);
         const int64_t Lo = std::min(A, B), Hi = std::max(A, B) + 1, Across = L.Minor + RunQ;
-        if (L.XMajor) FillCanvasRect(Lo, Across, Hi, Across + 1, Color);
-        else FillCanvasRect(Across, Lo, Across + 1, Hi, Color);
+        if (L.XMajor)
+            FillCanvasRect(Lo, Across, Hi, Across + 1, Color);
+        else
+            FillCanvasRect(Across, Lo, Across + 1, Hi, Color);
     };
     for (int64_t I = First + 1; I < Last; ++I) {
         R += 2 * L.Rise;
@@ -329,7 +387,8 @@ void TCanvasOutput::FillLinePixels(QPoint From, QPoint To, const QColor& Color) 
             R += Twice;
             --Q;
         }
-        if (Q == RunQ) continue;
+        if (Q == RunQ)
+            continue;
         FillRun(I);
         RunStart = I;
         RunQ = Q;
@@ -348,14 +407,16 @@ void TCanvasOutput::DrawPatternedLine(QPoint S, QPoint E) {
     QPoint Cur = S;
     FPenPos = S;
     auto RunTo = [&](QPoint P) {
-        if (!Skip) DrawSegment(FPenPos, P);
+        if (!Skip)
+            DrawSegment(FPenPos, P);
         FPenPos = P;
     };
     for (;;) {
         const double Dx = double(E.x()) - Cur.x();
         const double Dy = double(E.y()) - Cur.y();
         // Bounds the work of a segment to the right or downward; the pen stays at Cur.
-        if (Dx > 10000 || Dy > 10000) return;
+        if (Dx > 10000 || Dy > 10000)
+            return;
         const QPoint Before = Cur;
         if (!SkipUnseenRuns(Cur, E, Period)) {
             FPenPos = E;
@@ -385,18 +446,22 @@ void TCanvasOutput::DrawPatternedLine(QPoint S, QPoint E) {
 // more than 10000 pixels ahead, Cur jumps over whole pattern periods, which keeps the phase
 // of the runs. The pixels on the canvas are those of the full walk.
 bool TCanvasOutput::SkipUnseenRuns(QPoint& Cur, QPoint E, double Period) const {
-    if (FCanvas->deviceTransform().type() != QTransform::TxNone) return true;
+    if (FCanvas->deviceTransform().type() != QTransform::TxNone)
+        return true;
     const QRect Canvas(QPoint(0, 0), FCanvasSize);
-    if (Canvas.contains(Cur)) return true;
+    if (Canvas.contains(Cur))
+        return true;
     const double Dx = double(E.x()) - Cur.x();
     const double Dy = double(E.y()) - Cur.y();
     // One pixel of margin on every side keeps rounding at the edges on the safe side.
     const QRectF Box(-1, -1, FCanvasSize.width() + 2.0, FCanvasSize.height() + 2.0);
     double Entry = 0;
-    if (!EntryInto(Box, QPointF(Cur), Dx, Dy, Entry)) return false;
+    if (!EntryInto(Box, QPointF(Cur), Dx, Dy, Entry))
+        return false;
     const double Len = std::sqrt(Dx * Dx + Dy * Dy);
     const double Ahead = Entry * Len - Period;
-    if (Ahead <= 10000) return true;
+    if (Ahead <= 10000)
+        return true;
     const double Jump = std::floor(Ahead / Period) * Period / Len;
     Cur = QPoint(RoundEven(Cur.x() + Dx * Jump), RoundEven(Cur.y() + Dy * Jump));
     return true;
@@ -412,11 +477,15 @@ void TCanvasOutput::FillCanvasRect(int64_t Left, int64_t Top, int64_t Right, int
     Top = std::max<int64_t>(Top, 0);
     Right = std::min<int64_t>(Right, FCanvasSize.width());
     Bottom = std::min<int64_t>(Bottom, FCanvasSize.height());
-    if (Right <= Left || Bottom <= Top) return;
+    if (Right <= Left || Bottom <= Top)
+        return;
     FCanvas->fillRect(QRect(int(Left), int(Top), int(Right - Left), int(Bottom - Top)), Color);
 }
 
 void TCanvasOutput::FillRect(const TRect& R, TColor Color) {
+    // Filling goes through the canvas brush, which keeps the fill colour afterwards; the
+    // device's own brush colour and the brush style stay as they were.
+    FCanvasBrushColor = Color;
     FillCanvasRect(int64_t(R.Left) + Area.Left, int64_t(R.Top) + Area.Top,
                    int64_t(R.Right) + Area.Left, int64_t(R.Bottom) + Area.Top, ToQColor(Color));
 }
@@ -440,7 +509,8 @@ QRect OutlineBox(QPoint A, QPoint B) {
     const int Top = std::min(A.y(), B.y());
     const int64_t Width = int64_t(std::max(A.x(), B.x())) - Left - 1;
     const int64_t Height = int64_t(std::max(A.y(), B.y())) - Top - 1;
-    if (Width < 0 || Height < 0) return {};
+    if (Width < 0 || Height < 0)
+        return {};
     return QRect(Left, Top, int(std::min<int64_t>(Width, std::numeric_limits<int>::max())),
                  int(std::min<int64_t>(Height, std::numeric_limits<int>::max())));
 }
@@ -462,7 +532,8 @@ void TCanvasOutput::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
     SetPenColor(FPenColor);
     FCanvasBrushStyle = Qt::NoBrush;
     const QRect Box = OutlineBox(Offset(X1, Y1), Offset(X2, Y2));
-    if (Box.isNull() || !BoxMeetsCanvas(Box)) return;
+    if (Box.isNull() || !BoxMeetsCanvas(Box))
+        return;
     FCanvas->setPen(PenFor(FCanvasPenColor, FCanvasPenStyle));
     FCanvas->setBrush(Qt::NoBrush);
     FCanvas->drawEllipse(Box);
@@ -474,11 +545,13 @@ void TCanvasOutput::Arc(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t 
                         int32_t X4, int32_t Y4) {
     SetPenColor(FPenColor);
     const QRect Box = OutlineBox(Offset(X1, Y1), Offset(X2, Y2));
-    if (Box.isNull() || !BoxMeetsCanvas(Box)) return;
+    if (Box.isNull() || !BoxMeetsCanvas(Box))
+        return;
     const QRectF Shape(Box);
     const double Start = ArcAngle(Shape, Offset(X3, Y3));
     double Span = std::fmod(ArcAngle(Shape, Offset(X4, Y4)) - Start, 360.0 * 16);
-    if (Span <= 0) Span += 360 * 16;
+    if (Span <= 0)
+        Span += 360 * 16;
     FCanvas->setPen(PenFor(FCanvasPenColor, FCanvasPenStyle));
     FCanvas->drawArc(Box, int(std::lround(Start)), int(std::lround(Span)));
 }
@@ -496,7 +569,8 @@ void TCanvasOutput::Triangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int
 void TCanvasOutput::FillTriangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3,
                                  int32_t Y3) {
     const QPoint Corners[3] = {Offset(X1, Y1), Offset(X2, Y2), Offset(X3, Y3)};
-    const QRect Bounds = QRect(Corners[0], Corners[0]).united(QRect(Corners[1], Corners[1]))
+    const QRect Bounds = QRect(Corners[0], Corners[0])
+                             .united(QRect(Corners[1], Corners[1]))
                              .united(QRect(Corners[2], Corners[2]));
     if (FCanvasBrushStyle != Qt::NoBrush && BoxMeetsCanvas(Bounds)) {
         FCanvas->setPen(Qt::NoPen);
@@ -512,7 +586,9 @@ int32_t TCanvasOutput::TextWidth(const QString& Text) const {
     return FMetrics.horizontalAdvance(Text);
 }
 
-int32_t TCanvasOutput::TextHeight(const QString&) const { return FMetrics.height(); }
+int32_t TCanvasOutput::TextHeight(const QString&) const {
+    return FMetrics.height();
+}
 
 // The painter places text by its baseline, the device by its top-left corner. With a solid
 // brush the text's box is filled with the brush colour first, as on the original canvas.
@@ -523,7 +599,8 @@ void TCanvasOutput::TextOut(int32_t X, int32_t Y, const QString& Text) {
         return;
     const bool Solid = FCanvasBrushStyle == Qt::SolidPattern;
     const int Width = Solid || P.x() < 0 ? FMetrics.horizontalAdvance(Text) : 0;
-    if (P.x() < 0 && int64_t(P.x()) + Width <= 0) return;
+    if (P.x() < 0 && int64_t(P.x()) + Width <= 0)
+        return;
     if (Solid) {
         FillCanvasRect(P.x(), P.y(), int64_t(P.x()) + Width, int64_t(P.y()) + FMetrics.height(),
                        ToQColor(FCanvasBrushColor));
@@ -535,21 +612,24 @@ void TCanvasOutput::TextOut(int32_t X, int32_t Y, const QString& Text) {
 // ---------------------------------------------------------------------------------------
 // TCanvasOutput: block copies.
 
-void TCanvasOutput::CopyToCanvas(const TRect& R, QPainter& Dest, int32_t XSrc,
-                                 int32_t YSrc) const {
+void TCanvasOutput::CopyToCanvas(const TRect& R, QPainter& Dest, int32_t XSrc, int32_t YSrc) const {
     const QPaintDevice* Device = FCanvas->device();
-    if (!Device || Device->devType() != QInternal::Image || R.Right <= 0 || R.Bottom <= 0) return;
+    if (!Device || Device->devType() != QInternal::Image || R.Right <= 0 || R.Bottom <= 0)
+        return;
     const QImage& Image = *static_cast<const QImage*>(Device);
     const QRect Block(XSrc, YSrc, R.Right, R.Bottom);
     const QRect Source = Block.intersected(Image.rect());
-    if (Source.isEmpty()) return;
+    if (Source.isEmpty())
+        return;
     const QPoint Target = QPoint(R.Left, R.Top) + (Source.topLeft() - Block.topLeft());
     const QPainter::CompositionMode Mode = Dest.compositionMode();
     Dest.setCompositionMode(QPainter::CompositionMode_Source);
     // Copying within one image goes through a copy of the block, so that overlapping source
     // and destination cannot smear.
-    if (Dest.device() == Device) Dest.drawImage(Target, Image.copy(Source));
-    else Dest.drawImage(Target, Image, Source);
+    if (Dest.device() == Device)
+        Dest.drawImage(Target, Image.copy(Source));
+    else
+        Dest.drawImage(Target, Image, Source);
     Dest.setCompositionMode(Mode);
 }
 
@@ -565,7 +645,8 @@ namespace {
 
 QImage NewBitmap(int32_t Width, int32_t Height) {
     QImage Image(std::max(Width, 1), std::max(Height, 1), QImage::Format_RGB32);
-    if (Image.isNull()) throw std::bad_alloc();
+    if (Image.isNull())
+        throw std::bad_alloc();
     Image.fill(Qt::white);
     return Image;
 }
@@ -581,14 +662,19 @@ TBitmapOutput::TBitmapOutput(int32_t Width, int32_t Height)
     AdoptCanvas(&FPainter);
 }
 
-TBitmapOutput::~TBitmapOutput() { FPainter.end(); }
+TBitmapOutput::~TBitmapOutput() {
+    FPainter.end();
+}
 
-const QImage& TBitmapOutput::Bitmap() const { return FBitmap; }
+const QImage& TBitmapOutput::Bitmap() const {
+    return FBitmap;
+}
 
 void TBitmapOutput::SetSize(int32_t Width, int32_t Height) {
     const int32_t NewWidth = static_cast<uint16_t>(Width);
     const int32_t NewHeight = static_cast<uint16_t>(Height);
-    if (NewWidth == FWidth && NewHeight == FHeight) return;
+    if (NewWidth == FWidth && NewHeight == FHeight)
+        return;
     QImage Image = NewBitmap(NewWidth, NewHeight);
     FPainter.end();
     const int Columns = std::min(Image.width(), FBitmap.width());

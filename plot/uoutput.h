@@ -77,7 +77,8 @@ public:
     virtual int32_t TextHeight(const QString& Text) const;
     // (X, Y) is the top-left corner of the text.
     virtual void TextOut(int32_t X, int32_t Y, const QString& Text);
-    // Fills R (end-exclusive) with Color; the brush colour and style stay as they are.
+    // Fills R (end-exclusive) with Color. A canvas keeps Color as its brush colour
+    // afterwards; FBrushColor and the brush style stay as they are.
     virtual void FillRect(const TRect& R, TColor Color) = 0;
 
     int32_t AreaWidth() const { return Area.Right - Area.Left; }

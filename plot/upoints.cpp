@@ -44,7 +44,8 @@ void TPoints::Add(double X, double Y, int32_t Flag) {
 }
 
 void TPoints::GetPoint(int32_t Index, TSeriesPoint& Point) const {
-    if (Index < 0 || Index >= Count()) throw EOutofRange("Out of range!");
+    if (Index < 0 || Index >= Count())
+        throw EOutofRange("Out of range!");
     Point.X = RealAt(FX, Index);
     Point.Y = RealAt(FY, Index);
     Point.Flag = Flag(Index);

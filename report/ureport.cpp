@@ -88,7 +88,8 @@ QString Table(TLang& Phrases, const TReportRequest& request) {
         table += R1 + QStringLiteral(" ") + Phrases.Lookup(cycle.NameKey) + R2 +
                  ValueBar(request, cycle.Period, cycle.Colour) + R3;
     }
-    for (int i = 0; i < 3; ++i) table += R4;
+    for (int i = 0; i < 3; ++i)
+        table += R4;
     const QString advice = Phrases.Lookup(QStringLiteral("Advice"));
     for (const TReportCycle& cycle : ReportCycles) {
         table += R5 + QStringLiteral(" ") + Phrases.Lookup(cycle.NameKey) + R6 +
@@ -103,19 +104,23 @@ QString Table(TLang& Phrases, const TReportRequest& request) {
 
 QStringList LoadReportTemplate() {
     QFile file(QStringLiteral(":/rep0"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     QStringList lines = DecodeWindows1252(file.readAll()).split(u'\n');
     for (QString& line : lines) {
-        if (line.endsWith(u'\r')) line.chop(1);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
     }
     // A line end after the last line does not start another line.
-    if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
     return lines;
 }
 
 QString JoinReport(const QStringList& lines) {
     QString text;
-    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
     return text;
 }
 
@@ -200,12 +205,23 @@ QString HtmlEscaped(const QString& text) {
     escaped.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-            case u'&': escaped += QLatin1String("&amp;"); break;
-            case u'<': escaped += QLatin1String("&lt;"); break;
-            case u'>': escaped += QLatin1String("&gt;"); break;
-            case u'"': escaped += QLatin1String("&quot;"); break;
-            case u'\'': escaped += QLatin1String("&#39;"); break;
-            default: escaped += c;
+            case u'&':
+                escaped += QLatin1String("&amp;");
+                break;
+            case u'<':
+                escaped += QLatin1String("&lt;");
+                break;
+            case u'>':
+                escaped += QLatin1String("&gt;");
+                break;
+            case u'"':
+                escaped += QLatin1String("&quot;");
+                break;
+            case u'\'':
+                escaped += QLatin1String("&#39;");
+                break;
+            default:
+                escaped += c;
         }
     }
     return escaped;

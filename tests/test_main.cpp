@@ -6,7 +6,8 @@
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // Widget tests need no display; test discovery runs this too, outside CTest.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Dates and decimal separators in expected texts are written for this locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

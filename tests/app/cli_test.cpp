@@ -33,8 +33,8 @@ QByteArray Contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QStringList BirthDay{"--report", "--name", "Ann", "--birth", "2000-01-01", "--now",
-                           "2000-01-01T09:00"};
+const QStringList BirthDay{"--report", "--name",          "Ann", "--birth", "2000-01-01",
+                           "--now",    "2000-01-01T09:00"};
 
 TEST(CommandLine, BirthDayReport) {
     const TRun run = Trivane(BirthDay);
@@ -54,7 +54,10 @@ TEST(CommandLine, BirthDayReport) {
     const QString bar = page.mid(physical, page.indexOf("</table>", physical) - physical);
     EXPECT_EQ(bar.count("&#9632;"), 15);
     EXPECT_TRUE(bar.contains("&nbsp;&nbsp;56.74%"));
-    EXPECT_EQ(page.count(R"(Trend: <font color="#A01010">Critical, </font><font color="#108010">Increasing</font>)"), 7);
+    EXPECT_EQ(
+        page.count(
+            R"(Trend: <font color="#A01010">Critical, </font><font color="#108010">Increasing</font>)"),
+        7);
     EXPECT_EQ(page.count(R"(Advice:<br><br></b></td><td valign="top">)"), 7);
     EXPECT_TRUE(page.contains("Uncertain, tend to be flimsy.<p>"));
 }
@@ -114,12 +117,14 @@ TEST(CommandLine, BadInputChangesNothing) {
         {{"--report", "--name", "a", "--name", "b"}, "option --name given twice"},
         {{"--report", "--birth", "2023-02-30"}, "the date '2023-02-30' does not exist"},
         {{"--report", "--birth", "0000-01-01"}, "year of '0000-01-01' is outside 1..9999"},
-        {{"--report", "--birth", "10000-01-01"}, "'10000-01-01' is not a date of the form YYYY-MM-DD"},
+        {{"--report", "--birth", "10000-01-01"},
+         "'10000-01-01' is not a date of the form YYYY-MM-DD"},
         {{"--report", "--birth", "2023-13-01"}, "month of '2023-13-01' is outside 1..12"},
         {{"--report", "--birth", "2023-1-1"}, "'2023-1-1' is not a date of the form YYYY-MM-DD"},
         {{"--report", "--birth", "２０２３-01-01"}, "is not a date of the form YYYY-MM-DD"},
         {{"--report", "--now", "2023-01-01"}, "is not a moment of the form YYYY-MM-DDTHH:MM[:SS]"},
-        {{"--report", "--now", "2023-01-01T24:00"}, "the time of '2023-01-01T24:00' does not exist"},
+        {{"--report", "--now", "2023-01-01T24:00"},
+         "the time of '2023-01-01T24:00' does not exist"},
         {{"--report", "--now", "2023-01-01T12:60:00"}, "the time of"},
         {{"--report", "--now", "2023-02-29T12:00"}, "does not exist"},
         {{"--report", "--name", QString(256, u'n')}, "the name is longer than 255 characters"},
@@ -132,7 +137,8 @@ TEST(CommandLine, BadInputChangesNothing) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
         for (const QString& output : {existing, fresh}) {
             QStringList arguments = c.Arguments;
-            if (!arguments.contains("--output")) arguments = QStringList{"--output", output} + arguments;
+            if (!arguments.contains("--output"))
+                arguments = QStringList{"--output", output} + arguments;
             const TRun run = Trivane(arguments);
             EXPECT_EQ(run.ExitCode, 2);
             EXPECT_TRUE(run.Out.isEmpty());

@@ -17,12 +17,8 @@ struct TCalendarDay {
 
 TEST(DayNumber, KnownDatesEncodeAndDecode) {
     const TCalendarDay days[] = {
-        {1, 1, 1, 0},
-        {1899, 12, 30, DayNumberOffset},
-        {2000, 1, 1, 730119},
-        {1970, 1, 1, 719162},
-        {2024, 2, 29, 738944},
-        {9999, 12, 31, 3652058},
+        {1, 1, 1, 0},         {1899, 12, 30, DayNumberOffset}, {2000, 1, 1, 730119},
+        {1970, 1, 1, 719162}, {2024, 2, 29, 738944},           {9999, 12, 31, 3652058},
     };
     for (const TCalendarDay& d : days) {
         SCOPED_TRACE(testing::Message() << d.Year << '-' << d.Month << '-' << d.Day);

@@ -113,7 +113,7 @@ private:
     qint64 WriteLimit;
 };
 
-} // namespace
+}  // namespace
 
 TEST(TDArrayTest, NewArrayIsEmptyWithOneStepOfStorage) {
     for (int32_t Size : {1, 4, 8, 32, TAbstractArray::MaxElementSize}) {
@@ -142,7 +142,7 @@ TEST(TDArrayTest, CapacityMovesInStepsOf64BothWays) {
         int32_t Capacity;
     };
     // Applied in order to one array, so shrinking from above is covered too.
-    const std::vector<TRow> Rows{{1, 64},    {63, 64},  {64, 128}, {127, 128}, {128, 192},
+    const std::vector<TRow> Rows{{1, 64},      {63, 64}, {64, 128}, {127, 128}, {128, 192},
                                  {1000, 1024}, {63, 64}, {64, 128}, {0, 64},    {0, 64}};
     TDArray Array(8);
     for (const TRow& Row : Rows) {
@@ -202,7 +202,9 @@ TEST(TDArrayTest, PutAndGetCopyWholeRecords) {
 
 TEST(TDArrayTest, PutAndGetOutsideTheElementsRaiseAndTouchNothing) {
     TDArray Array(4);
-    AddBytes(Array, "0a0b0c0d" "01020304");
+    AddBytes(Array,
+             "0a0b0c0d"
+             "01020304");
     for (int32_t Index : {-1, 2, 63, 64, INT32_MIN, INT32_MAX}) {
         const TSnapshot Before = Snapshot(Array);
         uint32_t Buffer = 0xDEADBEEF;
@@ -253,9 +255,24 @@ TEST(TDArrayTest, DeleteMovesTheTailDown) {
         const char* After;
     };
     const std::vector<TRow> Rows{
-        {"aa" "bb" "cc", 0, "bb" "cc"},
-        {"aa" "bb" "cc", 1, "aa" "cc"},
-        {"aa" "bb" "cc", 2, "aa" "bb"},
+        {"aa"
+         "bb"
+         "cc",
+         0,
+         "bb"
+         "cc"},
+        {"aa"
+         "bb"
+         "cc",
+         1,
+         "aa"
+         "cc"},
+        {"aa"
+         "bb"
+         "cc",
+         2,
+         "aa"
+         "bb"},
         {"aa", 0, ""},
     };
     for (const TRow& Row : Rows) {
@@ -286,7 +303,9 @@ TEST(TDArrayTest, DeletingTheOldestOfAFullHistory) {
 
 TEST(TDArrayTest, DeleteOutsideTheElementsRaisesAndChangesNothing) {
     TDArray Array(2);
-    AddBytes(Array, "0102" "0304");
+    AddBytes(Array,
+             "0102"
+             "0304");
     for (int32_t Index : {-1, 2, INT32_MAX}) {
         const TSnapshot Before = Snapshot(Array);
         EXPECT_THROW(Array.Delete(Index), EOutofRange) << Index;
@@ -308,7 +327,10 @@ TEST(TDArrayTest, ClearKeepsOneStep) {
 
 TEST(TDArrayTest, AssignCopiesSizeCountAndBytesIndependently) {
     TDArray Source(3);
-    AddBytes(Source, "010203" "040506" "070809");
+    AddBytes(Source,
+             "010203"
+             "040506"
+             "070809");
     TDArray Copy(8);
     AddBytes(Copy, "1111111111111111");
     Copy.Assign(&Source);
@@ -374,15 +396,23 @@ TEST(TIntegerArrayTest, GetOutsideTheElementsRaises) {
 
 TEST(TDArrayStreamTest, SaveWritesCountSizeAndRawElements) {
     TDArray Array(2);
-    AddBytes(Array, "0102" "0304" "0506");
-    EXPECT_EQ(Saved(Array), Hex("03000000" "02000000" "010203040506"));
-    EXPECT_EQ(Saved(TDArray(4)), Hex("00000000" "04000000"));
+    AddBytes(Array,
+             "0102"
+             "0304"
+             "0506");
+    EXPECT_EQ(Saved(Array), Hex("03000000"
+                                "02000000"
+                                "010203040506"));
+    EXPECT_EQ(Saved(TDArray(4)), Hex("00000000"
+                                     "04000000"));
 }
 
 TEST(TDArrayStreamTest, LoadTakesTheStreamsElementSize) {
     TDArray Array(8);
     AddBytes(Array, "0102030405060708");
-    Load(Array, Hex("03000000" "02000000" "010203040506"));
+    Load(Array, Hex("03000000"
+                    "02000000"
+                    "010203040506"));
     EXPECT_EQ(Array.ElementSize(), 2);
     EXPECT_EQ(Array.Count(), 3);
     EXPECT_EQ(Array.Capacity(), 64);
@@ -436,7 +466,10 @@ TEST(TDArrayStreamTest, BadStreamsRaiseAReadErrorAndLeaveTheArrayAsItWas) {
     const int32_t Big = TAbstractArray::MaxElementSize;
     const std::vector<TRow> Rows{
         {"nothing", QByteArray(), "inside its 8-byte header"},
-        {"half a header", Hex("03000000" "020000"), "inside its 8-byte header"},
+        {"half a header",
+         Hex("03000000"
+             "020000"),
+         "inside its 8-byte header"},
         {"negative count", Header(-1, 4), "invalid element count: -1"},
         {"lowest count", Header(INT32_MIN, 4), "invalid element count: -2147483648"},
         {"count past the last step", Header(Max + 1, 1), "invalid element count: 2147483584"},
@@ -444,13 +477,19 @@ TEST(TDArrayStreamTest, BadStreamsRaiseAReadErrorAndLeaveTheArrayAsItWas) {
         {"negative element size", Header(0, -8), "invalid element size: -8"},
         {"huge element size", Header(0, INT32_MAX), "invalid element size: 2147483647"},
         {"element size past the limit", Header(0, Big + 1), "invalid element size: 65537"},
-        {"one byte short", Hex("03000000" "02000000" "0102030405"), "after 5 of 6 element"},
+        {"one byte short",
+         Hex("03000000"
+             "02000000"
+             "0102030405"),
+         "after 5 of 6 element"},
         {"no elements at all", Header(1000, 8), "after 0 of 8000 element"},
         {"largest lie", Header(Max, Big) + "abc", "after 3 of 140737484095488 element"},
     };
     for (const TRow& Row : Rows) {
         TDArray Array(8);
-        AddBytes(Array, "0102030405060708" "1112131415161718");
+        AddBytes(Array,
+                 "0102030405060708"
+                 "1112131415161718");
         const TSnapshot Before = Snapshot(Array);
         try {
             Load(Array, Row.Bytes);
@@ -494,14 +533,18 @@ TEST(TDArrayStreamTest, SequentialDeviceWithALyingHeaderAllocatesOnlyWhatArrives
 
 TEST(TDArrayStreamTest, ADeviceThatTakesFewerBytesRaisesAWriteError) {
     TDArray Array(4);
-    AddBytes(Array, "01020304" "05060708");
+    AddBytes(Array,
+             "01020304"
+             "05060708");
     for (qint64 Limit : {0, 7, 15}) {
         TPipeDevice Pipe(QByteArray(), 1, Limit);
         EXPECT_THROW(Array.SaveToStream(Pipe), EWriteError) << Limit;
     }
     TPipeDevice Enough(QByteArray(), 1, 16);
     Array.SaveToStream(Enough);
-    EXPECT_EQ(Enough.Written, Hex("02000000" "04000000" "0102030405060708"));
+    EXPECT_EQ(Enough.Written, Hex("02000000"
+                                  "04000000"
+                                  "0102030405060708"));
 }
 
 TEST(TDArrayStreamTest, ArbitraryStreamsEitherLoadExactlyOrLeaveTheArrayAlone) {

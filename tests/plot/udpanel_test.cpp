@@ -31,9 +31,11 @@ public:
     using TDrawer::TDrawer;
 
     void Draw() override {
-        if (Locked()) return;
+        if (Locked())
+            return;
         TDrawer::Draw();
-        if (!Visible || !Output) return;
+        if (!Visible || !Output)
+            return;
         ++Draws;
         SeenBWColors = BWColors;
         const QPoint topLeft = WorldToPixel(0, Scale().Y1);
@@ -65,7 +67,8 @@ protected:
         const QImage shot = Panel->grab().toImage();
         int end = -1;
         for (int x = 0; x < shot.width(); ++x) {
-            if (shot.pixel(x, 10) == Rgb(Blue)) end = x;
+            if (shot.pixel(x, 10) == Rgb(Blue))
+                end = x;
         }
         return end;
     }
@@ -90,7 +93,8 @@ void ExpectWindow(const TDPanel& Panel, TScaleRect Expected) {
 
 TEST(LastScalesTest, KeepsAtMost63WindowsDroppingTheOldest) {
     TLastScales history;
-    for (int i = 0; i < 64; ++i) history.Push({double(i), 0, double(i) + 1, 1});
+    for (int i = 0; i < 64; ++i)
+        history.Push({double(i), 0, double(i) + 1, 1});
     ASSERT_EQ(history.Count(), 63);
     EXPECT_EQ(history.Get(0), (TScaleRect{1, 0, 2, 1}));
     EXPECT_EQ(history.Get(62), (TScaleRect{63, 0, 64, 1}));
@@ -110,7 +114,8 @@ TEST(LastScalesTest, RefusesPositionsOutsideTheHistoryAndChangesNothing) {
         }
     }
     // Growing would add windows nobody set.
-    for (int32_t count : {-1, 3}) EXPECT_THROW(history.SetCount(count), EOutofRange);
+    for (int32_t count : {-1, 3})
+        EXPECT_THROW(history.SetCount(count), EOutofRange);
     EXPECT_EQ(history.Count(), 2);
     history.SetCount(1);
     ASSERT_EQ(history.Count(), 1);
@@ -227,7 +232,8 @@ TEST_F(PanelTest, SetWorldWindowWithoutScaleAllowedChangesNothing) {
 
 TEST_F(PanelTest, HistoryHoldsTheLast63WindowsSet) {
     Panel->ScaleAllowed = true;
-    for (int i = 0; i < 64; ++i) Panel->SetWorldWindow(i, 0, i + 1, 1);
+    for (int i = 0; i < 64; ++i)
+        Panel->SetWorldWindow(i, 0, i + 1, 1);
     ASSERT_EQ(Panel->History.Count(), 63);
     EXPECT_EQ(Panel->History.Get(0), (TScaleRect{1, 0, 2, 1}));
 }
@@ -333,7 +339,8 @@ TDrawer* NamedDrawer(QObject* Owner, const QString& Name) {
 // Builds a panel stream by hand: the header, then whatever the case writes.
 class TStreamBuilder {
 public:
-    TStreamBuilder(quint32 Magic = 0x54445031, quint16 Version = 1) : FStream(&Bytes, QIODevice::WriteOnly) {
+    TStreamBuilder(quint32 Magic = 0x54445031, quint16 Version = 1)
+        : FStream(&Bytes, QIODevice::WriteOnly) {
         FStream << Magic << Version;
     }
     TStreamBuilder& Property(const QByteArray& Name) {
@@ -519,15 +526,31 @@ TEST_F(PanelStreamTest, DamagedOrLyingStreamsAreRefusedWithAClearMessage) {
         {"huge count", TStreamBuilder().Property("Drawers").Value(quint32(0xFFFFFFFF)).End(),
          "Panel stream: property Drawers holds too many names"},
         {"count beyond the names",
-         TStreamBuilder().Property("Drawers").Value(quint32(60000)).Value(quint16(1)).Raw("A").End(),
+         TStreamBuilder()
+             .Property("Drawers")
+             .Value(quint32(60000))
+             .Value(quint16(1))
+             .Raw("A")
+             .End(),
          "Panel stream ended early"},
-        {"long name", TStreamBuilder().Property("Drawers").Value(quint32(1)).Value(quint16(0xFFFF)).End(),
+        {"long name",
+         TStreamBuilder().Property("Drawers").Value(quint32(1)).Value(quint16(0xFFFF)).End(),
          "Panel stream: property Drawers holds a name that is too long"},
         {"name longer than the stream",
-         TStreamBuilder().Property("Drawers").Value(quint32(1)).Value(quint16(1000)).Raw("Ab").Bytes,
+         TStreamBuilder()
+             .Property("Drawers")
+             .Value(quint32(1))
+             .Value(quint16(1000))
+             .Raw("Ab")
+             .Bytes,
          "Panel stream ended early"},
         {"name not UTF-8",
-         TStreamBuilder().Property("Drawers").Value(quint32(1)).Value(quint16(2)).Raw("\xC3\x28").End(),
+         TStreamBuilder()
+             .Property("Drawers")
+             .Value(quint32(1))
+             .Value(quint16(2))
+             .Raw("\xC3\x28")
+             .End(),
          "Panel stream: property Drawers holds a name that is not UTF-8"},
         {"no end", TStreamBuilder().Property("BWColors").Value(quint8(1)).Bytes,
          "Panel stream ended early"},
@@ -548,10 +571,16 @@ TEST_F(PanelStreamTest, DamagedOrLyingStreamsAreRefusedWithAClearMessage) {
 
 TEST_F(PanelStreamTest, PropertiesMayComeInAnyOrderAndTheLastOneCounts) {
     const QByteArray bytes = TStreamBuilder()
-                                 .Property("BorderWidth").Value(qint32(3))
-                                 .Property("BorderWidth").Value(qint32(4))
-                                 .Property("Drawers").Value(quint32(1)).Value(quint16(1)).Raw("A")
-                                 .Property("ImmediateDrag").Value(quint8(1))
+                                 .Property("BorderWidth")
+                                 .Value(qint32(3))
+                                 .Property("BorderWidth")
+                                 .Value(qint32(4))
+                                 .Property("Drawers")
+                                 .Value(quint32(1))
+                                 .Value(quint16(1))
+                                 .Raw("A")
+                                 .Property("ImmediateDrag")
+                                 .Value(quint8(1))
                                  .End();
     Restore(*Target, bytes);
     EXPECT_EQ(Target->BorderWidth, 4);

@@ -37,11 +37,14 @@ public:
     explicit TRecorder(QObject* Owner) : TDrawer(Owner) { ReceivesEvents = true; }
 
     void Draw() override {
-        if (Locked()) return;
+        if (Locked())
+            return;
         TDrawer::Draw();
-        if (!Visible || !Output) return;
+        if (!Visible || !Output)
+            return;
         ++Draws;
-        if (DuringDraw) DuringDraw();
+        if (DuringDraw)
+            DuringDraw();
     }
     void MouseDown(Qt::MouseButton, TShiftState Shift, int32_t X, int32_t Y) override {
         Events.push_back({'d', Shift, X, Y});
@@ -55,7 +58,8 @@ public:
 
     QString Kinds() const {
         QString kinds;
-        for (const TEventRecord& e : Events) kinds += QChar(e.Kind);
+        for (const TEventRecord& e : Events)
+            kinds += QChar(e.Kind);
         return kinds;
     }
 
@@ -171,7 +175,8 @@ TEST_F(MouseTest, LeftDragZoomsToTheDraggedRectangle) {
     Drag(Panel, {20, 10}, {60, 50});
     ExpectWindow(*Panel, {2, 5, 6, 9});
     ASSERT_EQ(Panel->History.Count(), 1);
-    EXPECT_EQ(Panel->History.Get(0), (TScaleRect{Panel->X0(), Panel->Y0(), Panel->X1(), Panel->Y1()}));
+    EXPECT_EQ(Panel->History.Get(0),
+              (TScaleRect{Panel->X0(), Panel->Y0(), Panel->X1(), Panel->Y1()}));
     EXPECT_EQ(NewRenders(), 1);
     EXPECT_EQ(Drawer->Kinds(), "dmu");
 }
@@ -260,7 +265,8 @@ TEST_F(MouseTest, RightClickWithOneWindowChangesNothingButReachesTheDrawers) {
 
 // A step back on a full history must not cost the first window.
 TEST_F(MouseTest, RightClickOnAFullHistoryKeepsTheFirstWindow) {
-    for (int i = 0; i < 70; ++i) Panel->SetWorldWindow(i, 0, i + 1, 1);
+    for (int i = 0; i < 70; ++i)
+        Panel->SetWorldWindow(i, 0, i + 1, 1);
     ASSERT_EQ(Panel->History.Count(), 63);
     const TScaleRect first = Panel->History.Get(0);
     const TScaleRect previous = Panel->History.Get(61);
@@ -358,7 +364,9 @@ TEST_F(MouseTest, MovesArrivingWhileAPanRendersAreDropped) {
 TEST_F(MouseTest, WithoutScaleAllowedNothingZoomsAndPressesReachNoDrawer) {
     Panel->ScaleAllowed = false;
     int presses = 0;
-    Panel->OnMouseDown = [&](TDPanel*, Qt::MouseButton, TShiftState, int32_t, int32_t) { ++presses; };
+    Panel->OnMouseDown = [&](TDPanel*, Qt::MouseButton, TShiftState, int32_t, int32_t) {
+        ++presses;
+    };
     Drag(Panel, {20, 10}, {60, 50});
     Click(Panel, Qt::RightButton, {50, 50}, Qt::ControlModifier);
     Drag(Panel, {100, 50}, {120, 30}, Qt::AltModifier);
@@ -373,7 +381,8 @@ TEST_F(MouseTest, WithoutScaleAllowedNothingZoomsAndPressesReachNoDrawer) {
 TEST_F(MouseTest, EventsCarryThePanelTheKeysAndThePoint) {
     std::vector<TEventRecord> seen;
     TDPanel* sender = nullptr;
-    Panel->OnMouseDown = [&](TDPanel* S, Qt::MouseButton B, TShiftState Shift, int32_t X, int32_t Y) {
+    Panel->OnMouseDown = [&](TDPanel* S, Qt::MouseButton B, TShiftState Shift, int32_t X,
+                             int32_t Y) {
         sender = S;
         EXPECT_EQ(B, Qt::MiddleButton);
         seen.push_back({'d', Shift, X, Y});
@@ -424,8 +433,7 @@ TEST(MouseBeforeRenderTest, GesturesThatNeedAMappingDoNothing) {
 namespace {
 
 // The readout as it should look: each line on a box of the background at a fixed corner.
-QImage WithReadout(QImage Picture, const QFont& Font, TColor Background,
-                   const QStringList& Lines) {
+QImage WithReadout(QImage Picture, const QFont& Font, TColor Background, const QStringList& Lines) {
     QPainter painter(&Picture);
     const QFontMetrics metrics(Font);
     painter.setFont(Font);
@@ -464,7 +472,8 @@ TEST(MouseBeforeRenderTest, ReadoutShowsOnlyPixelsWithoutAMapping) {
     panel.PrintMouseCoords = true;
     const QImage picture = panel.grab().toImage();
     Hover(&panel, {123, 45});
-    EXPECT_EQ(panel.grab().toImage(), WithReadout(picture.copy(), panel.font(), White, {"  123,   45"}));
+    EXPECT_EQ(panel.grab().toImage(),
+              WithReadout(picture.copy(), panel.font(), White, {"  123,   45"}));
 }
 
 // ---------------------------------------------------------------------------------------

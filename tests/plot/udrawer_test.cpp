@@ -27,27 +27,46 @@ thread_local bool CountAllocations = false;
 thread_local long Allocations = 0;
 
 void* Allocate(std::size_t Size) {
-    if (CountAllocations) ++Allocations;
+    if (CountAllocations)
+        ++Allocations;
     return std::malloc(Size ? Size : 1);
 }
 }  // namespace
 
 void* operator new(std::size_t Size) {
-    if (void* p = Allocate(Size)) return p;
+    if (void* p = Allocate(Size))
+        return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t Size) {
-    if (void* p = Allocate(Size)) return p;
+    if (void* p = Allocate(Size))
+        return p;
     throw std::bad_alloc();
 }
-void* operator new(std::size_t Size, const std::nothrow_t&) noexcept { return Allocate(Size); }
-void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept { return Allocate(Size); }
-void operator delete(void* P) noexcept { std::free(P); }
-void operator delete[](void* P) noexcept { std::free(P); }
-void operator delete(void* P, std::size_t) noexcept { std::free(P); }
-void operator delete[](void* P, std::size_t) noexcept { std::free(P); }
-void operator delete(void* P, const std::nothrow_t&) noexcept { std::free(P); }
-void operator delete[](void* P, const std::nothrow_t&) noexcept { std::free(P); }
+void* operator new(std::size_t Size, const std::nothrow_t&) noexcept {
+    return Allocate(Size);
+}
+void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept {
+    return Allocate(Size);
+}
+void operator delete(void* P) noexcept {
+    std::free(P);
+}
+void operator delete[](void* P) noexcept {
+    std::free(P);
+}
+void operator delete(void* P, std::size_t) noexcept {
+    std::free(P);
+}
+void operator delete[](void* P, std::size_t) noexcept {
+    std::free(P);
+}
+void operator delete(void* P, const std::nothrow_t&) noexcept {
+    std::free(P);
+}
+void operator delete[](void* P, const std::nothrow_t&) noexcept {
+    std::free(P);
+}
 
 namespace {
 
@@ -104,16 +123,20 @@ struct TEventSeen {
 // run after the record, so that a test can free drawers from inside a pass.
 class TProbe : public TDrawer {
 public:
-    explicit TProbe(std::vector<TDrawSeen>* Seen = nullptr, std::vector<TEventSeen>* Events = nullptr,
-                    QObject* Owner = nullptr)
+    explicit TProbe(std::vector<TDrawSeen>* Seen = nullptr,
+                    std::vector<TEventSeen>* Events = nullptr, QObject* Owner = nullptr)
         : TDrawer(Owner), FSeen(Seen), FEvents(Events) {}
 
     void Draw() override {
-        if (Locked()) return;
+        if (Locked())
+            return;
         TDrawer::Draw();
-        if (!Visible || !Output) return;
-        if (FSeen) FSeen->push_back({this, Locked(), BWColors, Output, Scale()});
-        if (OnDraw) OnDraw();
+        if (!Visible || !Output)
+            return;
+        if (FSeen)
+            FSeen->push_back({this, Locked(), BWColors, Output, Scale()});
+        if (OnDraw)
+            OnDraw();
     }
     void MouseMove(TShiftState Shift, int32_t X, int32_t Y) override {
         Record('M', Qt::NoButton, Shift, X, Y);
@@ -132,8 +155,10 @@ public:
 
 private:
     void Record(char Kind, Qt::MouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
-        if (FEvents) FEvents->push_back({this, Kind, Button, Shift, X, Y, Scale()});
-        if (OnEvent) OnEvent();
+        if (FEvents)
+            FEvents->push_back({this, Kind, Button, Shift, X, Y, Scale()});
+        if (OnEvent)
+            OnEvent();
     }
 
     std::vector<TDrawSeen>* FSeen;
@@ -148,9 +173,11 @@ public:
         Color = LineColor;
     }
     void Draw() override {
-        if (Locked()) return;
+        if (Locked())
+            return;
         TDrawer::Draw();
-        if (!Visible || !Output) return;
+        if (!Visible || !Output)
+            return;
         Output->SetPenColor(Color);
         WorldLine(FX1, FY1, FX2, FY2);
     }
@@ -161,7 +188,8 @@ private:
 
 // A window mapped the way a panel maps it: factors from the area size over the window size.
 TDrawScale PanelScale(double X0, double Y0, double X1, double Y1, int32_t Width, int32_t Height) {
-    return {std::abs(Width / (X1 - X0)), std::abs(Height / (Y1 - Y0)), X0, Y0, X1, Y1, Width, Height};
+    return {
+        std::abs(Width / (X1 - X0)), std::abs(Height / (Y1 - Y0)), X0, Y0, X1, Y1, Width, Height};
 }
 
 // ---------------------------------------------------------------------------------------
@@ -235,8 +263,8 @@ TEST(Drawer, SetFontMarksADifferentFamilySizeOrStyleAndCopiesTheFont) {
     const QFont base(QStringLiteral("DejaVu Sans"), 10);
     const TFontCase cases[] = {
         {"identical", [](QFont&) {}, false},
-        {"family in other letter case", [](QFont& F) { F.setFamily(QStringLiteral("dejavu sans")); },
-         true},
+        {"family in other letter case",
+         [](QFont& F) { F.setFamily(QStringLiteral("dejavu sans")); }, true},
         {"point size", [](QFont& F) { F.setPointSize(11); }, true},
         {"pixel size", [](QFont& F) { F.setPixelSize(13); }, true},
         {"bold", [](QFont& F) { F.setBold(true); }, true},
@@ -295,8 +323,8 @@ TEST(DrawerTransforms, WorldToPixelRoundsHalvesToEven) {
     const struct {
         double World;
         int32_t Pixel;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-                 {2.4999, 2}, {2.5001, 3}};
+    } cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},   {-0.5, 0},
+                 {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.World);
         // y runs downwards from Y1 = 0 at half a pixel per unit, so −2 × World lands on it.
@@ -429,7 +457,10 @@ TEST(ClipLine, ClipsOnePassAgainstTheInclusiveRectangle) {
         {"misses the corner", {-6, 3, 3, -6}, {0, 0, 9, 9}, false, {-6, 3, -3, 0}},
         {"offset rectangle", {0, 15, 40, 15}, {10, 10, 29, 19}, true, {10, 15, 29, 15}},
         {"whole int32 range across", {Int32Min, 5, Int32Max, 5}, {0, 0, 9, 9}, true, {0, 5, 9, 5}},
-        {"whole int32 range diagonal", {Int32Min, Int32Min, Int32Max, Int32Max}, {0, 0, 9, 9}, true,
+        {"whole int32 range diagonal",
+         {Int32Min, Int32Min, Int32Max, Int32Max},
+         {0, 0, 9, 9},
+         true,
          {0, 0, 9, 9}},
     };
     for (const TClipCase& c : cases) {
@@ -476,12 +507,12 @@ TEST(MulDivRound, RoundsHalvesAwayFromZeroAndAnswersMinusOneWhenItCannot) {
         {Int32Max, Int32Max, Int32Max, Int32Max},
         {Int32Min, 1, 2, -1073741824},
         {Int32Min + 1, 1, 1, Int32Min + 1},
-        {1, 1, 0, -1},                                 // zero divisor
+        {1, 1, 0, -1},  // zero divisor
         {0, 0, 0, -1},
-        {Int32Max, 2, 1, -1},      // overflow
-        {65536, 65535, 1, -1},     // overflow that a 32-bit quotient would wrap
-        {Int32Min, -1, 1, -1},     // 2^31 does not fit
-        {Int32Min, 1, 1, -1},      // nor, like every magnitude of 2^31, does -2^31
+        {Int32Max, 2, 1, -1},   // overflow
+        {65536, 65535, 1, -1},  // overflow that a 32-bit quotient would wrap
+        {Int32Min, -1, 1, -1},  // 2^31 does not fit
+        {Int32Min, 1, 1, -1},   // nor, like every magnitude of 2^31, does -2^31
         {Int32Min, Int32Min, Int32Min, -1},
     };
     for (const auto& c : cases) {
@@ -503,7 +534,8 @@ protected:
 
     std::vector<const TDrawer*> SeenDrawers() const {
         std::vector<const TDrawer*> drawers;
-        for (const TDrawSeen& s : Seen) drawers.push_back(s.Drawer);
+        for (const TDrawSeen& s : Seen)
+            drawers.push_back(s.Drawer);
         return drawers;
     }
 
@@ -613,12 +645,27 @@ TEST_F(GColl, PaintAllHandsOverTheSettingsAndLocksAgain) {
     EXPECT_EQ(Seen.size(), 1u);
 }
 
+TEST_F(GColl, ADrawerThatThrowsIsLockedAgain) {
+    TProbe* probe = MakeProbe();
+    probe->OnDraw = [] { throw std::runtime_error("drawing failed"); };
+    Coll.Add(probe);
+    Coll.Output = &Out;
+    EXPECT_THROW(Coll.PaintAll(), std::runtime_error);
+    EXPECT_TRUE(probe->Locked());
+
+    probe->OnDraw = nullptr;
+    Coll.PaintAll();  // the next pass is not disturbed
+    EXPECT_EQ(Seen.size(), 2u);
+    EXPECT_TRUE(probe->Locked());
+}
+
 TEST_F(GColl, PaintAllSkipsInvisibleDrawersAndOtherLayers) {
     TProbe* plain = MakeProbe(0);
     TProbe* hidden = MakeProbe(0);
     TProbe* overlay = MakeProbe(1);
     hidden->Visible = false;
-    for (TProbe* p : {plain, hidden, overlay}) Coll.Add(p);
+    for (TProbe* p : {plain, hidden, overlay})
+        Coll.Add(p);
     Coll.Output = &Out;
 
     Coll.PaintAll();
@@ -646,7 +693,8 @@ TEST_F(GColl, PaintAllFollowsTheListAndPaintsATwiceAddedDrawerTwice) {
 }
 
 TEST_F(GColl, PaintAllAllocatesNothing) {
-    for (int i = 0; i < 15; ++i) Coll.Add(MakeProbe());
+    for (int i = 0; i < 15; ++i)
+        Coll.Add(MakeProbe());
     TWorldLineDrawer line(-1, 5, 20, 5, 0x0000FF);
     Coll.Add(&line);
     Coll.Scale = PanelScale(0, 0, 10, 10, 100, 100);
@@ -664,12 +712,13 @@ TEST_F(GColl, PaintAllAllocatesNothing) {
 }
 
 TEST(ShiftState, KeepsOnlyShiftCtrlAltAndThreeButtons) {
-    const TShiftState state = ShiftStateOf(Qt::ShiftModifier | Qt::KeypadModifier | Qt::MetaModifier,
-                                           Qt::LeftButton | Qt::BackButton);
+    const TShiftState state = ShiftStateOf(
+        Qt::ShiftModifier | Qt::KeypadModifier | Qt::MetaModifier, Qt::LeftButton | Qt::BackButton);
     EXPECT_EQ(state, (TShiftState{Qt::ShiftModifier, Qt::LeftButton}));
     EXPECT_NE(state, (TShiftState{Qt::ShiftModifier, Qt::LeftButton, true}));
-    EXPECT_EQ(ShiftStateOf(Qt::ControlModifier | Qt::AltModifier, Qt::RightButton | Qt::MiddleButton),
-              (TShiftState{Qt::ControlModifier | Qt::AltModifier, Qt::RightButton | Qt::MiddleButton}));
+    EXPECT_EQ(
+        ShiftStateOf(Qt::ControlModifier | Qt::AltModifier, Qt::RightButton | Qt::MiddleButton),
+        (TShiftState{Qt::ControlModifier | Qt::AltModifier, Qt::RightButton | Qt::MiddleButton}));
 }
 
 TEST_F(GColl, MouseEventsReachReceiversInListOrderWithTheCurrentMapping) {
@@ -679,7 +728,8 @@ TEST_F(GColl, MouseEventsReachReceiversInListOrderWithTheCurrentMapping) {
     hiddenOverlay->Visible = false;
     hiddenOverlay->ReceivesEvents = true;
     plain->ReceivesEvents = true;
-    for (TProbe* p : {hiddenOverlay, deaf, plain}) Coll.Add(p);
+    for (TProbe* p : {hiddenOverlay, deaf, plain})
+        Coll.Add(p);
     Coll.Scale = PassScale;
 
     const TShiftState shift = ShiftStateOf(Qt::AltModifier, Qt::LeftButton);
@@ -769,7 +819,8 @@ TEST(DrawerLifetime, DrawersMayFreeThemselvesAndOthersDuringAPass) {
         freedByOther = nullptr;
     };
     selfFreeing->OnDraw = [selfFreeing] { delete selfFreeing; };
-    for (TDrawer* d : std::initializer_list<TDrawer*>{freesLater, freedByOther, &stays, selfFreeing}) {
+    for (TDrawer* d :
+         std::initializer_list<TDrawer*>{freesLater, freedByOther, &stays, selfFreeing}) {
         coll.Add(d);
     }
 
@@ -814,10 +865,10 @@ TEST(DrawerPixels, LaterDrawersPaintOverEarlierOnesAndLinesStayInTheArea) {
     output.Clear();
     output.Area = {10, 10, 50, 40};
 
-    TWorldLineDrawer across(-10, 1.5, 10, 1.5, Red);    // area row 15
-    TWorldLineDrawer down(2, 10, 2, -10, Blue);         // area column 20, drawn downwards
-    TWorldLineDrawer hidden(-10, 2.5, 10, 2.5, Green);  // area row 5
-    TWorldLineDrawer overlay(-10, 0.5, 10, 0.5, Green); // area row 25
+    TWorldLineDrawer across(-10, 1.5, 10, 1.5, Red);     // area row 15
+    TWorldLineDrawer down(2, 10, 2, -10, Blue);          // area column 20, drawn downwards
+    TWorldLineDrawer hidden(-10, 2.5, 10, 2.5, Green);   // area row 5
+    TWorldLineDrawer overlay(-10, 0.5, 10, 0.5, Green);  // area row 25
     hidden.Visible = false;
     overlay.Layer = 1;
     TGColl coll;

@@ -22,13 +22,15 @@ thread_local bool CountAllocations = false;
 thread_local long Allocations = 0;
 
 void* Allocate(std::size_t Size) {
-    if (CountAllocations) ++Allocations;
+    if (CountAllocations)
+        ++Allocations;
     return std::malloc(Size ? Size : 1);
 }
 }  // namespace
 
 void* operator new(std::size_t Size) {
-    if (void* block = Allocate(Size)) return block;
+    if (void* block = Allocate(Size))
+        return block;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t Size) {
@@ -77,7 +79,8 @@ TPixels PixelsOf(const TBitmapOutput& Device, TColor Color, int Left = 0, int To
     TPixels found;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == wanted) found.insert({x - Left, y - Top});
+            if (image.pixel(x, y) == wanted)
+                found.insert({x - Left, y - Top});
         }
     }
     return found;
@@ -90,7 +93,8 @@ TPixels PaintedPixels(const TBitmapOutput& Device, int Left = 0, int Top = 0) {
     TPixels found;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != white) found.insert({x - Left, y - Top});
+            if (image.pixel(x, y) != white)
+                found.insert({x - Left, y - Top});
         }
     }
     return found;
@@ -100,7 +104,8 @@ std::vector<TPixel> Differences(const QImage& A, const QImage& B) {
     std::vector<TPixel> differing;
     for (int y = 0; y < A.height(); ++y) {
         for (int x = 0; x < A.width(); ++x) {
-            if (A.pixel(x, y) != B.pixel(x, y)) differing.push_back({x, y});
+            if (A.pixel(x, y) != B.pixel(x, y))
+                differing.push_back({x, y});
         }
     }
     return differing;
@@ -179,7 +184,8 @@ TEST_F(DrawMarkerTest, OutlinesCoverExactlyTheirPixels) {
             TPixels expected;
             for (int dy = -size; dy <= size; ++dy) {
                 for (int dx = -size; dx <= size; ++dx) {
-                    if (c.Covers(dx, dy, size)) expected.insert({CentreX + dx, CentreY + dy});
+                    if (c.Covers(dx, dy, size))
+                        expected.insert({CentreX + dx, CentreY + dy});
                 }
             }
             EXPECT_EQ(PixelsOf(Device, Red), expected);
@@ -252,12 +258,21 @@ TEST_F(DrawMarkerTest, TrianglesPointTheirWay) {
     };
     // Size 10 around (20, 20).
     const std::vector<TCase> cases = {
-        {MarkerTriangleUp, "apex up", {10, 30, 20, 10, 30, 30},
-         {{20, 16}, {14, 27}, {26, 27}}, {{13, 13}, {27, 13}}},
-        {MarkerTriangleDown, "apex down", {10, 10, 20, 30, 30, 10},
-         {{20, 24}, {14, 13}, {26, 13}}, {{13, 27}, {27, 27}}},
-        {MarkerTriangleRight, "apex right", {10, 10, 30, 20, 10, 30},
-         {{24, 20}, {13, 14}, {13, 26}}, {{27, 13}, {27, 27}}},
+        {MarkerTriangleUp,
+         "apex up",
+         {10, 30, 20, 10, 30, 30},
+         {{20, 16}, {14, 27}, {26, 27}},
+         {{13, 13}, {27, 13}}},
+        {MarkerTriangleDown,
+         "apex down",
+         {10, 10, 20, 30, 30, 10},
+         {{20, 24}, {14, 13}, {26, 13}},
+         {{13, 27}, {27, 27}}},
+        {MarkerTriangleRight,
+         "apex right",
+         {10, 10, 30, 20, 10, 30},
+         {{24, 20}, {13, 14}, {13, 26}},
+         {{27, 13}, {27, 27}}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Shape);
@@ -279,17 +294,20 @@ TEST_F(DrawMarkerTest, TrianglesPointTheirWay) {
 }
 
 // The filled square takes the pen colour; the brush keeps its colour and its (clear) style.
-TEST_F(DrawMarkerTest, FilledSquareTakesThePenColourAndLeavesTheBrush) {
+TEST_F(DrawMarkerTest, FilledSquareTakesThePenColourAndRestoresTheBrushStyle) {
     Device.SetBrushStyle(BrushClear);
     DrawMarker(&Device, CentreX, CentreY, MarkerFilledSquare, 3);
     TPixels square;
     for (int y = CentreY - 3; y < CentreY + 3; ++y) {
-        for (int x = CentreX - 3; x < CentreX + 3; ++x) square.insert({x, y});
+        for (int x = CentreX - 3; x < CentreX + 3; ++x)
+            square.insert({x, y});
     }
     EXPECT_EQ(PixelsOf(Device, Red), square);
     EXPECT_EQ(PaintedPixels(Device), square);
     EXPECT_EQ(Device.FBrushStyle, BrushClear);
-    EXPECT_EQ(Device.GetBrushColor(), Blue);
+    // The fill leaves the canvas brush in the pen colour; the device's own brush colour stays.
+    EXPECT_EQ(Device.GetBrushColor(), Red);
+    EXPECT_EQ(Device.FBrushColor, Blue);
     EXPECT_EQ(Device.GetPenColor(), Red);
 }
 
@@ -312,8 +330,8 @@ TEST(DrawMarkerBrushTest, FilledSquareRestoresTheBrushStyleOfAnyDevice) {
 
 TEST_F(DrawMarkerTest, NoStyleOrNoSizeDrawsNothing) {
     const std::vector<std::pair<int32_t, int32_t>> styleAndSize = {
-        {MarkerNone, 5},  {MarkerSquare, 0},   {MarkerFilledSquare, -5}, {11, 3},
-        {-1, 3},          {INT32_MIN, 3},      {INT32_MAX, 3},           {MarkerCircle, INT32_MIN},
+        {MarkerNone, 5}, {MarkerSquare, 0}, {MarkerFilledSquare, -5}, {11, 3},
+        {-1, 3},         {INT32_MIN, 3},    {INT32_MAX, 3},           {MarkerCircle, INT32_MIN},
     };
     for (const auto& [style, size] : styleAndSize) {
         DrawMarker(&Device, CentreX, CentreY, style, size);
@@ -380,13 +398,15 @@ protected:
 
 TPixels Row(int Y, int FromX, int ToX) {
     TPixels pixels;
-    for (int x = std::min(FromX, ToX); x <= std::max(FromX, ToX); ++x) pixels.insert({x, Y});
+    for (int x = std::min(FromX, ToX); x <= std::max(FromX, ToX); ++x)
+        pixels.insert({x, Y});
     return pixels;
 }
 
 TPixels Column(int X, int FromY, int ToY) {
     TPixels pixels;
-    for (int y = std::min(FromY, ToY); y <= std::max(FromY, ToY); ++y) pixels.insert({X, y});
+    for (int y = std::min(FromY, ToY); y <= std::max(FromY, ToY); ++y)
+        pixels.insert({X, y});
     return pixels;
 }
 
@@ -487,13 +507,16 @@ TEST_F(TLineTest, MarksOnlyPointsStrictlyInsideTheArea) {
     const std::vector<TPixel> marked = {{1, 1}, {Width - 1, Height - 1}, {60, 50}};
     const std::vector<TPixel> unmarked = {{0, 40}, {40, 0}, {Width, 40}, {40, Height}, {-3, 40}};
     AddAt(30, 30);  // the first point, never marked
-    for (const TPixel& p : unmarked) AddAt(p.first, p.second, 0);
-    for (const TPixel& p : marked) AddAt(p.first, p.second, 0);
+    for (const TPixel& p : unmarked)
+        AddAt(p.first, p.second, 0);
+    for (const TPixel& p : marked)
+        AddAt(p.first, p.second, 0);
     Drawers.PaintAll();
     TPixels expected;
     for (const TPixel& p : marked) {
         for (int dy : {-1, 0}) {
-            for (int dx : {-1, 0}) expected.insert({p.first + dx, p.second + dy});
+            for (int dx : {-1, 0})
+                expected.insert({p.first + dx, p.second + dy});
         }
     }
     EXPECT_EQ(AreaPixelsOf(Green), expected);
@@ -625,7 +648,8 @@ TEST(TLinePerformanceTest, DrawingAllocatesNothing) {
         line.LineStyle = k % 5;
         line.MarkerStyle = MarkerFilledSquare;
         line.MarkerSize = 3;
-        for (int day = 0; day <= 365; ++day) line.Points().Add(day, (day % 40 - 20) * 0.45, 1);
+        for (int day = 0; day <= 365; ++day)
+            line.Points().Add(day, (day % 40 - 20) * 0.45, 1);
         drawers.Add(&line);
     }
     CountAllocations = true;

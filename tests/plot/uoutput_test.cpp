@@ -23,14 +23,20 @@ thread_local bool Counting = false;
 thread_local long Allocations = 0;
 
 void* Allocate(std::size_t Size) {
-    if (Counting) ++Allocations;
-    if (void* Block = std::malloc(Size ? Size : 1)) return Block;
+    if (Counting)
+        ++Allocations;
+    if (void* Block = std::malloc(Size ? Size : 1))
+        return Block;
     throw std::bad_alloc();
 }
 }  // namespace
 
-void* operator new(std::size_t Size) { return Allocate(Size); }
-void* operator new[](std::size_t Size) { return Allocate(Size); }
+void* operator new(std::size_t Size) {
+    return Allocate(Size);
+}
+void* operator new[](std::size_t Size) {
+    return Allocate(Size);
+}
 void* operator new(std::size_t Size, const std::nothrow_t&) noexcept {
     try {
         return Allocate(Size);
@@ -41,14 +47,28 @@ void* operator new(std::size_t Size, const std::nothrow_t&) noexcept {
 void* operator new[](std::size_t Size, const std::nothrow_t& Tag) noexcept {
     return operator new(Size, Tag);
 }
-void operator delete(void* Block) noexcept { std::free(Block); }
-void operator delete[](void* Block) noexcept { std::free(Block); }
-void operator delete(void* Block, std::size_t) noexcept { std::free(Block); }
-void operator delete[](void* Block, std::size_t) noexcept { std::free(Block); }
-void operator delete(void* Block, const std::nothrow_t&) noexcept { std::free(Block); }
-void operator delete[](void* Block, const std::nothrow_t&) noexcept { std::free(Block); }
+void operator delete(void* Block) noexcept {
+    std::free(Block);
+}
+void operator delete[](void* Block) noexcept {
+    std::free(Block);
+}
+void operator delete(void* Block, std::size_t) noexcept {
+    std::free(Block);
+}
+void operator delete[](void* Block, std::size_t) noexcept {
+    std::free(Block);
+}
+void operator delete(void* Block, const std::nothrow_t&) noexcept {
+    std::free(Block);
+}
+void operator delete[](void* Block, const std::nothrow_t&) noexcept {
+    std::free(Block);
+}
 
-void PrintTo(const QPoint& P, std::ostream* Out) { *Out << "(" << P.x() << ", " << P.y() << ")"; }
+void PrintTo(const QPoint& P, std::ostream* Out) {
+    *Out << "(" << P.x() << ", " << P.y() << ")";
+}
 
 void PrintTo(const QRect& R, std::ostream* Out) {
     *Out << "(" << R.x() << ", " << R.y() << ") " << R.width() << " x " << R.height();
@@ -74,7 +94,8 @@ TPixels InkOf(const TBitmapOutput& Out, TColor Ink) {
     const QImage& Image = Out.Bitmap();
     for (int Y = 0; Y < Image.height(); ++Y) {
         for (int X = 0; X < Image.width(); ++X) {
-            if (PixelAt(Out, X, Y) == Ink) Found.insert({X, Y});
+            if (PixelAt(Out, X, Y) == Ink)
+                Found.insert({X, Y});
         }
     }
     return Found;
@@ -83,20 +104,23 @@ TPixels InkOf(const TBitmapOutput& Out, TColor Ink) {
 // Pixels X0 .. X1 − 1 of row Y: '#' for Ink, '.' for anything else.
 std::string RowOf(const TBitmapOutput& Out, int Y, int X0, int X1, TColor Ink = Black) {
     std::string Row;
-    for (int X = X0; X < X1; ++X) Row += PixelAt(Out, X, Y) == Ink ? '#' : '.';
+    for (int X = X0; X < X1; ++X)
+        Row += PixelAt(Out, X, Y) == Ink ? '#' : '.';
     return Row;
 }
 
 std::string ColumnOf(const TBitmapOutput& Out, int X, int Y0, int Y1, TColor Ink = Black) {
     std::string Column;
-    for (int Y = Y0; Y < Y1; ++Y) Column += PixelAt(Out, X, Y) == Ink ? '#' : '.';
+    for (int Y = Y0; Y < Y1; ++Y)
+        Column += PixelAt(Out, X, Y) == Ink ? '#' : '.';
     return Column;
 }
 
 // The smallest rectangle (end-exclusive) round the pixels.
 QRect BoundsOf(const TPixels& Pixels) {
     QRect Bounds;
-    for (const auto& [X, Y] : Pixels) Bounds |= QRect(X, Y, 1, 1);
+    for (const auto& [X, Y] : Pixels)
+        Bounds |= QRect(X, Y, 1, 1);
     return Bounds;
 }
 
@@ -128,8 +152,8 @@ TEST(OutputColour, LowByteIsRed) {
         QColor Expected;
     };
     const std::vector<Case> Cases = {
-        {0x000000FF, QColor(255, 0, 0)},  {0x0000FF00, QColor(0, 255, 0)},
-        {0x00FF0000, QColor(0, 0, 255)},  {0x00123456, QColor(0x56, 0x34, 0x12)},
+        {0x000000FF, QColor(255, 0, 0)}, {0x0000FF00, QColor(0, 255, 0)},
+        {0x00FF0000, QColor(0, 0, 255)}, {0x00123456, QColor(0x56, 0x34, 0x12)},
         {0xFF0000FF, QColor(255, 0, 0)},  // the top byte carries no colour
     };
     for (const Case& C : Cases) {
@@ -201,6 +225,7 @@ TEST(BitmapOutput, StartsLikeAFreshCanvas) {
 TEST(BitmapOutput, SetSizeResizesAndKeepsAreaPictureAndState) {
     TBitmapOutput Out(200, 150);
     Out.Area = {10, 20, 190, 140};
+    Out.FillRect({0, 0, 5, 5}, Blue);  // canvas (10, 20)–(15, 25)
     Out.SetPenColor(Red);
     Out.SetBrushColor(Green);
     Out.SetLineStyle(LineDash);
@@ -208,7 +233,6 @@ TEST(BitmapOutput, SetSizeResizesAndKeepsAreaPictureAndState) {
     Big.setPointSize(30);
     Out.SetFont(Big);
     const int BigHeight = Out.TextHeight("A");
-    Out.FillRect({0, 0, 5, 5}, Blue);  // canvas (10, 20)–(15, 25)
 
     Out.SetSize(300, 100);
     EXPECT_EQ(Out.Bitmap().size(), QSize(300, 100));
@@ -269,8 +293,8 @@ TEST(CanvasFillRect, CoversExactlyTheEndExclusiveRectangle) {
 
 TEST(CanvasFillRect, EmptyOrInvertedRectanglesPaintNothing) {
     Canvas C;
-    for (const TRect& R : std::vector<TRect>{
-             {5, 5, 5, 20}, {5, 5, 20, 5}, {20, 5, 10, 30}, {5, 30, 20, 10}}) {
+    for (const TRect& R :
+         std::vector<TRect>{{5, 5, 5, 20}, {5, 5, 20, 5}, {20, 5, 10, 30}, {5, 30, 20, 10}}) {
         C.Out.FillRect(R, Red);
     }
     EXPECT_TRUE(InkOf(C.Out, Red).empty());
@@ -283,21 +307,21 @@ TEST(CanvasFillRect, HugeRectangleIsCutToTheCanvas) {
     EXPECT_EQ(InkOf(C.Out, Red).size(), 600u);
 }
 
-TEST(CanvasFillRect, LeavesBrushAsItWas) {
+TEST(CanvasFillRect, LeavesTheCanvasBrushInTheFillColour) {
     Canvas C;
     C.Out.SetBrushColor(Green);
     C.Out.SetBrushStyle(BrushClear);
     C.Out.FillRect({0, 0, 10, 10}, Red);
-    EXPECT_EQ(C.Out.GetBrushColor(), Green);
+    EXPECT_EQ(C.Out.GetBrushColor(), Red);
     EXPECT_EQ(C.Out.FBrushColor, Green);
     EXPECT_EQ(C.Out.FBrushStyle, BrushClear);
-    // The canvas brush really is still clear and green: a triangle is not filled, and after
-    // SetBrushStyle(solid) it is filled green, not red.
+    // The canvas brush is still clear: a triangle is not filled; after SetBrushStyle(solid)
+    // it is filled in the colour of the last fill.
     C.Out.FillTriangle(20, 20, 40, 20, 30, 30);
     EXPECT_EQ(PixelAt(C.Out, 30, 23), White);
     C.Out.SetBrushStyle(BrushSolid);
     C.Out.FillTriangle(20, 20, 40, 20, 30, 30);
-    EXPECT_EQ(PixelAt(C.Out, 30, 23), Green);
+    EXPECT_EQ(PixelAt(C.Out, 30, 23), Red);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -308,11 +332,13 @@ TEST(CanvasLineTo, PaintsTheStartAndLeavesOutTheEnd) {
     const QPoint S(40, 40);
     for (int Dx = -1; Dx <= 1; ++Dx) {
         for (int Dy = -1; Dy <= 1; ++Dy) {
-            if (Dx == 0 && Dy == 0) continue;
+            if (Dx == 0 && Dy == 0)
+                continue;
             Canvas C(80, 80);
             C.Line(S.x(), S.y(), S.x() + 12 * Dx, S.y() + 12 * Dy);
             TPixels Expected;
-            for (int I = 0; I < 12; ++I) Expected.insert({S.x() + I * Dx, S.y() + I * Dy});
+            for (int I = 0; I < 12; ++I)
+                Expected.insert({S.x() + I * Dx, S.y() + I * Dy});
             EXPECT_EQ(InkOf(C.Out, Black), Expected) << "direction " << Dx << ", " << Dy;
             EXPECT_EQ(C.Out.PenPos(), S + QPoint(12 * Dx, 12 * Dy));
         }
@@ -323,9 +349,9 @@ TEST(CanvasLineTo, PaintsTheStartAndLeavesOutTheEnd) {
 // true line, the start in and the end out.
 TEST(CanvasLineTo, SlopedLinesStepAlongTheLongerAxis) {
     const QPoint S(50, 50);
-    const std::vector<QPoint> Ends = {{30, 7},   {30, -7},  {-30, 7}, {-30, -7}, {7, 30},
-                                      {-7, 30},  {7, -30},  {-7, -30}, {17, 16}, {-16, -17},
-                                      {40, 1},   {-1, -40}, {3, 2},   {-2, 3}};
+    const std::vector<QPoint> Ends = {{30, 7},  {30, -7},  {-30, 7},  {-30, -7}, {7, 30},
+                                      {-7, 30}, {7, -30},  {-7, -30}, {17, 16},  {-16, -17},
+                                      {40, 1},  {-1, -40}, {3, 2},    {-2, 3}};
     for (const QPoint& D : Ends) {
         Canvas C(100, 100);
         const QPoint E = S + D;
@@ -370,7 +396,8 @@ TEST(CanvasLineTo, LinesFarOutsideTheCanvas) {
     C.Line(INT_MIN, 5, INT_MAX, 5);
     EXPECT_EQ(RowOf(C.Out, 5, 0, 60), std::string(60, '#'));
     C.Line(-2000000000, -2000000000, 2000000000, 2000000000);
-    for (int I = 0; I < 40; ++I) EXPECT_EQ(PixelAt(C.Out, I, I), Black) << I;
+    for (int I = 0; I < 40; ++I)
+        EXPECT_EQ(PixelAt(C.Out, I, I), Black) << I;
     Canvas Edge(60, 40);
     Edge.Out.Area = {10, 10, 60, 40};
     Edge.Line(INT_MAX - 5, 0, INT_MAX, 0);  // the offset saturates instead of wrapping round
@@ -495,9 +522,9 @@ TEST(CanvasPattern, OtherStylesAreStoredAndLeaveThePen) {
             C.Out.SetLineStyle(Other);
             EXPECT_EQ(C.Out.FLineStyle, Other);
             C.Line(0, 0, 40, 0);
-            EXPECT_EQ(RowOf(C.Out, 0, 0, 40),
-                      Before == LineSolid ? std::string(40, '#')
-                                          : "###############.....###############.....")
+            EXPECT_EQ(RowOf(C.Out, 0, 0, 40), Before == LineSolid
+                                                  ? std::string(40, '#')
+                                                  : "###############.....###############.....")
                 << Before << " then " << Other;
         }
     }
@@ -515,10 +542,12 @@ void WalkDashes(TBitmapOutput& Out, QPoint S, QPoint E) {
     auto RunTo = [&](QPoint P) { Skip ? Out.MoveTo(P.x(), P.y()) : Out.LineTo(P.x(), P.y()); };
     for (;;) {
         const double Dx = double(E.x()) - Cur.x(), Dy = double(E.y()) - Cur.y();
-        if (Dx > 10000 || Dy > 10000) return;
+        if (Dx > 10000 || Dy > 10000)
+            return;
         const double Len = std::sqrt(Dx * Dx + Dy * Dy);
         Accumulated += Len;
-        if (std::abs(Pattern[Entry]) > Accumulated) return RunTo(E);
+        if (std::abs(Pattern[Entry]) > Accumulated)
+            return RunTo(E);
         const double H = Len - (Accumulated - std::abs(Pattern[Entry]));
         double Nx = Cur.x(), Ny = Dy > 0 ? Cur.y() + H : Cur.y() - H;
         if (Dx != 0) {
@@ -536,8 +565,11 @@ void WalkDashes(TBitmapOutput& Out, QPoint S, QPoint E) {
 
 TEST(CanvasPattern, MatchesTheRunByRunWalk) {
     const std::vector<std::pair<QPoint, QPoint>> Segments = {
-        {{3, 4}, {97, 61}},    {{90, 70}, {2, 13}},     {{50, 5}, {47, 75}},
-        {{50, 30}, {-100000, -40000}}, {{70, 60}, {-100000, 9000}},
+        {{3, 4}, {97, 61}},
+        {{90, 70}, {2, 13}},
+        {{50, 5}, {47, 75}},
+        {{50, 30}, {-100000, -40000}},
+        {{70, 60}, {-100000, 9000}},
         {{70, 10}, {-3000, 100000}}};  // the last stops at once: far downward
     for (const auto& [S, E] : Segments) {
         Canvas Device(100, 80), Walk(100, 80);
@@ -724,7 +756,8 @@ TEST_F(CopyTest, BlockGoesToTheRectanglesCorner) {
     for (int Y = 0; Y < 150; ++Y) {
         for (int X = 0; X < 200; ++X) {
             const bool Inside = X >= 10 && X < 30 && Y >= 10 && Y < 30;
-            const QRgb Expected = Inside ? Source.Bitmap().pixel(X - 10, Y - 10) : qRgb(255, 255, 255);
+            const QRgb Expected =
+                Inside ? Source.Bitmap().pixel(X - 10, Y - 10) : qRgb(255, 255, 255);
             ASSERT_EQ(Dest.pixel(X, Y), Expected) << X << ", " << Y;
         }
     }
@@ -811,7 +844,8 @@ void PaintPass(TBitmapOutput& Out, const QFont& Font) {
         Out.SetPenColor(Colours[Line % 5]);
         Out.SetLineStyle(Styles[Line % 7]);
         Out.MoveTo(-20, Line * 7);
-        for (int X = 0; X < 400; X += 6) Out.LineTo(X, (Line * 7 + X * (Line - 7) / 11) % 200);
+        for (int X = 0; X < 400; X += 6)
+            Out.LineTo(X, (Line * 7 + X * (Line - 7) / 11) % 200);
         Out.LineTo(-100000, -5000);
         Out.Ellipse(40, 40, 48, 48);
         Out.Triangle(60, 60, 66, 60, 63, 55);

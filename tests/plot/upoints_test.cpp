@@ -47,7 +47,8 @@ TEST(TPointsTest, AddedPointsComeBackInOrder) {
 // Past the first 64-element block of the arrays, so that the readers follow a grown block.
 TEST(TPointsTest, InPlaceReadersAgreeWithGetPoint) {
     TPoints points;
-    for (int32_t i = 0; i < 150; ++i) points.Add(i * 0.5, -i * 1.25, i % 3 - 1);
+    for (int32_t i = 0; i < 150; ++i)
+        points.Add(i * 0.5, -i * 1.25, i % 3 - 1);
     ASSERT_EQ(points.Count(), 150);
     for (int32_t i : {0, 63, 64, 149}) {
         TSeriesPoint point;
@@ -64,7 +65,8 @@ TEST(TPointsTest, InPlaceReadersAgreeWithGetPoint) {
 TEST(TPointsTest, ClearEmptiesSeriesOfAnyLength) {
     for (int32_t length : {0, 1, 63, 64, 200}) {
         TPoints points;
-        for (int32_t i = 0; i < length; ++i) points.Add(i, i, 1);
+        for (int32_t i = 0; i < length; ++i)
+            points.Add(i, i, 1);
         points.Clear();
         EXPECT_EQ(points.Count(), 0) << length;
         points.Add(7.0, 8.0, 1);

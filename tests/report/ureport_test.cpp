@@ -48,7 +48,8 @@ TEST_P(ReportCycle, BarTrendAndAdvice) {
 
     const QString bar = ValueBar(request, c.Period, QStringLiteral("EA1010"));
     EXPECT_EQ(bar.count(QStringLiteral("&#9632;")), c.Squares);
-    EXPECT_TRUE(bar.contains(QStringLiteral("&nbsp;&nbsp;%1</font><br>").arg(c.Percentage))) << qPrintable(bar);
+    EXPECT_TRUE(bar.contains(QStringLiteral("&nbsp;&nbsp;%1</font><br>").arg(c.Percentage)))
+        << qPrintable(bar);
 
     EXPECT_EQ(TrendText(Keys, request, c.Period), QStringLiteral("Trend: ") + c.Trend);
     EXPECT_EQ(AdviceText(Keys, request, c.Period), QString(c.AdviceKey) + "<p>");
@@ -61,26 +62,39 @@ INSTANTIATE_TEST_SUITE_P(
     Phases, ReportCycle,
     testing::Values(
         // Birth day: every cycle rises through zero.
-        TCycleCase{23, 0, 15, "56.74%", Word(Red, "Critical", ", </font>") + Word("108010", "Increasing"), "c5_23"},
-        TCycleCase{28, 7, 25, "99.37%", Word(Green, "High", ", </font>") + Word("10E010", "Maximum"), "p5_28"},
-        TCycleCase{28, 21, 1, "0.63%", Word(Red, "Low", ", </font>") + Word(Red, "Minimum"), "m5_28"},
-        TCycleCase{33, 16, 13, "50.00%", Word(Red, "Critical", ", </font>") + Word("801010", "Decreasing"), "c5_33"},
-        TCycleCase{23, 1, 18, "69.73%", Word(Red, "Medium", ", </font>") + Word("108010", "Increasing"), "a5_23"},
-        TCycleCase{23, 7, 24, "93.98%", Word(Green, "High", ", </font>") + Word("801010", "Decreasing"), "p5_23"},
+        TCycleCase{23, 0, 15, "56.74%",
+                   Word(Red, "Critical", ", </font>") + Word("108010", "Increasing"), "c5_23"},
+        TCycleCase{28, 7, 25, "99.37%",
+                   Word(Green, "High", ", </font>") + Word("10E010", "Maximum"), "p5_28"},
+        TCycleCase{28, 21, 1, "0.63%", Word(Red, "Low", ", </font>") + Word(Red, "Minimum"),
+                   "m5_28"},
+        TCycleCase{33, 16, 13, "50.00%",
+                   Word(Red, "Critical", ", </font>") + Word("801010", "Decreasing"), "c5_33"},
+        TCycleCase{23, 1, 18, "69.73%",
+                   Word(Red, "Medium", ", </font>") + Word("108010", "Increasing"), "a5_23"},
+        TCycleCase{23, 7, 24, "93.98%",
+                   Word(Green, "High", ", </font>") + Word("801010", "Decreasing"), "p5_23"},
         // Just above −9.8: still a direction, not the minimum.
-        TCycleCase{23, 18, 1, "3.33%", Word(Red, "Low", ", </font>") + Word("108010", "Increasing"), "m5_23"},
+        TCycleCase{23, 18, 1, "3.33%", Word(Red, "Low", ", </font>") + Word("108010", "Increasing"),
+                   "m5_23"},
         // Before birth the formula runs backwards like any other day count.
-        TCycleCase{23, -6, 1, "0.58%", Word(Red, "Low", ", </font>") + Word(Red, "Minimum"), "m5_23"},
-        TCycleCase{38, 100, 3, "10.68%", Word(Red, "Low", ", </font>") + Word("801010", "Decreasing"), "m5_38"},
-        TCycleCase{53, 13, 26, "99.89%", Word(Green, "High", ", </font>") + Word("10E010", "Maximum"), "p5_53"},
+        TCycleCase{23, -6, 1, "0.58%", Word(Red, "Low", ", </font>") + Word(Red, "Minimum"),
+                   "m5_23"},
+        TCycleCase{38, 100, 3, "10.68%",
+                   Word(Red, "Low", ", </font>") + Word("801010", "Decreasing"), "m5_38"},
+        TCycleCase{53, 13, 26, "99.89%",
+                   Word(Green, "High", ", </font>") + Word("10E010", "Maximum"), "p5_53"},
         // Critical for the trend but not for the advice, whose band is narrower.
-        TCycleCase{53, 1, 15, "58.83%", Word(Red, "Critical", ", </font>") + Word("108010", "Increasing"), "a5_53"},
-        TCycleCase{43, 3, 19, "74.41%", Word(Green, "High", ", </font>") + Word("108010", "Increasing"), "a5_43"}));
+        TCycleCase{53, 1, 15, "58.83%",
+                   Word(Red, "Critical", ", </font>") + Word("108010", "Increasing"), "a5_53"},
+        TCycleCase{43, 3, 19, "74.41%",
+                   Word(Green, "High", ", </font>") + Word("108010", "Increasing"), "a5_43"}));
 
 TEST(ValueBar, ExactFragments) {
-    EXPECT_EQ(ValueBar(RequestAtAge(21), 28, QStringLiteral("10AA10")),
-              R"(<table bgcolor="#FFFFFF" cellspacing="0" cellpadding="2" border="0" style="border-collapse: collapse" bordercolor="#111111"><tr><td width="300">)"
-              R"(<font size="4" face="Tahoma" color="#10AA10">&#9632;</font></td><td width="90"><font color="#10AA10" size="4">&nbsp;&nbsp;0.63%</font><br></td></tr></table>)");
+    EXPECT_EQ(
+        ValueBar(RequestAtAge(21), 28, QStringLiteral("10AA10")),
+        R"(<table bgcolor="#FFFFFF" cellspacing="0" cellpadding="2" border="0" style="border-collapse: collapse" bordercolor="#111111"><tr><td width="300">)"
+        R"(<font size="4" face="Tahoma" color="#10AA10">&#9632;</font></td><td width="90"><font color="#10AA10" size="4">&nbsp;&nbsp;0.63%</font><br></td></tr></table>)");
 }
 
 class Report : public testing::Test {
@@ -108,10 +122,15 @@ TEST_F(Report, BirthDayPage) {
 
     // The table replaces its whole line, the cell tags around the token included.
     const QString& table = lines[31];
-    EXPECT_TRUE(table.startsWith(R"(<tr><td width="150" bgcolor="#FFFFFF"><b> Physical: </b></td><td><table)"));
+    EXPECT_TRUE(table.startsWith(
+        R"(<tr><td width="150" bgcolor="#FFFFFF"><b> Physical: </b></td><td><table)"));
     EXPECT_EQ(table.count("<tr><td>&nbsp;</td><td>&nbsp;</td></tr>"), 3);
-    EXPECT_EQ(table.count(R"(<font color="#A01010">Critical, </font><font color="#108010">Increasing</font>)"), 7);
-    EXPECT_TRUE(table.contains(R"(<tr><td valign="top"><b> Advice:<br><br></b></td><td valign="top">Uncertain, tend to be flimsy.<p></td></tr>)"));
+    EXPECT_EQ(
+        table.count(
+            R"(<font color="#A01010">Critical, </font><font color="#108010">Increasing</font>)"),
+        7);
+    EXPECT_TRUE(table.contains(
+        R"(<tr><td valign="top"><b> Advice:<br><br></b></td><td valign="top">Uncertain, tend to be flimsy.<p></td></tr>)"));
     EXPECT_TRUE(table.contains(R"(<tr><td><b> Self-awareness: </b></td><td><b>Trend: <font)"));
     EXPECT_TRUE(table.endsWith("</td></tr>"));
     for (const char* token : {"%DESC%", "%PERSON%", "%table%"}) {
@@ -124,11 +143,13 @@ TEST_F(Report, OrderOfCyclesIsFixed) {
     qsizetype at = 0;
     for (const char* name : {"Physical", "Sensitivity", "Intellectual", "Intuitional", "Aesthetic",
                              "Self-awareness", "Spiritual"}) {
-        const qsizetype next = table.indexOf(QStringLiteral("<b> %1: </b></td><td><table").arg(name), at);
+        const qsizetype next =
+            table.indexOf(QStringLiteral("<b> %1: </b></td><td><table").arg(name), at);
         ASSERT_GE(next, at) << name;
         at = next;
     }
-    for (const char* colour : {"EA1010", "10AA10", "1010AA", "000080", "800080", "808000", "800000"}) {
+    for (const char* colour :
+         {"EA1010", "10AA10", "1010AA", "000080", "800080", "808000", "800000"}) {
         EXPECT_EQ(table.count(QStringLiteral("#%1").arg(colour)), 2) << colour;
     }
 }
@@ -140,8 +161,9 @@ TEST_F(Report, TimeOfDayDoesNotMatter) {
 TEST_F(Report, NameIsTextNotMarkup) {
     TReportRequest request = RequestAtAge(0);
     request.PersonName = QStringLiteral(R"(<b>Tom & "Jerry's"</b>)");
-    EXPECT_EQ(Build(request)[24],
-              "&lt;b&gt;Tom &amp; &quot;Jerry&#39;s&quot;&lt;/b&gt;<br>( 1/1/2000 )<br><br><br><p>");
+    EXPECT_EQ(
+        Build(request)[24],
+        "&lt;b&gt;Tom &amp; &quot;Jerry&#39;s&quot;&lt;/b&gt;<br>( 1/1/2000 )<br><br><br><p>");
 
     request.PersonName.clear();
     EXPECT_TRUE(Build(request)[24].startsWith("<br>("));
