@@ -1,13 +1,17 @@
 #pragma once
 
-// The headless command line: `trivane --report ...` writes today's report and exits.
+// The headless command line: `trivane --report ...` writes today's report and
+// `trivane --chart FILE ...` draws the cycle chart; both exit when done.
 
 #include "bio/udays.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 // Bad input on the command line; the message is one line for the user.
 class ECommandLine : public std::runtime_error {
@@ -25,6 +29,20 @@ inline constexpr int ExitUsage = 2;
 TDateTime ParseDate(const QString& text);
 // "YYYY-MM-DDTHH:MM" or "YYYY-MM-DDTHH:MM:SS"; throws ECommandLine like ParseDate.
 TDateTime ParseMoment(const QString& text);
+
+// "10" .. "365" in steps of 5 days; throws ECommandLine otherwise.
+int32_t ParsePeriod(const QString& text);
+
+// Pixels each way of a chart picture.
+inline constexpr int MinChartSide = 50;
+inline constexpr int MaxChartSide = 8192;
+// "WIDTHxHEIGHT", each within MinChartSide..MaxChartSide; throws ECommandLine otherwise.
+QSize ParseSize(const QString& text);
+
+// Comma-separated catalogue numbers (0..6) or cycle names in any letter case, to the
+// shown flag of each default cycle; an empty text shows none. Throws ECommandLine for an
+// unknown cycle.
+std::vector<bool> ParseCycles(const QString& text);
 
 // Runs the command line (without the program name) and returns the exit status;
 // output goes to standard output or the named file, messages to standard error.

@@ -1,5 +1,11 @@
 #pragma once
 
-// The biorhythm model: day arithmetic and cycle values.
+// The biorhythm model and its chart: day arithmetic and cycle values, the drawers of the
+// cycle chart, the catalogue of cycles and the chart assembly.
 
+#include "bio/ubioaxes.h"
+#include "bio/ubiocoll.h"
+#include "bio/ubiolegend.h"
+#include "bio/ubiolines.h"
 #include "bio/udays.h"
+#include "bio/umainbio.h"

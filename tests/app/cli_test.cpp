@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -131,7 +132,8 @@ TEST(CommandLine, BadInputChangesNothing) {
         {{"--report", "--output", dir.path()}, "is a folder, not a file"},
         {{"--report", "--output", missingFolder}, "cannot write"},
         {{"--report", "--output", ""}, "option --output needs a file name"},
-        {{"--name", "Ann"}, "nothing to do: give --report"},
+        {{"--name", "Ann"}, "nothing to do: give --report or --chart"},
+        {{"--report", "--period", "30"}, "option --period does not go with --report"},
     };
     for (const TBadInput& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
@@ -151,6 +153,103 @@ TEST(CommandLine, BadInputChangesNothing) {
         EXPECT_FALSE(QFile::exists(missingFolder));
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"existing.html"});
+}
+
+// A chart of 30 days around the afternoon of 16 December 2026.
+const QStringList Chart{"--name", "Ann", "--birth", "1990-05-17", "--now", "2026-12-16T15:00"};
+
+TEST(CommandLine, ChartIsAPngOfTheRequestedSize) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chart.png");
+    const TRun run = Trivane(QStringList{"--chart", path, "--size", "640x300"} + Chart);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
+    EXPECT_TRUE(run.Out.isEmpty());
+
+    const QImage picture(path);
+    ASSERT_EQ(picture.size(), QSize(640, 300));
+    // Today lies 15 days after the start of a 30-day window: its column is silver.
+    const int todayX = 640 * 15 / 30 + 640 / 30 / 2;
+    EXPECT_EQ(picture.pixel(todayX, 150) & 0xFFFFFF, 0xC0C0C0u);
+    // Physical is drawn in red and the picture is not blank.
+    bool red = false;
+    for (int y = 0; y < picture.height() && !red; ++y) {
+        for (int x = 0; x < picture.width() && !red; ++x)
+            red = (picture.pixel(x, y) & 0xFFFFFF) == 0xFF0000u;
+    }
+    EXPECT_TRUE(red);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"chart.png"});
+}
+
+TEST(CommandLine, ChartOptionsChangeThePicture) {
+    QTemporaryDir dir;
+    const auto draw = [&dir](const QString& name, const QStringList& extra) {
+        const QString path = dir.filePath(name);
+        const TRun run = Trivane(QStringList{"--chart=" + path} + Chart + extra);
+        EXPECT_EQ(run.ExitCode, 0) << run.Err.constData();
+        return QImage(path);
+    };
+    const QImage plain = draw("plain.png", {});
+    EXPECT_EQ(plain.size(), QSize(800, 400));
+    EXPECT_EQ(draw("again.png", {}), plain);
+    EXPECT_EQ(draw("named.png", {"--cycles", "physical,1,INTELLECTUAL"}), plain);
+    EXPECT_NE(draw("all.png", {"--cycles", "0,1,2,3,4,5,6", "--period", "365"}), plain);
+    EXPECT_NE(draw("second.png", {"--second", "1985-01-02", "--second-name", "Bo"}), plain);
+    EXPECT_NE(draw("combined.png", {"--second", "1985-01-02", "--combine"}), plain);
+
+    // Black and white leaves only greys.
+    const QImage bw = draw("bw.png", {"--bw"});
+    for (int y = 0; y < bw.height(); ++y) {
+        for (int x = 0; x < bw.width(); ++x) {
+            const QRgb c = bw.pixel(x, y);
+            ASSERT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c)) << x << "," << y;
+        }
+    }
+}
+
+TEST(CommandLine, BadChartInputChangesNothing) {
+    QTemporaryDir dir;
+    const QString existing = dir.filePath("existing.png");
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    const QString fresh = dir.filePath("fresh.png");
+    const TBadInput cases[] = {
+        {{"--period", "12"}, "period '12' is not one of 10, 15, ..., 365 days"},
+        {{"--period", "5"}, "is not one of"},
+        {{"--period", "370"}, "is not one of"},
+        {{"--period", "thirty"}, "is not one of"},
+        {{"--size", "49x400"}, "size '49x400' is outside 50..8192 each way"},
+        {{"--size", "800x8193"}, "is outside 50..8192"},
+        {{"--size", "800*400"}, "'800*400' is not a size of the form WIDTHxHEIGHT"},
+        {{"--cycles", "0,7"}, "unknown cycle '7'"},
+        {{"--cycles", "Physical,Mood"}, "unknown cycle 'Mood'"},
+        {{"--cycles", "0,,1"}, "unknown cycle ''"},
+        {{"--combine"}, "option --combine needs --second"},
+        {{"--second-name", "Bo"}, "option --second-name needs --second"},
+        {{"--second", "1985-02-30"}, "the date '1985-02-30' does not exist"},
+        {{"--birth", "1990-5-17"}, "is not a date of the form"},
+        {{"--output", "x.html"}, "option --output does not go with --chart"},
+        {{"--report"}, "give either --report or --chart, not both"},
+    };
+    for (const TBadInput& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        for (const QString& path : {existing, fresh}) {
+            const TRun run = Trivane(QStringList{"--chart", path} + c.Arguments);
+            EXPECT_EQ(run.ExitCode, 2);
+            EXPECT_TRUE(run.Err.contains(c.Message)) << run.Err.constData();
+        }
+        EXPECT_EQ(Contents(existing), "keep me");
+        EXPECT_FALSE(QFile::exists(fresh));
+    }
+    const TRun folder = Trivane({"--chart", dir.path()});
+    EXPECT_EQ(folder.ExitCode, 2);
+    EXPECT_TRUE(folder.Err.contains("is a folder, not a file"));
+    const TRun missing = Trivane({"--chart", dir.filePath("none/chart.png")});
+    EXPECT_EQ(missing.ExitCode, 2);
+    EXPECT_TRUE(missing.Err.contains("the folder does not exist"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"existing.png"});
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include "qtprinters.h"
 
+#include "allocationcounter.h"
+#include "plottesting.h"
+
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -15,54 +18,6 @@
 
 #include "plot/udrawer.h"
 #include "plot/uoutput.h"
-
-// Counts heap allocations of this thread while a test asks for it, to show that labelling
-// allocates nothing per tick. Qt's strings allocate through malloc rather than operator
-// new, so malloc itself is counted: through the sanitizer's hook when it owns malloc, else by
-// wrapping the C library's allocator.
-namespace {
-thread_local bool CountAllocations = false;
-thread_local long Allocations = 0;
-
-void Counted() {
-    if (CountAllocations)
-        ++Allocations;
-}
-}  // namespace
-
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*Malloc)(const volatile void*,
-                                                                        std::size_t),
-                                                         void (*Free)(const volatile void*));
-
-namespace {
-[[maybe_unused]] const int HooksInstalled = __sanitizer_install_malloc_and_free_hooks(
-    [](const volatile void*, std::size_t) { Counted(); }, [](const volatile void*) {});
-}  // namespace
-#else
-extern "C" {
-void* __libc_malloc(std::size_t Size) noexcept;
-void* __libc_calloc(std::size_t Count, std::size_t Size) noexcept;
-void* __libc_realloc(void* P, std::size_t Size) noexcept;
-void __libc_free(void* P) noexcept;
-
-void* malloc(std::size_t Size) noexcept {
-    Counted();
-    return __libc_malloc(Size);
-}
-void* calloc(std::size_t Count, std::size_t Size) noexcept {
-    Counted();
-    return __libc_calloc(Count, Size);
-}
-void* realloc(void* P, std::size_t Size) noexcept {
-    Counted();
-    return __libc_realloc(P, Size);
-}
-void free(void* P) noexcept {
-    __libc_free(P);
-}
-}
-#endif
 
 namespace {
 
@@ -121,16 +76,7 @@ TEST(NiceStep, ExtremeRangesKeepTheirStep) {
 // Axes on pixels
 
 constexpr TColor Background = 0xE0D0C0;
-constexpr TColor Red = 0x0000FF;
-constexpr TColor Grey = 0x808080;
-constexpr TColor Black = 0x000000;
 constexpr int32_t Border = 50;
-
-TColor PixelAt(const TBitmapOutput& Device, int X, int Y) {
-    const QRgb p = Device.Bitmap().pixel(X, Y);
-    return static_cast<TColor>(qRed(p)) | static_cast<TColor>(qGreen(p)) << 8 |
-           static_cast<TColor>(qBlue(p)) << 16;
-}
 
 QFont LabelFont() {
     QFont font("DejaVu Sans");
@@ -431,12 +377,10 @@ TEST(TPanelAxes, HundredsOfLabelsAllocateNothing) {
     coll.Scale = {200, 200, 0, 0, 0.1, 0.1, 1820, 980};
     coll.Output = &device;
     coll.Layer = 1;
-    Allocations = 0;
-    CountAllocations = true;
+    const TAllocationCount allocations;
     coll.PaintAll();
-    CountAllocations = false;
+    EXPECT_EQ(allocations.Count(), 0);
     EXPECT_GT(device.Labels, 500);
-    EXPECT_EQ(Allocations, 0);
 }
 
 }  // namespace

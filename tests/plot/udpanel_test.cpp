@@ -4,6 +4,8 @@
 
 #include "qtprinters.h"
 
+#include "plottesting.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QDataStream>
@@ -18,33 +20,22 @@
 
 namespace {
 
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Blue = 0xFF0000;
-
-QRgb Rgb(TColor Color) {
-    return ToQColor(Color).rgb();
-}
-
 // Paints the world strip 0 ≤ x < 0.5 in blue over the whole height, and counts its renders.
-class TRecorder : public TDrawer {
+class TRecorder : public TProtocolDrawer {
 public:
-    using TDrawer::TDrawer;
+    using TProtocolDrawer::TProtocolDrawer;
 
-    void Draw() override {
-        if (Locked())
-            return;
-        TDrawer::Draw();
-        if (!Visible || !Output)
-            return;
+    int Draws = 0;
+    bool SeenBWColors = false;
+
+private:
+    void Paint() override {
         ++Draws;
         SeenBWColors = BWColors;
         const QPoint topLeft = WorldToPixel(0, Scale().Y1);
         const QPoint bottomRight = WorldToPixel(0.5, Scale().Y0);
         Output->FillRect({topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()}, Blue);
     }
-
-    int Draws = 0;
-    bool SeenBWColors = false;
 };
 
 // A shown 200 × 100 panel with a white background, a bitmap device and one drawer. The

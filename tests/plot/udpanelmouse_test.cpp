@@ -4,6 +4,8 @@
 
 #include "qtprinters.h"
 
+#include "plottesting.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -16,14 +18,6 @@
 
 namespace {
 
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Blue = 0xFF0000;
-constexpr TColor Red = 0x0000FF;
-
-QRgb Rgb(TColor Color) {
-    return ToQColor(Color).rgb();
-}
-
 struct TEventRecord {
     char Kind;  // 'd'own, 'm'ove, 'u'p
     TShiftState Shift;
@@ -32,20 +26,10 @@ struct TEventRecord {
 
 // Counts its renders, records the mouse events it is given and paints nothing, so that the
 // picture is the plain background and every rubber figure shows in its own colour.
-class TRecorder : public TDrawer {
+class TRecorder : public TProtocolDrawer {
 public:
-    explicit TRecorder(QObject* Owner) : TDrawer(Owner) { ReceivesEvents = true; }
+    explicit TRecorder(QObject* Owner) : TProtocolDrawer(Owner) { ReceivesEvents = true; }
 
-    void Draw() override {
-        if (Locked())
-            return;
-        TDrawer::Draw();
-        if (!Visible || !Output)
-            return;
-        ++Draws;
-        if (DuringDraw)
-            DuringDraw();
-    }
     void MouseDown(Qt::MouseButton, TShiftState Shift, int32_t X, int32_t Y) override {
         Events.push_back({'d', Shift, X, Y});
     }
@@ -66,6 +50,13 @@ public:
     int Draws = 0;
     std::vector<TEventRecord> Events;
     std::function<void()> DuringDraw;
+
+private:
+    void Paint() override {
+        ++Draws;
+        if (DuringDraw)
+            DuringDraw();
+    }
 };
 
 // Mouse input as the window system delivers it. QTest keeps track of the buttons held, so

@@ -9,64 +9,16 @@
 
 #include "qtprinters.h"
 
+#include "allocationcounter.h"
+#include "plottesting.h"
+
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
-#include <new>
 #include <ostream>
 #include <vector>
-
-// Counts heap allocations of this thread while a test asks for it, to show that a paint pass
-// allocates nothing. Every form of new and delete that could meet another is replaced, so
-// that allocation and release always pair up.
-namespace {
-thread_local bool CountAllocations = false;
-thread_local long Allocations = 0;
-
-void* Allocate(std::size_t Size) {
-    if (CountAllocations)
-        ++Allocations;
-    return std::malloc(Size ? Size : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t Size) {
-    if (void* p = Allocate(Size))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t Size) {
-    if (void* p = Allocate(Size))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t Size, const std::nothrow_t&) noexcept {
-    return Allocate(Size);
-}
-void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept {
-    return Allocate(Size);
-}
-void operator delete(void* P) noexcept {
-    std::free(P);
-}
-void operator delete[](void* P) noexcept {
-    std::free(P);
-}
-void operator delete(void* P, std::size_t) noexcept {
-    std::free(P);
-}
-void operator delete[](void* P, std::size_t) noexcept {
-    std::free(P);
-}
-void operator delete(void* P, const std::nothrow_t&) noexcept {
-    std::free(P);
-}
-void operator delete[](void* P, const std::nothrow_t&) noexcept {
-    std::free(P);
-}
 
 namespace {
 
@@ -121,23 +73,12 @@ struct TEventSeen {
 
 // A drawer that follows the paint protocol and records what reaches it. OnDraw and OnEvent
 // run after the record, so that a test can free drawers from inside a pass.
-class TProbe : public TDrawer {
+class TProbe : public TProtocolDrawer {
 public:
     explicit TProbe(std::vector<TDrawSeen>* Seen = nullptr,
                     std::vector<TEventSeen>* Events = nullptr, QObject* Owner = nullptr)
-        : TDrawer(Owner), FSeen(Seen), FEvents(Events) {}
+        : TProtocolDrawer(Owner), FSeen(Seen), FEvents(Events) {}
 
-    void Draw() override {
-        if (Locked())
-            return;
-        TDrawer::Draw();
-        if (!Visible || !Output)
-            return;
-        if (FSeen)
-            FSeen->push_back({this, Locked(), BWColors, Output, Scale()});
-        if (OnDraw)
-            OnDraw();
-    }
     void MouseMove(TShiftState Shift, int32_t X, int32_t Y) override {
         Record('M', Qt::NoButton, Shift, X, Y);
     }
@@ -154,6 +95,12 @@ public:
     std::function<void()> OnEvent;
 
 private:
+    void Paint() override {
+        if (FSeen)
+            FSeen->push_back({this, Locked(), BWColors, Output, Scale()});
+        if (OnDraw)
+            OnDraw();
+    }
     void Record(char Kind, Qt::MouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
         if (FEvents)
             FEvents->push_back({this, Kind, Button, Shift, X, Y, Scale()});
@@ -166,23 +113,19 @@ private:
 };
 
 // Draws one world line in its colour, as real drawers do.
-class TWorldLineDrawer : public TDrawer {
+class TWorldLineDrawer : public TProtocolDrawer {
 public:
     TWorldLineDrawer(double X1, double Y1, double X2, double Y2, TColor LineColor)
         : FX1(X1), FY1(Y1), FX2(X2), FY2(Y2) {
         Color = LineColor;
     }
-    void Draw() override {
-        if (Locked())
-            return;
-        TDrawer::Draw();
-        if (!Visible || !Output)
-            return;
+
+private:
+    void Paint() override {
         Output->SetPenColor(Color);
         WorldLine(FX1, FY1, FX2, FY2);
     }
 
-private:
     double FX1, FY1, FX2, FY2;
 };
 
@@ -702,11 +645,10 @@ TEST_F(GColl, PaintAllAllocatesNothing) {
     Seen.reserve(64);
     Events.reserve(64);
 
-    CountAllocations = true;
+    const TAllocationCount allocations;
     Coll.PaintAll();
     Coll.DispatchMouseMove(ShiftStateOf({}, {}), 1, 2);
-    CountAllocations = false;
-    EXPECT_EQ(Allocations, 0);
+    EXPECT_EQ(allocations.Count(), 0);
     EXPECT_EQ(Seen.size(), 15u);
     EXPECT_EQ(Out.Calls.size(), 2u);
 }
@@ -857,7 +799,6 @@ TEST(DrawerLifetime, ADrawerMayFreeItselfOnAMouseEvent) {
 // Real pixels
 
 TEST(DrawerPixels, LaterDrawersPaintOverEarlierOnesAndLinesStayInTheArea) {
-    constexpr TColor White = 0xFFFFFF, Red = 0x0000FF, Blue = 0xFF0000, Green = 0x00FF00;
     // World 0..4 by 0..3 on 40 × 30 pixels, in a 60 × 50 bitmap whose area starts at
     // (10, 10): clipped lines must not reach the margin around the area.
     TBitmapOutput output(60, 50);

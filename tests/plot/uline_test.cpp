@@ -4,92 +4,26 @@
 
 #include "qtprinters.h"
 
+#include "allocationcounter.h"
+#include "plottesting.h"
+
 #include <QImage>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Allocations made by the thread that asked for counting; other threads of Qt are left out.
 namespace {
-thread_local bool CountAllocations = false;
-thread_local long Allocations = 0;
-
-void* Allocate(std::size_t Size) {
-    if (CountAllocations)
-        ++Allocations;
-    return std::malloc(Size ? Size : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t Size) {
-    if (void* block = Allocate(Size))
-        return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t Size) {
-    return operator new(Size);
-}
-void* operator new(std::size_t Size, const std::nothrow_t&) noexcept {
-    return Allocate(Size);
-}
-void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept {
-    return Allocate(Size);
-}
-void operator delete(void* Block) noexcept {
-    std::free(Block);
-}
-void operator delete[](void* Block) noexcept {
-    std::free(Block);
-}
-void operator delete(void* Block, std::size_t) noexcept {
-    std::free(Block);
-}
-void operator delete[](void* Block, std::size_t) noexcept {
-    std::free(Block);
-}
-void operator delete(void* Block, const std::nothrow_t&) noexcept {
-    std::free(Block);
-}
-void operator delete[](void* Block, const std::nothrow_t&) noexcept {
-    std::free(Block);
-}
-
-namespace {
-
-constexpr TColor White = 0x00FFFFFF;
-constexpr TColor Black = 0x00000000;
-constexpr TColor Red = 0x000000FF;
-constexpr TColor Green = 0x0000FF00;
-constexpr TColor Blue = 0x00FF0000;
-
-using TPixel = std::pair<int, int>;
-using TPixels = std::set<TPixel>;
-
-// Pixels of exactly Color, shifted so that (Left, Top) of the device becomes (0, 0).
-TPixels PixelsOf(const TBitmapOutput& Device, TColor Color, int Left = 0, int Top = 0) {
-    const QImage& image = Device.Bitmap();
-    const QRgb wanted = ToQColor(Color).rgb();
-    TPixels found;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == wanted)
-                found.insert({x - Left, y - Top});
-        }
-    }
-    return found;
-}
 
 // Every pixel that is not the white background.
 TPixels PaintedPixels(const TBitmapOutput& Device, int Left = 0, int Top = 0) {
     const QImage& image = Device.Bitmap();
-    const QRgb white = ToQColor(White).rgb();
+    const QRgb white = Rgb(White);
     TPixels found;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -111,30 +45,12 @@ std::vector<TPixel> Differences(const QImage& A, const QImage& B) {
     return differing;
 }
 
-QRgb PixelAt(const TBitmapOutput& Device, int X, int Y) {
-    return Device.Bitmap().pixel(X, Y);
-}
-
-QRgb Rgb(TColor Color) {
-    return ToQColor(Color).rgb();
-}
-
 // A white device with a red pen and a solid blue brush.
 void Prepare(TBitmapOutput& Device) {
     Device.SetBrushColor(White);
     Device.Clear();
     Device.SetBrushColor(Blue);
     Device.SetPenColor(Red);
-}
-
-template <typename Exception, typename Call>
-void ExpectThrowsWith(Call&& Action, const std::string& Message) {
-    try {
-        Action();
-        ADD_FAILURE() << "nothing was thrown; expected \"" << Message << '"';
-    } catch (const Exception& Error) {
-        EXPECT_EQ(Error.what(), Message);
-    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -197,11 +113,11 @@ TEST_F(DrawMarkerTest, OutlinesCoverExactlyTheirPixels) {
 TEST_F(DrawMarkerTest, SquareOfSizeThreeIsSevenPixelsWide) {
     DrawMarker(&Device, CentreX, CentreY, MarkerSquare, 3);
     for (int x = CentreX - 3; x <= CentreX + 3; ++x) {
-        EXPECT_EQ(PixelAt(Device, x, CentreY - 3), Rgb(Red)) << x;
-        EXPECT_EQ(PixelAt(Device, x, CentreY + 3), Rgb(Red)) << x;
+        EXPECT_EQ(PixelAt(Device, x, CentreY - 3), Red) << x;
+        EXPECT_EQ(PixelAt(Device, x, CentreY + 3), Red) << x;
     }
-    EXPECT_EQ(PixelAt(Device, CentreX - 4, CentreY - 3), Rgb(White));
-    EXPECT_EQ(PixelAt(Device, CentreX + 4, CentreY + 3), Rgb(White));
+    EXPECT_EQ(PixelAt(Device, CentreX - 4, CentreY - 3), White);
+    EXPECT_EQ(PixelAt(Device, CentreX + 4, CentreY + 3), White);
 }
 
 TEST_F(DrawMarkerTest, CircleIsAnOutlineInItsBox) {
@@ -243,7 +159,7 @@ TEST_F(DrawMarkerTest, CrossedCircleHasItsCrossOnTheDiagonals) {
         Reference.MoveTo(CentreX + d, CentreY - d);
         Reference.LineTo(CentreX - d, CentreY + d);
         EXPECT_EQ(Differences(Device.Bitmap(), Reference.Bitmap()), std::vector<TPixel>{});
-        EXPECT_EQ(PixelAt(Device, CentreX, CentreY), Rgb(Red));
+        EXPECT_EQ(PixelAt(Device, CentreX, CentreY), Red);
     }
 }
 
@@ -283,11 +199,11 @@ TEST_F(DrawMarkerTest, TrianglesPointTheirWay) {
         Reference.FillTriangle(p[0], p[1], p[2], p[3], p[4], p[5]);
         EXPECT_EQ(Differences(Device.Bitmap(), Reference.Bitmap()), std::vector<TPixel>{});
         for (const TPixel& inside : c.Inside) {
-            EXPECT_EQ(PixelAt(Device, inside.first, inside.second), Rgb(Blue))
+            EXPECT_EQ(PixelAt(Device, inside.first, inside.second), Blue)
                 << inside.first << ", " << inside.second;
         }
         for (const TPixel& outside : c.Outside) {
-            EXPECT_EQ(PixelAt(Device, outside.first, outside.second), Rgb(White))
+            EXPECT_EQ(PixelAt(Device, outside.first, outside.second), White)
                 << outside.first << ", " << outside.second;
         }
     }
@@ -652,13 +568,11 @@ TEST(TLinePerformanceTest, DrawingAllocatesNothing) {
             line.Points().Add(day, (day % 40 - 20) * 0.45, 1);
         drawers.Add(&line);
     }
-    CountAllocations = true;
-    Allocations = 0;
+    const TAllocationCount allocations;
     drawers.PaintAll();
     drawers.BWColors = true;
     drawers.PaintAll();
-    CountAllocations = false;
-    EXPECT_EQ(Allocations, 0);
+    EXPECT_EQ(allocations.Count(), 0);
     EXPECT_EQ(device.Lines, 2 * 15 * 365);
     EXPECT_GT(device.Fills, 0);
 }

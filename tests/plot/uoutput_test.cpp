@@ -4,102 +4,21 @@
 
 #include "qtprinters.h"
 
+#include "allocationcounter.h"
+#include "plottesting.h"
+
 #include <QPainter>
 
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <new>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Counts heap allocations made on the test's own thread while Counting is set, so that a
-// test can show that drawing allocates nothing once the device has seen its colours.
 namespace {
-thread_local bool Counting = false;
-thread_local long Allocations = 0;
-
-void* Allocate(std::size_t Size) {
-    if (Counting)
-        ++Allocations;
-    if (void* Block = std::malloc(Size ? Size : 1))
-        return Block;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t Size) {
-    return Allocate(Size);
-}
-void* operator new[](std::size_t Size) {
-    return Allocate(Size);
-}
-void* operator new(std::size_t Size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(Size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t Size, const std::nothrow_t& Tag) noexcept {
-    return operator new(Size, Tag);
-}
-void operator delete(void* Block) noexcept {
-    std::free(Block);
-}
-void operator delete[](void* Block) noexcept {
-    std::free(Block);
-}
-void operator delete(void* Block, std::size_t) noexcept {
-    std::free(Block);
-}
-void operator delete[](void* Block, std::size_t) noexcept {
-    std::free(Block);
-}
-void operator delete(void* Block, const std::nothrow_t&) noexcept {
-    std::free(Block);
-}
-void operator delete[](void* Block, const std::nothrow_t&) noexcept {
-    std::free(Block);
-}
-
-void PrintTo(const QPoint& P, std::ostream* Out) {
-    *Out << "(" << P.x() << ", " << P.y() << ")";
-}
-
-void PrintTo(const QRect& R, std::ostream* Out) {
-    *Out << "(" << R.x() << ", " << R.y() << ") " << R.width() << " x " << R.height();
-}
-
-namespace {
-
-constexpr TColor Black = 0x000000;
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Red = 0x0000FF;
-constexpr TColor Blue = 0xFF0000;
-constexpr TColor Green = 0x00FF00;
-
-using TPixels = std::set<std::pair<int, int>>;
-
-TColor PixelAt(const TBitmapOutput& Out, int X, int Y) {
-    return FromQColor(QColor(Out.Bitmap().pixel(X, Y)));
-}
-
-// Every pixel of the picture in Ink.
-TPixels InkOf(const TBitmapOutput& Out, TColor Ink) {
-    TPixels Found;
-    const QImage& Image = Out.Bitmap();
-    for (int Y = 0; Y < Image.height(); ++Y) {
-        for (int X = 0; X < Image.width(); ++X) {
-            if (PixelAt(Out, X, Y) == Ink)
-                Found.insert({X, Y});
-        }
-    }
-    return Found;
-}
 
 // Pixels X0 .. X1 − 1 of row Y: '#' for Ink, '.' for anything else.
 std::string RowOf(const TBitmapOutput& Out, int Y, int X0, int X1, TColor Ink = Black) {
@@ -218,7 +137,7 @@ TEST(BitmapOutput, StartsLikeAFreshCanvas) {
     // The canvas's own colours, which are not the remembered ones.
     EXPECT_EQ(Out.GetBrushColor(), White);
     EXPECT_EQ(Out.GetPenColor(), Black);
-    EXPECT_EQ(InkOf(Out, White).size(), 200u * 150u);
+    EXPECT_EQ(PixelsOf(Out, White).size(), 200u * 150u);
     ASSERT_NE(Out.GetFont(), nullptr);
 }
 
@@ -279,7 +198,7 @@ TEST(BitmapOutput, ZeroSizeStillDraws) {
     EXPECT_EQ(Out.Bitmap().size(), QSize(20, 1));
     Out.SetSize(20, 10);
     Out.FillRect({0, 0, 20, 10}, Red);
-    EXPECT_EQ(InkOf(Out, Red).size(), 200u);
+    EXPECT_EQ(PixelsOf(Out, Red).size(), 200u);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -287,8 +206,8 @@ TEST(BitmapOutput, ZeroSizeStillDraws) {
 TEST(CanvasFillRect, CoversExactlyTheEndExclusiveRectangle) {
     Canvas C;
     C.Out.FillRect({0, 0, 10, 10}, Red);
-    EXPECT_EQ(BoundsOf(InkOf(C.Out, Red)), QRect(0, 0, 10, 10));
-    EXPECT_EQ(InkOf(C.Out, Red).size(), 100u);
+    EXPECT_EQ(BoundsOf(PixelsOf(C.Out, Red)), QRect(0, 0, 10, 10));
+    EXPECT_EQ(PixelsOf(C.Out, Red).size(), 100u);
 }
 
 TEST(CanvasFillRect, EmptyOrInvertedRectanglesPaintNothing) {
@@ -297,14 +216,14 @@ TEST(CanvasFillRect, EmptyOrInvertedRectanglesPaintNothing) {
          std::vector<TRect>{{5, 5, 5, 20}, {5, 5, 20, 5}, {20, 5, 10, 30}, {5, 30, 20, 10}}) {
         C.Out.FillRect(R, Red);
     }
-    EXPECT_TRUE(InkOf(C.Out, Red).empty());
+    EXPECT_TRUE(PixelsOf(C.Out, Red).empty());
 }
 
 TEST(CanvasFillRect, HugeRectangleIsCutToTheCanvas) {
     Canvas C(30, 20);
     C.Out.Area = {10, 10, 30, 20};
     C.Out.FillRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, Red);
-    EXPECT_EQ(InkOf(C.Out, Red).size(), 600u);
+    EXPECT_EQ(PixelsOf(C.Out, Red).size(), 600u);
 }
 
 TEST(CanvasFillRect, LeavesTheCanvasBrushInTheFillColour) {
@@ -339,7 +258,7 @@ TEST(CanvasLineTo, PaintsTheStartAndLeavesOutTheEnd) {
             TPixels Expected;
             for (int I = 0; I < 12; ++I)
                 Expected.insert({S.x() + I * Dx, S.y() + I * Dy});
-            EXPECT_EQ(InkOf(C.Out, Black), Expected) << "direction " << Dx << ", " << Dy;
+            EXPECT_EQ(PixelsOf(C.Out, Black), Expected) << "direction " << Dx << ", " << Dy;
             EXPECT_EQ(C.Out.PenPos(), S + QPoint(12 * Dx, 12 * Dy));
         }
     }
@@ -356,7 +275,7 @@ TEST(CanvasLineTo, SlopedLinesStepAlongTheLongerAxis) {
         Canvas C(100, 100);
         const QPoint E = S + D;
         C.Line(S.x(), S.y(), E.x(), E.y());
-        const TPixels Ink = InkOf(C.Out, Black);
+        const TPixels Ink = PixelsOf(C.Out, Black);
         const bool XMajor = std::abs(D.x()) >= std::abs(D.y());
         const int Steps = XMajor ? std::abs(D.x()) : std::abs(D.y());
         EXPECT_EQ(Ink.size(), size_t(Steps)) << D.x() << ", " << D.y();
@@ -376,7 +295,7 @@ TEST(CanvasLineTo, SlopedLinesStepAlongTheLongerAxis) {
 TEST(CanvasLineTo, ZeroLengthPaintsNothing) {
     Canvas C;
     C.Line(10, 10, 10, 10);
-    EXPECT_TRUE(InkOf(C.Out, Black).empty());
+    EXPECT_TRUE(PixelsOf(C.Out, Black).empty());
 }
 
 // A closed outline drawn with LineTo from corner to corner has every corner exactly once.
@@ -387,8 +306,8 @@ TEST(CanvasLineTo, PolylineCornersAreDrawnOnce) {
     C.Out.LineTo(16, 16);
     C.Out.LineTo(10, 16);
     C.Out.LineTo(10, 10);
-    EXPECT_EQ(InkOf(C.Out, Black).size(), 24u);
-    EXPECT_EQ(BoundsOf(InkOf(C.Out, Black)), QRect(10, 10, 7, 7));
+    EXPECT_EQ(PixelsOf(C.Out, Black).size(), 24u);
+    EXPECT_EQ(BoundsOf(PixelsOf(C.Out, Black)), QRect(10, 10, 7, 7));
 }
 
 TEST(CanvasLineTo, LinesFarOutsideTheCanvas) {
@@ -401,7 +320,7 @@ TEST(CanvasLineTo, LinesFarOutsideTheCanvas) {
     Canvas Edge(60, 40);
     Edge.Out.Area = {10, 10, 60, 40};
     Edge.Line(INT_MAX - 5, 0, INT_MAX, 0);  // the offset saturates instead of wrapping round
-    EXPECT_TRUE(InkOf(Edge.Out, Black).empty());
+    EXPECT_TRUE(PixelsOf(Edge.Out, Black).empty());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -414,12 +333,12 @@ TEST(CanvasArea, OffsetsDrawingButNotClear) {
     EXPECT_EQ(C.Out.PenPos(), QPoint(60, 50));
 
     C.Out.FillRect({0, 10, 2, 12}, Red);
-    EXPECT_EQ(BoundsOf(InkOf(C.Out, Red)), QRect(50, 60, 2, 2));
+    EXPECT_EQ(BoundsOf(PixelsOf(C.Out, Red)), QRect(50, 60, 2, 2));
 
     C.Out.SetBrushColor(Green);
     C.Out.Clear();
-    EXPECT_EQ(BoundsOf(InkOf(C.Out, Green)), QRect(50, 50, 100, 50));
-    EXPECT_EQ(InkOf(C.Out, Green).size(), 5000u);
+    EXPECT_EQ(BoundsOf(PixelsOf(C.Out, Green)), QRect(50, 50, 100, 50));
+    EXPECT_EQ(PixelsOf(C.Out, Green).size(), 5000u);
     EXPECT_EQ(C.Out.GetBrushColor(), Green);
 }
 
@@ -433,8 +352,8 @@ TEST(CanvasArea, TextOutPutsTheTopLeftCornerAtThePoint) {
     C.Out.TextOut(0, 0, "Hg");
     const int W = C.Out.TextWidth("Hg");
     const int H = C.Out.TextHeight("Hg");
-    TPixels Box = InkOf(C.Out, Green);
-    const TPixels Glyphs = InkOf(C.Out, Red);
+    TPixels Box = PixelsOf(C.Out, Green);
+    const TPixels Glyphs = PixelsOf(C.Out, Red);
     Box.insert(Glyphs.begin(), Glyphs.end());
     EXPECT_EQ(BoundsOf(Box), QRect(50, 50, W, H));
     EXPECT_FALSE(Glyphs.empty());
@@ -493,10 +412,10 @@ TEST(CanvasPattern, SegmentFarToTheRightIsNotDrawnAndKeepsThePen) {
     C.Out.SetLineStyle(LineDash);
     C.Out.MoveTo(0, 5);
     C.Out.LineTo(10001, 5);
-    EXPECT_TRUE(InkOf(C.Out, Black).empty());
+    EXPECT_TRUE(PixelsOf(C.Out, Black).empty());
     EXPECT_EQ(C.Out.PenPos(), QPoint(0, 5));
     C.Out.LineTo(0, 10006);  // downward alike
-    EXPECT_TRUE(InkOf(C.Out, Black).empty());
+    EXPECT_TRUE(PixelsOf(C.Out, Black).empty());
     // The pen is still patterned and still at the start.
     C.Out.LineTo(40, 5);
     EXPECT_EQ(RowOf(C.Out, 5, 0, 40), "###############.....###############.....");
@@ -576,7 +495,7 @@ TEST(CanvasPattern, MatchesTheRunByRunWalk) {
         Device.Out.SetLineStyle(LineDash);
         Device.Line(S.x(), S.y(), E.x(), E.y());
         WalkDashes(Walk.Out, S, E);
-        EXPECT_EQ(InkOf(Device.Out, Black), InkOf(Walk.Out, Black)) << E.x() << ", " << E.y();
+        EXPECT_EQ(PixelsOf(Device.Out, Black), PixelsOf(Walk.Out, Black)) << E.x() << ", " << E.y();
         EXPECT_EQ(Device.Out.PenPos(), Walk.Out.PenPos()) << E.x() << ", " << E.y();
     }
 }
@@ -592,7 +511,7 @@ TEST(CanvasPattern, FarSegmentsToTheLeftOrUpward) {
     Far.Line(57, 5, -2000000000, 5);
     Near.Line(30, 38, 30, -100);
     Far.Line(30, 38, 30, -2000000000);
-    EXPECT_EQ(InkOf(Far.Out, Black), InkOf(Near.Out, Black));
+    EXPECT_EQ(PixelsOf(Far.Out, Black), PixelsOf(Near.Out, Black));
     EXPECT_EQ(Far.Out.PenPos(), QPoint(30, -2000000000));
 
     // Coming from far to the right, the runs keep the dash pattern across the canvas.
@@ -612,12 +531,12 @@ TEST(CanvasFigures, EllipseSpansItsEndExclusiveBox) {
     C.Out.SetBrushStyle(BrushSolid);
     C.Out.SetPenColor(Red);
     C.Out.Ellipse(0, 0, 10, 10);
-    EXPECT_EQ(BoundsOf(InkOf(C.Out, Red)), QRect(0, 0, 10, 10));
+    EXPECT_EQ(BoundsOf(PixelsOf(C.Out, Red)), QRect(0, 0, 10, 10));
     EXPECT_EQ(PixelAt(C.Out, 5, 5), White);  // an outline only
     C.Out.Area = {20, 30, 120, 80};
     C.Out.SetPenColor(Blue);
     C.Out.Ellipse(10, 0, 0, 10);  // corners in any order
-    EXPECT_EQ(BoundsOf(InkOf(C.Out, Blue)), QRect(20, 30, 10, 10));
+    EXPECT_EQ(BoundsOf(PixelsOf(C.Out, Blue)), QRect(20, 30, 10, 10));
 }
 
 TEST(CanvasFigures, EllipseLeavesTheCanvasBrushClear) {
@@ -634,7 +553,7 @@ TEST(CanvasFigures, EllipseLeavesTheCanvasBrushClear) {
 TEST(CanvasFigures, ArcRunsCounterClockwise) {
     Canvas C;
     C.Out.Arc(0, 0, 21, 21, 20, 10, 10, 0);  // from three to twelve o'clock
-    const QRect QuarterArc = BoundsOf(InkOf(C.Out, Black));
+    const QRect QuarterArc = BoundsOf(PixelsOf(C.Out, Black));
     EXPECT_GE(QuarterArc.left(), 9);
     EXPECT_LE(QuarterArc.bottom(), 11);
     EXPECT_GE(QuarterArc.right(), 19);
@@ -642,7 +561,7 @@ TEST(CanvasFigures, ArcRunsCounterClockwise) {
 
     Canvas Long;
     Long.Out.Arc(0, 0, 21, 21, 10, 0, 20, 10);  // from twelve round to three o'clock
-    EXPECT_EQ(BoundsOf(InkOf(Long.Out, Black)), QRect(0, 0, 21, 21));
+    EXPECT_EQ(BoundsOf(PixelsOf(Long.Out, Black)), QRect(0, 0, 21, 21));
     EXPECT_EQ(PixelAt(Long.Out, 17, 3), White);
     EXPECT_EQ(PixelAt(Long.Out, 3, 17), Black);
 }
@@ -650,7 +569,7 @@ TEST(CanvasFigures, ArcRunsCounterClockwise) {
 TEST(CanvasFigures, TriangleIsAClosedOutline) {
     Canvas C;
     C.Out.Triangle(10, 10, 30, 10, 10, 30);
-    const TPixels Ink = InkOf(C.Out, Black);
+    const TPixels Ink = PixelsOf(C.Out, Black);
     for (const auto& Corner : TPixels{{10, 10}, {30, 10}, {10, 30}}) {
         EXPECT_TRUE(Ink.count(Corner)) << Corner.first << ", " << Corner.second;
     }
@@ -664,7 +583,7 @@ TEST(CanvasFigures, FillTriangleFillsWithTheBrushAndOutlinesWithThePen) {
     C.Out.SetBrushStyle(BrushSolid);
     C.Out.SetPenColor(Red);
     C.Out.FillTriangle(10, 10, 30, 10, 10, 30);
-    EXPECT_EQ(InkOf(C.Out, Red).size(), 60u);
+    EXPECT_EQ(PixelsOf(C.Out, Red).size(), 60u);
     EXPECT_EQ(PixelAt(C.Out, 14, 14), Green);
     EXPECT_EQ(PixelAt(C.Out, 25, 25), White);
 }
@@ -694,7 +613,7 @@ TEST(CanvasText, DrawsInTheFontColourWithoutShades) {
     C.Out.SetBrushStyle(BrushClear);
     C.Out.FontColor = 0x000080;
     C.Out.TextOut(5, 5, "Wave 42");
-    EXPECT_FALSE(InkOf(C.Out, 0x000080).empty());
+    EXPECT_FALSE(PixelsOf(C.Out, 0x000080).empty());
     const QImage& Image = C.Out.Bitmap();
     for (int Y = 0; Y < Image.height(); ++Y) {
         for (int X = 0; X < Image.width(); ++X) {
@@ -711,12 +630,12 @@ TEST(CanvasText, TextPartlyOffTheCanvas) {
     Canvas C(60, 40);
     C.Out.SetBrushStyle(BrushClear);
     C.Out.TextOut(-C.Out.TextWidth("MMMM") / 2, 10, "MMMM");
-    EXPECT_FALSE(InkOf(C.Out, Black).empty());
+    EXPECT_FALSE(PixelsOf(C.Out, Black).empty());
     Canvas Gone(60, 40);
     Gone.Out.TextOut(-2000000000, 10, "MMMM");
     Gone.Out.TextOut(10, -2000000000, "MMMM");
     Gone.Out.TextOut(2000000000, 2000000000, "MMMM");
-    EXPECT_TRUE(InkOf(Gone.Out, Black).empty());
+    EXPECT_TRUE(PixelsOf(Gone.Out, Black).empty());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -865,12 +784,10 @@ TEST(CanvasPerformance, PaintingAllocatesNothingOnceColoursAreKnown) {
     PaintPass(Out, Font);
     Out.CopyToCanvas({0, 0, 320, 200}, ScreenPainter, 0, 0);
 
-    Allocations = 0;
-    Counting = true;
+    const TAllocationCount allocations;
     PaintPass(Out, Font);
     Out.CopyToCanvas({0, 0, 320, 200}, ScreenPainter, 0, 0);
-    Counting = false;
-    EXPECT_EQ(Allocations, 0);
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 }  // namespace

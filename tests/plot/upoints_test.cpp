@@ -4,6 +4,8 @@
 
 #include "qtprinters.h"
 
+#include "plottesting.h"
+
 #include <string>
 #include <vector>
 
@@ -15,16 +17,6 @@ struct TSeriesArrays : TPoints {
     static TDArray& Ys(TPoints& Points) { return Points.*(&TSeriesArrays::FY); }
     static TIntegerArray& Flags(TPoints& Points) { return Points.*(&TSeriesArrays::FFlags); }
 };
-
-template <typename Exception, typename Call>
-void ExpectThrowsWith(Call&& Action, const std::string& Message) {
-    try {
-        Action();
-        ADD_FAILURE() << "nothing was thrown; expected \"" << Message << '"';
-    } catch (const Exception& Error) {
-        EXPECT_EQ(Error.what(), Message);
-    }
-}
 
 TEST(TPointsTest, AddedPointsComeBackInOrder) {
     TPoints points;

@@ -12,6 +12,8 @@
 
 #include "qtprinters.h"
 
+#include "plottesting.h"
+
 #include <memory>
 #include <vector>
 
@@ -23,33 +25,24 @@ constexpr TColor Background = 0xE0D0C0;
 constexpr TColor Fill = 0x30A050;
 constexpr TColor LineColour = 0xA03090;
 constexpr TColor Overlay = 0x10E0F0;
-constexpr TColor Red = 0x0000FF;
-constexpr TColor Grey = 0x808080;
-constexpr TColor Black = 0x000000;
-constexpr TColor White = 0xFFFFFF;
-
-TColor PixelAt(const QImage& Image, int X, int Y) {
-    const QRgb p = Image.pixel(X, Y);
-    return static_cast<TColor>(qRed(p)) | static_cast<TColor>(qGreen(p)) << 8 |
-           static_cast<TColor>(qBlue(p)) << 16;
-}
 
 TColor PixelAt(const TStdPanel& Panel, int X, int Y) {
-    return PixelAt(Panel.Bitmap().Bitmap(), X, Y);
+    return PixelAt(Panel.Bitmap(), X, Y);
 }
 
 // Fills its whole drawing area and draws a world line across the window and far beyond
 // it, which the drawer clips to its area. Remembers what it was given.
-class TFillDrawer : public TDrawer {
+class TFillDrawer : public TProtocolDrawer {
 public:
-    explicit TFillDrawer(QObject* Owner = nullptr) : TDrawer(Owner) { Color = Fill; }
+    explicit TFillDrawer(QObject* Owner = nullptr) : TProtocolDrawer(Owner) { Color = Fill; }
 
-    void Draw() override {
-        if (Locked())
-            return;
-        TDrawer::Draw();
-        if (!Visible || !Output)
-            return;
+    double LineY = 2.2;
+    int Paints = 0;
+    TDrawScale Seen;
+    TRect SeenArea;
+
+private:
+    void Paint() override {
         ++Paints;
         Seen = Scale();
         SeenArea = Output->Area;
@@ -57,26 +50,15 @@ public:
         Output->SetPenColor(LineColour);
         WorldLine(Scale().X0 - 100, LineY, Scale().X1 + 100, LineY);
     }
-
-    double LineY = 2.2;
-    int Paints = 0;
-    TDrawScale Seen;
-    TRect SeenArea;
 };
 
 // An overlay that marks the 10 × 10 pixels at its area's corner.
-class TCornerOverlay : public TDrawer {
+class TCornerOverlay : public TProtocolDrawer {
 public:
     TCornerOverlay() { Layer = 1; }
 
-    void Draw() override {
-        if (Locked())
-            return;
-        TDrawer::Draw();
-        if (!Visible || !Output)
-            return;
-        Output->FillRect({0, 0, 10, 10}, Overlay);
-    }
+private:
+    void Paint() override { Output->FillRect({0, 0, 10, 10}, Overlay); }
 };
 
 // A 200 × 150 standard panel showing X 0 … 10 and Y 0 … 5 on its 100 × 50 plot area: 10

@@ -1,0 +1,16 @@
+#include "app/uchart.h"
+
+TCalendarDate CalendarDateOf(TDateTime Moment) {
+    TCalendarDate date;
+    DecodeDayNumber(DayNumberOf(Moment), date.Year, date.Month, date.Day);
+    return date;
+}
+
+QString ChartTitle(const QString& PersonName, const TCalendarDate& Birth) {
+    const QString date = DateString(Birth.Year, Birth.Month, Birth.Day);
+    return PersonName.isEmpty() ? date : QStringLiteral("%1 - %2").arg(PersonName, date);
+}
+
+TChartWindow ChartWindowAround(TDateTime Now, int32_t Period) {
+    return {CalendarDateOf(Now - Period / 2.0), CalendarDateOf(Now)};
+}

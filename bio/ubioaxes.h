@@ -1,0 +1,73 @@
+#pragma once
+
+// The calendar background of a cycle chart: frame, today's column, zero and base lines,
+// one tick and day label per day and a boundary line with the month's name at every first
+// of a month.
+
+#include <QFont>
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+
+#include "bio/udays.h"
+#include "plot/udrawer.h"
+#include "plot/uoutput.h"
+
+// The decimal text of N, with a leading "0" while it is shorter than two characters:
+// 5 gives "05", 123 gives "123", -5 gives "-5". Days of the month come from a table built
+// once, so labelling a chart builds no strings.
+QString TwoDigits(int32_t N);
+
+// Draws in the chart's world coordinates: x is the day offset from the first day of the
+// window (0 .. Days), y runs from -14 at the bottom to 12 at the top, and the band below
+// -11 holds the labels. Meant as the first drawer of a chart, under everything else.
+//
+// Labels use the output device's font; the drawer changes only its size in points and
+// leaves it at 8. Draw throws EConvertError for a start or today's date that is not a
+// calendar date (today's is none until it is set), before anything is drawn, and
+// EZeroDivide when Days is 0.
+class TBioAxesDrawer : public TDrawer {
+    Q_OBJECT
+
+public:
+    explicit TBioAxesDrawer(QObject* Owner = nullptr);
+
+    void Draw() override;
+
+    // The chart assembly writes the window before every repaint.
+    int32_t TodayYear = 0;
+    int32_t TodayMonth = 0;
+    int32_t TodayDay = 0;
+    // The day at x = 0.
+    int32_t StartYear = 2001;
+    int32_t StartMonth = 1;
+    int32_t StartDay = 1;
+    // The number of days of the window; the day at x = Days closes it on the right.
+    int32_t Days = 30;
+
+private:
+    struct TLayout;
+
+    void DrawFrame(TBaseOutput& Dest);
+    void DrawTodayColumn(TBaseOutput& Dest, TLayout& L);
+    void DrawZeroAndBaseLines(TBaseOutput& Dest);
+    void ChooseDensity(const TBaseOutput& Dest, TLayout& L) const;
+    void DrawColumn(TBaseOutput& Dest, const TLayout& L, int64_t I);
+    void DrawMonthBoundary(TBaseOutput& Dest, QPoint DayCorner, int32_t LabelHeight, int64_t I,
+                           int32_t N, int32_t Month, int32_t Year);
+    void DrawTodayEdge(TBaseOutput& Dest, int64_t I);
+
+    // The pen colour of an element, black in black-and-white mode.
+    TColor Pen(TColor Color) const;
+    // Builds the 8 and 10 point variants of the device's font when it has changed.
+    void TakeDeviceFont(const TBaseOutput& Dest);
+    void UseLabelSize(TBaseOutput& Dest, bool Large) const;
+    // "Mar 2024" in a buffer that keeps its capacity between paints.
+    const QString& MonthLabel(int32_t Month, int32_t Year);
+
+    QFont FSmallFont;
+    QFont FLargeFont;
+    bool FHaveFonts = false;
+    QString FMonthLabel;
+};

@@ -1,0 +1,206 @@
+#include "bio/umainbio.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+#include <vector>
+
+#include "plot/uerrors.h"
+
+namespace {
+
+constexpr TColor White = 0xFFFFFF;
+constexpr const char* CycleNamesResource = "cust_lng";
+
+// The world window: day offsets in x, and in y the cycle values (-10..+10) with room above
+// for the legend and below for the date labels.
+constexpr double WorldBottom = -14;
+constexpr double WorldTop = 12;
+constexpr int32_t InitialDays = 30;
+
+// The summary band keeps each period in 8 bits.
+constexpr int32_t MinPeriod = 1;
+constexpr int32_t MaxPeriod = 255;
+
+bool PeriodFits(int32_t Period) {
+    return Period >= MinPeriod && Period <= MaxPeriod;
+}
+
+}  // namespace
+
+// Keeps the panel the size of its page, and keeps a resize from rendering the panel before
+// the chart has data: the axis would throw for its missing today's date inside Qt's event
+// delivery, which cannot carry an exception.
+class TMainBio::TPageFit : public QObject {
+public:
+    TPageFit(TStdPanel* Panel, QWidget* Page, const bool* HasData)
+        : QObject(Panel), FPanel(Panel), FPage(Page), FHasData(HasData) {
+        if (FPage)
+            FPage->installEventFilter(this);
+        FPanel->installEventFilter(this);
+    }
+
+    void Fit() {
+        if (FPage)
+            FPanel->setGeometry(FPage->rect());
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() != QEvent::Resize)
+            return false;
+        if (Watched == FPage) {
+            Fit();
+            return false;
+        }
+        return Watched == FPanel && !*FHasData;
+    }
+
+private:
+    TStdPanel* FPanel;
+    QWidget* FPage;
+    const bool* FHasData;
+};
+
+TMainBio::TMainBio(QWidget* Page) {
+    FTranslator = std::make_unique<TLang>();
+    FTranslator->Resource = CycleNamesResource;
+    FLegend = std::make_unique<TBioLegendDrawer>();
+    FLegend->Translator = FTranslator.get();
+    CreatePanel(Page);
+    FAxesDrawer = new TBioAxesDrawer(FPanel);
+    FPanel->Drawers.Add(FAxesDrawer);
+    FSumDrawer = new TBioSumDrawer(FPanel);
+    FPanel->Drawers.Add(FSumDrawer);
+    CreateCatalogue();
+    FPanel->Drawers.Add(FLegend.get());
+}
+
+TMainBio::~TMainBio() {
+    FCatalogue.reset();
+    FLegend.reset();
+    delete FPanel.data();
+    FTranslator.reset();
+}
+
+// The generic numeric axes and the border are off: the date axis takes their place.
+void TMainBio::CreatePanel(QWidget* Page) {
+    FPanel = new TStdPanel(Page);
+    FPanel->Color = White;
+    FPanel->AxisVisible = false;
+    FPanel->BorderWidth = 0;
+    (new TPageFit(FPanel, Page, &FHasData))->Fit();
+    FPanel->SetX0(0);
+    FPanel->SetY0(WorldBottom);
+    FPanel->SetY1(WorldTop);
+    FPanel->SetX1(InitialDays);
+}
+
+// Every entry gets its legend row as it is set up; the curves join the panel afterwards, so
+// that they follow the axis and the band and come before the legend.
+void TMainBio::CreateCatalogue() {
+    FCatalogue = std::make_unique<TBioColl>();
+    FCatalogue->Legend = FLegend.get();
+    for (const TDefaultCycle& cycle : DefaultCycles) {
+        AddCycle(FCatalogue->Add(), cycle.Colour, cycle.MarkerStyle, cycle.Name, cycle.Period);
+    }
+    for (int32_t i = 0; i < FCatalogue->Count(); ++i) {
+        const TBioEntry& entry = FCatalogue->Entry(i);
+        FPanel->Drawers.Add(entry.Line);
+        FPanel->Drawers.Add(entry.SecondLine);
+    }
+}
+
+void TMainBio::AddCycle(TBioEntry& Entry, TColor Colour, int32_t MarkerStyle, const QString& Name,
+                        int32_t Period) {
+    if (!PeriodFits(Period))
+        throw EOutofRange(
+            QString::asprintf("Cycle period out of range (%d)", Period).toStdString());
+    for (TBioLineDrawer* line : {Entry.Line, Entry.SecondLine}) {
+        line->LineColor = Colour;
+        line->MarkerStyle = MarkerStyle;
+        line->ShowCritical = true;
+    }
+    Entry.SecondLine->LineStyle = LineDashDot;
+    Entry.CyclePeriod = Period;
+    Entry.CycleName = CutCycleName(Name);
+    FLegend->AddRow(Entry.Line, Name);
+}
+
+void TMainBio::Recompute(int32_t BirthYear, int32_t BirthMonth, int32_t BirthDay, int32_t StartYear,
+                         int32_t StartMonth, int32_t StartDay, int32_t Days, int32_t TodayYear,
+                         int32_t TodayMonth, int32_t TodayDay, int32_t SecondYear,
+                         int32_t SecondMonth, int32_t SecondDay, bool ShowSecond, bool Combine) {
+    if (Days < 1)
+        throw EOutofRange(QString::asprintf("Days out of range (%d)", Days).toStdString());
+    // A period changed in the catalogue since AddCycle must still fit the band's list.
+    const int32_t count = FCatalogue->Count();
+    for (int32_t i = 0; i < count; ++i) {
+        const TBioEntry& entry = FCatalogue->Entry(i);
+        if (!PeriodFits(entry.CyclePeriod)) {
+            throw EOutofRange(QString::asprintf("Cycle period out of range (%d)", entry.CyclePeriod)
+                                  .toStdString());
+        }
+    }
+
+    const bool showSecondLines = ShowSecond && !Combine;
+    for (int32_t i = 0; i < count; ++i) {
+        const TBioEntry& entry = FCatalogue->Entry(i);
+        entry.SecondLine->Visible = showSecondLines && entry.Line->Visible;
+    }
+
+    const DayNumber birth = EncodeDayNumber(BirthYear, BirthMonth, BirthDay);
+    const DayNumber start = EncodeDayNumber(StartYear, StartMonth, StartDay);
+    const DayNumber second = EncodeDayNumber(SecondYear, SecondMonth, SecondDay);
+    // The axis would only find a bad today's date while painting, with everything else
+    // already changed.
+    (void)EncodeDayNumber(TodayYear, TodayMonth, TodayDay);
+    FHasData = true;
+
+    if (TBioAxesDrawer* axes = FAxesDrawer.data()) {
+        axes->StartYear = StartYear;
+        axes->StartMonth = StartMonth;
+        axes->StartDay = StartDay;
+        axes->Days = Days;
+        axes->TodayYear = TodayYear;
+        axes->TodayMonth = TodayMonth;
+        axes->TodayDay = TodayDay;
+    }
+
+    for (int32_t i = 0; i < count; ++i) {
+        const TBioEntry& entry = FCatalogue->Entry(i);
+        if (ShowSecond && Combine) {
+            entry.Line->FillCombined(birth, second, start, Days, entry.CyclePeriod);
+        } else {
+            entry.Line->FillCycle(birth, start, Days, entry.CyclePeriod);
+            if (ShowSecond)
+                entry.SecondLine->FillCycle(second, start, Days, entry.CyclePeriod);
+        }
+    }
+
+    std::vector<uint8_t> shown;
+    shown.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        const TBioEntry& entry = FCatalogue->Entry(i);
+        if (entry.Line->Visible)
+            shown.push_back(static_cast<uint8_t>(entry.CyclePeriod));
+    }
+    if (TBioSumDrawer* band = FSumDrawer.data())
+        band->SetValues(birth, start, Days, shown);
+
+    if (TStdPanel* panel = FPanel.data()) {
+        panel->SetX1(Days);
+        panel->Redraw();
+    }
+}
+
+void TMainBio::SetTitle(const QString& Text) {
+    FTitle = Text;
+    FLegend->Title = Text;
+}
+
+void TMainBio::SetSecondTitle(const QString& Text) {
+    FSecondTitle = Text;
+    FLegend->SecondTitle = Text;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+// The cycle chart put together: a standard panel on a page of the window with the date
+// axis, the summary band, two curves per catalogue cycle and the legend, refilled for a
+// window of days on request.
+
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+#include "bio/ubioaxes.h"
+#include "bio/ubiocoll.h"
+#include "bio/ubiolegend.h"
+#include "bio/ubiolines.h"
+#include "lang/ulang.h"
+#include "plot/uotherpanels.h"
+
+class QWidget;
+
+// The panel's world window: x runs over day offsets 0 .. Days from the first day of the
+// window, y from -14 (bottom) to 12 (top); cycle values use -10..+10 and the band below
+// -11 holds the date labels.
+//
+// The chart shows nothing useful before the first Recompute; until one has succeeded the
+// panel ignores resizes, so that showing the page early cannot paint an axis that has no
+// today's date yet.
+class TMainBio {
+public:
+    // Builds the chart on Page, which may be null for a chart without a window. The panel
+    // is a child of Page and fills it whenever the page is resized; a page that is never
+    // shown gets no resize, so size the panel itself then. The catalogue holds the seven
+    // default cycles, all of their curves visible; the translator reads "cust_lng" and has
+    // no language yet.
+    explicit TMainBio(QWidget* Page);
+    // Frees the catalogue, the legend, the panel (unless the page has already freed it,
+    // taking the axis and the summary band with it) and the translator, in that order.
+    ~TMainBio();
+    TMainBio(const TMainBio&) = delete;
+    TMainBio& operator=(const TMainBio&) = delete;
+
+    // Sets up a fresh catalogue entry: both curves get Colour, MarkerStyle and critical
+    // days, the second curve the dash-dot style; the period is Period, the name Name cut
+    // to MaxCycleNameLength characters, and the legend gets a row for Line under Name.
+    // A Period outside 1..255 (the summary band keeps periods in 8 bits) throws
+    // EOutofRange and leaves the entry as it was.
+    void AddCycle(TBioEntry& Entry, TColor Colour, int32_t MarkerStyle, const QString& Name,
+                  int32_t Period);
+
+    // Refills the chart for the Days days from the start date on, for a person born on the
+    // birth date and, with ShowSecond, a second person born on the second date; with
+    // Combine as well, one curve per cycle holds the mean of both persons. Today's date
+    // marks the highlighted column. Sets the world window to 0..Days by -14..12 and renders.
+    //
+    // Second curves are shown only with ShowSecond and without Combine, and then exactly
+    // for the shown cycles. A date that is not a calendar date (today's included) throws
+    // EConvertError after that, leaving curves, axis and window as they were. Days below
+    // 1, or a catalogue period outside 1..255, throws EOutofRange and changes nothing.
+    void Recompute(int32_t BirthYear, int32_t BirthMonth, int32_t BirthDay, int32_t StartYear,
+                   int32_t StartMonth, int32_t StartDay, int32_t Days, int32_t TodayYear,
+                   int32_t TodayMonth, int32_t TodayDay, int32_t SecondYear, int32_t SecondMonth,
+                   int32_t SecondDay, bool ShowSecond, bool Combine);
+
+    // The legend's first title (the person); empty shows no title box.
+    void SetTitle(const QString& Text);
+    // The legend's second title (a second person); empty shows a one-line title box.
+    void SetSecondTitle(const QString& Text);
+
+    // The chart's parts. The panel and the two drawers it owns are null once the page has
+    // freed the panel; everything else lives as long as the chart.
+    TStdPanel* Panel() const { return FPanel.data(); }
+    TBioAxesDrawer* AxesDrawer() const { return FAxesDrawer.data(); }
+    TBioSumDrawer* SumDrawer() const { return FSumDrawer.data(); }
+    const QString& Title() const { return FTitle; }
+    const QString& SecondTitle() const { return FSecondTitle; }
+    TBioLegendDrawer* Legend() const { return FLegend.get(); }
+    TLang* Translator() const { return FTranslator.get(); }
+    TBioColl* Catalogue() const { return FCatalogue.get(); }
+
+private:
+    class TPageFit;
+
+    void CreatePanel(QWidget* Page);
+    void CreateCatalogue();
+
+    // Declared in reverse order of destruction, although the destructor frees them in the
+    // chart's order itself.
+    std::unique_ptr<TLang> FTranslator;
+    QPointer<TStdPanel> FPanel;
+    QPointer<TBioAxesDrawer> FAxesDrawer;
+    QPointer<TBioSumDrawer> FSumDrawer;
+    QString FTitle;
+    QString FSecondTitle;
+    std::unique_ptr<TBioLegendDrawer> FLegend;
+    std::unique_ptr<TBioColl> FCatalogue;
+    // Set by the first Recompute that got past the dates; a shown panel renders from then on.
+    bool FHasData = false;
+};

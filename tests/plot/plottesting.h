@@ -1,0 +1,96 @@
+#pragma once
+
+// What the plotting kit's tests share: colours, readers of a device's pixels, readable
+// points and rectangles in failures, and the base of the tests' own drawers. Include it
+// after gtest.
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "plot/udrawer.h"
+#include "plot/uoutput.h"
+
+inline constexpr TColor Black = 0x000000;
+inline constexpr TColor White = 0xFFFFFF;
+inline constexpr TColor Red = 0x0000FF;
+inline constexpr TColor Green = 0x00FF00;
+inline constexpr TColor Blue = 0xFF0000;
+inline constexpr TColor Grey = 0x808080;
+
+// The colour as an opaque pixel of a QImage.
+inline QRgb Rgb(TColor Color) {
+    return ToQColor(Color).rgb();
+}
+
+// The pixel's colour as 0x00BBGGRR, read without the kit's own conversion.
+inline TColor PixelAt(const QImage& Image, int X, int Y) {
+    const QRgb p = Image.pixel(X, Y);
+    return static_cast<TColor>(qRed(p)) | static_cast<TColor>(qGreen(p)) << 8 |
+           static_cast<TColor>(qBlue(p)) << 16;
+}
+
+inline TColor PixelAt(const TBitmapOutput& Device, int X, int Y) {
+    return PixelAt(Device.Bitmap(), X, Y);
+}
+
+using TPixel = std::pair<int, int>;  // x, y
+using TPixels = std::set<TPixel>;
+
+// Pixels of exactly Color, shifted so that (Left, Top) of the device becomes (0, 0).
+inline TPixels PixelsOf(const TBitmapOutput& Device, TColor Color, int Left = 0, int Top = 0) {
+    const QImage& image = Device.Bitmap();
+    const QRgb wanted = Rgb(Color);
+    TPixels found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == wanted)
+                found.insert({x - Left, y - Top});
+        }
+    }
+    return found;
+}
+
+inline void PrintTo(const QPoint& P, std::ostream* Out) {
+    *Out << "(" << P.x() << ", " << P.y() << ")";
+}
+
+inline void PrintTo(const QRect& R, std::ostream* Out) {
+    *Out << "(" << R.x() << ", " << R.y() << ") " << R.width() << " x " << R.height();
+}
+
+template <typename Exception, typename Call>
+void ExpectThrowsWith(Call&& Action, const std::string& Message) {
+    try {
+        Action();
+        ADD_FAILURE() << "nothing was thrown; expected \"" << Message << '"';
+    } catch (const Exception& Error) {
+        EXPECT_EQ(Error.what(), Message);
+    }
+}
+
+// A drawer that keeps the paint protocol as the kit's drawers do: Paint runs only inside a
+// paint pass, and only for a visible drawer that has a device.
+class TProtocolDrawer : public TDrawer {
+public:
+    using TDrawer::TDrawer;
+
+    void Draw() override {
+        if (Locked())
+            return;
+        TDrawer::Draw();
+        if (!Visible || !Output)
+            return;
+        Paint();
+    }
+
+protected:
+    virtual void Paint() = 0;
+};
