@@ -26,7 +26,8 @@ QString TwoDigits(int32_t N);
 // Labels use the output device's font; the drawer changes only its size in points and
 // leaves it at 8. Draw throws EConvertError for a start or today's date that is not a
 // calendar date (today's is none until it is set), before anything is drawn, and
-// EZeroDivide when Days is 0.
+// EZeroDivide when Days is 0, once the frame, today's column and the zero and base lines
+// are drawn.
 class TBioAxesDrawer : public TDrawer {
     Q_OBJECT
 

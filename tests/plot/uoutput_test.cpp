@@ -766,6 +766,9 @@ void PaintPass(TBitmapOutput& Out, const QFont& Font) {
         for (int X = 0; X < 400; X += 6)
             Out.LineTo(X, (Line * 7 + X * (Line - 7) / 11) % 200);
         Out.LineTo(-100000, -5000);
+        // Markers outline their circles with a solid pen; a patterned outline would go
+        // through Qt's dash stroker, which allocates.
+        Out.SetLineStyle(LineSolid);
         Out.Ellipse(40, 40, 48, 48);
         Out.Triangle(60, 60, 66, 60, 63, 55);
         Out.SetBrushStyle(BrushSolid);
