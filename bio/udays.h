@@ -2,6 +2,8 @@
 
 // Day arithmetic and the cycle value that every curve, bar and report figure rests on.
 
+#include "plot/uerrors.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -9,12 +11,6 @@
 
 // Raised for a calendar date that does not exist or lies outside years 1..9999.
 class EConvertError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Raised for a division by zero in floating-point arithmetic.
-class EZeroDivide : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-// The plotting kit's exceptions; each carries only its message.
+// The exceptions of the plotting kit and of the arithmetic beneath the chart; each carries
+// only its message.
 
 #include <stdexcept>
 
@@ -24,6 +25,19 @@ public:
 
 // A negative index into a drawer list: "List index out of bounds (-1)".
 class EListError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A floating-point division by zero: "Floating point division by zero".
+class EZeroDivide : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A floating-point operation without a result, such as rounding a NaN:
+// "Invalid floating point operation".
+class EInvalidOp : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

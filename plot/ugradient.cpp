@@ -39,7 +39,7 @@ void TGradient::ColourToReals(TColor Colour, float& Red, float& Green, float& Bl
 
 TColor TGradient::RealsToColour(float Red, float Green, float Blue) const {
     if (!std::isfinite(Red) || !std::isfinite(Green) || !std::isfinite(Blue))
-        throw std::domain_error("Invalid floating point operation");
+        throw EInvalidOp("Invalid floating point operation");
     // nearbyint rounds halves to even in the default rounding mode; a component far beyond
     // int32 still reduces to its low byte instead of overflowing a conversion.
     const TColor colour = (static_cast<TColor>(LowByte(std::nearbyint(double{Blue}))) << 16) |
@@ -51,7 +51,7 @@ TColor TGradient::RealsToColour(float Red, float Green, float Blue) const {
 void TGradient::ColourSteps(TColor From, TColor To, int32_t Steps, float& DRed, float& DGreen,
                             float& DBlue) const {
     if (Steps == 0)
-        throw std::domain_error("Floating point division by zero");
+        throw EZeroDivide("Floating point division by zero");
     int32_t r0 = 0, g0 = 0, b0 = 0, r1 = 0, g1 = 0, b1 = 0;
     SplitColour(From, r0, g0, b0);
     SplitColour(To, r1, g1, b1);

@@ -19,11 +19,11 @@ public:
     TColor MakeColour(int32_t Red, int32_t Green, int32_t Blue) const;
     void ColourToReals(TColor Colour, float& Red, float& Green, float& Blue) const;
     // Each component is taken to the nearest integer with halves to even, then joined as
-    // MakeColour does. Throws std::domain_error "Invalid floating point operation" for a
+    // MakeColour does. Throws EInvalidOp "Invalid floating point operation" for a
     // component that is not finite.
     TColor RealsToColour(float Red, float Green, float Blue) const;
     // The per-step increments that lead from From to To in Steps equal steps. Throws
-    // std::domain_error "Floating point division by zero" when Steps is 0.
+    // EZeroDivide "Floating point division by zero" when Steps is 0.
     void ColourSteps(TColor From, TColor To, int32_t Steps, float& DRed, float& DGreen,
                      float& DBlue) const;
 };

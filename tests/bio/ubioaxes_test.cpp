@@ -18,58 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "allocationcounter.h"
 #include "bio/udays.h"
 #include "plot/udrawer.h"
 #include "plot/uotherpanels.h"
 #include "plot/uoutput.h"
-
-// Counts heap allocations of this thread while a test asks for it, to show that a paint
-// builds no strings. Qt's strings allocate through malloc rather than operator new, so
-// malloc itself is counted: through the sanitizer's hook when it owns malloc, else by
-// wrapping the C library's allocator.
-namespace {
-thread_local bool CountAllocations = false;
-thread_local long Allocations = 0;
-
-void Counted() {
-    if (CountAllocations)
-        ++Allocations;
-}
-}  // namespace
-
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*Malloc)(const volatile void*,
-                                                                        std::size_t),
-                                                         void (*Free)(const volatile void*));
-
-namespace {
-[[maybe_unused]] const int HooksInstalled = __sanitizer_install_malloc_and_free_hooks(
-    [](const volatile void*, std::size_t) { Counted(); }, [](const volatile void*) {});
-}  // namespace
-#else
-extern "C" {
-void* __libc_malloc(std::size_t Size) noexcept;
-void* __libc_calloc(std::size_t Count, std::size_t Size) noexcept;
-void* __libc_realloc(void* P, std::size_t Size) noexcept;
-void __libc_free(void* P) noexcept;
-
-void* malloc(std::size_t Size) noexcept {
-    Counted();
-    return __libc_malloc(Size);
-}
-void* calloc(std::size_t Count, std::size_t Size) noexcept {
-    Counted();
-    return __libc_calloc(Count, Size);
-}
-void* realloc(void* P, std::size_t Size) noexcept {
-    Counted();
-    return __libc_realloc(P, Size);
-}
-void free(void* P) noexcept {
-    __libc_free(P);
-}
-}
-#endif
 
 namespace {
 
@@ -101,7 +54,7 @@ void SetWindow(TBioAxesDrawer& Axes, QDate Start, int32_t Days, QDate Today) {
 
 // A chart of the date axis alone: its size, its window of days and the world window's
 // right edge, which is the number of days unless a test widens it.
-struct TChartSpec {
+struct TChartSetup {
     int Width = 600;
     int Height = ::Height;
     QDate Start;
@@ -125,25 +78,25 @@ struct TChartSpec {
 // border, white, the world window 0 .. X1 by -14 .. 12.
 class TAxesChart {
 public:
-    explicit TAxesChart(const TChartSpec& Spec) : Spec(Spec), Axes(new TBioAxesDrawer(&Panel)) {
+    explicit TAxesChart(const TChartSetup& Setup) : Setup(Setup), Axes(new TBioAxesDrawer(&Panel)) {
         Panel.Color = White;
         Panel.AxisVisible = false;
         Panel.BorderWidth = 0;
-        Panel.BWColors = Spec.BW;
-        Panel.resize(Spec.Width, Spec.Height);
+        Panel.BWColors = Setup.BW;
+        Panel.resize(Setup.Width, Setup.Height);
         Panel.SetX0(0);
         Panel.SetY0(-14);
         Panel.SetY1(12);
-        Panel.SetX1(Spec.Right());
+        Panel.SetX1(Setup.Right());
         Panel.Drawers.Add(Axes);
-        SetWindow(*Axes, Spec.Start, Spec.Days, Spec.Today);
+        SetWindow(*Axes, Setup.Start, Setup.Days, Setup.Today);
         Panel.Redraw();
     }
 
     const QImage& Image() const { return Panel.Bitmap().Bitmap(); }
     TColor At(int X, int Y) const { return PixelAt(Image(), X, Y); }
 
-    const TChartSpec Spec;
+    const TChartSetup Setup;
     TStdPanel Panel;
     TBioAxesDrawer* Axes;
 };
@@ -190,7 +143,7 @@ constexpr TLabelling Dense{false, 1};
 
 // Every label the axis should write: day labels by the layout's rule and month labels at
 // the firsts of months, each placed as the layout places it.
-void PutExpectedLabels(const TChartSpec& C, TLabelling L, TLabelPicture& Picture) {
+void PutExpectedLabels(const TChartSetup& C, TLabelling L, TLabelPicture& Picture) {
     const int todayX = static_cast<int>(C.Start.daysTo(C.Today));
     const int columnWidth = C.Column(todayX + 1) - C.Column(todayX);
     const int dayRow = C.Row(-11.1);
@@ -237,8 +190,8 @@ void ExpectLabelsAsDrawn(const QImage& Actual, const QImage& Expected) {
 }
 
 void ExpectLabels(const TAxesChart& Chart, TLabelling L) {
-    TLabelPicture picture(Chart.Spec.Width, Chart.Spec.Height);
-    PutExpectedLabels(Chart.Spec, L, picture);
+    TLabelPicture picture(Chart.Setup.Width, Chart.Setup.Height);
+    PutExpectedLabels(Chart.Setup, L, picture);
     ExpectLabelsAsDrawn(Chart.Image(), picture.Device.Bitmap());
 }
 
@@ -485,7 +438,7 @@ TEST(TBioAxesDrawer, TicksAndLabelsEveryStepOfColumnsWhenDaysGetNarrow) {
         std::vector<TColor> row(600, White);
         row.front() = row.back() = Grey;
         for (int i = 0; i <= c.Days; ++i) {
-            const int x = chart.Spec.Column(i);
+            const int x = chart.Setup.Column(i);
             if (x >= 600)
                 continue;
             if (start.addDays(i).day() == 1)
@@ -588,13 +541,12 @@ TEST(TBioAxesDrawer, AYearOfColumnsWithTheirLabelsAllocatesNothing) {
     drawers.PaintAll();
     device.Labels = device.MonthLabels = 0;
 
-    Allocations = 0;
-    CountAllocations = true;
+    const TAllocationCount allocations;
     drawers.PaintAll();
-    CountAllocations = false;
+    const long allocated = allocations.Count();
     EXPECT_EQ(device.MonthLabels, 12);
     EXPECT_EQ(device.Labels, 23 + 12);
-    EXPECT_EQ(Allocations, 0);
+    EXPECT_EQ(allocated, 0);
 }
 
 }  // namespace

@@ -2,66 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "allocationcounter.h"
 #include "plot/plottesting.h"
 
 #include <QImage>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <memory>
-#include <new>
 #include <numbers>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
-
-// Allocations made by the thread that asked for counting; other threads of Qt are left out.
-namespace {
-thread_local bool CountAllocations = false;
-thread_local long Allocations = 0;
-
-void* Allocate(std::size_t Size) {
-    if (CountAllocations)
-        ++Allocations;
-    return std::malloc(Size ? Size : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t Size) {
-    if (void* block = Allocate(Size))
-        return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t Size) {
-    return operator new(Size);
-}
-void* operator new(std::size_t Size, const std::nothrow_t&) noexcept {
-    return Allocate(Size);
-}
-void* operator new[](std::size_t Size, const std::nothrow_t&) noexcept {
-    return Allocate(Size);
-}
-void operator delete(void* Block) noexcept {
-    std::free(Block);
-}
-void operator delete[](void* Block) noexcept {
-    std::free(Block);
-}
-void operator delete(void* Block, std::size_t) noexcept {
-    std::free(Block);
-}
-void operator delete[](void* Block, std::size_t) noexcept {
-    std::free(Block);
-}
-void operator delete(void* Block, const std::nothrow_t&) noexcept {
-    std::free(Block);
-}
-void operator delete[](void* Block, const std::nothrow_t&) noexcept {
-    std::free(Block);
-}
 
 namespace {
 
@@ -633,13 +587,12 @@ TEST(TBioLinesPerformanceTest, PaintingAYearAllocatesNothing) {
         drawers.Add(lines.back().get());
     }
 
-    CountAllocations = true;
-    Allocations = 0;
+    const TAllocationCount allocations;
     drawers.PaintAll();
     drawers.BWColors = true;
     drawers.PaintAll();
-    CountAllocations = false;
-    EXPECT_EQ(Allocations, 0);
+    const long allocated = allocations.Count();
+    EXPECT_EQ(allocated, 0);
     EXPECT_FALSE(sum.TableInColor());
     EXPECT_GT(device.Fills, 0);
 }

@@ -91,9 +91,9 @@ TEST(TGradientTest, RealsToColourRoundsHalvesToEven) {
 TEST(TGradientTest, RealsToColourRefusesWhatIsNotANumber) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    ExpectThrowsWith<std::domain_error>([&] { TGradient().RealsToColour(nan, 0, 0); },
+    ExpectThrowsWith<EInvalidOp>([&] { TGradient().RealsToColour(nan, 0, 0); },
                                         "Invalid floating point operation");
-    ExpectThrowsWith<std::domain_error>([&] { TGradient().RealsToColour(0, 0, -inf); },
+    ExpectThrowsWith<EInvalidOp>([&] { TGradient().RealsToColour(0, 0, -inf); },
                                         "Invalid floating point operation");
 }
 
@@ -123,7 +123,7 @@ TEST(TGradientTest, ColourStepsDividesEachDifferenceInSinglePrecision) {
 
 TEST(TGradientTest, ColourStepsInZeroStepsFails) {
     float r = 7, g = 7, b = 7;
-    ExpectThrowsWith<std::domain_error>(
+    ExpectThrowsWith<EZeroDivide>(
         [&] { TGradient().ColourSteps(0x000000FF, 0x0000FF00, 0, r, g, b); },
         "Floating point division by zero");
     EXPECT_EQ(r, 7.0f);
