@@ -282,6 +282,13 @@ TChartRequest ChartRequestOf(const TOptions& options) {
         request.SecondName = CheckedName(options.SecondName, "");
     }
     request.Combine = options.Combine;
+    try {
+        ChartWindowAround(request.Now, request.Period);
+    } catch (const EConvertError&) {
+        Fail(QStringLiteral("a window of %1 days around '%2' starts before the year 1")
+                 .arg(request.Period)
+                 .arg(options.Now.value_or(QStringLiteral("now"))));
+    }
     CheckTarget(QStringLiteral("--chart"), request.Path);
     return request;
 }

@@ -1,6 +1,7 @@
 #include "bio/umainbio.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QObject>
 #include <QWidget>
 
@@ -91,6 +92,12 @@ void TMainBio::CreatePanel(QWidget* Page) {
     FPanel->AxisVisible = false;
     FPanel->BorderWidth = 0;
     (new TPageFit(FPanel, Page, &FHasData))->Fit();
+    // The date axis writes in the device's font, and the legend leaves its cycle-box face on
+    // the device after every paint: starting the device in that face makes every paint alike.
+    QFont labels = *FPanel->Buffer->GetFont();
+    labels.setFamily(QStringLiteral("Arial"));
+    labels.setPointSize(8);
+    FPanel->Buffer->SetFont(labels);
     FPanel->SetX0(0);
     FPanel->SetY0(WorldBottom);
     FPanel->SetY1(WorldTop);

@@ -7,10 +7,6 @@
 namespace {
 
 constexpr TColor Black = 0x000000;
-// Handed to the device as they are: a patterned style around the grid lines, all bits set
-// after them.
-constexpr int32_t GridLineStyle = static_cast<int32_t>(0xF0F0F0F0u);
-constexpr int32_t AfterGridLineStyle = -1;
 // Labels this close to zero read "0" rather than the residue of the step arithmetic.
 constexpr double ZeroLabelLimit = 1e-10;
 // Significant digits of the labels.
@@ -158,7 +154,10 @@ TPanelAxes::TAxisFrame TPanelAxes::FrameOf(int32_t B, int32_t AreaW, int32_t Are
     return f;
 }
 
+// Axes and grid are drawn solid whatever style the drawers before them left on the device;
+// otherwise a dashed curve would make the next paint's axes dashed.
 void TPanelAxes::StartAxis(TBaseOutput& Dest) const {
+    Dest.SetLineStyle(LineSolid);
     Dest.SetFont(Font());
     Dest.SetPenColor(BWColors ? Black : AxisColor);
 }
@@ -224,12 +223,10 @@ void TPanelAxes::DrawXGrid(TBaseOutput& Dest, const TAxisFrame& F, int32_t P) {
     if (!ShowGrid || P <= 0)
         return;
     Dest.SetPenColor(GridColor);
-    Dest.SetLineStyle(GridLineStyle);
     StepForward(F.B, P, F.XLast, [&](int32_t X, int32_t) {
         Dest.MoveTo(X, F.AxisY - F.T);
         Dest.LineTo(X, F.B);
     });
-    Dest.SetLineStyle(AfterGridLineStyle);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -278,10 +275,8 @@ void TPanelAxes::DrawYGrid(TBaseOutput& Dest, const TAxisFrame& F, int32_t P) {
     if (!ShowGrid || P <= 0)
         return;
     Dest.SetPenColor(GridColor);
-    Dest.SetLineStyle(GridLineStyle);
     StepBackward(F.AxisY - P, P, F.B, [&](int32_t Y, int32_t) {
         Dest.MoveTo(F.B + F.T, Y);
         Dest.LineTo(F.VW - F.B, Y);
     });
-    Dest.SetLineStyle(AfterGridLineStyle);
 }

@@ -591,7 +591,8 @@ int32_t TCanvasOutput::TextHeight(const QString&) const {
 }
 
 // The painter places text by its baseline, the device by its top-left corner. With a solid
-// brush the text's box is filled with the brush colour first, as on the original canvas.
+// brush the text's box is filled with the brush colour first, so that text reads on any
+// background; drawers that want none set a clear brush.
 void TCanvasOutput::TextOut(int32_t X, int32_t Y, const QString& Text) {
     const QPoint P = Offset(X, Y);
     if (Text.isEmpty() || P.x() >= FCanvasSize.width() || P.y() >= FCanvasSize.height() ||

@@ -232,6 +232,8 @@ TEST(CommandLine, BadChartInputChangesNothing) {
         {{"--birth", "1990-5-17"}, "is not a date of the form"},
         {{"--output", "x.html"}, "option --output does not go with --chart"},
         {{"--report"}, "give either --report or --chart, not both"},
+        {{"--now", "0001-01-05T12:00"},
+         "a window of 30 days around '0001-01-05T12:00' starts before the year 1"},
     };
     for (const TBadInput& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());

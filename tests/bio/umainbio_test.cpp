@@ -497,6 +497,13 @@ TEST_F(TRenderedChartTest, TodaysColumnIsSilverBetweenNavyEdges) {
     EXPECT_EQ(At({left.x() + 1, inside.y()}), Silver);
 }
 
+// The first picture, the one `trivane --chart` saves, is the one every repaint shows.
+TEST_F(TRenderedChartTest, EveryRenderGivesTheSamePicture) {
+    const QImage first = Picture().Bitmap().copy();
+    Chart->Panel()->Redraw();
+    EXPECT_EQ(Picture().Bitmap(), first);
+}
+
 TEST_F(TRenderedChartTest, ACurveIsDrawnInItsCycleColour) {
     // The lowest point of the Intellectual curve, away from the edges, the boxes and its
     // red critical-day diamonds.

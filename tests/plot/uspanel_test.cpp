@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "plot/uline.h"
 #include "plot/uotherpanels.h"
 
 namespace {
@@ -339,6 +340,26 @@ TEST(TStdPanel, StoredDrawerListsKeepTheAxesInFront) {
 
 // Both orders of freeing: a drawer that outlives the panel, and one freed while the
 // panel still shows it.
+// A dashed curve leaves its style behind on the device; the next paint's axes and grid
+// must still be solid, so that repaints show the same picture.
+TEST(TStdPanel, RepaintsAfterADashedCurveLookTheSame) {
+    TStdPanel panel;
+    panel.resize(400, 300);
+    panel.SetX1(10);
+    panel.SetY1(10);
+    TLine line;
+    line.LineStyle = LineDash;
+    line.LineColor = LineColour;
+    line.Points().Add(0, 5, 1);
+    line.Points().Add(10, 5, 1);
+    panel.Drawers.Add(&line);
+
+    panel.Redraw();
+    const QImage first = panel.Bitmap().Bitmap().copy();
+    panel.Redraw();
+    EXPECT_EQ(panel.Bitmap().Bitmap(), first);
+}
+
 TEST(TStdPanel, FreeingThePanelOrItsDrawersInEitherOrderIsSafe) {
     auto drawer = std::make_unique<TFillDrawer>();
     auto panel = std::make_unique<TStdPanel>();
