@@ -28,13 +28,6 @@ constexpr double Bottom = -14;
 constexpr int SmallPoints = 8;
 constexpr int LargePoints = 10;
 
-// Label positions are pixel sums that only leave int32 on absurd world windows, where the
-// device would clip them anyway.
-int32_t Saturated(int64_t V) {
-    return static_cast<int32_t>(std::clamp<int64_t>(V, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
 }  // namespace
 
 QString TwoDigits(int32_t N) {
@@ -110,9 +103,9 @@ void TBioAxesDrawer::DrawTodayColumn(TBaseOutput& Dest, TLayout& L) {
     const double x = static_cast<double>(int64_t{L.T} - L.S);
     const QPoint p = WorldToPixel(x, Top);
     const QPoint q = WorldToPixel(x + 1, Bottom);
-    L.ColumnWidth = Saturated(int64_t{q.x()} - p.x());
+    L.ColumnWidth = SaturateToInt32(int64_t{q.x()} - p.x());
     Dest.SetBrushStyle(BrushSolid);
-    Dest.FillRect({p.x(), Saturated(int64_t{p.y()} + 1), q.x(), q.y()}, Silver);
+    Dest.FillRect({p.x(), SaturateToInt32(int64_t{p.y()} + 1), q.x(), q.y()}, Silver);
     Dest.SetBrushStyle(BrushClear);
 }
 
@@ -157,11 +150,11 @@ void TBioAxesDrawer::DrawColumn(TBaseOutput& Dest, const TLayout& L, int64_t I) 
     const bool ticked = !L.Sparse || I % L.LabelStep == 0;
     // The dense layout leaves the closing day unlabelled: its column lies past the edge.
     if (ticked && L.Sparse) {
-        Dest.TextOut(Saturated(int64_t{corner.x()} + 1), corner.y(), label);
+        Dest.TextOut(SaturateToInt32(int64_t{corner.x()} + 1), corner.y(), label);
     } else if (ticked && I != L.N) {
         // A quarter of the free space, truncated toward zero, so wide labels move left.
         const int64_t offset = (int64_t{L.ColumnWidth} - Dest.TextWidth(label)) / 4;
-        Dest.TextOut(Saturated(corner.x() + offset), corner.y(), label);
+        Dest.TextOut(SaturateToInt32(corner.x() + offset), corner.y(), label);
     }
     if (L.HasFont && today)
         UseLabelSize(Dest, false);
@@ -181,9 +174,9 @@ void TBioAxesDrawer::DrawMonthBoundary(TBaseOutput& Dest, QPoint DayCorner, int3
                                        int64_t I, int32_t N, int32_t Month, int32_t Year) {
     const double x = static_cast<double>(I);
     const QPoint band = WorldToPixel(x + 0.1, MonthLabelTop);
-    const int32_t y = std::max(Saturated(int64_t{DayCorner.y()} + LabelHeight + 1), band.y());
+    const int32_t y = std::max(SaturateToInt32(int64_t{DayCorner.y()} + LabelHeight + 1), band.y());
     if (I != N)
-        Dest.TextOut(Saturated(int64_t{DayCorner.x()} + 3), y, MonthLabel(Month, Year));
+        Dest.TextOut(SaturateToInt32(int64_t{DayCorner.x()} + 3), y, MonthLabel(Month, Year));
     Dest.SetPenColor(Pen(Purple));
     WorldLine(x, Bottom, x, Top);
     Dest.SetPenColor(Pen(Grey));
@@ -195,8 +188,8 @@ void TBioAxesDrawer::DrawTodayEdge(TBaseOutput& Dest, int64_t I) {
     const double x = static_cast<double>(I);
     const QPoint lower = WorldToPixel(x, Bottom);
     const QPoint upper = WorldToPixel(x, Top);
-    const int32_t left = Saturated(int64_t{lower.x()} - 1);
-    const int32_t upperLeft = Saturated(int64_t{upper.x()} - 1);
+    const int32_t left = SaturateToInt32(int64_t{lower.x()} - 1);
+    const int32_t upperLeft = SaturateToInt32(int64_t{upper.x()} - 1);
     Dest.SetPenColor(Pen(Navy));
     PixelLine(left, lower.y(), upperLeft, upper.y());
     PixelLine(lower.x(), lower.y(), upper.x(), upper.y());

@@ -75,10 +75,6 @@ unsigned OutCode(int64_t X, int64_t Y, const TClipBounds& B) {
     return ColumnCode(X, B) | (Y < B.YMin ? Above : 0u) | (Y > B.YMax ? Below : 0u);
 }
 
-int64_t ClampToInt32(int64_t V) {
-    return std::clamp<int64_t>(V, Int32Min, Int32Max);
-}
-
 // Offsets of clipped endpoints never exceed a difference of two int32 values.
 int64_t ClipOffset(int64_t A, int64_t B, int64_t C) {
     return ScaledQuotient(A, B, C, std::numeric_limits<uint32_t>::max());
@@ -86,13 +82,13 @@ int64_t ClipOffset(int64_t A, int64_t B, int64_t C) {
 
 // Slides the endpoint (X, Y) of S along the segment onto row YB.
 void MoveOntoRow(int64_t& X, int64_t& Y, int64_t YB, const TClipSegment& S) {
-    X = ClampToInt32(X + ClipOffset(YB - Y, S.X2 - S.X1, S.Y2 - S.Y1));
+    X = SaturateToInt32(X + ClipOffset(YB - Y, S.X2 - S.X1, S.Y2 - S.Y1));
     Y = YB;
 }
 
 // Slides the endpoint (X, Y) of S along the segment onto column XB.
 void MoveOntoColumn(int64_t& X, int64_t& Y, int64_t XB, const TClipSegment& S) {
-    Y = ClampToInt32(Y + ClipOffset(XB - X, S.Y2 - S.Y1, S.X2 - S.X1));
+    Y = SaturateToInt32(Y + ClipOffset(XB - X, S.Y2 - S.Y1, S.X2 - S.X1));
     X = XB;
 }
 

@@ -17,9 +17,7 @@ struct TMarkerBox {
 };
 
 int32_t Shifted(int32_t V, int64_t Offset) {
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{V} + Offset,
-                                                    std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return SaturateToInt32(int64_t{V} + Offset);
 }
 
 TMarkerBox BoxAround(int32_t X, int32_t Y, int64_t Size) {

@@ -41,14 +41,9 @@ double PeriodOf(std::span<const double> Pattern) {
     return Sum;
 }
 
-int32_t Saturate(int64_t Value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(Value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
 // Nearest integer, halves to the even neighbour (the default rounding mode).
 int32_t RoundEven(double Value) {
-    return Saturate(static_cast<int64_t>(std::nearbyint(Value)));
+    return SaturateToInt32(static_cast<int64_t>(std::nearbyint(Value)));
 }
 
 int64_t FloorDiv(int64_t Numerator, int64_t Denominator) {
@@ -329,7 +324,7 @@ const QBrush& TCanvasOutput::BrushFor(TColor Color) {
 // Drawers' pixels are relative to Area; sums beyond the 32-bit range stay at its ends rather
 // than wrapping round to the far side.
 QPoint TCanvasOutput::Offset(int32_t X, int32_t Y) const {
-    return {Saturate(int64_t(X) + Area.Left), Saturate(int64_t(Y) + Area.Top)};
+    return {SaturateToInt32(int64_t(X) + Area.Left), SaturateToInt32(int64_t(Y) + Area.Top)};
 }
 
 void TCanvasOutput::MoveTo(int32_t X, int32_t Y) {

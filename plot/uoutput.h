@@ -11,11 +11,20 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 // 0x00BBGGRR: red in the low byte.
 using TColor = uint32_t;
+
+// Pixel arithmetic is done in 64 bits where it may leave int32; the result is held at the
+// int32 limits, far outside any canvas, instead of wrapping round.
+inline int32_t SaturateToInt32(int64_t Value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(Value, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
 
 // Right and Bottom lie just outside the rectangle: (0, 0, 10, 10) covers 10 × 10 pixels.
 struct TRect {

@@ -104,16 +104,12 @@ QString Table(TLang& Phrases, const TReportRequest& request) {
 
 QStringList LoadReportTemplate() {
     QFile file(QStringLiteral(":/rep0"));
+    QStringList lines;
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = DecodeWindows1252(file.readAll()).split(u'\n');
-    for (QString& line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    }
-    // A line end after the last line does not start another line.
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
+        return lines;
+    // Read like the phrase files: LF ends a line, CRs are dropped, bytes are Windows-1252.
+    for (TTextStream reader(&file); !reader.EndOfStream();)
+        lines.append(DecodeWindows1252(reader.ReadLine()));
     return lines;
 }
 
