@@ -24,31 +24,6 @@ constexpr TColor Magenta = 0x00FF00FF;
 // A day well inside the calendar, so that windows before and after it are ordinary dates.
 constexpr DayNumber Day0 = 730000;
 
-// Every pixel that is not the white background.
-TPixels PaintedPixels(const TBitmapOutput& Device) {
-    const QImage& image = Device.Bitmap();
-    const QRgb white = Rgb(White);
-    TPixels found;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != white)
-                found.insert({x, y});
-        }
-    }
-    return found;
-}
-
-std::vector<TPixel> Differences(const QImage& A, const QImage& B) {
-    std::vector<TPixel> differing;
-    for (int y = 0; y < A.height(); ++y) {
-        for (int x = 0; x < A.width(); ++x) {
-            if (A.pixel(x, y) != B.pixel(x, y))
-                differing.push_back({x, y});
-        }
-    }
-    return differing;
-}
-
 void ClearWhite(TBitmapOutput& Device) {
     Device.SetBrushColor(White);
     Device.Clear();

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "plot/udrawer.h"
 #include "plot/uoutput.h"
@@ -56,6 +57,32 @@ inline TPixels PixelsOf(const TBitmapOutput& Device, TColor Color, int Left = 0,
         }
     }
     return found;
+}
+
+// Every pixel that is not the white background, relative to (Left, Top).
+inline TPixels PaintedPixels(const TBitmapOutput& Device, int Left = 0, int Top = 0) {
+    const QImage& image = Device.Bitmap();
+    const QRgb white = Rgb(White);
+    TPixels found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != white)
+                found.insert({x - Left, y - Top});
+        }
+    }
+    return found;
+}
+
+// The pixels where two pictures of the same size differ.
+inline std::vector<TPixel> Differences(const QImage& A, const QImage& B) {
+    std::vector<TPixel> differing;
+    for (int y = 0; y < A.height(); ++y) {
+        for (int x = 0; x < A.width(); ++x) {
+            if (A.pixel(x, y) != B.pixel(x, y))
+                differing.push_back({x, y});
+        }
+    }
+    return differing;
 }
 
 inline void PrintTo(const QPoint& P, std::ostream* Out) {

@@ -20,31 +20,6 @@
 
 namespace {
 
-// Every pixel that is not the white background.
-TPixels PaintedPixels(const TBitmapOutput& Device, int Left = 0, int Top = 0) {
-    const QImage& image = Device.Bitmap();
-    const QRgb white = Rgb(White);
-    TPixels found;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != white)
-                found.insert({x - Left, y - Top});
-        }
-    }
-    return found;
-}
-
-std::vector<TPixel> Differences(const QImage& A, const QImage& B) {
-    std::vector<TPixel> differing;
-    for (int y = 0; y < A.height(); ++y) {
-        for (int x = 0; x < A.width(); ++x) {
-            if (A.pixel(x, y) != B.pixel(x, y))
-                differing.push_back({x, y});
-        }
-    }
-    return differing;
-}
-
 // A white device with a red pen and a solid blue brush.
 void Prepare(TBitmapOutput& Device) {
     Device.SetBrushColor(White);
