@@ -84,5 +84,5 @@ int32_t TBioColl::LegendRowOf(const TBioEntry& Entry, int32_t Index) const {
 
 void TBioColl::CheckIndex(int32_t Index) const {
     if (Index < 0 || Index >= Count())
-        throw EListError(QString::asprintf("List index out of bounds (%d)", Index).toStdString());
+        throw EListError(Index);
 }

@@ -33,7 +33,7 @@ void TBioLegendDrawer::AddRow(TBioLineDrawer* Line, const QString& Name) {
 
 void TBioLegendDrawer::DeleteRow(int32_t Index) {
     if (Index < 0 || Index >= RowCount())
-        throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+        throw EListError(Index);
     FNames.removeAt(Index);
     FLines.erase(FLines.begin() + Index);
     NamesChanged = true;

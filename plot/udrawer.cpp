@@ -276,7 +276,7 @@ void TGColl::Forget(TDrawer* Drawer) {
 
 TDrawer* TGColl::Get(int32_t Index) const {
     if (Index < 0) {
-        throw EListError(QString::asprintf("List index out of bounds (%d)", Index).toStdString());
+        throw EListError(Index);
     }
     if (Index >= Count())
         throw EOutofRange("Out of range");

@@ -4,6 +4,7 @@
 // only its message.
 
 #include <stdexcept>
+#include <string>
 
 // An index outside the elements that are there.
 class EOutofRange : public std::runtime_error {
@@ -23,10 +24,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A negative index into a drawer list: "List index out of bounds (-1)".
+// An index outside a list: "List index out of bounds (-1)".
 class EListError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+
+    explicit EListError(int Index)
+        : std::runtime_error("List index out of bounds (" + std::to_string(Index) + ")") {}
 };
 
 // A floating-point division by zero: "Floating point division by zero".
