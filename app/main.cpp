@@ -1,4 +1,6 @@
+#include "app/ubmonitor.h"
 #include "app/ucommandline.h"
+#include "app/usignals.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -7,7 +9,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -34,13 +35,27 @@ void EnsureRuntimeDir() {
         qputenv("XDG_RUNTIME_DIR", dir);
 }
 
+// The program a user keeps running: the window starts hidden behind its tray icon and the
+// program ends through the tray menu, the end of the session or a signal.
+int RunMonitor(int argc, char** argv) {
+    // The report view's web engine shares its GL contexts with the rest of the program.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication::setApplicationName(QStringLiteral("trivane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TRIVANE_VERSION));
+    TQuitOnSignals quitOnSignals;
+    TBMonitor window;
+    if (!window.TrayAvailable())
+        window.ShowWindow();
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fputs("trivane: the tray monitor is not part of this build yet; see --help\n", stderr);
-        return ExitUsage;
-    }
+    if (argc < 2)
+        return RunMonitor(argc, argv);
     std::unique_ptr<QCoreApplication> app;
     if (DrawsChart(argc, argv)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -15,6 +15,9 @@ struct TCalendarDate {
     int32_t Day = 0;
 };
 
+// The current local date and time, to the second.
+TDateTime Clock();
+
 // The calendar day of a moment.
 TCalendarDate CalendarDateOf(TDateTime Moment);
 

@@ -128,6 +128,12 @@ TOptions ParseOptions(const QStringList& arguments) {
     return options;
 }
 
+// A pattern that must match the whole text: a plain '$' also matches before a final line
+// feed, so "2000-01-01\n" would pass for a date.
+QRegularExpression WholeText(const QString& pattern) {
+    return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"));
+}
+
 // The date of "YYYY-MM-DD" (the captures 1..3 of a match) as a day number, with a
 // message that says what is wrong with it.
 DayNumber CheckedDayNumber(const QString& text, const QRegularExpressionMatch& match) {
@@ -151,14 +157,6 @@ TDateTime MomentOf(DayNumber day, int hour, int minute, int second) {
     int32_t dayOfMonth = 0;
     DecodeDayNumber(day, year, month, dayOfMonth);
     return EncodeDateTime(year, month, dayOfMonth, hour, minute, second);
-}
-
-TDateTime Clock() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate date = now.date();
-    const QTime time = now.time();
-    return EncodeDateTime(date.year(), date.month(), date.day(), time.hour(), time.minute(),
-                          time.second());
 }
 
 // Midnight of the calendar day of a moment.
@@ -325,7 +323,8 @@ int RunChart(const TOptions& options) {
 }  // namespace
 
 TDateTime ParseDate(const QString& text) {
-    static const QRegularExpression Date(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    static const QRegularExpression Date =
+        WholeText(QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})"));
     const QRegularExpressionMatch match = Date.match(text);
     if (!match.hasMatch())
         Fail(QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(text));
@@ -333,8 +332,8 @@ TDateTime ParseDate(const QString& text) {
 }
 
 TDateTime ParseMoment(const QString& text) {
-    static const QRegularExpression Moment(
-        QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?$"));
+    static const QRegularExpression Moment = WholeText(
+        QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?"));
     const QRegularExpressionMatch match = Moment.match(text);
     if (!match.hasMatch()) {
         Fail(QStringLiteral("'%1' is not a moment of the form YYYY-MM-DDTHH:MM[:SS]").arg(text));
@@ -350,7 +349,7 @@ TDateTime ParseMoment(const QString& text) {
 }
 
 int32_t ParsePeriod(const QString& text) {
-    static const QRegularExpression Digits(QStringLiteral("^[0-9]{1,9}$"));
+    static const QRegularExpression Digits = WholeText(QStringLiteral("[0-9]{1,9}"));
     const int32_t period = Digits.match(text).hasMatch() ? text.toInt() : -1;
     if (period < 10 || period > 365 || period % 5 != 0)
         Fail(QStringLiteral("period '%1' is not one of 10, 15, ..., 365 days").arg(text));
@@ -358,7 +357,7 @@ int32_t ParsePeriod(const QString& text) {
 }
 
 QSize ParseSize(const QString& text) {
-    static const QRegularExpression Size(QStringLiteral("^([0-9]{1,9})x([0-9]{1,9})$"));
+    static const QRegularExpression Size = WholeText(QStringLiteral("([0-9]{1,9})x([0-9]{1,9})"));
     const QRegularExpressionMatch match = Size.match(text);
     if (!match.hasMatch())
         Fail(QStringLiteral("'%1' is not a size of the form WIDTHxHEIGHT").arg(text));

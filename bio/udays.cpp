@@ -23,15 +23,13 @@ int32_t DaysInMonth(int32_t Year, int32_t Month) {
 // counts from the Unix epoch.
 constexpr int64_t EpochDayNumber = 719162;
 
-// The user's short date format with any two-digit year widened to four digits: a birth
-// date of 1950 must not read as 50.
+}  // namespace
+
 QString ShortDateFormat() {
     static const QRegularExpression TwoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
     QString format = QLocale().dateFormat(QLocale::ShortFormat);
     return format.replace(TwoDigitYear, QStringLiteral("yyyy"));
 }
-
-}  // namespace
 
 DayNumber EncodeDayNumber(int32_t Year, int32_t Month, int32_t Day) {
     if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1 ||

@@ -38,6 +38,9 @@ TDateTime EncodeDateTime(int32_t Year, int32_t Month, int32_t Day, int Hour = 0,
 // 1..9999.
 DayNumber DayNumberOf(TDateTime Moment);
 
+// The user's short date format with any two-digit year widened to four digits: a birth
+// date of 1950 must not read as 50.
+QString ShortDateFormat();
 // The date in the user's short date format, always with a four-digit year.
 QString DateString(int32_t Year, int32_t Month, int32_t Day);
 // "Jan" .. "Dec"; not translated.

@@ -1,0 +1,444 @@
+#include "app/ubmonitor.h"
+
+#include "app/uchecklistbox.h"
+#include "bio/ubio.h"
+#include "lang/ulang.h"
+#include "report/uiepanel.h"
+#include "report/ureport.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QSpinBox>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const QString WindowCaption = QStringLiteral("Today's Biorhythm Report");
+const QString TrayHint =
+    QStringLiteral("Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
+const QString IconResource = QStringLiteral(":/trivane.png");
+const QString PeriodHint = QStringLiteral("Period for a display and reports (days)");
+constexpr int NameMaxLength = 240;
+
+// A sunken caption above an input, as the form lays them out.
+QLabel* StaticText(const QString& Caption, QWidget* Parent) {
+    auto* label = new QLabel(Caption, Parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return label;
+}
+
+QLabel* CentredStaticText(const QString& Caption, int Width, QWidget* Parent) {
+    QLabel* label = StaticText(Caption, Parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedWidth(Width);
+    return label;
+}
+
+TCalendarDate BirthDateOf(const QDate& Date) {
+    // The date edit never holds an unreadable date; were it empty, the empty date stands in.
+    if (!Date.isValid())
+        return {1899, 12, 30};
+    return {Date.year(), Date.month(), Date.day()};
+}
+
+}  // namespace
+
+TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
+    : QMainWindow(parent), FClock(std::move(Clock)) {
+    BuildColourScale(ColourScale);
+    FIconPicture = QImage(IconResource).convertToFormat(QImage::Format_ARGB32);
+    CreateControls();
+    CreateTrayIcon();
+    PaintTrayIcon(+1.0);
+    PageControl1->setCurrentIndex(0);
+    CreateChart();
+    FReportView = new TIEPanel(TabSheet2);
+    FReportView->setObjectName(QStringLiteral("ReportView"));
+    TabSheet2->layout()->addWidget(FReportView);
+    FPersonName = QStringLiteral("Orvel");
+    RecomputeChart();
+    FillCycleList();
+
+    FMidnight = new QTimer(this);
+    FMidnight->setSingleShot(true);
+    FMidnight->setTimerType(Qt::VeryCoarseTimer);
+
+    connect(Name, &QLineEdit::textChanged, this, &TBMonitor::NameChange);
+    connect(Name, &QLineEdit::returnPressed, this, &TBMonitor::NameKeyDown);
+    connect(DateBorn, &QDateEdit::dateChanged, this, &TBMonitor::DateBornChange);
+    connect(UpDownPeriod, &QSpinBox::valueChanged, this, &TBMonitor::UpDownPeriodChanging);
+    connect(bv, &QListWidget::itemChanged, this, &TBMonitor::bvClickCheck);
+    connect(bv, &TCheckListBox::MouseDown, this, [this] { FClickCount = 0; });
+    connect(bv, &TCheckListBox::MouseUp, this, &TBMonitor::bvMouseUp);
+    connect(FReportView, &TIEPanel::BrowserCreated, this, &TBMonitor::RefreshReport);
+    connect(FTrayIcon, &QSystemTrayIcon::activated, this, &TBMonitor::RxTrayIcon1Click);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TBMonitor::SessionEnding);
+    connect(FMidnight, &QTimer::timeout, this, &TBMonitor::DayChanged);
+    Name->installEventFilter(this);
+    UpDownPeriod->installEventFilter(this);
+
+    // The date edit's first date counts as a change, like any other.
+    const TCalendarDate today = CalendarDateOf(FClock());
+    {
+        const QSignalBlocker blocker(DateBorn);
+        DateBorn->setDate(QDate(today.Year, today.Month, today.Day));
+    }
+    DateBornChange();
+    AimAtMidnight();
+}
+
+TBMonitor::~TBMonitor() {
+    // The controls die after this body and may still report a change or a lost focus on
+    // the way; nothing of this window may answer them any more.
+    for (QObject* child : findChildren<QObject*>()) {
+        child->removeEventFilter(this);
+        disconnect(child, nullptr, this, nullptr);
+    }
+    FChart.reset();
+}
+
+bool TBMonitor::TrayAvailable() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TBMonitor::CreateControls() {
+    setWindowTitle(WindowCaption);
+    setWindowIcon(QIcon(IconResource));
+    resize(780, 600);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* panel1 = new QWidget(central);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setFixedHeight(121);
+    auto* top = new QHBoxLayout(panel1);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(CreatePersonData());
+    top->addWidget(CreateReportSettings(), 1);
+    layout->addWidget(panel1);
+
+    CreatePages();
+    PageControl1->setParent(central);
+    layout->addWidget(PageControl1, 1);
+    setCentralWidget(central);
+}
+
+QWidget* TBMonitor::CreatePersonData() {
+    auto* group = new QGroupBox(QStringLiteral(" Person Data "));
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setFixedWidth(257);
+    auto* layout = new QVBoxLayout(group);
+
+    layout->addWidget(CentredStaticText(QStringLiteral("Name "), 73, group));
+    Name = new QLineEdit(group);
+    Name->setObjectName(QStringLiteral("Name"));
+    Name->setMaxLength(NameMaxLength);
+    Name->setToolTip(QStringLiteral("Person name"));
+    layout->addWidget(Name);
+
+    layout->addWidget(CentredStaticText(QStringLiteral("Birth Date"), 73, group));
+    DateBorn = new QDateEdit(group);
+    DateBorn->setObjectName(QStringLiteral("DateBorn"));
+    DateBorn->setToolTip(QStringLiteral("Birth date"));
+    DateBorn->setCalendarPopup(true);
+    DateBorn->calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
+    DateBorn->calendarWidget()->setWindowTitle(QStringLiteral("Date"));
+    DateBorn->setDisplayFormat(ShortDateFormat());
+    // Every date the day arithmetic can encode, and no other.
+    DateBorn->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    DateBorn->setFixedWidth(129);
+    layout->addWidget(DateBorn);
+    layout->addStretch();
+    return group;
+}
+
+QWidget* TBMonitor::CreateReportSettings() {
+    auto* group = new QGroupBox(QStringLiteral(" Report Settings "));
+    group->setObjectName(QStringLiteral("GroupBox2"));
+    auto* layout = new QHBoxLayout(group);
+
+    auto* panel4 = new QWidget(group);
+    panel4->setMinimumWidth(103);
+    auto* periodLayout = new QVBoxLayout(panel4);
+    periodLayout->setContentsMargins(0, 0, 0, 0);
+    periodLayout->addWidget(StaticText(QStringLiteral("Calculation Period"), panel4));
+    UpDownPeriod = new QSpinBox(panel4);
+    UpDownPeriod->setObjectName(QStringLiteral("UpDownPeriod"));
+    UpDownPeriod->setRange(10, 365);
+    UpDownPeriod->setSingleStep(5);
+    UpDownPeriod->setValue(30);
+    UpDownPeriod->setWrapping(false);
+    UpDownPeriod->setToolTip(PeriodHint);
+    // The number is shown, not typed: only the arrows, keys and wheel step it.
+    if (auto* edit = UpDownPeriod->findChild<QLineEdit*>())
+        edit->setReadOnly(true);
+    periodLayout->addWidget(UpDownPeriod);
+    periodLayout->addStretch();
+    layout->addWidget(panel4);
+
+    bv = new TCheckListBox(group);
+    bv->setObjectName(QStringLiteral("bv"));
+    layout->addWidget(bv, 1);
+    return group;
+}
+
+void TBMonitor::CreatePages() {
+    PageControl1 = new QTabWidget;
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    auto* reportLayout = new QVBoxLayout(TabSheet2);
+    reportLayout->setContentsMargins(0, 0, 0, 0);
+    PageControl1->addTab(TabSheet1, QStringLiteral("Cycles"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Report"));
+}
+
+void TBMonitor::CreateTrayIcon() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction* show = PopupMenu1->addAction(QStringLiteral("&Show Today's Report"));
+    show->setObjectName(QStringLiteral("ShowTodaysReport1"));
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    QAction* exit = PopupMenu1->addAction(QStringLiteral("&Exit"));
+    exit->setObjectName(QStringLiteral("Exit1"));
+    connect(show, &QAction::triggered, this, &TBMonitor::ShowTodaysReport1Click);
+    connect(exit, &QAction::triggered, this, &TBMonitor::Exit1Click);
+
+    FTrayIcon = new QSystemTrayIcon(this);
+    FTrayIcon->setObjectName(QStringLiteral("RxTrayIcon1"));
+    FTrayIcon->setToolTip(TrayHint);
+    FTrayIcon->setContextMenu(PopupMenu1);
+}
+
+void TBMonitor::CreateChart() {
+    FChart = std::make_unique<TMainBio>(TabSheet1);
+    // Physical, Sensitivity and Intellectual start shown, the rest hidden.
+    TBioColl& catalogue = *FChart->Catalogue();
+    for (int32_t i = 0; i < catalogue.Count(); ++i)
+        catalogue.Entry(i).Line->Visible = i < 3;
+}
+
+void TBMonitor::FillCycleList() {
+    FClickCount = 0;
+    // A translator without a language hands every key back unchanged.
+    TLang phrases;
+    phrases.Resource = QStringLiteral("cust_lng");
+    const QSignalBlocker blocker(bv);
+    bv->clear();
+    const TBioColl& catalogue = *FChart->Catalogue();
+    for (int32_t i = 0; i < catalogue.Count(); ++i) {
+        const TBioEntry& entry = catalogue.Entry(i);
+        auto* item = new QListWidgetItem(QString::number(entry.CyclePeriod) + QLatin1Char(' ') +
+                                             phrases.Lookup(QStringLiteral("Day")) +
+                                             QLatin1Char(':') + phrases.Lookup(entry.CycleName),
+                                         bv);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(entry.Line->Visible ? Qt::Checked : Qt::Unchecked);
+    }
+    setWindowTitle(phrases.Lookup(windowTitle()));
+}
+
+void TBMonitor::ShowWindow() {
+    if (!FShownBefore) {
+        FShownBefore = true;
+        showMaximized();
+    } else {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+    }
+    raise();
+    activateWindow();
+    // After a sleep the midnight timer may not have fired yet.
+    DayChanged();
+}
+
+void TBMonitor::RecomputeChart() {
+    try {
+        const TDateTime now = FClock();
+        const TCalendarDate birth = BirthDateOf(DateBorn->date());
+        const int32_t period = UpDownPeriod->value();
+        const TChartWindow window = ChartWindowAround(now, period);
+        FChart->SetTitle(ChartTitle(FPersonName, birth));
+        FChart->SetSecondTitle(QString());
+        FChart->Translator()->Lang = QStringLiteral("Eng");
+        FChart->Recompute(birth.Year, birth.Month, birth.Day, window.Start.Year,
+                          window.Start.Month, window.Start.Day, period, window.Today.Year,
+                          window.Today.Month, window.Today.Day, birth.Year, birth.Month,
+                          birth.Day, false, false);
+        FShownDay = DayNumberOf(now);
+    } catch (const std::exception& error) {
+        // The chart keeps what it showed; an event handler must not let the error loose.
+        std::fprintf(stderr, "trivane: cannot draw the chart: %s\n", error.what());
+    }
+    PaintTrayIcon(+1.0);
+}
+
+void TBMonitor::RefreshReport() {
+    // Without a browser the page would be dropped; the view announces its browser and
+    // the first report is built then.
+    if (!FReportView->Browser())
+        return;
+    try {
+        QStringList lines = LoadReportTemplate();
+        TReportRequest request;
+        const TCalendarDate birth = BirthDateOf(DateBorn->date());
+        request.BirthDate = EncodeDateTime(birth.Year, birth.Month, birth.Day);
+        request.Today = FClock();
+        request.Period = UpDownPeriod->value();
+        request.Catalogue = FChart->Catalogue();
+        request.PersonName = FPersonName.left(PersonNameCapacity);
+        BuildReport(lines, request);
+        FReportView->OnBrowserStatus = [](TIEPanel*, int) {};
+        FReportView->LoadHtml(JoinReport(lines));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivane: cannot build the report: %s\n", error.what());
+    }
+}
+
+void TBMonitor::PaintTrayIcon(double Position) {
+    const TColor colour = ColourScale[int32_t(std::nearbyint(Position * 256.0))];
+    // The icon is sent to the notification area only when it changes: every recompute
+    // repaints it in the same colour.
+    if (colour == FIconColour)
+        return;
+    FIconColour = colour;
+    // The fill leaves the image's last column and row as they were.
+    QPainter painter(&FIconPicture);
+    painter.fillRect(QRect(0, 0, FIconPicture.width() - 1, FIconPicture.height() - 1),
+                     ToQColor(colour));
+    painter.end();
+    FTrayIcon->setIcon(QIcon(QPixmap::fromImage(FIconPicture)));
+    FTrayIcon->show();
+}
+
+void TBMonitor::closeEvent(QCloseEvent* event) {
+    // Without a notification area a hidden window could never come back, so closing it
+    // ends the program; so does the end of the session.
+    if (FSessionEnding || !TrayAvailable()) {
+        event->accept();
+        QCoreApplication::exit(0);
+        return;
+    }
+    event->ignore();
+    hide();
+}
+
+bool TBMonitor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Name && event->type() == QEvent::FocusOut)
+        NameExit();
+    else if (watched == UpDownPeriod && event->type() == QEvent::MouseButtonRelease)
+        UpDownPeriodMouseUp();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TBMonitor::NameChange(const QString& Text) {
+    FPersonName = Text;
+    RecomputeChart();
+}
+
+// The edit reports Enter (and the keypad's Enter) only.
+void TBMonitor::NameKeyDown() {
+    RecomputeChart();
+    RefreshReport();
+}
+
+void TBMonitor::NameExit() {
+    RecomputeChart();
+    RefreshReport();
+}
+
+void TBMonitor::DateBornChange() {
+    RecomputeChart();
+    RefreshReport();
+}
+
+// The spinner reports a change once it has happened, so the chart follows the new period
+// whether the mouse, the arrow keys or the wheel made it.
+void TBMonitor::UpDownPeriodChanging() {
+    RecomputeChart();
+}
+
+void TBMonitor::UpDownPeriodMouseUp() {
+    RecomputeChart();
+}
+
+void TBMonitor::bvClickCheck() {
+    ++FClickCount;
+    TBioColl& catalogue = *FChart->Catalogue();
+    for (int32_t i = 0; i < catalogue.Count() && i < bv->count(); ++i)
+        catalogue.Entry(i).Line->Visible = bv->item(i)->checkState() == Qt::Checked;
+    RecomputeChart();
+}
+
+// A release that did not follow a click on a check box toggles the item under the mouse,
+// so a click on an item's text works like a click on its box.
+void TBMonitor::bvMouseUp(QPoint Position) {
+    if (FClickCount == 0) {
+        if (QListWidgetItem* item = bv->itemAt(Position)) {
+            // Changing the check runs bvClickCheck through the list's own report.
+            item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        }
+    }
+    FClickCount = 0;
+}
+
+void TBMonitor::RxTrayIcon1Click(QSystemTrayIcon::ActivationReason Reason) {
+    if (Reason == QSystemTrayIcon::Trigger)
+        ShowWindow();
+}
+
+void TBMonitor::ShowTodaysReport1Click() {
+    ShowWindow();
+}
+
+// Not quit(): that asks every window to close first, and this one refuses.
+void TBMonitor::Exit1Click() {
+    QCoreApplication::exit(0);
+}
+
+// The window never stands in the way of the session's end: the close it would otherwise
+// refuse is accepted from now on.
+void TBMonitor::SessionEnding() {
+    FSessionEnding = true;
+}
+
+void TBMonitor::DayChanged() {
+    try {
+        if (DayNumberOf(FClock()) != FShownDay) {
+            RecomputeChart();
+            RefreshReport();
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivane: cannot read the clock: %s\n", error.what());
+    }
+    AimAtMidnight();
+}
+
+// One wake-up a day: a second after the next local midnight, when the date has changed.
+void TBMonitor::AimAtMidnight() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
+    FMidnight->start(std::chrono::milliseconds(now.msecsTo(midnight) + 1000));
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+// The monitor window: the person's name and birth date, the period and the cycles to
+// show, the "Cycles" tab with the chart and the "Report" tab with today's report. It
+// lives hidden behind a notification-area icon; closing it only hides it.
+
+#include "app/uchart.h"
+#include "plot/ugradient.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QSystemTrayIcon>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QDateEdit;
+class QLineEdit;
+class QMenu;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+class TCheckListBox;
+class TIEPanel;
+class TMainBio;
+
+class TBMonitor : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Builds the window hidden, with its tray icon shown when the desktop has a
+    // notification area. Clock gives the current local date and time.
+    explicit TBMonitor(std::function<TDateTime()> Clock = ::Clock, QWidget* parent = nullptr);
+    ~TBMonitor() override;
+
+    // Shows the window, maximized the first time, afterwards as the user left it.
+    void ShowWindow();
+    // Whether the desktop has a notification area to keep the hidden window's icon in.
+    virtual bool TrayAvailable() const;
+
+    // Refills the chart for the window's inputs and the current moment.
+    void RecomputeChart();
+    // Builds today's report and hands it to the report view; does nothing until the view's
+    // browser exists (the view announces it, and the first report is built then).
+    void RefreshReport();
+    // Paints the tray icon in the colour of the scale at Position (−1..+1).
+    void PaintTrayIcon(double Position);
+
+    // The name the chart and the report show: "Orvel" until the name edit first changes.
+    const QString& PersonName() const { return FPersonName; }
+    TMainBio* Chart() const { return FChart.get(); }
+    TIEPanel* ReportView() const { return FReportView; }
+    QSystemTrayIcon* TrayIcon() const { return FTrayIcon; }
+    // The tray icon's image as last painted.
+    const QImage& IconPicture() const { return FIconPicture; }
+    int32_t ClickCount() const { return FClickCount; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void NameChange(const QString& Text);
+    void NameKeyDown();
+    void NameExit();
+    void DateBornChange();
+    void UpDownPeriodChanging();
+    void UpDownPeriodMouseUp();
+    void bvClickCheck();
+    void bvMouseUp(QPoint Position);
+    void RxTrayIcon1Click(QSystemTrayIcon::ActivationReason Reason);
+    void ShowTodaysReport1Click();
+    void Exit1Click();
+    void SessionEnding();
+    void DayChanged();
+
+private:
+    void CreateControls();
+    QWidget* CreatePersonData();
+    QWidget* CreateReportSettings();
+    void CreatePages();
+    void CreateTrayIcon();
+    void CreateChart();
+    void FillCycleList();
+    void AimAtMidnight();
+
+    std::function<TDateTime()> FClock;
+    TColourScale ColourScale;
+    QImage FIconPicture;
+    // The colour the tray icon was last given, so an unchanged icon is not sent again.
+    TColor FIconColour = 0xFFFFFFFF;
+    QString FPersonName;
+    int32_t FClickCount = 0;
+    std::unique_ptr<TMainBio> FChart;
+    // The calendar day the chart and the report were last made for.
+    int32_t FShownDay = 0;
+    bool FShownBefore = false;
+    bool FSessionEnding = false;
+
+    QLineEdit* Name = nullptr;
+    QDateEdit* DateBorn = nullptr;
+    QSpinBox* UpDownPeriod = nullptr;
+    TCheckListBox* bv = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    TIEPanel* FReportView = nullptr;
+    QSystemTrayIcon* FTrayIcon = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QTimer* FMidnight = nullptr;
+};

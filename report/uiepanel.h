@@ -1,0 +1,84 @@
+#pragma once
+
+// The report view: a panel that hosts a web browser, created the first time the panel is
+// shown or painted, and shows HTML handed over in memory. The page runs no scripts, opens
+// no windows and shows no context menu; right-button clicks over it are swallowed.
+
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QWebEngineLoadingInfo;
+class QWebEngineView;
+
+class TIEPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    enum TBrowserStatus { bsNavigated = 0, bsErrorPage = 1, bsQuit = 2, bsNavigating = 3 };
+
+    // Every request of a page for a window of its own is refused.
+    static constexpr bool BlockNewWindows = true;
+    // How often a navigation that ends on an error page is tried again before the panel
+    // gives up on it.
+    static constexpr int MaxErrorRetries = 3;
+    // How long LoadHtml waits for the blank page before it drops the text, in ms.
+    static constexpr int BlankPageTimeout = 10000;
+
+    explicit TIEPanel(QWidget* Owner = nullptr);
+    ~TIEPanel() override;
+
+    // The hosted browser, null until the panel is first shown or painted (and after the
+    // engine's process has gone, until the next paint).
+    QWebEngineView* Browser() const { return FBrowser; }
+    // Shows Html as the page once a blank page has loaded; a newer call replaces a text
+    // that is still waiting. Does nothing while there is no browser.
+    void LoadHtml(const QString& Html);
+    // Does nothing while there is no browser.
+    void Navigate(const QUrl& Url);
+
+    // Told of every status change (Sender, Status); may be empty.
+    std::function<void(TIEPanel* Sender, int Status)> OnBrowserStatus;
+
+signals:
+    // The browser now exists: the window builds its first report then.
+    void BrowserCreated();
+
+protected:
+    // A new browser with our page and settings, or null when the engine cannot be had.
+    virtual QWebEngineView* NewBrowser();
+    // Tells the user that the report cannot be shown; called once per panel at most.
+    virtual void ShowEngineMissing();
+
+    void paintEvent(QPaintEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void EnsureBrowser();
+    void CreateBrowser();
+    void ConnectBrowser();
+    void DetachBrowser();
+    void BrowserGone();
+    void WatchRightButton(QObject* Object);
+    void LoadingChanged(const QWebEngineLoadingInfo& Info);
+    void DoBrowserStatus(int Code);
+    void ShowPendingHtml();
+
+    bool FNavigating = false;
+    QWebEngineView* FBrowser = nullptr;
+    // Error-page retries of the current navigation so far.
+    int FRetries = 0;
+    // Set once creation failed, so that painting does not try (and complain) again.
+    bool FCreationFailed = false;
+    bool FEngineMissingShown = false;
+    // The newest text of LoadHtml, waiting for its blank page.
+    std::optional<QString> FPendingHtml;
+    QTimer FBlankTimer;
+};

@@ -1,0 +1,78 @@
+#include "app/ubmonitor.h"
+
+#include "bio/ubio.h"
+#include "report/uiepanel.h"
+#include "webtesting.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TTestMonitor : public TBMonitor {
+public:
+    TTestMonitor() : TBMonitor([] { return EncodeDateTime(2026, 12, 16, 9); }) {}
+    bool TrayAvailable() const override { return true; }
+};
+
+// The window with its "Report" tab shown once, which gives the report view its browser.
+class MonitorReportTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Window.ShowWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+        Tabs()->setCurrentIndex(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Browser() != nullptr; }, EngineTimeout));
+    }
+
+    QTabWidget* Tabs() { return Window.findChild<QTabWidget*>("PageControl1"); }
+    QLineEdit* Name() { return Window.findChild<QLineEdit*>("Name"); }
+    QDateEdit* DateBorn() { return Window.findChild<QDateEdit*>("DateBorn"); }
+    QWebEngineView* Browser() { return Window.ReportView()->Browser(); }
+
+    TTestMonitor Window;
+};
+
+TEST_F(MonitorReportTest, FirstReportAppearsOnceTheBrowserExists) {
+    EXPECT_TRUE(PageShows(Browser(), "Explanation of the biorhythm state at 12/16/2026"));
+    EXPECT_TRUE(PageShows(Browser(), "Orvel"));
+}
+
+TEST_F(MonitorReportTest, TypedNameReachesTheReportOnEnterOnly) {
+    ASSERT_TRUE(PageShows(Browser(), "Orvel"));
+    Name()->setFocus();
+    QTest::keyClicks(Name(), "Ann");
+    EXPECT_EQ(Window.Chart()->Title(), "Ann - 12/16/2026");
+    // Long enough for a rebuilt page to have arrived, had one been sent.
+    QTest::qWait(1000);
+    EXPECT_TRUE(PlainText(Browser()).contains("Orvel"));
+    QTest::keyClick(Name(), Qt::Key_Return);
+    EXPECT_TRUE(PageShows(Browser(), "Ann"));
+}
+
+TEST_F(MonitorReportTest, LeavingTheNameFieldRebuildsTheReport) {
+    ASSERT_TRUE(PageShows(Browser(), "Orvel"));
+    QTest::keyClicks(Name(), "Bea <b>");
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(Name(), &leave);
+    // The name is text on the page, never markup.
+    EXPECT_TRUE(PageShows(Browser(), "Bea <b>"));
+}
+
+TEST_F(MonitorReportTest, BirthDateChangeRebuildsTheReport) {
+    ASSERT_TRUE(PageShows(Browser(), "( 12/16/2026 )"));
+    DateBorn()->setDate(QDate(1990, 5, 17));
+    EXPECT_TRUE(PageShows(Browser(), "( 5/17/1990 )"));
+}
+
+TEST_F(MonitorReportTest, WindowComesBackOnTheReportPage) {
+    EXPECT_FALSE(Window.close());
+    Window.ShowWindow();
+    EXPECT_EQ(Tabs()->currentIndex(), 1);
+}
+
+}  // namespace

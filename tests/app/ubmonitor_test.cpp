@@ -1,0 +1,268 @@
+#include "app/ubmonitor.h"
+
+#include "bio/ubio.h"
+#include "report/uiepanel.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// 16 December 2026, 09:00 and 15:00: the period tests need both sides of noon.
+const TDateTime Morning = EncodeDateTime(2026, 12, 16, 9);
+const TDateTime Afternoon = EncodeDateTime(2026, 12, 16, 15);
+
+// The desktop under test has a notification area unless a test says otherwise.
+class TTestMonitor : public TBMonitor {
+public:
+    explicit TTestMonitor(TDateTime* Now) : TBMonitor([Now] { return *Now; }) {}
+    bool TrayAvailable() const override { return HasTray; }
+    bool HasTray = true;
+};
+
+class MonitorTest : public testing::Test {
+protected:
+    void SetUp() override { Window = std::make_unique<TTestMonitor>(&Now); }
+
+    template <typename T>
+    T* Control(const char* name) const {
+        T* control = Window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QLineEdit* Name() const { return Control<QLineEdit>("Name"); }
+    QDateEdit* DateBorn() const { return Control<QDateEdit>("DateBorn"); }
+    QSpinBox* Period() const { return Control<QSpinBox>("UpDownPeriod"); }
+    QListWidget* List() const { return Control<QListWidget>("bv"); }
+    TBioAxesDrawer& Axes() const { return *Window->Chart()->AxesDrawer(); }
+    bool Shown(int Cycle) const {
+        return Window->Chart()->Catalogue()->Entry(Cycle).Line->Visible;
+    }
+
+    // Shows the window for tests that need real geometry, without the first-show
+    // maximizing that an offscreen screen makes meaningless.
+    void Show() {
+        Window->ShowWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    }
+
+    TDateTime Now = Morning;
+    std::unique_ptr<TTestMonitor> Window;
+};
+
+TEST_F(MonitorTest, StartsHiddenWithTheChartOfTodayAndTheDefaultInputs) {
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_EQ(Window->windowTitle(), "Today's Biorhythm Report");
+    EXPECT_EQ(Window->PersonName(), "Orvel");
+    EXPECT_TRUE(Name()->text().isEmpty());
+    EXPECT_EQ(Name()->maxLength(), 240);
+    EXPECT_EQ(DateBorn()->date(), QDate(2026, 12, 16));
+    EXPECT_EQ(DateBorn()->displayFormat(), "M/d/yyyy");
+    EXPECT_EQ(Window->Chart()->Title(), "Orvel - 12/16/2026");
+    EXPECT_TRUE(Window->Chart()->SecondTitle().isEmpty());
+    EXPECT_EQ(Window->Chart()->Translator()->Lang, "Eng");
+    EXPECT_EQ(Axes().Days, 30);
+    EXPECT_EQ(Control<QTabWidget>("PageControl1")->currentIndex(), 0);
+    EXPECT_EQ(Control<QTabWidget>("PageControl1")->tabText(1), "Report");
+}
+
+TEST_F(MonitorTest, CycleListShowsEveryCycleWithTheFirstThreeChecked) {
+    const QStringList expected = {"23 Day:Physical",     "28 Day:Sensitivity",
+                                  "33 Day:Intellectual", "38 Day:Intuitional",
+                                  "43 Day:Aesthetic",    "48 Day:Self-awareness",
+                                  "53 Day:Spiritual"};
+    QListWidget* list = List();
+    ASSERT_EQ(list->count(), expected.size());
+    for (int i = 0; i < list->count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list->item(i)->text(), expected[i]);
+        EXPECT_EQ(list->item(i)->checkState() == Qt::Checked, i < 3);
+        EXPECT_EQ(Shown(i), i < 3);
+    }
+}
+
+TEST_F(MonitorTest, TrayIconIsGreenWithTheImagesLastColumnAndRow) {
+    const QImage icon = Window->IconPicture();
+    const QImage original = QImage(":/trivane.png").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(icon.pixel(0, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(icon.pixel(30, 30), qRgb(0, 255, 0));
+    for (int i = 0; i < 32; ++i) {
+        EXPECT_EQ(icon.pixel(31, i), original.pixel(31, i)) << i;
+        EXPECT_EQ(icon.pixel(i, 31), original.pixel(i, 31)) << i;
+    }
+    EXPECT_EQ(Window->TrayIcon()->toolTip(),
+              "Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
+    QStringList entries;
+    for (QAction* action : Window->TrayIcon()->contextMenu()->actions())
+        entries << (action->isSeparator() ? "-" : action->text());
+    EXPECT_EQ(entries, QStringList({"&Show Today's Report", "-", "&Exit"}));
+}
+
+TEST_F(MonitorTest, TypingANameRetitlesTheChartAtOnceAndClearingItLeavesTheDate) {
+    QTest::keyClicks(Name(), "Ann");
+    EXPECT_EQ(Window->PersonName(), "Ann");
+    EXPECT_EQ(Window->Chart()->Title(), "Ann - 12/16/2026");
+    Name()->clear();
+    EXPECT_EQ(Window->Chart()->Title(), "12/16/2026");
+}
+
+TEST_F(MonitorTest, BirthDateChangeRecomputesTheChart) {
+    DateBorn()->setDate(QDate(1990, 5, 17));
+    EXPECT_EQ(Window->Chart()->Title(), "Orvel - 5/17/1990");
+    // The date edit reaches back to the year 1 and forward to 9999.
+    DateBorn()->setDate(QDate(1, 1, 1));
+    EXPECT_EQ(DateBorn()->date(), QDate(1, 1, 1));
+    EXPECT_EQ(Window->Chart()->Title(), "Orvel - 1/1/0001");
+}
+
+TEST_F(MonitorTest, PeriodPutsTodayHalfAPeriodAfterTheStart) {
+    struct TCase {
+        TDateTime Now;
+        int Period;
+        int StartDay;
+    };
+    // 30 days: 15 before; 35 days: 17.5 before, so the time of day picks the start.
+    const std::vector<TCase> cases = {{Morning, 30, 1}, {Morning, 35, 28}, {Afternoon, 35, 29}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Period);
+        Now = c.Now;
+        Period()->setValue(c.Period);
+        Window->RecomputeChart();
+        EXPECT_EQ(Axes().Days, c.Period);
+        EXPECT_EQ(Axes().StartDay, c.StartDay);
+        EXPECT_EQ(Axes().TodayDay, 16);
+    }
+}
+
+TEST_F(MonitorTest, PeriodSpinnerStepsByFiveWithinItsRangeAndRecomputesWithTheNewValue) {
+    QSpinBox* period = Period();
+    EXPECT_EQ(period->minimum(), 10);
+    EXPECT_EQ(period->maximum(), 365);
+    EXPECT_FALSE(period->wrapping());
+    QTest::keyClick(period, Qt::Key_Up);
+    EXPECT_EQ(period->value(), 35);
+    EXPECT_EQ(Axes().Days, 35);
+    QTest::keyClick(period, Qt::Key_Down);
+    QTest::keyClick(period, Qt::Key_Down);
+    EXPECT_EQ(Axes().Days, 25);
+    // Typing cannot change it: the number is shown, not edited.
+    QTest::keyClicks(period, "9");
+    EXPECT_EQ(period->value(), 25);
+    period->setValue(365);
+    QTest::keyClick(period, Qt::Key_Up);
+    EXPECT_EQ(Axes().Days, 365);
+}
+
+TEST_F(MonitorTest, PeriodSpinnerArrowClickedWithTheMouse) {
+    Show();
+    QSpinBox* period = Period();
+    QStyleOptionSpinBox option;
+    option.initFrom(period);
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect up =
+        period->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, period);
+    QTest::mouseClick(period, Qt::LeftButton, {}, up.center());
+    EXPECT_EQ(period->value(), 35);
+    EXPECT_EQ(Axes().Days, 35);
+}
+
+class CycleListTest : public MonitorTest {
+protected:
+    void SetUp() override {
+        MonitorTest::SetUp();
+        Show();
+        // Room below the last item, for the click that hits none.
+        List()->setFixedHeight(List()->sizeHintForRow(0) * 12);
+    }
+    QPoint BoxOf(int Row) const {
+        const QRect rect = List()->visualItemRect(List()->item(Row));
+        return {rect.left() + rect.height() / 2, rect.center().y()};
+    }
+    QPoint TextOf(int Row) const {
+        const QRect rect = List()->visualItemRect(List()->item(Row));
+        return {rect.left() + 4 * rect.height(), rect.center().y()};
+    }
+    void Click(QPoint Position) {
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, Position);
+    }
+};
+
+TEST_F(CycleListTest, ClickOnTheBoxTogglesOnce) {
+    Click(BoxOf(5));
+    EXPECT_EQ(List()->item(5)->checkState(), Qt::Checked);
+    EXPECT_TRUE(Shown(5));
+    EXPECT_EQ(Window->ClickCount(), 0);
+    Click(BoxOf(0));
+    EXPECT_EQ(List()->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(Shown(0));
+}
+
+TEST_F(CycleListTest, ClickOnTheTextTogglesOnce) {
+    Click(TextOf(5));
+    EXPECT_EQ(List()->item(5)->checkState(), Qt::Checked);
+    EXPECT_TRUE(Shown(5));
+    Click(TextOf(5));
+    EXPECT_FALSE(Shown(5));
+    EXPECT_EQ(Window->ClickCount(), 0);
+}
+
+TEST_F(CycleListTest, ClickBelowTheLastItemChangesNothing) {
+    const QRect last = List()->visualItemRect(List()->item(6));
+    Click(QPoint(last.left() + 10, last.bottom() + 2 * last.height()));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(Shown(i), i < 3) << i;
+    EXPECT_EQ(Window->ClickCount(), 0);
+}
+
+TEST_F(CycleListTest, KeyboardToggleDoesNotSwallowTheNextTextClick) {
+    List()->setFocus();
+    List()->setCurrentRow(4);
+    QTest::keyClick(List(), Qt::Key_Space);
+    EXPECT_TRUE(Shown(4));
+    Click(TextOf(3));
+    EXPECT_TRUE(Shown(3));
+}
+
+TEST_F(MonitorTest, ClosingHidesTheWindowAndShowingBringsItBackAsItWasLeft) {
+    Show();
+    EXPECT_TRUE(Window->isMaximized());
+    Window->showNormal();
+    EXPECT_FALSE(Window->close());
+    EXPECT_FALSE(Window->isVisible());
+    Window->ShowWindow();
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_FALSE(Window->isMaximized());
+}
+
+TEST_F(MonitorTest, WithoutANotificationAreaClosingIsAccepted) {
+    Window->HasTray = false;
+    Show();
+    EXPECT_TRUE(Window->close());
+}
+
+TEST_F(MonitorTest, NewDayMovesTheChartWhenTheWindowIsShown) {
+    Now = EncodeDateTime(2026, 12, 17, 0, 0, 5);
+    Window->ShowWindow();
+    EXPECT_EQ(Axes().TodayDay, 17);
+    EXPECT_EQ(Axes().StartDay, 2);
+}
+
+TEST_F(MonitorTest, ReportWaitsForTheBrowser) {
+    EXPECT_EQ(Window->ReportView()->Browser(), nullptr);
+    // Nothing to show it in yet: no error, nothing built.
+    Window->RefreshReport();
+    EXPECT_EQ(Window->ReportView()->Browser(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,356 @@
+#include "report/uiepanel.h"
+
+#include <gtest/gtest.h>
+
+#include "qtprinters.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <signal.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// The engine starts a process and loads pages on its own time; no step waits longer.
+constexpr int EngineTimeout = 20000;
+
+// What the page shows as text, once the engine has answered.
+QString PlainText(QWebEngineView* View) {
+    QString text;
+    bool answered = false;
+    View->page()->toPlainText([&](const QString& result) {
+        text = result;
+        answered = true;
+    });
+    // A view that goes away never answers, and the callback must not outlive the locals.
+    if (!QTest::qWaitFor([&] { return answered; }, EngineTimeout))
+        ADD_FAILURE() << "the page did not give its text";
+    return text.trimmed();
+}
+
+// Counts the right-button events and context menu requests that reach a widget, and the
+// left presses as a check that events reach it at all. With Follow it also watches the
+// children the widget gets later, as the panel does, so that on those children it sits
+// behind the panel's filter: Qt asks the filter installed last first.
+class TArrivals : public QObject {
+public:
+    explicit TArrivals(bool Follow = false) : FFollow(Follow) {}
+
+    int Right = 0;
+    int LeftPresses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        switch (Event->type()) {
+        case QEvent::ChildAdded:
+            if (FFollow)
+                static_cast<QChildEvent*>(Event)->child()->installEventFilter(this);
+            break;
+        case QEvent::ContextMenu:
+            ++Right;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(Event);
+            if (mouse->button() == Qt::RightButton)
+                ++Right;
+            else if (mouse->button() == Qt::LeftButton && Event->type() == QEvent::MouseButtonPress)
+                ++LeftPresses;
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool FFollow;
+};
+
+// A click as the window system delivers it: to whatever widget lies under the point.
+void ClickAt(QWidget* Window, Qt::MouseButton Button, QPoint At) {
+    QTest::mousePress(Window->windowHandle(), Button, {}, At);
+    QTest::mouseRelease(Window->windowHandle(), Button, {}, At);
+}
+
+class IEPanelTest : public testing::Test {
+protected:
+    IEPanelTest() {
+        Window.resize(420, 240);
+        Panel = new TIEPanel(&Window);
+        Panel->setGeometry(0, 0, 300, 200);
+        Sibling = new QWidget(&Window);
+        Sibling->setGeometry(320, 0, 80, 80);
+        Panel->OnBrowserStatus = [this](TIEPanel* Sender, int Status) {
+            EXPECT_EQ(Sender, Panel);
+            Statuses.push_back(Status);
+        };
+    }
+
+    void ShowWindow() {
+        Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+        ASSERT_NE(Panel->Browser(), nullptr);
+    }
+
+    int Count(int Status) const { return int(std::count(Statuses.begin(), Statuses.end(), Status)); }
+
+    // Waits until Status has been reported N times in all.
+    bool WaitFor(int Status, int N = 1) {
+        return QTest::qWaitFor([&] { return Count(Status) >= N; }, EngineTimeout);
+    }
+
+    // Loads Html and waits until the page shows Text.
+    void ShowReport(const QString& Html, const QString& Text) {
+        Panel->LoadHtml(Html);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return PlainText(Panel->Browser()) == Text; },
+                                    EngineTimeout));
+    }
+
+    QWidget Window;
+    TIEPanel* Panel;
+    QWidget* Sibling;
+    std::vector<int> Statuses;
+};
+
+using TStatuses = std::vector<int>;
+
+TEST_F(IEPanelTest, NoBrowserUntilShownThenExactlyOne) {
+    QSignalSpy created(Panel, &TIEPanel::BrowserCreated);
+    Panel->LoadHtml("<p>too early</p>");
+    Panel->Navigate(QUrl("about:blank"));
+    EXPECT_EQ(Panel->Browser(), nullptr);
+
+    ShowWindow();
+    EXPECT_EQ(created.count(), 1);
+    // The early calls left nothing behind for the new browser to load.
+    EXPECT_TRUE(Panel->Browser()->url().isEmpty());
+    QTest::qWait(500);
+    EXPECT_TRUE(Statuses.empty());
+
+    QWebEngineView* first = Panel->Browser();
+    Window.hide();
+    Window.show();
+    Panel->repaint();
+    EXPECT_EQ(Panel->Browser(), first);
+    EXPECT_EQ(created.count(), 1);
+}
+
+TEST_F(IEPanelTest, BrowserFillsThePanelThenLeavesAPixelAfterAResize) {
+    ShowWindow();
+    EXPECT_EQ(Panel->Browser()->geometry(), QRect(0, 0, 300, 200));
+    EXPECT_TRUE(Panel->Browser()->isVisible());
+
+    Panel->resize(260, 150);
+    EXPECT_EQ(Panel->Browser()->geometry(), QRect(0, 0, 259, 149));
+}
+
+TEST_F(IEPanelTest, NavigatingToBlankReportsStartThenCompletion) {
+    ShowWindow();
+    Panel->Navigate(QUrl("about:blank"));
+    ASSERT_TRUE(WaitFor(TIEPanel::bsNavigated));
+    EXPECT_EQ(Statuses, (TStatuses{TIEPanel::bsNavigating, TIEPanel::bsNavigated}));
+}
+
+TEST_F(IEPanelTest, LoadHtmlShowsTheTextThroughABlankPage) {
+    ShowWindow();
+    ShowReport("<html><body><h1>Today</h1><p>Physical 80%</p></body></html>",
+               "Today\n\nPhysical 80%");
+    // The blank page, then the text itself.
+    EXPECT_EQ(Statuses, (TStatuses{3, 0, 3, 0}));
+}
+
+TEST_F(IEPanelTest, TheNewestOfTwoReportsWins) {
+    ShowWindow();
+    // Both in the same turn of the event loop: one blank page serves them both, and only
+    // the newer text is loaded.
+    Panel->LoadHtml("<p>older</p>");
+    ShowReport("<p>newer</p>", "newer");
+    EXPECT_EQ(Statuses, (TStatuses{3, 0, 3, 0}));
+
+    // The second arrives while the first is already being loaded.
+    Statuses.clear();
+    Panel->LoadHtml("<p>first</p>");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Statuses.size() >= 3; }, EngineTimeout));
+    ShowReport("<p>second</p>", "second");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Statuses.back() == TIEPanel::bsNavigated; },
+                                EngineTimeout));
+    EXPECT_EQ(PlainText(Panel->Browser()), "second");
+}
+
+TEST_F(IEPanelTest, RequestForANewWindowIsRefused) {
+    ShowWindow();
+    ShowReport("<a href='about:blank#elsewhere' target='_blank' style='display:block;"
+               "width:200px;height:120px'>open</a>",
+               "open");
+    QWebEnginePage* page = Panel->Browser()->page();
+    const QUrl shown = page->url();
+    const auto windows = QApplication::topLevelWidgets().size();
+    // Tells that the click really asked for a window.
+    int requests = 0;
+    QObject::connect(page, &QWebEnginePage::newWindowRequested,
+                     [&](QWebEngineNewWindowRequest&) { ++requests; });
+    const auto statusesBefore = Statuses.size();
+
+    QTest::mouseClick(Panel->Browser()->focusProxy(), Qt::LeftButton, {}, QPoint(60, 40));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requests > 0; }, EngineTimeout));
+
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+    EXPECT_EQ(page->url(), shown);
+    EXPECT_EQ(Statuses.size(), statusesBefore);
+}
+
+TEST_F(IEPanelTest, RightButtonIsSwallowedOverTheBrowserOnly) {
+    // The render widget that takes the mouse comes after the browser itself, so the counter
+    // is there from the start to follow it in.
+    TArrivals atBrowser(true), atWindow, atSibling;
+    QObject::connect(Panel, &TIEPanel::BrowserCreated,
+                     [&] { Panel->Browser()->installEventFilter(&atBrowser); });
+    ShowWindow();
+    Window.installEventFilter(&atWindow);
+    Sibling->installEventFilter(&atSibling);
+    ShowReport("<p>report</p>", "report");
+    ASSERT_NE(Panel->Browser()->focusProxy(), nullptr);
+
+    ClickAt(&Window, Qt::RightButton, QPoint(100, 100));
+    EXPECT_EQ(atBrowser.Right, 0);
+    EXPECT_EQ(atWindow.Right, 0);
+    ClickAt(&Window, Qt::LeftButton, QPoint(100, 100));
+    EXPECT_EQ(atBrowser.LeftPresses, 1);
+
+    ClickAt(&Window, Qt::RightButton, QPoint(340, 20));
+    EXPECT_GE(atSibling.Right, 2);
+
+    // The strip the browser leaves free after a resize belongs to the panel, which keeps
+    // right presses and their context menu from the window; a left press still goes up.
+    Panel->resize(280, 190);
+    const int windowRight = atWindow.Right;
+    QTest::mousePress(Window.windowHandle(), Qt::RightButton, {}, QPoint(279, 50));
+    EXPECT_EQ(atWindow.Right, windowRight);
+    QTest::mouseRelease(Window.windowHandle(), Qt::RightButton, {}, QPoint(279, 50));
+    ClickAt(&Window, Qt::LeftButton, QPoint(279, 50));
+    EXPECT_EQ(atWindow.LeftPresses, 1);
+}
+
+TEST_F(IEPanelTest, ErrorPageIsRetriedAFewTimesOnly) {
+    ShowWindow();
+    const QUrl missing("file:///nonexistent-trivane-report/page.html");
+    const int tries = 1 + TIEPanel::MaxErrorRetries;
+    Panel->Navigate(missing);
+    ASSERT_TRUE(WaitFor(TIEPanel::bsErrorPage, tries));
+    EXPECT_EQ(Panel->Browser()->url(), missing);
+    // A retry would start within a fraction of a second of the failure before it.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return Count(TIEPanel::bsNavigating) > tries; }, 2000));
+    EXPECT_EQ(Count(TIEPanel::bsErrorPage), tries);
+
+    // A navigation that completes normally starts a new count.
+    ShowReport("<p>fine</p>", "fine");
+    Statuses.clear();
+    Panel->Navigate(missing);
+    ASSERT_TRUE(WaitFor(TIEPanel::bsErrorPage, tries));
+}
+
+TEST_F(IEPanelTest, BrowserWhoseProcessEndsIsReplacedAtTheNextPaint) {
+    QSignalSpy created(Panel, &TIEPanel::BrowserCreated);
+    ShowWindow();
+    ShowReport("<p>before</p>", "before");
+    const qint64 pid = Panel->Browser()->page()->renderProcessPid();
+    ASSERT_GT(pid, 0);
+
+    ASSERT_EQ(kill(pid_t(pid), SIGKILL), 0);
+    ASSERT_TRUE(WaitFor(TIEPanel::bsQuit));
+    EXPECT_EQ(Panel->Browser(), nullptr);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Panel->Browser() != nullptr; }, EngineTimeout));
+    EXPECT_EQ(created.count(), 2);
+    ShowReport("<p>after</p>", "after");
+}
+
+TEST_F(IEPanelTest, BrowserDestroyedElsewhereIsReplacedAtTheNextPaint) {
+    QSignalSpy created(Panel, &TIEPanel::BrowserCreated);
+    ShowWindow();
+    Panel->LoadHtml("<p>pending</p>");
+    delete Panel->Browser();
+    EXPECT_EQ(Panel->Browser(), nullptr);
+    EXPECT_EQ(Statuses.back(), TIEPanel::bsQuit);
+
+    // The text that was waiting went with the old browser.
+    Panel->repaint();
+    ASSERT_NE(Panel->Browser(), nullptr);
+    EXPECT_EQ(created.count(), 2);
+    ShowReport("<p>again</p>", "again");
+}
+
+TEST_F(IEPanelTest, PanelDestroyedWhileLoadingReportsNothingMore) {
+    ShowWindow();
+    Panel->LoadHtml("<p>never shown</p>");
+    const TStatuses before = Statuses;
+    delete Panel;
+    // Whatever the engine still delivers must find nobody listening.
+    QTest::qWait(500);
+    EXPECT_EQ(Statuses, before);
+}
+
+// A panel whose engine cannot be had, in the two ways a factory can say so.
+class TFailingPanel : public TIEPanel {
+public:
+    TFailingPanel(QWidget* Owner, bool Throw) : TIEPanel(Owner), FThrow(Throw) {}
+
+    int Attempts = 0;
+    int Messages = 0;
+
+protected:
+    QWebEngineView* NewBrowser() override {
+        ++Attempts;
+        if (FThrow)
+            throw std::runtime_error("no engine");
+        return nullptr;
+    }
+    void ShowEngineMissing() override { ++Messages; }
+
+private:
+    bool FThrow;
+};
+
+TEST(IEPanelFailure, MissingEngineIsReportedOnceAndNeverRetried) {
+    for (const bool Throw : {false, true}) {
+        SCOPED_TRACE(Throw ? "factory throws" : "factory returns null");
+        QWidget window;
+        window.resize(200, 100);
+        auto* panel = new TFailingPanel(&window, Throw);
+        panel->resize(200, 100);
+        QSignalSpy created(panel, &TIEPanel::BrowserCreated);
+
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Messages > 0; }, EngineTimeout));
+        for (int i = 0; i < 3; ++i) {
+            panel->repaint();
+            QCoreApplication::processEvents();
+        }
+        window.hide();
+        window.show();
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(panel->Messages, 1);
+        EXPECT_EQ(panel->Attempts, 1);
+        EXPECT_EQ(panel->Browser(), nullptr);
+        EXPECT_EQ(created.count(), 0);
+        panel->LoadHtml("<p>nowhere</p>");
+        panel->Navigate(QUrl("about:blank"));
+        EXPECT_EQ(panel->Browser(), nullptr);
+    }
+}
+
+}  // namespace
