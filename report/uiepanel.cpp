@@ -1,31 +1,15 @@
 #include "report/uiepanel.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 #include <utility>
 
 namespace {
-
-// The report's page: it runs no scripts or plugins and opens no windows of its own.
-class TReportPage : public QWebEnginePage {
-public:
-    explicit TReportPage(QObject* Owner) : QWebEnginePage(Owner) {
-        settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-        settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    }
-
-protected:
-    QWebEnginePage* createWindow(WebWindowType Type) override {
-        return TIEPanel::BlockNewWindows ? nullptr : QWebEnginePage::createWindow(Type);
-    }
-};
 
 // A right-button press, release or double click, or the context menu it asks for.
 bool IsRightButtonClick(const QEvent* Event) {
@@ -43,6 +27,22 @@ bool IsRightButtonClick(const QEvent* Event) {
 
 const QUrl BlankPage(QStringLiteral("about:blank"));
 
+// The browser module's entry, looked for beside the program first and then where the build
+// put it; null when neither loads. The module stays loaded for the rest of the run.
+TNewBrowser BrowserEntry() {
+    static const TNewBrowser Entry = [] {
+        const QString besideProgram =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/libtrivane_browser.so");
+        for (const QString& path : {besideProgram, QStringLiteral(TRIVANE_BROWSER_MODULE)}) {
+            QLibrary module(path);
+            if (auto entry = reinterpret_cast<TNewBrowser>(module.resolve(NewBrowserEntry)))
+                return entry;
+        }
+        return TNewBrowser(nullptr);
+    }();
+    return Entry;
+}
+
 }  // namespace
 
 TIEPanel::TIEPanel(QWidget* Owner) : QWidget(Owner) {
@@ -58,7 +58,7 @@ TIEPanel::~TIEPanel() {
     // panel that is half destroyed.
     if (FBrowser) {
         DetachBrowser();
-        delete std::exchange(FBrowser, nullptr);
+        delete std::exchange(FBrowser, nullptr)->Widget();
     }
 }
 
@@ -75,13 +75,12 @@ void TIEPanel::Navigate(const QUrl& Url) {
         return;
     FNavigating = true;
     FRetries = 0;
-    FBrowser->load(Url);
+    FBrowser->Load(Url);
 }
 
-QWebEngineView* TIEPanel::NewBrowser() {
-    auto* View = new QWebEngineView(this);
-    View->setPage(new TReportPage(View));
-    return View;
+IBrowser* TIEPanel::NewBrowser() {
+    const TNewBrowser entry = BrowserEntry();
+    return entry ? entry(this) : nullptr;
 }
 
 void TIEPanel::ShowEngineMissing() {
@@ -102,7 +101,7 @@ void TIEPanel::showEvent(QShowEvent* Event) {
 void TIEPanel::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
     if (FBrowser)
-        FBrowser->setGeometry(0, 0, qMax(0, width() - 1), qMax(0, height() - 1));
+        FBrowser->Widget()->setGeometry(0, 0, qMax(0, width() - 1), qMax(0, height() - 1));
 }
 
 void TIEPanel::mousePressEvent(QMouseEvent* Event) {
@@ -134,20 +133,21 @@ void TIEPanel::EnsureBrowser() {
 }
 
 void TIEPanel::CreateBrowser() {
-    QWebEngineView* View = nullptr;
+    IBrowser* Control = nullptr;
     try {
-        View = NewBrowser();
+        Control = NewBrowser();
     } catch (...) {
-        View = nullptr;
+        Control = nullptr;
     }
-    if (!View) {
+    if (!Control) {
         // Set first: the message box runs an event loop of its own, which paints the panel
         // again. The box waits until the paint or show that got here is over.
         FCreationFailed = true;
         QMetaObject::invokeMethod(this, &TIEPanel::ShowEngineMissing, Qt::QueuedConnection);
         return;
     }
-    FBrowser = View;
+    FBrowser = Control;
+    QWidget* View = Control->Widget();
     if (View->parentWidget() != this)
         View->setParent(this);
     View->setContextMenuPolicy(Qt::NoContextMenu);
@@ -159,25 +159,26 @@ void TIEPanel::CreateBrowser() {
 }
 
 void TIEPanel::ConnectBrowser() {
-    QWebEnginePage* Page = FBrowser->page();
-    connect(Page, &QWebEnginePage::loadingChanged, this, &TIEPanel::LoadingChanged);
-    connect(Page, &QWebEnginePage::renderProcessTerminated, this, [this] {
+    FBrowser->OnNavigating = [this] { DoBrowserStatus(bsNavigating); };
+    FBrowser->OnNavigated = [this](const QUrl& Url, bool ErrorPage) { Navigated(Url, ErrorPage); };
+    FBrowser->OnQuit = [this] {
         DetachBrowser();
-        FBrowser->hide();
-        std::exchange(FBrowser, nullptr)->deleteLater();
+        QWidget* View = std::exchange(FBrowser, nullptr)->Widget();
+        View->hide();
+        View->deleteLater();
         BrowserGone();
-    });
-    connect(FBrowser, &QObject::destroyed, this, [this](QObject* Gone) {
-        if (Gone != FBrowser)
-            return;
+    };
+    connect(FBrowser->Widget(), &QObject::destroyed, this, [this] {
         FBrowser = nullptr;
         BrowserGone();
     });
 }
 
 void TIEPanel::DetachBrowser() {
-    disconnect(FBrowser->page(), nullptr, this, nullptr);
-    disconnect(FBrowser, nullptr, this, nullptr);
+    FBrowser->OnNavigating = nullptr;
+    FBrowser->OnNavigated = nullptr;
+    FBrowser->OnQuit = nullptr;
+    disconnect(FBrowser->Widget(), nullptr, this, nullptr);
 }
 
 void TIEPanel::BrowserGone() {
@@ -199,24 +200,10 @@ void TIEPanel::WatchRightButton(QObject* Object) {
         WatchRightButton(Child);
 }
 
-void TIEPanel::LoadingChanged(const QWebEngineLoadingInfo& Info) {
-    switch (Info.status()) {
-    case QWebEngineLoadingInfo::LoadStartedStatus:
-        DoBrowserStatus(bsNavigating);
-        break;
-    case QWebEngineLoadingInfo::LoadSucceededStatus:
-    case QWebEngineLoadingInfo::LoadFailedStatus: {
-        const bool ErrorPage =
-            Info.status() == QWebEngineLoadingInfo::LoadFailedStatus || Info.isErrorPage();
-        DoBrowserStatus(ErrorPage ? bsErrorPage : bsNavigated);
-        if (!ErrorPage && Info.url() == BlankPage)
-            ShowPendingHtml();
-        break;
-    }
-    case QWebEngineLoadingInfo::LoadStoppedStatus:
-        // A stopped navigation did not complete, so nothing is reported.
-        break;
-    }
+void TIEPanel::Navigated(const QUrl& Url, bool ErrorPage) {
+    DoBrowserStatus(ErrorPage ? bsErrorPage : bsNavigated);
+    if (!ErrorPage && Url == BlankPage)
+        ShowPendingHtml();
 }
 
 void TIEPanel::DoBrowserStatus(int Code) {
@@ -225,7 +212,7 @@ void TIEPanel::DoBrowserStatus(int Code) {
         FRetries = 0;
     } else if (Code == bsErrorPage && FNavigating && FBrowser && FRetries < MaxErrorRetries) {
         ++FRetries;
-        FBrowser->load(FBrowser->url());
+        FBrowser->Load(FBrowser->Url());
     }
     if (OnBrowserStatus)
         OnBrowserStatus(this, Code);
@@ -236,5 +223,5 @@ void TIEPanel::ShowPendingHtml() {
         return;
     FBlankTimer.stop();
     // In memory, as a data URL: the report never touches the disk or the network.
-    FBrowser->setHtml(*std::exchange(FPendingHtml, std::nullopt));
+    FBrowser->SetHtml(*std::exchange(FPendingHtml, std::nullopt));
 }

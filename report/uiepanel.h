@@ -4,6 +4,8 @@
 // shown or painted, and shows HTML handed over in memory. The page runs no scripts, opens
 // no windows and shows no context menu; right-button clicks over it are swallowed.
 
+#include "report/ubrowser.h"
+
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -11,9 +13,6 @@
 
 #include <functional>
 #include <optional>
-
-class QWebEngineLoadingInfo;
-class QWebEngineView;
 
 class TIEPanel : public QWidget {
     Q_OBJECT
@@ -32,9 +31,9 @@ public:
     explicit TIEPanel(QWidget* Owner = nullptr);
     ~TIEPanel() override;
 
-    // The hosted browser, null until the panel is first shown or painted (and after the
-    // engine's process has gone, until the next paint).
-    QWebEngineView* Browser() const { return FBrowser; }
+    // The hosted browser control, null until the panel is first shown or painted (and
+    // after the engine's process has gone, until the next paint).
+    QWidget* Browser() const { return FBrowser ? FBrowser->Widget() : nullptr; }
     // Shows Html as the page once a blank page has loaded; a newer call replaces a text
     // that is still waiting. Does nothing while there is no browser.
     void LoadHtml(const QString& Html);
@@ -49,8 +48,9 @@ signals:
     void BrowserCreated();
 
 protected:
-    // A new browser with our page and settings, or null when the engine cannot be had.
-    virtual QWebEngineView* NewBrowser();
+    // A new browser control on this panel, from the browser module, or null when the
+    // module or the engine cannot be had.
+    virtual IBrowser* NewBrowser();
     // Tells the user that the report cannot be shown; called once per panel at most.
     virtual void ShowEngineMissing();
 
@@ -67,12 +67,12 @@ private:
     void DetachBrowser();
     void BrowserGone();
     void WatchRightButton(QObject* Object);
-    void LoadingChanged(const QWebEngineLoadingInfo& Info);
+    void Navigated(const QUrl& Url, bool ErrorPage);
     void DoBrowserStatus(int Code);
     void ShowPendingHtml();
 
     bool FNavigating = false;
-    QWebEngineView* FBrowser = nullptr;
+    IBrowser* FBrowser = nullptr;
     // Error-page retries of the current navigation so far.
     int FRetries = 0;
     // Set once creation failed, so that painting does not try (and complain) again.

@@ -14,6 +14,11 @@
 // The engine starts a process and loads pages on its own time; no step waits longer.
 inline constexpr int EngineTimeout = 20000;
 
+// The web view behind a report view's browser control.
+inline QWebEngineView* ViewOf(QWidget* Browser) {
+    return qobject_cast<QWebEngineView*>(Browser);
+}
+
 // What the page shows as text, once the engine has answered; empty when it does not.
 inline QString PlainText(QWebEngineView* View) {
     struct TAnswer {

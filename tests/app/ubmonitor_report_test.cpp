@@ -32,7 +32,7 @@ protected:
     QTabWidget* Tabs() { return Window.findChild<QTabWidget*>("PageControl1"); }
     QLineEdit* Name() { return Window.findChild<QLineEdit*>("Name"); }
     QDateEdit* DateBorn() { return Window.findChild<QDateEdit*>("DateBorn"); }
-    QWebEngineView* Browser() { return Window.ReportView()->Browser(); }
+    QWebEngineView* Browser() { return ViewOf(Window.ReportView()->Browser()); }
 
     TTestMonitor Window;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "qtprinters.h"
+#include "webtesting.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -20,23 +21,6 @@
 #include <vector>
 
 namespace {
-
-// The engine starts a process and loads pages on its own time; no step waits longer.
-constexpr int EngineTimeout = 20000;
-
-// What the page shows as text, once the engine has answered.
-QString PlainText(QWebEngineView* View) {
-    QString text;
-    bool answered = false;
-    View->page()->toPlainText([&](const QString& result) {
-        text = result;
-        answered = true;
-    });
-    // A view that goes away never answers, and the callback must not outlive the locals.
-    if (!QTest::qWaitFor([&] { return answered; }, EngineTimeout))
-        ADD_FAILURE() << "the page did not give its text";
-    return text.trimmed();
-}
 
 // Counts the right-button events and context menu requests that reach a widget, and the
 // left presses as a check that events reach it at all. With Follow it also watches the
@@ -104,6 +88,8 @@ protected:
         ASSERT_NE(Panel->Browser(), nullptr);
     }
 
+    QWebEngineView* View() const { return ViewOf(Panel->Browser()); }
+
     int Count(int Status) const { return int(std::count(Statuses.begin(), Statuses.end(), Status)); }
 
     // Waits until Status has been reported N times in all.
@@ -114,7 +100,7 @@ protected:
     // Loads Html and waits until the page shows Text.
     void ShowReport(const QString& Html, const QString& Text) {
         Panel->LoadHtml(Html);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return PlainText(Panel->Browser()) == Text; },
+        ASSERT_TRUE(QTest::qWaitFor([&] { return PlainText(View()) == Text; },
                                     EngineTimeout));
     }
 
@@ -135,11 +121,11 @@ TEST_F(IEPanelTest, NoBrowserUntilShownThenExactlyOne) {
     ShowWindow();
     EXPECT_EQ(created.count(), 1);
     // The early calls left nothing behind for the new browser to load.
-    EXPECT_TRUE(Panel->Browser()->url().isEmpty());
+    EXPECT_TRUE(View()->url().isEmpty());
     QTest::qWait(500);
     EXPECT_TRUE(Statuses.empty());
 
-    QWebEngineView* first = Panel->Browser();
+    QWidget* first = Panel->Browser();
     Window.hide();
     Window.show();
     Panel->repaint();
@@ -149,11 +135,11 @@ TEST_F(IEPanelTest, NoBrowserUntilShownThenExactlyOne) {
 
 TEST_F(IEPanelTest, BrowserFillsThePanelThenLeavesAPixelAfterAResize) {
     ShowWindow();
-    EXPECT_EQ(Panel->Browser()->geometry(), QRect(0, 0, 300, 200));
-    EXPECT_TRUE(Panel->Browser()->isVisible());
+    EXPECT_EQ(View()->geometry(), QRect(0, 0, 300, 200));
+    EXPECT_TRUE(View()->isVisible());
 
     Panel->resize(260, 150);
-    EXPECT_EQ(Panel->Browser()->geometry(), QRect(0, 0, 259, 149));
+    EXPECT_EQ(View()->geometry(), QRect(0, 0, 259, 149));
 }
 
 TEST_F(IEPanelTest, NavigatingToBlankReportsStartThenCompletion) {
@@ -186,7 +172,7 @@ TEST_F(IEPanelTest, TheNewestOfTwoReportsWins) {
     ShowReport("<p>second</p>", "second");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Statuses.back() == TIEPanel::bsNavigated; },
                                 EngineTimeout));
-    EXPECT_EQ(PlainText(Panel->Browser()), "second");
+    EXPECT_EQ(PlainText(View()), "second");
 }
 
 TEST_F(IEPanelTest, RequestForANewWindowIsRefused) {
@@ -194,7 +180,7 @@ TEST_F(IEPanelTest, RequestForANewWindowIsRefused) {
     ShowReport("<a href='about:blank#elsewhere' target='_blank' style='display:block;"
                "width:200px;height:120px'>open</a>",
                "open");
-    QWebEnginePage* page = Panel->Browser()->page();
+    QWebEnginePage* page = View()->page();
     const QUrl shown = page->url();
     const auto windows = QApplication::topLevelWidgets().size();
     // Tells that the click really asked for a window.
@@ -203,7 +189,7 @@ TEST_F(IEPanelTest, RequestForANewWindowIsRefused) {
                      [&](QWebEngineNewWindowRequest&) { ++requests; });
     const auto statusesBefore = Statuses.size();
 
-    QTest::mouseClick(Panel->Browser()->focusProxy(), Qt::LeftButton, {}, QPoint(60, 40));
+    QTest::mouseClick(View()->focusProxy(), Qt::LeftButton, {}, QPoint(60, 40));
     ASSERT_TRUE(QTest::qWaitFor([&] { return requests > 0; }, EngineTimeout));
 
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
@@ -216,12 +202,12 @@ TEST_F(IEPanelTest, RightButtonIsSwallowedOverTheBrowserOnly) {
     // is there from the start to follow it in.
     TArrivals atBrowser(true), atWindow, atSibling;
     QObject::connect(Panel, &TIEPanel::BrowserCreated,
-                     [&] { Panel->Browser()->installEventFilter(&atBrowser); });
+                     [&] { View()->installEventFilter(&atBrowser); });
     ShowWindow();
     Window.installEventFilter(&atWindow);
     Sibling->installEventFilter(&atSibling);
     ShowReport("<p>report</p>", "report");
-    ASSERT_NE(Panel->Browser()->focusProxy(), nullptr);
+    ASSERT_NE(View()->focusProxy(), nullptr);
 
     ClickAt(&Window, Qt::RightButton, QPoint(100, 100));
     EXPECT_EQ(atBrowser.Right, 0);
@@ -249,13 +235,12 @@ TEST_F(IEPanelTest, ErrorPageIsRetriedAFewTimesOnly) {
     const int tries = 1 + TIEPanel::MaxErrorRetries;
     Panel->Navigate(missing);
     ASSERT_TRUE(WaitFor(TIEPanel::bsErrorPage, tries));
-    EXPECT_EQ(Panel->Browser()->url(), missing);
+    EXPECT_EQ(View()->url(), missing);
     // A retry would start within a fraction of a second of the failure before it.
     EXPECT_FALSE(QTest::qWaitFor([&] { return Count(TIEPanel::bsNavigating) > tries; }, 2000));
     EXPECT_EQ(Count(TIEPanel::bsErrorPage), tries);
 
-    // A navigation that completes normally starts a new count.
-    ShowReport("<p>fine</p>", "fine");
+    // A new navigation gets tries of its own.
     Statuses.clear();
     Panel->Navigate(missing);
     ASSERT_TRUE(WaitFor(TIEPanel::bsErrorPage, tries));
@@ -265,7 +250,7 @@ TEST_F(IEPanelTest, BrowserWhoseProcessEndsIsReplacedAtTheNextPaint) {
     QSignalSpy created(Panel, &TIEPanel::BrowserCreated);
     ShowWindow();
     ShowReport("<p>before</p>", "before");
-    const qint64 pid = Panel->Browser()->page()->renderProcessPid();
+    const qint64 pid = View()->page()->renderProcessPid();
     ASSERT_GT(pid, 0);
 
     ASSERT_EQ(kill(pid_t(pid), SIGKILL), 0);
@@ -285,9 +270,9 @@ TEST_F(IEPanelTest, BrowserDestroyedElsewhereIsReplacedAtTheNextPaint) {
     EXPECT_EQ(Panel->Browser(), nullptr);
     EXPECT_EQ(Statuses.back(), TIEPanel::bsQuit);
 
-    // The text that was waiting went with the old browser.
-    Panel->repaint();
-    ASSERT_NE(Panel->Browser(), nullptr);
+    // The panel asks for the paint that creates the next browser; the text that was
+    // waiting went with the old one.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Panel->Browser() != nullptr; }, EngineTimeout));
     EXPECT_EQ(created.count(), 2);
     ShowReport("<p>again</p>", "again");
 }
@@ -311,7 +296,7 @@ public:
     int Messages = 0;
 
 protected:
-    QWebEngineView* NewBrowser() override {
+    IBrowser* NewBrowser() override {
         ++Attempts;
         if (FThrow)
             throw std::runtime_error("no engine");

@@ -1,0 +1,35 @@
+#pragma once
+
+// The browser control that the report view hosts, as the view sees it. The web engine
+// behind it lives in a module of its own, loaded the first time a report is to be shown,
+// so that the command line and the hidden tray program never load the engine.
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QWidget;
+
+class IBrowser {
+public:
+    virtual ~IBrowser() = default;
+
+    // The control itself, a child of the widget it was made for; deleting it frees this.
+    virtual QWidget* Widget() = 0;
+    virtual void Load(const QUrl& Url) = 0;
+    // Shows Html as the page, handed over in memory.
+    virtual void SetHtml(const QString& Html) = 0;
+    virtual QUrl Url() const = 0;
+
+    // A navigation is about to start.
+    std::function<void()> OnNavigating;
+    // A navigation completed on Url, normally or on the browser's own error page.
+    std::function<void(const QUrl& Url, bool ErrorPage)> OnNavigated;
+    // The page's process has gone; the control shows nothing any more.
+    std::function<void()> OnQuit;
+};
+
+// The module's one entry, "TrivaneNewBrowser": a new control on Parent.
+using TNewBrowser = IBrowser* (*)(QWidget* Parent);
+inline constexpr char NewBrowserEntry[] = "TrivaneNewBrowser";
