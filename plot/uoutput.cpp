@@ -41,6 +41,9 @@ double PeriodOf(std::span<const double> Pattern) {
     return Sum;
 }
 
+// Pixels in a row up to which a fill writes the pixels itself rather than through the painter.
+constexpr int MaxDirectFillWidth = 32;
+
 // Nearest integer, halves to the even neighbour (the default rounding mode).
 int32_t RoundEven(double Value) {
     return SaturateToInt32(static_cast<int64_t>(std::nearbyint(Value)));
@@ -87,6 +90,52 @@ TLineSteps StepsOf(QPoint From, QPoint To) {
         return {true, std::abs(Dx), From.x(), From.y(), Dx < 0 ? -1 : 1, Dy};
     }
     return {false, std::abs(Dy), From.y(), From.x(), Dy < 0 ? -1 : 1, Dx};
+}
+
+// Steps First .. Last − 1 of a line, the first of them StepShare(First) = Q rem R across.
+struct TStepRange {
+    int64_t First;
+    int64_t Last;
+    int64_t Q;
+    int64_t R;
+};
+
+// The RGB32 pixels a device writes itself.
+struct TPixelPlane {
+    uchar* Bits;
+    qsizetype BytesPerLine;
+    QSize Size;
+};
+
+// Writes the pixel of every step that lies on the plane, one at a time: a picture's lines are
+// mostly runs of a few pixels, not worth a rectangle each. The steps along the line must lie
+// on the plane already; only across it is checked. Positions are kept as byte offsets, so
+// that no pointer is ever formed outside the plane.
+void PlotSteps(const TLineSteps& L, TStepRange S, const TPixelPlane& Plane, QRgb Pixel) {
+    const int64_t Across = L.XMajor ? Plane.Size.height() : Plane.Size.width();
+    const int64_t Line = Plane.BytesPerLine;
+    const int64_t AlongStep = L.XMajor ? 4 * L.Dir : Line * L.Dir;
+    const int64_t AcrossStep = L.XMajor ? Line : 4;
+    const int64_t Twice = 2 * L.Steps;
+    const int64_t Along = L.Major + L.Dir * S.First;
+    int64_t Minor = L.Minor + S.Q;
+    int64_t Offset = L.XMajor ? Minor * Line + Along * 4 : Along * Line + Minor * 4;
+    int64_t R = S.R;
+    for (int64_t I = S.First; I < S.Last; ++I) {
+        if (Minor >= 0 && Minor < Across)
+            *reinterpret_cast<QRgb*>(Plane.Bits + Offset) = Pixel;
+        Offset += AlongStep;
+        R += 2 * L.Rise;
+        if (R >= Twice) {
+            R -= Twice;
+            ++Minor;
+            Offset += AcrossStep;
+        } else if (R < 0) {
+            R += Twice;
+            --Minor;
+            Offset -= AcrossStep;
+        }
+    }
 }
 
 // Which of the kit's line styles becomes which pen style; other values leave the pen alone.
@@ -222,7 +271,7 @@ void TCanvasOutput::AdoptCanvas(QPainter* Canvas) {
     FCanvas = Canvas;
     const QPen& Pen = FCanvas->pen();
     FCanvasPenColor = FromQColor(Pen.color());
-    FCanvasPenQColor = ToQColor(FCanvasPenColor);
+    FCanvasPenFill = FillColorOf(ToQColor(FCanvasPenColor));
     FCanvasPenStyle = Pen.style();
     const QBrush& Brush = FCanvas->brush();
     FCanvasBrushColor = FromQColor(Brush.color());
@@ -234,16 +283,14 @@ void TCanvasOutput::AdoptCanvas(QPainter* Canvas) {
 void TCanvasOutput::ResumeCanvas() {
     FCanvas->setRenderHints(FCanvas->renderHints(), false);
     FCanvasSize = QSize(FCanvas->device()->width(), FCanvas->device()->height());
+    FText.PainterReset();
     UseCanvasFont();
 }
 
 // Text is drawn without antialiasing like everything else, which a render hint alone does
 // not bring about for glyphs.
 void TCanvasOutput::UseCanvasFont() {
-    QFont Font = FFont;
-    Font.setStyleStrategy(QFont::StyleStrategy(Font.styleStrategy() | QFont::NoAntialias));
-    FCanvas->setFont(Font);
-    FMetrics = FCanvas->fontMetrics();
+    FText.UseFont(*FCanvas, FFont, QFont::NoAntialias);
 }
 
 TColor TCanvasOutput::GetBrushColor() const {
@@ -264,7 +311,7 @@ void TCanvasOutput::SetPenColor(TColor Color) {
     if (Color == FCanvasPenColor)
         return;
     FCanvasPenColor = Color;
-    FCanvasPenQColor = ToQColor(Color);
+    FCanvasPenFill = FillColorOf(ToQColor(Color));
 }
 
 const QFont* TCanvasOutput::GetFont() const {
@@ -343,13 +390,13 @@ void TCanvasOutput::LineTo(int32_t X, int32_t Y) {
 
 void TCanvasOutput::DrawSegment(QPoint From, QPoint To) {
     if (FCanvasPenStyle != Qt::NoPen)
-        FillLinePixels(From, To, FCanvasPenQColor);
+        FillLinePixels(From, To, FCanvasPenFill);
 }
 
 // The pixels of the line From→To without To, one per step along the longer axis; steps
-// outside the canvas are not visited, and pixels in one row or column are filled as one
-// rectangle.
-void TCanvasOutput::FillLinePixels(QPoint From, QPoint To, const QColor& Color) {
+// outside the canvas are not visited. A device with pixels of its own writes them step by
+// step; on a painter, pixels in one row or column are filled as one rectangle.
+void TCanvasOutput::FillLinePixels(QPoint From, QPoint To, const TFillColor& Fill) {
     const TLineSteps L = StepsOf(From, To);
     const int64_t Extent = L.XMajor ? FCanvasSize.width() : FCanvasSize.height();
     const int64_t First = std::max<int64_t>(0, L.Dir > 0 ? -L.Major : L.Major - Extent + 1);
@@ -362,6 +409,10 @@ void TCanvasOutput::FillLinePixels(QPoint From, QPoint To, const QColor& Color) 
     int64_t Q = 0;
     int64_t R = 0;
     StepShare(First, L.Rise, L.Steps, Q, R);
+    if (FPixels && Fill.Opaque) {
+        PlotSteps(L, {First, Last, Q, R}, {FPixels, FBytesPerLine, FCanvasSize}, Fill.Pixel);
+        return;
+    }
     int64_t RunStart = First;
     int64_t RunQ = Q;
     auto FillRun = [&](int64_t End) {
@@ -369,10 +420,15 @@ void TCanvasOutput::FillLinePixels(QPoint From, QPoint To, const QColor& Color) 
         const int64_t B = L.Major + L.Dir * (End - 1);
         const int64_t Lo = std::min(A, B), Hi = std::max(A, B) + 1, Across = L.Minor + RunQ;
         if (L.XMajor)
-            FillCanvasRect(Lo, Across, Hi, Across + 1, Color);
+            FillCanvasRect(Lo, Across, Hi, Across + 1, Fill);
         else
-            FillCanvasRect(Across, Lo, Across + 1, Hi, Color);
+            FillCanvasRect(Across, Lo, Across + 1, Hi, Fill);
     };
+    // A horizontal or vertical line never leaves its row or column: one run.
+    if (L.Rise == 0) {
+        FillRun(Last);
+        return;
+    }
     for (int64_t I = First + 1; I < Last; ++I) {
         R += 2 * L.Rise;
         if (R >= Twice) {
@@ -465,16 +521,50 @@ bool TCanvasOutput::SkipUnseenRuns(QPoint& Cur, QPoint E, double Period) const {
 // ---------------------------------------------------------------------------------------
 // TCanvasOutput: areas, figures and text.
 
+void TCanvasOutput::UseDirectPixels(uchar* Pixels, qsizetype BytesPerLine) {
+    FPixels = Pixels;
+    FBytesPerLine = BytesPerLine;
+}
+
+TCanvasOutput::TFillColor TCanvasOutput::FillColorOf(const QColor& Color) {
+    const QRgb Pixel = Color.rgba();
+    return {Color, Pixel, qAlpha(Pixel) == 255};
+}
+
 // End-exclusive rectangle in canvas pixels, cut to the canvas so that no size overflows.
+// A narrow opaque fill (a bar, a marker, the box behind a label) goes straight into the
+// device's own pixels when it has them, sparing the painter's fixed cost per call; wide fills
+// stay with the painter, whose row fill is faster than a plain loop.
 void TCanvasOutput::FillCanvasRect(int64_t Left, int64_t Top, int64_t Right, int64_t Bottom,
-                                   const QColor& Color) {
+                                   const TFillColor& Fill) {
     Left = std::max<int64_t>(Left, 0);
     Top = std::max<int64_t>(Top, 0);
     Right = std::min<int64_t>(Right, FCanvasSize.width());
     Bottom = std::min<int64_t>(Bottom, FCanvasSize.height());
     if (Right <= Left || Bottom <= Top)
         return;
-    FCanvas->fillRect(QRect(int(Left), int(Top), int(Right - Left), int(Bottom - Top)), Color);
+    const QRect Box(int(Left), int(Top), int(Right - Left), int(Bottom - Top));
+    if (FPixels && Fill.Opaque && Box.width() <= MaxDirectFillWidth)
+        FillPixels(Box, Fill.Pixel);
+    else
+        FCanvas->fillRect(Box, Fill.Color);
+}
+
+// An RGB32 pixel holds an opaque colour as 0xFFRRGGBB, which is what the painter stores.
+// A one-pixel column, common among thin bars, needs no row copies.
+void TCanvasOutput::FillPixels(const QRect& R, QRgb Pixel) {
+    uchar* Line = FPixels + R.top() * FBytesPerLine;
+    QRgb* First = reinterpret_cast<QRgb*>(Line) + R.left();
+    if (R.width() == 1) {
+        for (int Y = 0; Y < R.height(); ++Y, Line += FBytesPerLine)
+            reinterpret_cast<QRgb*>(Line)[R.left()] = Pixel;
+        return;
+    }
+    std::fill_n(First, R.width(), Pixel);
+    for (int Y = 1; Y < R.height(); ++Y) {
+        Line += FBytesPerLine;
+        std::memcpy(reinterpret_cast<QRgb*>(Line) + R.left(), First, size_t(R.width()) * 4);
+    }
 }
 
 void TCanvasOutput::FillRect(const TRect& R, TColor Color) {
@@ -482,12 +572,14 @@ void TCanvasOutput::FillRect(const TRect& R, TColor Color) {
     // device's own brush colour and the brush style stay as they were.
     FCanvasBrushColor = Color;
     FillCanvasRect(int64_t(R.Left) + Area.Left, int64_t(R.Top) + Area.Top,
-                   int64_t(R.Right) + Area.Left, int64_t(R.Bottom) + Area.Top, ToQColor(Color));
+                   int64_t(R.Right) + Area.Left, int64_t(R.Bottom) + Area.Top,
+                   FillColorOf(ToQColor(Color)));
 }
 
 void TCanvasOutput::Clear() {
     FCanvasBrushStyle = Qt::SolidPattern;
-    FillCanvasRect(Area.Left, Area.Top, Area.Right, Area.Bottom, ToQColor(GetBrushColor()));
+    FillCanvasRect(Area.Left, Area.Top, Area.Right, Area.Bottom,
+                   FillColorOf(ToQColor(GetBrushColor())));
 }
 
 bool TCanvasOutput::BoxMeetsCanvas(const QRect& Box) const {
@@ -578,11 +670,11 @@ void TCanvasOutput::FillTriangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2,
 }
 
 int32_t TCanvasOutput::TextWidth(const QString& Text) const {
-    return FMetrics.horizontalAdvance(Text);
+    return FText.Width(Text);
 }
 
 int32_t TCanvasOutput::TextHeight(const QString&) const {
-    return FMetrics.height();
+    return FText.Height();
 }
 
 // The painter places text by its baseline, the device by its top-left corner. With a solid
@@ -591,18 +683,18 @@ int32_t TCanvasOutput::TextHeight(const QString&) const {
 void TCanvasOutput::TextOut(int32_t X, int32_t Y, const QString& Text) {
     const QPoint P = Offset(X, Y);
     if (Text.isEmpty() || P.x() >= FCanvasSize.width() || P.y() >= FCanvasSize.height() ||
-        int64_t(P.y()) + FMetrics.height() <= 0)
+        int64_t(P.y()) + FText.Height() <= 0)
         return;
     const bool Solid = FCanvasBrushStyle == Qt::SolidPattern;
-    const int Width = Solid || P.x() < 0 ? FMetrics.horizontalAdvance(Text) : 0;
+    const int Width = Solid || P.x() < 0 ? FText.Width(Text) : 0;
     if (P.x() < 0 && int64_t(P.x()) + Width <= 0)
         return;
     if (Solid) {
-        FillCanvasRect(P.x(), P.y(), int64_t(P.x()) + Width, int64_t(P.y()) + FMetrics.height(),
-                       ToQColor(FCanvasBrushColor));
+        FillCanvasRect(P.x(), P.y(), int64_t(P.x()) + Width, int64_t(P.y()) + FText.Height(),
+                       FillColorOf(ToQColor(FCanvasBrushColor)));
     }
     FCanvas->setPen(PenFor(FontColor, Qt::SolidLine));
-    FCanvas->drawText(QPoint(P.x(), P.y() + FMetrics.ascent()), Text);
+    FText.Draw(*FCanvas, QPoint(P.x(), P.y() + FText.Ascent()), Text);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -656,6 +748,7 @@ TBitmapOutput::TBitmapOutput(int32_t Width, int32_t Height)
     FPainter.setBrush(Qt::white);
     FPainter.setPen(Qt::black);
     AdoptCanvas(&FPainter);
+    UseOwnPixels();
 }
 
 TBitmapOutput::~TBitmapOutput() {
@@ -677,8 +770,17 @@ void TBitmapOutput::SetSize(int32_t Width, int32_t Height) {
     for (int Y = 0; Y < std::min(Image.height(), FBitmap.height()); ++Y) {
         std::memcpy(Image.scanLine(Y), FBitmap.constScanLine(Y), size_t(Columns) * 4);
     }
+    UseDirectPixels(nullptr, 0);
     FBitmap = std::move(Image);
     FPainter.begin(&FBitmap);
     ResumeCanvas();
+    UseOwnPixels();
     TCanvasOutput::SetSize(Width, Height);
+}
+
+// The painter has just begun on the image, which nobody else has seen yet: asking for its
+// pixels cannot detach it, so they are the very pixels the painter draws on. The image is
+// only ever handed out read-only afterwards, which cannot detach it either.
+void TBitmapOutput::UseOwnPixels() {
+    UseDirectPixels(FBitmap.bits(), FBitmap.bytesPerLine());
 }

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "plot/utextcache.h"
+
 // 0x00BBGGRR: red in the low byte.
 using TColor = uint32_t;
 
@@ -152,6 +154,11 @@ protected:
     void AdoptCanvas(QPainter* Canvas);
     // Sets a painter up again after it was begun anew on another image of the device.
     void ResumeCanvas();
+    // For a device whose painter draws on an RGB32 image that it alone owns: solid fills then
+    // write that image's pixels themselves, the same pixels the painter would give at a
+    // fraction of its cost. The painter must never be clipped, transformed or given another
+    // composition mode while the pixels are in use; null goes back to the painter.
+    void UseDirectPixels(uchar* Pixels, qsizetype BytesPerLine);
 
     QPainter* FCanvas = nullptr;
 
@@ -166,11 +173,21 @@ private:
         QBrush Brush;
     };
 
+    // A fill colour worked out once for the painter and for the device's own pixels, which
+    // take it only when it is opaque.
+    struct TFillColor {
+        QColor Color;
+        QRgb Pixel = 0;
+        bool Opaque = false;
+    };
+
     QPoint Offset(int32_t X, int32_t Y) const;
+    static TFillColor FillColorOf(const QColor& Color);
     void FillCanvasRect(int64_t Left, int64_t Top, int64_t Right, int64_t Bottom,
-                        const QColor& Color);
+                        const TFillColor& Fill);
+    void FillPixels(const QRect& R, QRgb Pixel);
     void DrawSegment(QPoint From, QPoint To);
-    void FillLinePixels(QPoint From, QPoint To, const QColor& Color);
+    void FillLinePixels(QPoint From, QPoint To, const TFillColor& Fill);
     void DrawPatternedLine(QPoint S, QPoint E);
     bool SkipUnseenRuns(QPoint& Cur, QPoint E, double Period) const;
     bool BoxMeetsCanvas(const QRect& Box) const;
@@ -180,13 +197,16 @@ private:
 
     QPoint FPenPos;
     QSize FCanvasSize;
+    uchar* FPixels = nullptr;
+    qsizetype FBytesPerLine = 0;
     TColor FCanvasPenColor = 0;
-    QColor FCanvasPenQColor;
+    TFillColor FCanvasPenFill;
     Qt::PenStyle FCanvasPenStyle = Qt::SolidLine;
     TColor FCanvasBrushColor = 0;
     Qt::BrushStyle FCanvasBrushStyle = Qt::SolidPattern;
     QFont FFont;
-    QFontMetrics FMetrics{QFont()};
+    // Measures and draws in the canvas font; measuring is const to drawers.
+    mutable TTextCache FText;
     // Qt objects are built once per colour and reused, so that switching between the colours
     // of a picture allocates nothing.
     std::array<TPenSlot, 32> FPens;
@@ -211,6 +231,8 @@ public:
     void SetSize(int32_t Width, int32_t Height) override;
 
 private:
+    void UseOwnPixels();
+
     QImage FBitmap;
     QPainter FPainter;
 };

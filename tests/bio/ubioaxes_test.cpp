@@ -529,14 +529,22 @@ public:
     int MonthLabels = 0;
 };
 
+// The axis alone over a year, 15 January 2024 on, Width pixels wide on Device.
+struct TYearOfAxis {
+    TYearOfAxis(TBaseOutput& Device, int Width) {
+        Drawers.Add(&Axes);
+        Drawers.Scale = {Width / 365.0, 10, 0, -14, 365, 12, Width, Height};
+        Drawers.Output = &Device;
+        SetWindow(Axes, QDate(2024, 1, 15), 365, QDate(2024, 7, 1));
+    }
+    TGColl Drawers;
+    TBioAxesDrawer Axes;
+};
+
 TEST(TBioAxesDrawer, AYearOfColumnsWithTheirLabelsAllocatesNothing) {
     TDiscardingOutput device;
-    TGColl drawers;
-    TBioAxesDrawer axes;
-    drawers.Add(&axes);
-    drawers.Scale = {600.0 / 365, 10, 0, -14, 365, 12, 600, Height};
-    drawers.Output = &device;
-    SetWindow(axes, QDate(2024, 1, 15), 365, QDate(2024, 7, 1));
+    TYearOfAxis year(device, 600);
+    TGColl& drawers = year.Drawers;
     // The day labels' table is built by the first paint of the program.
     drawers.PaintAll();
     device.Labels = device.MonthLabels = 0;
@@ -547,6 +555,27 @@ TEST(TBioAxesDrawer, AYearOfColumnsWithTheirLabelsAllocatesNothing) {
     EXPECT_EQ(device.MonthLabels, 12);
     EXPECT_EQ(device.Labels, 23 + 12);
     EXPECT_EQ(allocated, 0);
+}
+
+// On a real bitmap the labels are measured and drawn in two sizes of the device's font;
+// once they have been drawn, the same year drawn again allocates nothing and looks the same.
+TEST(TBioAxesDrawer, AYearOnABitmapAllocatesNothingOnceDrawn) {
+    TBitmapOutput device(900, Height);
+    QFont font = *device.GetFont();
+    font.setFamily(QStringLiteral("Arial"));
+    device.SetFont(font);
+    TYearOfAxis year(device, 900);
+    TGColl& drawers = year.Drawers;
+    drawers.PaintAll();
+    const QImage first = device.Bitmap().copy();
+    device.SetBrushColor(White);
+    device.Clear();
+
+    const TAllocationCount allocations;
+    drawers.PaintAll();
+    const long allocated = allocations.Count();
+    EXPECT_EQ(allocated, 0);
+    EXPECT_EQ(Differences(device.Bitmap(), first), std::vector<TPixel>{});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -743,7 +744,122 @@ TEST(CanvasOutput, DrawsOnAPainterItDoesNotOwn) {
 
 // ---------------------------------------------------------------------------------------
 
-// One paint pass of the kind the panels make, without text, whose layout Qt allocates for.
+// A bitmap device writes the pixels of lines and narrow fills itself; a device over somebody
+// else's painter leaves all of it to the painter. Both must give the same picture.
+struct TTwoDevices {
+    static constexpr int W = 97;
+    static constexpr int H = 61;
+
+    TTwoDevices() : Bitmap(W, H), Image(W, H, QImage::Format_RGB32), Painter(&Image) {
+        Painter.setPen(Qt::black);
+        Painter.setBrush(Qt::white);
+        OnPainter = std::make_unique<TCanvasOutput>(&Painter, W, H);
+    }
+    template <typename Draw>
+    void Both(Draw&& Action) {
+        Action(static_cast<TBaseOutput&>(Bitmap));
+        Action(static_cast<TBaseOutput&>(*OnPainter));
+    }
+    std::vector<TPixel> Mismatches() const { return Differences(Bitmap.Bitmap(), Image); }
+
+    TBitmapOutput Bitmap;
+    QImage Image;
+    QPainter Painter;
+    std::unique_ptr<TCanvasOutput> OnPainter;
+};
+
+TEST(CanvasDirectPixels, LinesMatchThePaintersPicture) {
+    TTwoDevices D;
+    D.Both([](TBaseOutput& Out) {
+        Out.SetBrushColor(White);
+        Out.Clear();
+    });
+    // Every direction and slope, ends on and off every edge, lines that only graze a corner,
+    // and coordinates near the int32 limits.
+    std::vector<std::pair<QPoint, QPoint>> Lines = {
+        {{0, 0}, {96, 60}},
+        {{96, 0}, {0, 60}},
+        {{-30, 5}, {130, 9}},
+        {{48, -40}, {52, 100}},
+        {{-5, -5}, {5, 5}},
+        {{90, 55}, {120, 80}},
+        {{-1, 30}, {-1, 40}},
+        {{97, 10}, {97, 20}},
+        {{10, 61}, {20, 61}},
+        {{0, 60}, {96, 60}},
+        {{96, 0}, {96, 60}},
+        {{-100, 70}, {10, -5}},
+        {{-2000000000, 3}, {2000000000, 50}},
+        {{3, -2000000000}, {90, 2000000000}},
+        {{40, 40}, {40, 40}},
+        {{5, 20}, {6, 60}},
+        {{60, 2}, {2, 3}},
+    };
+    // And a fan of lines from one point, crossing each other in many colours.
+    for (int Angle = 0; Angle < 360; Angle += 7) {
+        const double Radians = Angle * 3.14159265358979 / 180;
+        Lines.push_back({{48, 30},
+                         {48 + int(std::lround(70 * std::cos(Radians))),
+                          30 + int(std::lround(45 * std::sin(Radians)))}});
+    }
+    const TColor Colours[] = {Black, Red, Green, Blue, Grey, 0x123456};
+    const int32_t Styles[] = {LineSolid, LineSolid, LineDash, LineDashDot};
+    for (size_t I = 0; I < Lines.size(); ++I) {
+        const auto& [From, To] = Lines[I];
+        D.Both([&](TBaseOutput& Out) {
+            Out.SetPenColor(Colours[I % 6]);
+            Out.SetLineStyle(Styles[I % 4]);
+            Out.MoveTo(From.x(), From.y());
+            Out.LineTo(To.x(), To.y());
+        });
+    }
+    EXPECT_EQ(D.Mismatches(), std::vector<TPixel>{});
+    EXPECT_GT(PaintedPixels(D.Bitmap).size(), 2000u);
+}
+
+// Fills up to 32 pixels wide are written directly, wider ones by the painter; both sides of
+// that width, and rectangles cut by the edges, must fill the same pixels.
+TEST(CanvasDirectPixels, FillsMatchThePaintersPicture) {
+    TTwoDevices D;
+    D.Both([](TBaseOutput& Out) {
+        Out.SetBrushColor(0xF0F0F0);
+        Out.Clear();
+    });
+    int Left = -20;
+    for (int Width = 0; Width < 40; ++Width) {
+        const TRect R{Left, (Width * 13) % 70 - 10, Left + Width, (Width * 13) % 70 + 3};
+        D.Both([&](TBaseOutput& Out) { Out.FillRect(R, TColor(0x010203 * (Width + 1))); });
+        Left = (Left + 17) % 110 - 10;
+    }
+    D.Both([](TBaseOutput& Out) {
+        Out.Area = {10, 5, 60, 50};
+        Out.SetBrushColor(Blue);
+        Out.Clear();
+        Out.FillRect({-5, -5, 3, 80}, Red);
+    });
+    EXPECT_EQ(D.Mismatches(), std::vector<TPixel>{});
+    EXPECT_EQ(PixelAt(D.Bitmap, 10, 5), Red);
+    EXPECT_EQ(PixelAt(D.Bitmap, 13, 5), Blue);
+}
+
+// A device resized after drawing writes into its new picture, never the old one.
+TEST(CanvasDirectPixels, FollowTheBitmapThroughResizes) {
+    Canvas C(40, 30);
+    const QImage Before = C.Out.Bitmap();
+    C.Out.SetSize(300, 200);
+    C.Line(250, 190, 299, 190);
+    C.Out.FillRect({280, 10, 290, 20}, Red);
+    EXPECT_EQ(RowOf(C.Out, 190, 245, 300), std::string(5, '.') + std::string(49, '#') + ".");
+    EXPECT_EQ(PixelsOf(C.Out, Red).size(), 100u);
+    C.Out.SetSize(20, 20);
+    C.Line(0, 5, 30, 5);
+    EXPECT_EQ(RowOf(C.Out, 5, 0, 20), std::string(20, '#'));
+    EXPECT_EQ(Before.pixel(10, 5), qRgb(255, 255, 255));
+}
+
+// ---------------------------------------------------------------------------------------
+
+// One paint pass of the kind the panels make; text has a pass of its own.
 void PaintPass(TBitmapOutput& Out, const QFont& Font) {
     Out.SetSize(320, 200);
     Out.Area = {0, 0, 320, 200};
@@ -776,6 +892,48 @@ void PaintPass(TBitmapOutput& Out, const QFont& Font) {
         Out.FillRect({80, 60, 84, 64}, Out.GetPenColor());
     }
     Out.SetLineStyle(LineSolid);
+}
+
+// Labels as a chart writes them: a few fonts, day numbers from a table and a month label
+// rewritten in place in a buffer of its own.
+void TextPass(TBitmapOutput& Out, const QFont& Small, const QFont& Large, QString& Month) {
+    static const QStringList Days = {"01", "02", "15", "28", "31"};
+    static const QString Title = QStringLiteral("Orvel - 17/05/1990");
+    static const QString Name = QString::fromUtf8("Sensibilit\u00e4t");
+    Out.SetBrushStyle(BrushClear);
+    for (int I = 0; I < 40; ++I) {
+        Out.SetFont(I == 17 ? Large : Small);
+        const QString& Day = Days[I % Days.size()];
+        Out.TextOut(I * 8 + (16 - Out.TextWidth(Day)) / 4, 150, Day);
+    }
+    for (const char* Name : {"Jan", "Feb"}) {
+        Month.resize(0);
+        Month.append(QLatin1String(Name));
+        Month.append(QLatin1String(" 2024"));
+        Out.TextOut(40, 170, Month);
+    }
+    Out.SetBrushStyle(BrushSolid);
+    Out.SetFont(Large);
+    Out.TextOut(5, 5, Title);
+    Out.TextOut(200, 5, Name);
+}
+
+TEST(CanvasPerformance, TextAllocatesNothingOnceItHasBeenDrawn) {
+    TBitmapOutput Out(320, 200);
+    QFont Small("DejaVu Sans");
+    Small.setPointSize(8);
+    QFont Large = Small;
+    Large.setPointSize(10);
+    QString Month;
+    Month.reserve(32);
+    TextPass(Out, Small, Large, Month);
+    const QImage First = Out.Bitmap().copy();
+
+    const TAllocationCount allocations;
+    TextPass(Out, Small, Large, Month);
+    const long Count = allocations.Count();
+    EXPECT_EQ(Count, 0);
+    EXPECT_EQ(Out.Bitmap(), First);
 }
 
 TEST(CanvasPerformance, PaintingAllocatesNothingOnceColoursAreKnown) {
