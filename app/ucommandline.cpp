@@ -131,7 +131,7 @@ TOptions ParseOptions(const QStringList& arguments) {
 // A pattern that must match the whole text: a plain '$' also matches before a final line
 // feed, so "2000-01-01\n" would pass for a date.
 QRegularExpression WholeText(const QString& pattern) {
-    return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"));
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
 // The date of "YYYY-MM-DD" (the captures 1..3 of a match) as a day number, with a

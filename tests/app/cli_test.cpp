@@ -230,6 +230,11 @@ TEST(CommandLine, BadChartInputChangesNothing) {
         {{"--second-name", "Bo"}, "option --second-name needs --second"},
         {{"--second", "1985-02-30"}, "the date '1985-02-30' does not exist"},
         {{"--birth", "1990-5-17"}, "is not a date of the form"},
+        // A final line feed is no part of a date, a moment, a period or a size.
+        {{"--birth", "1990-05-17\n"}, "is not a date of the form"},
+        {{"--now", "2026-12-16T15:00\n"}, "is not a moment of the form"},
+        {{"--period", "30\n"}, "is not one of"},
+        {{"--size", "800x400\n"}, "is not a size of the form"},
         {{"--output", "x.html"}, "option --output does not go with --chart"},
         {{"--report"}, "give either --report or --chart, not both"},
         {{"--now", "0001-01-05T12:00"},
