@@ -13,87 +13,15 @@ set -euo pipefail
 
 binary=$(realpath "$1")
 screenshot=${2:+$(realpath -m "$2")}
-title="Today's Biorhythm Report"
 
-for tool in Xvfb openbox trayer xdotool wmctrl import; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool not found; ./setup.sh installs it"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.2
-  done
-}
-
-start_desktop() {
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  exec 3>&-
-  wait_for 20 grep -q . "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=:$(head -n1 "$work/display")
-  openbox >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  wait_for 20 wmctrl -m || fail "openbox did not start"
-}
-
-start_tray() {
-  trayer --edge top --align right --widthtype pixel --width 96 --height 32 \
-    --transparent false --SetDockType true --expand false >"$work/trayer.log" 2>&1 &
-  tray_pid=$!
-  pids+=($tray_pid)
-  wait_for 20 xdotool search --class trayer || fail "trayer did not start"
-  sleep 1
-}
+source "$(dirname "$0")/desktop.sh"
+require_tools Xvfb openbox trayer xdotool wmctrl import
+desktop_scratch
 
 start_trivane() {
   "$binary" >"$work/trivane.log" 2>&1 &
   trivane_pid=$!
   pids+=($trivane_pid)
-}
-
-# The window ids of visible top-level windows with the monitor's title.
-visible_window() {
-  xdotool search --onlyvisible --name "^${title}\$"
-}
-no_visible_window() {
-  ! visible_window
-}
-
-# Screen coordinates of the centre of the running program's tray icon: its one mapped
-# window of icon size.
-tray_icon_centre() {
-  local window WIDTH HEIGHT X Y
-  for window in $(xdotool search --onlyvisible --pid "$trivane_pid" --class '^trivane$' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    if [ "$WIDTH" -ge 16 ] && [ "$WIDTH" -le 48 ] && [ "$HEIGHT" -ge 16 ] && [ "$HEIGHT" -le 48 ]; then
-      echo $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-      return 0
-    fi
-  done
-  return 1
 }
 
 ends_with_status() {
@@ -107,10 +35,7 @@ ends_with_status() {
   [ "$status" -eq "$expected" ] || fail "trivane ended with status $status, not $expected"
 }
 
-export QTWEBENGINE_DISABLE_SANDBOX=1
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
-mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$HOME"
-unset QT_QPA_PLATFORM
+program_environment
 
 start_desktop
 start_tray
