@@ -38,8 +38,8 @@ void EnsureRuntimeDir() {
 // The program a user keeps running: the window starts hidden behind its tray icon and the
 // program ends through the tray menu, the end of the session or a signal.
 int RunMonitor(int argc, char** argv) {
-    // The report view's web engine shares its GL contexts with the rest of the program.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No shared OpenGL contexts are asked for here: the report view's engine makes its
+    // own the first time a report is shown, so an idle program loads no OpenGL driver.
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QCoreApplication::setApplicationName(QStringLiteral("trivane"));

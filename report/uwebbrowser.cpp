@@ -2,10 +2,20 @@
 
 #include "report/ubrowser.h"
 
+#include <QOpenGLContext>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+// The engine's own set-up of the OpenGL context it shares with the program. Qt makes that
+// context at start when the program asks for shared contexts before the application
+// exists, which loads the OpenGL driver (some 57 MiB of software rendering here) into a
+// program that may never show a report; the engine exports this call, though no installed
+// header declares it, to make the context when it is first needed instead.
+namespace QtWebEngineCore {
+Q_DECL_IMPORT void initialize();
+}
 
 namespace {
 
@@ -60,5 +70,7 @@ private:
 }  // namespace
 
 extern "C" Q_DECL_EXPORT IBrowser* TrivaneNewBrowser(QWidget* Parent) {
+    if (!QOpenGLContext::globalShareContext())
+        QtWebEngineCore::initialize();
     return new TWebBrowser(Parent);
 }

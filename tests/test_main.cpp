@@ -8,9 +8,8 @@ int main(int argc, char** argv) {
     // Widget tests need no display; test discovery runs this too, outside CTest.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The web engine shares its OpenGL contexts with the widgets, which Qt must know before
-    // the application object exists; tests without a browser do not notice.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Nothing asks for shared OpenGL contexts here, as in the program: the browser tests
+    // rely on the report view's engine to make its own.
     QApplication app(argc, argv);
     // Dates and decimal separators in expected texts are written for this locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

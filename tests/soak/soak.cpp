@@ -402,8 +402,6 @@ int main(int argc, char** argv) {
         return 77;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
-    // As the program itself starts: the report view's engine shares GL contexts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     const std::optional<TOptions> options = ParseOptions(QCoreApplication::arguments());
     if (!options) {
