@@ -171,6 +171,10 @@ void CheckTarget(const QString& option, const QString& path) {
     const QFileInfo target(path);
     if (target.isDir())
         Fail(QStringLiteral("'%1' is a folder, not a file").arg(path));
+    // Saving renames a new file over the target, which would put a plain file in place of
+    // a FIFO or a device; a link to a plain file is followed and its target replaced.
+    if (target.exists() && !target.isFile())
+        Fail(QStringLiteral("'%1' is not a regular file").arg(path));
     if (target.exists() && !target.isWritable())
         Fail(QStringLiteral("'%1' is not writable").arg(path));
     if (!QFileInfo(target.absolutePath()).isDir())

@@ -18,6 +18,12 @@ options=("$@")
 read -r -a targets <<< "${FUZZ_TARGETS:-ulang udarray udpanel ucommandline}"
 jobs=${FUZZ_JOBS:-$(nproc)}
 
+# The translator target writes every input to a scratch file; on disk that I/O took more
+# than half its time, on a memory file system it costs next to nothing.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
+
 findings="$build/fuzz-findings"
 mkdir -p "$findings"
 scratch=$(mktemp -d)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "qtprinters.h"
 
 namespace {
@@ -27,6 +29,19 @@ TRun Trivane(const QStringList& arguments) {
     EXPECT_TRUE(process.waitForFinished(30000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// A FIFO stands for every target that is not a plain file: saving must never rename a
+// new file over it.
+QString MakeFifo(const QTemporaryDir& dir) {
+    const QString path = dir.filePath("fifo");
+    EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    return path;
+}
+
+bool IsFifo(const QString& path) {
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
 QByteArray Contents(const QString& path) {
@@ -110,6 +125,7 @@ TEST(CommandLine, BadInputChangesNothing) {
     }
     const QString fresh = dir.filePath("fresh.html");
     const QString missingFolder = dir.filePath("no/such/folder/report.html");
+    const QString fifo = MakeFifo(dir);
     const TBadInput cases[] = {
         {{"--report", "--bogus"}, "unknown option '--bogus'"},
         {{"--report", "stray"}, "unexpected argument 'stray'"},
@@ -132,6 +148,7 @@ TEST(CommandLine, BadInputChangesNothing) {
         {{"--report", "--output", dir.path()}, "is a folder, not a file"},
         {{"--report", "--output", missingFolder}, "cannot write"},
         {{"--report", "--output", ""}, "option --output needs a file name"},
+        {{"--report", "--output", fifo}, "is not a regular file"},
         {{"--name", "Ann"}, "nothing to do: give --report or --chart"},
         {{"--report", "--period", "30"}, "option --period does not go with --report"},
     };
@@ -151,6 +168,7 @@ TEST(CommandLine, BadInputChangesNothing) {
         EXPECT_EQ(Contents(existing), "keep me");
         EXPECT_FALSE(QFile::exists(fresh));
         EXPECT_FALSE(QFile::exists(missingFolder));
+        EXPECT_TRUE(IsFifo(fifo));
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"existing.html"});
 }
@@ -256,6 +274,11 @@ TEST(CommandLine, BadChartInputChangesNothing) {
     const TRun missing = Trivane({"--chart", dir.filePath("none/chart.png")});
     EXPECT_EQ(missing.ExitCode, 2);
     EXPECT_TRUE(missing.Err.contains("the folder does not exist"));
+    const QString fifo = MakeFifo(dir);
+    const TRun special = Trivane({"--chart", fifo});
+    EXPECT_EQ(special.ExitCode, 2);
+    EXPECT_TRUE(special.Err.contains("is not a regular file")) << special.Err.constData();
+    EXPECT_TRUE(IsFifo(fifo));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"existing.png"});
 }
 
