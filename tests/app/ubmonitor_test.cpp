@@ -125,6 +125,37 @@ TEST_F(MonitorTest, BirthDateChangeRecomputesTheChart) {
     EXPECT_EQ(Window->Chart()->Title(), "Orvel - 1/1/0001");
 }
 
+TEST_F(MonitorTest, FieldsRefuseWhatTheyCannotHold) {
+    Show();
+    // A paste longer than the field keeps its first 240 characters; markup and line
+    // breaks are just text in the title.
+    Name()->insert(QString(1000, u'x'));
+    EXPECT_EQ(Window->PersonName(), QString(240, u'x'));
+    Name()->clear();
+    Name()->insert("<b>Ann</b>\nBo");
+    EXPECT_EQ(Window->Chart()->Title(), Window->PersonName() + " - 12/16/2026");
+    EXPECT_TRUE(Window->PersonName().startsWith("<b>Ann</b>"));
+
+    // Whatever is typed, the date edit holds a date of the years 1..9999 and the chart
+    // shows that date; letters change nothing at all.
+    DateBorn()->setDate(QDate(1990, 5, 17));
+    for (const char* typed : {"abc", "99/99/9999", "2/30/2023", "0/0/0", "12/31/99999", "-1"}) {
+        SCOPED_TRACE(typed);
+        DateBorn()->setFocus();
+        QTest::keyClick(DateBorn(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(DateBorn(), typed);
+        QTest::keyClick(DateBorn(), Qt::Key_Tab);
+        const QDate date = DateBorn()->date();
+        ASSERT_TRUE(date.isValid());
+        EXPECT_GE(date.year(), 1);
+        EXPECT_LE(date.year(), 9999);
+        EXPECT_EQ(Window->Chart()->Title(),
+                  Window->PersonName() + " - " + QLocale().toString(date, "M/d/yyyy"));
+        if (QByteArray(typed) == "abc")
+            EXPECT_EQ(date, QDate(1990, 5, 17));
+    }
+}
+
 TEST_F(MonitorTest, PeriodPutsTodayHalfAPeriodAfterTheStart) {
     struct TCase {
         TDateTime Now;
