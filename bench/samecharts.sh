@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Draws one set of charts with two builds of trivane and compares them byte for byte, so that
-# a change meant to be faster can be shown to leave every pixel as it was.
+# Draws one set of charts with two builds of trivane and compares their pixels, so that a
+# change meant to be faster can be shown to leave every pixel as it was. Files that differ
+# byte for byte are compared pixel by pixel with ImageMagick's compare: a change of PNG
+# compression alone changes the bytes but not the picture.
 #
 #   bench/samecharts.sh OLD_TRIVANE NEW_TRIVANE [WORK_DIR]
 #
@@ -9,6 +11,10 @@ set -euo pipefail
 
 if [[ $# -lt 2 || ! -x $1 || ! -x $2 ]]; then
     echo "usage: $0 OLD_TRIVANE NEW_TRIVANE [WORK_DIR]" >&2
+    exit 2
+fi
+if ! command -v compare > /dev/null; then
+    echo "samecharts.sh: compare is missing (Debian package 'imagemagick')" >&2
     exit 2
 fi
 old=$1
@@ -49,10 +55,11 @@ for i in "${!cases[@]}"; do
     "$old" --chart "$work/old/$i.png" ${cases[$i]}
     # shellcheck disable=SC2086
     "$new" --chart "$work/new/$i.png" ${cases[$i]}
-    if ! cmp -s "$work/old/$i.png" "$work/new/$i.png"; then
+    if ! cmp -s "$work/old/$i.png" "$work/new/$i.png" &&
+        ! compare -metric AE "$work/old/$i.png" "$work/new/$i.png" null: 2> /dev/null; then
         echo "differs: ${cases[$i]} ($work/old/$i.png, $work/new/$i.png)"
         differ=1
     fi
 done
-echo "${#cases[@]} charts compared in $work"
+echo "${#cases[@]} charts compared in $work ($(du -sb "$work/old" | cut -f1) and $(du -sb "$work/new" | cut -f1) bytes)"
 exit $differ
