@@ -67,9 +67,19 @@ private:
     }
 };
 
+// The engine's idle worker threads wake every 30 s to see whether they may end, for as long
+// as the program runs once a report was shown; Chromium can make that five minutes. The
+// engine reads its flags when the first view is made. Flags the user set are left alone.
+void QuietIdleWorkers() {
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+                "--enable-features=UseFiveMinutesThreadReclaimTime");
+}
+
 }  // namespace
 
 extern "C" Q_DECL_EXPORT IBrowser* TrivaneNewBrowser(QWidget* Parent) {
+    QuietIdleWorkers();
     if (!QOpenGLContext::globalShareContext())
         QtWebEngineCore::initialize();
     return new TWebBrowser(Parent);
