@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -171,6 +172,18 @@ TEST(CommandLine, BadInputChangesNothing) {
         EXPECT_TRUE(IsFifo(fifo));
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"existing.html"});
+}
+
+TEST(CommandLine, StandardOutputThatCannotBeWrittenIsAnError) {
+    if (!QFileInfo("/dev/full").isWritable())
+        GTEST_SKIP() << "no /dev/full";
+    QProcess process;
+    process.setStandardOutputFile("/dev/full");
+    process.start(TRIVANE_BINARY, BirthDay);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_EQ(process.readAllStandardError(), "trivane: cannot write to standard output\n");
 }
 
 // A chart of 30 days around the afternoon of 16 December 2026.
