@@ -7,12 +7,16 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -164,6 +168,11 @@ TDateTime DateOf(TDateTime moment) {
     return MomentOf(DayNumberOf(moment), 0, 0, 0);
 }
 
+bool LinksLoop(const QString& path) {
+    char resolved[PATH_MAX];
+    return !realpath(QFile::encodeName(path).constData(), resolved) && errno == ELOOP;
+}
+
 // Refuses a target that cannot become the file before anything is computed.
 void CheckTarget(const QString& option, const QString& path) {
     if (path.isEmpty())
@@ -172,9 +181,12 @@ void CheckTarget(const QString& option, const QString& path) {
     if (target.isDir())
         Fail(QStringLiteral("'%1' is a folder, not a file").arg(path));
     // Saving renames a new file over the target, which would put a plain file in place of
-    // a FIFO or a device; a link to a plain file is followed and its target replaced.
+    // a FIFO, a device or a loop of links; a link to a plain file is followed and its
+    // target replaced, a link to a missing file makes it.
     if (target.exists() && !target.isFile())
         Fail(QStringLiteral("'%1' is not a regular file").arg(path));
+    if (LinksLoop(path))
+        Fail(QStringLiteral("'%1' is a loop of links").arg(path));
     if (target.exists() && !target.isWritable())
         Fail(QStringLiteral("'%1' is not writable").arg(path));
     if (!QFileInfo(target.absolutePath()).isDir())
@@ -320,8 +332,8 @@ QImage DrawChart(const TChartRequest& request) {
 int RunChart(const TOptions& options) {
     const TChartRequest request = ChartRequestOf(options);
     const QImage picture = DrawChart(request);
-    // Qt maps quality 50 to zlib level 4: the 365-day chart of 1000x450 then saves in 16 ms
-    // of CPU instead of 28 at the default level, for a file 7 % larger; the pixels are the same.
+    // Qt maps quality 50 to zlib level 4, which saves a chart in little more than half the
+    // time of the default level for a slightly larger file; the pixels are the same.
     constexpr int PngQuality = 50;
     SaveWhole(request.Path,
               [&picture](QIODevice& file) { return picture.save(&file, "PNG", PngQuality); });

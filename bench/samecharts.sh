@@ -49,14 +49,20 @@ for period in 10 30 65 125 200 365; do
     done
 done
 
+# compare -metric AE counts differing pixels over the area both pictures share only, so the
+# sizes are compared first.
+same_pixels() {
+    [[ $(identify -format %wx%h "$1") == $(identify -format %wx%h "$2") ]] &&
+        compare -metric AE "$1" "$2" null: 2> /dev/null
+}
+
 differ=0
 for i in "${!cases[@]}"; do
     # shellcheck disable=SC2086  # each case is a list of words
     "$old" --chart "$work/old/$i.png" ${cases[$i]}
     # shellcheck disable=SC2086
     "$new" --chart "$work/new/$i.png" ${cases[$i]}
-    if ! cmp -s "$work/old/$i.png" "$work/new/$i.png" &&
-        ! compare -metric AE "$work/old/$i.png" "$work/new/$i.png" null: 2> /dev/null; then
+    if ! cmp -s "$work/old/$i.png" "$work/new/$i.png" && ! same_pixels "$work/old/$i.png" "$work/new/$i.png"; then
         echo "differs: ${cases[$i]} ($work/old/$i.png, $work/new/$i.png)"
         differ=1
     fi

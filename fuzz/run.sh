@@ -18,12 +18,6 @@ options=("$@")
 read -r -a targets <<< "${FUZZ_TARGETS:-ulang udarray udpanel ucommandline}"
 jobs=${FUZZ_JOBS:-$(nproc)}
 
-# The translator target writes every input to a scratch file; on disk that I/O took more
-# than half its time, on a memory file system it costs next to nothing.
-if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
-  export TMPDIR=/dev/shm
-fi
-
 findings="$build/fuzz-findings"
 mkdir -p "$findings"
 scratch=$(mktemp -d)
@@ -37,12 +31,22 @@ target_options() {
   esac
 }
 
+# The translator target writes every input to a scratch file; on disk that I/O took more
+# than half its time, on a memory file system it costs next to nothing.
+target_tmpdir() {
+  if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    echo /dev/shm
+  else
+    echo "${TMPDIR:-/tmp}"
+  fi
+}
+
 run_target() {
   local target=$1
   mkdir -p "$scratch/$target"
   cp -R "$here/corpus/$target/." "$scratch/$target/"
   # shellcheck disable=SC2046
-  "$build/fuzz/${target}_fuzz" -dict="$here/$target.dict" -rss_limit_mb=2048 -timeout=25 \
+  TMPDIR=$(target_tmpdir) "$build/fuzz/${target}_fuzz" -dict="$here/$target.dict" -rss_limit_mb=2048 -timeout=25 \
     -print_final_stats=1 -artifact_prefix="$findings/$target-" $(target_options "$target") \
     "${options[@]}" "$scratch/$target" > "$build/fuzz-$target.log" 2>&1
 }

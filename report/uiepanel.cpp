@@ -35,6 +35,9 @@ TNewBrowser BrowserEntry() {
             QCoreApplication::applicationDirPath() + QStringLiteral("/libtrivane_browser.so");
         for (const QString& path : {besideProgram, QStringLiteral(TRIVANE_BROWSER_MODULE)}) {
             QLibrary module(path);
+            // Binding every symbol now turns a module built against another engine into
+            // a failed load here, not a crash at its first call.
+            module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
             if (auto entry = reinterpret_cast<TNewBrowser>(module.resolve(NewBrowserEntry)))
                 return entry;
         }

@@ -71,7 +71,7 @@ private:
 // as the program runs once a report was shown; Chromium can make that five minutes. The
 // engine reads its flags when the first view is made. Flags the user set are left alone.
 void QuietIdleWorkers() {
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
                 "--enable-features=UseFiveMinutesThreadReclaimTime");
 }

@@ -19,8 +19,11 @@ struct TRun {
     QByteArray Err;
 };
 
-TRun Trivane(const QStringList& arguments) {
+// StandardOutput, when given, is the file the program's standard output goes to.
+TRun Trivane(const QStringList& arguments, const QString& StandardOutput = {}) {
     QProcess process;
+    if (!StandardOutput.isEmpty())
+        process.setStandardOutputFile(StandardOutput);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "en_US.UTF-8");
     environment.remove("DISPLAY");
@@ -92,6 +95,18 @@ TEST(CommandLine, OutputFileMatchesStandardOutputAndIsUtf8) {
     EXPECT_TRUE(Contents(path).contains("Zo\xc3\xab<br>"));
     // Nothing but the report is left in the folder.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.html"});
+
+    // A link is followed, whether its file exists or not; the link stays a link.
+    const QString made = dir.filePath("made.html");
+    for (const QString& target : {path, made}) {
+        SCOPED_TRACE(target.toStdString());
+        const QString link = dir.filePath("link.html");
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(target, link));
+        ASSERT_EQ(Trivane(BirthDay + QStringList{"--output", link}).ExitCode, 0);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(Contents(target), Trivane(BirthDay).Out);
+    }
 }
 
 TEST(CommandLine, DefaultsAreOrvelBornTodayAtTheClock) {
@@ -127,6 +142,9 @@ TEST(CommandLine, BadInputChangesNothing) {
     const QString fresh = dir.filePath("fresh.html");
     const QString missingFolder = dir.filePath("no/such/folder/report.html");
     const QString fifo = MakeFifo(dir);
+    const QString loop = dir.filePath("loop.html");
+    ASSERT_TRUE(QFile::link(dir.filePath("loop2.html"), loop));
+    ASSERT_TRUE(QFile::link(loop, dir.filePath("loop2.html")));
     const TBadInput cases[] = {
         {{"--report", "--bogus"}, "unknown option '--bogus'"},
         {{"--report", "stray"}, "unexpected argument 'stray'"},
@@ -150,6 +168,7 @@ TEST(CommandLine, BadInputChangesNothing) {
         {{"--report", "--output", missingFolder}, "cannot write"},
         {{"--report", "--output", ""}, "option --output needs a file name"},
         {{"--report", "--output", fifo}, "is not a regular file"},
+        {{"--report", "--output", loop}, "is a loop of links"},
         {{"--name", "Ann"}, "nothing to do: give --report or --chart"},
         {{"--report", "--period", "30"}, "option --period does not go with --report"},
     };
@@ -170,6 +189,7 @@ TEST(CommandLine, BadInputChangesNothing) {
         EXPECT_FALSE(QFile::exists(fresh));
         EXPECT_FALSE(QFile::exists(missingFolder));
         EXPECT_TRUE(IsFifo(fifo));
+        EXPECT_TRUE(QFileInfo(loop).isSymLink());
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"existing.html"});
 }
@@ -177,13 +197,9 @@ TEST(CommandLine, BadInputChangesNothing) {
 TEST(CommandLine, StandardOutputThatCannotBeWrittenIsAnError) {
     if (!QFileInfo("/dev/full").isWritable())
         GTEST_SKIP() << "no /dev/full";
-    QProcess process;
-    process.setStandardOutputFile("/dev/full");
-    process.start(TRIVANE_BINARY, BirthDay);
-    ASSERT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 2);
-    EXPECT_EQ(process.readAllStandardError(), "trivane: cannot write to standard output\n");
+    const TRun run = Trivane(BirthDay, "/dev/full");
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Err, "trivane: cannot write to standard output\n");
 }
 
 // A chart of 30 days around the afternoon of 16 December 2026.

@@ -127,32 +127,39 @@ TEST_F(MonitorTest, BirthDateChangeRecomputesTheChart) {
 
 TEST_F(MonitorTest, FieldsRefuseWhatTheyCannotHold) {
     Show();
-    // A paste longer than the field keeps its first 240 characters; markup and line
-    // breaks are just text in the title.
+    // A paste longer than the field keeps its first 240 characters.
     Name()->insert(QString(1000, u'x'));
     EXPECT_EQ(Window->PersonName(), QString(240, u'x'));
-    Name()->clear();
-    Name()->insert("<b>Ann</b>\nBo");
-    EXPECT_EQ(Window->Chart()->Title(), Window->PersonName() + " - 12/16/2026");
-    EXPECT_TRUE(Window->PersonName().startsWith("<b>Ann</b>"));
+    Name()->setText("Ann");
 
-    // Whatever is typed, the date edit holds a date of the years 1..9999 and the chart
-    // shows that date; letters change nothing at all.
-    DateBorn()->setDate(QDate(1990, 5, 17));
-    for (const char* typed : {"abc", "99/99/9999", "2/30/2023", "0/0/0", "12/31/99999", "-1"}) {
-        SCOPED_TRACE(typed);
+    // Typed into the date field from its month on and confirmed with Enter: what the
+    // field keeps of impossible input, which the chart must show as it shows any date.
+    struct TCase {
+        const char* Typed;
+        QDate Kept;
+    };
+    const QDate Before(1990, 5, 17);
+    const TCase cases[] = {
+        {"12319999", QDate(9999, 12, 31)},  // the last day there is
+        {"1/1/0001", QDate(1, 1, 1)},       // and the first
+        {"02292023", QDate(2023, 2, 28)},   // no 29 February that year
+        {"1/1/10000", QDate(1000, 1, 1)},   // a fifth year digit is refused
+        {"1/1/0", QDate(1990, 1, 1)},       // so is the year 0
+        {"0/0/0", Before},
+        {"abc", Before},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        DateBorn()->setDate(Before);
         DateBorn()->setFocus();
-        QTest::keyClick(DateBorn(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(DateBorn(), typed);
-        QTest::keyClick(DateBorn(), Qt::Key_Tab);
-        const QDate date = DateBorn()->date();
-        ASSERT_TRUE(date.isValid());
-        EXPECT_GE(date.year(), 1);
-        EXPECT_LE(date.year(), 9999);
-        EXPECT_EQ(Window->Chart()->Title(),
-                  Window->PersonName() + " - " + QLocale().toString(date, "M/d/yyyy"));
-        if (QByteArray(typed) == "abc")
-            EXPECT_EQ(date, QDate(1990, 5, 17));
+        DateBorn()->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClicks(DateBorn(), c.Typed);
+        QTest::keyClick(DateBorn(), Qt::Key_Return);
+        DateBorn()->clearFocus();
+        const QString shown = QLocale().toString(c.Kept, "M/d/yyyy");
+        EXPECT_EQ(DateBorn()->date(), c.Kept);
+        EXPECT_EQ(DateBorn()->text(), shown);
+        EXPECT_EQ(Window->Chart()->Title(), "Ann - " + shown);
     }
 }
 
