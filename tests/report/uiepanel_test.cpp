@@ -142,6 +142,22 @@ TEST_F(IEPanelTest, BrowserFillsThePanelThenLeavesAPixelAfterAResize) {
     EXPECT_EQ(View()->geometry(), QRect(0, 0, 259, 149));
 }
 
+// The engine takes its flags when it starts, at the first browser of the process; CTest runs
+// every test in a process of its own.
+TEST_F(IEPanelTest, EngineLetsIdleWorkersWaitFiveMinutes) {
+    qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    ShowWindow();
+    EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
+              "--enable-features=UseFiveMinutesThreadReclaimTime");
+}
+
+TEST_F(IEPanelTest, EngineFlagsTheUserSetAreLeftAloneEvenWhenEmpty) {
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "");
+    ShowWindow();
+    EXPECT_TRUE(qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"));
+    EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), "");
+}
+
 TEST_F(IEPanelTest, NavigatingToBlankReportsStartThenCompletion) {
     ShowWindow();
     Panel->Navigate(QUrl("about:blank"));
