@@ -168,6 +168,7 @@ TDateTime DateOf(TDateTime moment) {
     return MomentOf(DayNumberOf(moment), 0, 0, 0);
 }
 
+// True when resolving the path runs into a loop of symbolic links.
 bool LinksLoop(const QString& path) {
     char resolved[PATH_MAX];
     return !realpath(QFile::encodeName(path).constData(), resolved) && errno == ELOOP;
