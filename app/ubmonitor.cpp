@@ -51,11 +51,11 @@ QLabel* CentredStaticText(const QString& Caption, int Width, QWidget* Parent) {
     return label;
 }
 
-TCalendarDate BirthDateOf(const QDate& Date) {
+DayNumber BirthDayOf(const QDate& Date) {
     // The date edit never holds an unreadable date; were it empty, the empty date stands in.
     if (!Date.isValid())
-        return {1899, 12, 30};
-    return {Date.year(), Date.month(), Date.day()};
+        return DayNumberOffset;
+    return EncodeDayNumber(Date.year(), Date.month(), Date.day());
 }
 
 }  // namespace
@@ -95,10 +95,13 @@ TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     UpDownPeriod->installEventFilter(this);
 
     // The date edit's first date counts as a change, like any other.
-    const TCalendarDate today = CalendarDateOf(FClock());
+    int32_t year = 0;
+    int32_t month = 0;
+    int32_t day = 0;
+    DecodeDayNumber(DayNumberOf(FClock()), year, month, day);
     {
         const QSignalBlocker blocker(DateBorn);
-        DateBorn->setDate(QDate(today.Year, today.Month, today.Day));
+        DateBorn->setDate(QDate(year, month, day));
     }
     DateBornChange();
     AimAtMidnight();
@@ -234,10 +237,6 @@ void TBMonitor::CreateTrayIcon() {
 
 void TBMonitor::CreateChart() {
     FChart = std::make_unique<TMainBio>(TabSheet1);
-    // Physical, Sensitivity and Intellectual start shown, the rest hidden.
-    TBioColl& catalogue = *FChart->Catalogue();
-    for (int32_t i = 0; i < catalogue.Count(); ++i)
-        catalogue.Entry(i).Line->Visible = i < 3;
 }
 
 void TBMonitor::FillCycleList() {
@@ -276,23 +275,23 @@ void TBMonitor::ShowWindow() {
 
 void TBMonitor::RecomputeChart() {
     try {
-        const TDateTime now = FClock();
-        const TCalendarDate birth = BirthDateOf(DateBorn->date());
-        const int32_t period = UpDownPeriod->value();
-        const TChartWindow window = ChartWindowAround(now, period);
-        FChart->SetTitle(ChartTitle(FPersonName, birth));
-        FChart->SetSecondTitle(QString());
-        FChart->Translator()->Lang = QStringLiteral("Eng");
-        FChart->Recompute(birth.Year, birth.Month, birth.Day, window.Start.Year,
-                          window.Start.Month, window.Start.Day, period, window.Today.Year,
-                          window.Today.Month, window.Today.Day, birth.Year, birth.Month,
-                          birth.Day, false, false);
-        FShownDay = DayNumberOf(now);
+        const TChartInputs inputs = ChartInputs();
+        ApplyChartInputs(*FChart, inputs);
+        FShownDay = DayNumberOf(inputs.Now);
     } catch (const std::exception& error) {
         // The chart keeps what it showed; an event handler must not let the error loose.
         std::fprintf(stderr, "trivane: cannot draw the chart: %s\n", error.what());
     }
     PaintTrayIcon(+1.0);
+}
+
+TChartInputs TBMonitor::ChartInputs() const {
+    TChartInputs inputs;
+    inputs.Person = {FPersonName, BirthDayOf(DateBorn->date())};
+    inputs.Now = FClock();
+    inputs.Period = UpDownPeriod->value();
+    inputs.Shown = FShown;
+    return inputs;
 }
 
 void TBMonitor::RefreshReport() {
@@ -303,8 +302,7 @@ void TBMonitor::RefreshReport() {
     try {
         QStringList lines = LoadReportTemplate();
         TReportRequest request;
-        const TCalendarDate birth = BirthDateOf(DateBorn->date());
-        request.BirthDate = EncodeDateTime(birth.Year, birth.Month, birth.Day);
+        request.BirthDate = BirthDayOf(DateBorn->date()) - DayNumberOffset;
         request.Today = FClock();
         request.Period = UpDownPeriod->value();
         request.Catalogue = FChart->Catalogue();
@@ -386,9 +384,8 @@ void TBMonitor::UpDownPeriodMouseUp() {
 
 void TBMonitor::bvClickCheck() {
     ++FClickCount;
-    TBioColl& catalogue = *FChart->Catalogue();
-    for (int32_t i = 0; i < catalogue.Count() && i < bv->count(); ++i)
-        catalogue.Entry(i).Line->Visible = bv->item(i)->checkState() == Qt::Checked;
+    for (size_t i = 0; i < FShown.size() && i < size_t(bv->count()); ++i)
+        FShown[i] = bv->item(int(i))->checkState() == Qt::Checked;
     RecomputeChart();
 }
 

@@ -4,7 +4,7 @@
 // show, the "Cycles" tab with the chart and the "Report" tab with today's report. It
 // lives hidden behind a notification-area icon; closing it only hides it.
 
-#include "app/uchart.h"
+#include "bio/uchartinputs.h"
 #include "plot/ugradient.h"
 
 #include <QImage>
@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QDateEdit;
 class QLineEdit;
@@ -41,6 +42,8 @@ public:
 
     // Refills the chart for the window's inputs and the current moment.
     void RecomputeChart();
+    // What the chart shows now: the window's controls and the clock.
+    TChartInputs ChartInputs() const;
     // Builds today's report and hands it to the report view; does nothing until the view's
     // browser exists (the view announces it, and the first report is built then).
     void RefreshReport();
@@ -91,6 +94,8 @@ private:
     // The colour the tray icon was last given, so an unchanged icon is not sent again.
     TColor FIconColour = 0xFFFFFFFF;
     QString FPersonName;
+    // The cycles ticked in the cycle list, in catalogue order.
+    std::vector<bool> FShown = TChartInputs::CyclesShownAtStart();
     int32_t FClickCount = 0;
     std::unique_ptr<TMainBio> FChart;
     // The calendar day the chart and the report were last made for.

@@ -1,6 +1,5 @@
 #include "app/ucommandline.h"
 
-#include "app/uchart.h"
 #include "bio/ubio.h"
 #include "lang/ulang.h"
 #include "report/ureport.h"
@@ -262,16 +261,7 @@ int RunReport(const TOptions& options) {
 // Everything a chart needs, checked before any of it is drawn.
 struct TChartRequest {
     QString Path;
-    QString Name;
-    TCalendarDate Birth;
-    TDateTime Now = 0;
-    int32_t Period = 30;
-    std::vector<bool> Shown;
-    QSize Size{800, 400};
-    bool BlackAndWhite = false;
-    std::optional<TCalendarDate> Second;
-    QString SecondName;
-    bool Combine = false;
+    TChartInputs Inputs;
 };
 
 TChartRequest ChartRequestOf(const TOptions& options) {
@@ -283,25 +273,24 @@ TChartRequest ChartRequestOf(const TOptions& options) {
 
     TChartRequest request;
     request.Path = *options.Chart;
-    request.Name = CheckedName(options.Name, "Orvel");
-    request.Now = options.Now ? ParseMoment(*options.Now) : Clock();
-    request.Birth = CalendarDateOf(options.Birth ? ParseDate(*options.Birth) : request.Now);
+    TChartInputs& inputs = request.Inputs;
+    inputs.Now = options.Now ? ParseMoment(*options.Now) : Clock();
+    inputs.Person.Name = CheckedName(options.Name, "Orvel");
+    inputs.Person.Birth = DayNumberOf(options.Birth ? ParseDate(*options.Birth) : inputs.Now);
     if (options.Period)
-        request.Period = ParsePeriod(*options.Period);
-    request.Shown = ParseCycles(options.Cycles.value_or(QStringLiteral("0,1,2")));
+        inputs.Period = ParsePeriod(*options.Period);
+    inputs.Shown = ParseCycles(options.Cycles.value_or(QStringLiteral("0,1,2")));
     if (options.Size)
-        request.Size = ParseSize(*options.Size);
-    request.BlackAndWhite = options.BlackAndWhite;
-    if (options.Second) {
-        request.Second = CalendarDateOf(ParseDate(*options.Second));
-        request.SecondName = CheckedName(options.SecondName, "");
-    }
-    request.Combine = options.Combine;
+        inputs.Size = ParseSize(*options.Size);
+    inputs.BlackAndWhite = options.BlackAndWhite;
+    if (options.Second)
+        inputs.Second = TPerson{CheckedName(options.SecondName, ""), DayNumberOf(ParseDate(*options.Second))};
+    inputs.Combine = options.Combine;
     try {
-        ChartWindowAround(request.Now, request.Period);
+        ChartWindowAround(inputs.Now, inputs.Period);
     } catch (const EConvertError&) {
         Fail(QStringLiteral("a window of %1 days around '%2' starts before the year 1")
-                 .arg(request.Period)
+                 .arg(inputs.Period)
                  .arg(options.Now.value_or(QStringLiteral("now"))));
     }
     CheckTarget(QStringLiteral("--chart"), request.Path);
@@ -309,30 +298,17 @@ TChartRequest ChartRequestOf(const TOptions& options) {
 }
 
 // Draws the chart as the Cycles tab does, on a panel of the requested size.
-QImage DrawChart(const TChartRequest& request) {
+QImage DrawChart(const TChartInputs& Inputs) {
     TMainBio chart(nullptr);
     TStdPanel& panel = *chart.Panel();
-    panel.resize(request.Size);
-    panel.BWColors = request.BlackAndWhite;
-    for (int32_t i = 0; i < chart.Catalogue()->Count(); ++i)
-        chart.Catalogue()->Entry(i).Line->Visible = request.Shown[size_t(i)];
-
-    chart.SetTitle(ChartTitle(request.Name, request.Birth));
-    const TCalendarDate second = request.Second.value_or(request.Birth);
-    chart.SetSecondTitle(request.Second ? ChartTitle(request.SecondName, second) : QString());
-    chart.Translator()->Lang = QStringLiteral("Eng");
-
-    const TChartWindow window = ChartWindowAround(request.Now, request.Period);
-    chart.Recompute(request.Birth.Year, request.Birth.Month, request.Birth.Day, window.Start.Year,
-                    window.Start.Month, window.Start.Day, request.Period, window.Today.Year,
-                    window.Today.Month, window.Today.Day, second.Year, second.Month, second.Day,
-                    request.Second.has_value(), request.Combine);
-    return panel.Bitmap().Bitmap().copy(QRect(QPoint(0, 0), request.Size));
+    panel.resize(Inputs.Size);
+    ApplyChartInputs(chart, Inputs);
+    return panel.Bitmap().Bitmap().copy(QRect(QPoint(0, 0), Inputs.Size));
 }
 
 int RunChart(const TOptions& options) {
     const TChartRequest request = ChartRequestOf(options);
-    const QImage picture = DrawChart(request);
+    const QImage picture = DrawChart(request.Inputs);
     // Qt maps quality 50 to zlib level 4, which saves a chart in little more than half the
     // time of the default level for a slightly larger file; the pixels are the same.
     constexpr int PngQuality = 50;

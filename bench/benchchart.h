@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/uchart.h"
+#include "bio/uchartinputs.h"
 #include "bio/umainbio.h"
 
 // A headless chart set up like the command line's: no page, the panel sized by hand, all
@@ -12,31 +12,22 @@
 // date make every run draw the same picture.
 class TBenchChart {
 public:
-    TBenchChart(int32_t Period, int32_t Width, int32_t Height)
-        : FChart(nullptr), FPeriod(Period), FWindow(ChartWindowAround(Now(), Period)) {
-        FChart.Panel()->resize(Width, Height);
-        for (int32_t i = 0; i < FChart.Catalogue()->Count(); ++i)
-            FChart.Catalogue()->Entry(i).Line->Visible = true;
-        FChart.SetTitle(ChartTitle(QStringLiteral("Ann"), Birth));
-        FChart.SetSecondTitle(QString());
-        FChart.Translator()->Lang = QStringLiteral("Eng");
+    TBenchChart(int32_t Period, int32_t Width, int32_t Height) : FChart(nullptr) {
+        FInputs.Person = {QStringLiteral("Ann"), EncodeDayNumber(1990, 5, 17)};
+        FInputs.Now = EncodeDateTime(2024, 6, 15, 12, 0, 0);
+        FInputs.Period = Period;
+        FInputs.Shown.assign(FInputs.Shown.size(), true);
+        FInputs.Size = {Width, Height};
+        FChart.Panel()->resize(FInputs.Size);
     }
 
-    // Refills the curves and the band, and renders unless the panel's device was taken away.
-    void Recompute() {
-        const TCalendarDate& s = FWindow.Start;
-        const TCalendarDate& t = FWindow.Today;
-        FChart.Recompute(Birth.Year, Birth.Month, Birth.Day, s.Year, s.Month, s.Day, FPeriod,
-                         t.Year, t.Month, t.Day, Birth.Year, Birth.Month, Birth.Day, false, false);
-    }
+    // Applies the inputs: refills the curves and the band, and renders unless the panel's
+    // device was taken away.
+    void Recompute() { ApplyChartInputs(FChart, FInputs); }
 
     TMainBio& Chart() { return FChart; }
 
 private:
-    static constexpr TCalendarDate Birth{1990, 5, 17};
-    static TDateTime Now() { return EncodeDateTime(2024, 6, 15, 12, 0, 0); }
-
     TMainBio FChart;
-    int32_t FPeriod;
-    TChartWindow FWindow;
+    TChartInputs FInputs;
 };

@@ -7,5 +7,6 @@
 #include "bio/ubiocoll.h"
 #include "bio/ubiolegend.h"
 #include "bio/ubiolines.h"
+#include "bio/uchartinputs.h"
 #include "bio/udays.h"
 #include "bio/umainbio.h"

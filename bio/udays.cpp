@@ -1,6 +1,7 @@
 #include "bio/udays.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -97,4 +98,12 @@ double CycleValue(double Day, double BirthDay, double Period) {
     const long double difference = static_cast<long double>(Day) - BirthDay;
     const long double angle = difference / (static_cast<long double>(Period) / TwoPi);
     return static_cast<double>(10.0L * std::sin(angle));
+}
+
+TDateTime Clock() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate date = now.date();
+    const QTime time = now.time();
+    return EncodeDateTime(date.year(), date.month(), date.day(), time.hour(), time.minute(),
+                          time.second());
 }

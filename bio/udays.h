@@ -37,6 +37,9 @@ TDateTime EncodeDateTime(int32_t Year, int32_t Month, int32_t Day, int Hour = 0,
 // The day number of the calendar day of a moment; throws EConvertError outside years
 // 1..9999.
 DayNumber DayNumberOf(TDateTime Moment);
+// The current local date and time, to the second; throws EConvertError for a clock outside
+// years 1..9999.
+TDateTime Clock();
 
 // The user's short date format with any two-digit year widened to four digits: a birth
 // date of 1950 must not read as 50.

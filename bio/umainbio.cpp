@@ -139,67 +139,81 @@ void TMainBio::Recompute(int32_t BirthYear, int32_t BirthMonth, int32_t BirthDay
                          int32_t StartMonth, int32_t StartDay, int32_t Days, int32_t TodayYear,
                          int32_t TodayMonth, int32_t TodayDay, int32_t SecondYear,
                          int32_t SecondMonth, int32_t SecondDay, bool ShowSecond, bool Combine) {
-    if (Days < 1)
-        throw EOutofRange(QString::asprintf("Days out of range (%d)", Days).toStdString());
-    // A period changed in the catalogue since AddCycle must still fit the band's list.
-    const int32_t count = FCatalogue->Count();
-    for (int32_t i = 0; i < count; ++i) {
-        const TBioEntry& entry = FCatalogue->Entry(i);
-        if (!PeriodFits(entry.CyclePeriod)) {
-            throw EOutofRange(QString::asprintf("Cycle period out of range (%d)", entry.CyclePeriod)
-                                  .toStdString());
-        }
-    }
-
-    const bool showSecondLines = ShowSecond && !Combine;
-    for (int32_t i = 0; i < count; ++i) {
-        const TBioEntry& entry = FCatalogue->Entry(i);
-        entry.SecondLine->Visible = showSecondLines && entry.Line->Visible;
-    }
-
+    CheckDaysAndPeriods(Days);
+    ShowSecondLines(ShowSecond, Combine);
     const DayNumber birth = EncodeDayNumber(BirthYear, BirthMonth, BirthDay);
     const DayNumber start = EncodeDayNumber(StartYear, StartMonth, StartDay);
     const DayNumber second = EncodeDayNumber(SecondYear, SecondMonth, SecondDay);
     // The axis would only find a bad today's date while painting, with everything else
     // already changed.
-    (void)EncodeDayNumber(TodayYear, TodayMonth, TodayDay);
+    const DayNumber today = EncodeDayNumber(TodayYear, TodayMonth, TodayDay);
+    Recompute(birth, start, Days, today, second, ShowSecond, Combine);
+}
+
+void TMainBio::Recompute(DayNumber Birth, DayNumber Start, int32_t Days, DayNumber Today,
+                         DayNumber Second, bool ShowSecond, bool Combine) {
+    CheckDaysAndPeriods(Days);
+    ShowSecondLines(ShowSecond, Combine);
     FHasData = true;
-
     if (TBioAxesDrawer* axes = FAxesDrawer.data()) {
-        axes->StartYear = StartYear;
-        axes->StartMonth = StartMonth;
-        axes->StartDay = StartDay;
+        DecodeDayNumber(Start, axes->StartYear, axes->StartMonth, axes->StartDay);
         axes->Days = Days;
-        axes->TodayYear = TodayYear;
-        axes->TodayMonth = TodayMonth;
-        axes->TodayDay = TodayDay;
+        DecodeDayNumber(Today, axes->TodayYear, axes->TodayMonth, axes->TodayDay);
     }
+    FillCurves(Birth, Start, Days, Second, ShowSecond, Combine);
+    FillSummaryBand(Birth, Start, Days);
+    if (TStdPanel* panel = FPanel.data()) {
+        panel->SetX1(Days);
+        panel->Redraw();
+    }
+}
 
-    for (int32_t i = 0; i < count; ++i) {
-        const TBioEntry& entry = FCatalogue->Entry(i);
-        if (ShowSecond && Combine) {
-            entry.Line->FillCombined(birth, second, start, Days, entry.CyclePeriod);
-        } else {
-            entry.Line->FillCycle(birth, start, Days, entry.CyclePeriod);
-            if (ShowSecond)
-                entry.SecondLine->FillCycle(second, start, Days, entry.CyclePeriod);
+// A period changed in the catalogue since AddCycle must still fit the band's list.
+void TMainBio::CheckDaysAndPeriods(int32_t Days) const {
+    if (Days < 1)
+        throw EOutofRange(QString::asprintf("Days out of range (%d)", Days).toStdString());
+    for (int32_t i = 0; i < FCatalogue->Count(); ++i) {
+        const int32_t period = FCatalogue->Entry(i).CyclePeriod;
+        if (!PeriodFits(period)) {
+            throw EOutofRange(
+                QString::asprintf("Cycle period out of range (%d)", period).toStdString());
         }
     }
+}
 
+// Second curves show exactly for the shown cycles, and only beside the first person's.
+void TMainBio::ShowSecondLines(bool ShowSecond, bool Combine) {
+    const bool showSecondLines = ShowSecond && !Combine;
+    for (int32_t i = 0; i < FCatalogue->Count(); ++i) {
+        const TBioEntry& entry = FCatalogue->Entry(i);
+        entry.SecondLine->Visible = showSecondLines && entry.Line->Visible;
+    }
+}
+
+void TMainBio::FillCurves(DayNumber Birth, DayNumber Start, int32_t Days, DayNumber Second,
+                          bool ShowSecond, bool Combine) {
+    for (int32_t i = 0; i < FCatalogue->Count(); ++i) {
+        const TBioEntry& entry = FCatalogue->Entry(i);
+        if (ShowSecond && Combine) {
+            entry.Line->FillCombined(Birth, Second, Start, Days, entry.CyclePeriod);
+        } else {
+            entry.Line->FillCycle(Birth, Start, Days, entry.CyclePeriod);
+            if (ShowSecond)
+                entry.SecondLine->FillCycle(Second, Start, Days, entry.CyclePeriod);
+        }
+    }
+}
+
+void TMainBio::FillSummaryBand(DayNumber Birth, DayNumber Start, int32_t Days) {
     std::vector<uint8_t> shown;
-    shown.reserve(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
+    shown.reserve(static_cast<size_t>(FCatalogue->Count()));
+    for (int32_t i = 0; i < FCatalogue->Count(); ++i) {
         const TBioEntry& entry = FCatalogue->Entry(i);
         if (entry.Line->Visible)
             shown.push_back(static_cast<uint8_t>(entry.CyclePeriod));
     }
     if (TBioSumDrawer* band = FSumDrawer.data())
-        band->SetValues(birth, start, Days, shown);
-
-    if (TStdPanel* panel = FPanel.data()) {
-        panel->SetX1(Days);
-        panel->Redraw();
-    }
+        band->SetValues(Birth, Start, Days, shown);
 }
 
 void TMainBio::SetTitle(const QString& Text) {

@@ -61,6 +61,10 @@ public:
                    int32_t StartMonth, int32_t StartDay, int32_t Days, int32_t TodayYear,
                    int32_t TodayMonth, int32_t TodayDay, int32_t SecondYear, int32_t SecondMonth,
                    int32_t SecondDay, bool ShowSecond, bool Combine);
+    // The same on day numbers, which name a calendar day each: only Days and the periods
+    // can be refused.
+    void Recompute(DayNumber Birth, DayNumber Start, int32_t Days, DayNumber Today,
+                   DayNumber Second, bool ShowSecond, bool Combine);
 
     // The legend's first title (the person); empty shows no title box.
     void SetTitle(const QString& Text);
@@ -83,6 +87,12 @@ private:
 
     void CreatePanel(QWidget* Page);
     void CreateCatalogue();
+    // Recompute's steps.
+    void CheckDaysAndPeriods(int32_t Days) const;
+    void ShowSecondLines(bool ShowSecond, bool Combine);
+    void FillCurves(DayNumber Birth, DayNumber Start, int32_t Days, DayNumber Second,
+                    bool ShowSecond, bool Combine);
+    void FillSummaryBand(DayNumber Birth, DayNumber Start, int32_t Days);
 
     // Declared in reverse order of destruction, although the destructor frees them in the
     // chart's order itself.

@@ -13,6 +13,11 @@
 
 namespace {
 
+// A chart title: the name is isolated from the date's direction.
+QString Titled(const QString& Name, const QString& Date) {
+    return QStringLiteral("\u2068") + Name + QStringLiteral("\u2069 - ") + Date;
+}
+
 class TTestMonitor : public TBMonitor {
 public:
     TTestMonitor() : TBMonitor([] { return EncodeDateTime(2026, 12, 16, 9); }) {}
@@ -46,7 +51,7 @@ TEST_F(MonitorReportTest, TypedNameReachesTheReportOnEnterOnly) {
     ASSERT_TRUE(PageShows(Browser(), "Orvel"));
     Name()->setFocus();
     QTest::keyClicks(Name(), "Ann");
-    EXPECT_EQ(Window.Chart()->Title(), "Ann - 12/16/2026");
+    EXPECT_EQ(Window.Chart()->Title(), Titled("Ann", "12/16/2026"));
     // Long enough for a rebuilt page to have arrived, had one been sent.
     QTest::qWait(1000);
     EXPECT_TRUE(PlainText(Browser()).contains("Orvel"));

@@ -17,6 +17,11 @@
 
 namespace {
 
+// A chart title: the name is isolated from the date's direction.
+QString Titled(const QString& Name, const QString& Date) {
+    return QStringLiteral("\u2068") + Name + QStringLiteral("\u2069 - ") + Date;
+}
+
 // 16 December 2026, 09:00 and 15:00: the period tests need both sides of noon.
 const TDateTime Morning = EncodeDateTime(2026, 12, 16, 9);
 const TDateTime Afternoon = EncodeDateTime(2026, 12, 16, 15);
@@ -67,7 +72,7 @@ TEST_F(MonitorTest, StartsHiddenWithTheChartOfTodayAndTheDefaultInputs) {
     EXPECT_EQ(Name()->maxLength(), 240);
     EXPECT_EQ(DateBorn()->date(), QDate(2026, 12, 16));
     EXPECT_EQ(DateBorn()->displayFormat(), "M/d/yyyy");
-    EXPECT_EQ(Window->Chart()->Title(), "Orvel - 12/16/2026");
+    EXPECT_EQ(Window->Chart()->Title(), Titled("Orvel", "12/16/2026"));
     EXPECT_TRUE(Window->Chart()->SecondTitle().isEmpty());
     EXPECT_EQ(Window->Chart()->Translator()->Lang, "Eng");
     EXPECT_EQ(Axes().Days, 30);
@@ -111,18 +116,18 @@ TEST_F(MonitorTest, TrayIconIsGreenWithTheImagesLastColumnAndRow) {
 TEST_F(MonitorTest, TypingANameRetitlesTheChartAtOnceAndClearingItLeavesTheDate) {
     QTest::keyClicks(Name(), "Ann");
     EXPECT_EQ(Window->PersonName(), "Ann");
-    EXPECT_EQ(Window->Chart()->Title(), "Ann - 12/16/2026");
+    EXPECT_EQ(Window->Chart()->Title(), Titled("Ann", "12/16/2026"));
     Name()->clear();
     EXPECT_EQ(Window->Chart()->Title(), "12/16/2026");
 }
 
 TEST_F(MonitorTest, BirthDateChangeRecomputesTheChart) {
     DateBorn()->setDate(QDate(1990, 5, 17));
-    EXPECT_EQ(Window->Chart()->Title(), "Orvel - 5/17/1990");
+    EXPECT_EQ(Window->Chart()->Title(), Titled("Orvel", "5/17/1990"));
     // The date edit reaches back to the year 1 and forward to 9999.
     DateBorn()->setDate(QDate(1, 1, 1));
     EXPECT_EQ(DateBorn()->date(), QDate(1, 1, 1));
-    EXPECT_EQ(Window->Chart()->Title(), "Orvel - 1/1/0001");
+    EXPECT_EQ(Window->Chart()->Title(), Titled("Orvel", "1/1/0001"));
 }
 
 TEST_F(MonitorTest, FieldsRefuseWhatTheyCannotHold) {
@@ -159,7 +164,7 @@ TEST_F(MonitorTest, FieldsRefuseWhatTheyCannotHold) {
         const QString shown = QLocale().toString(c.Kept, "M/d/yyyy");
         EXPECT_EQ(DateBorn()->date(), c.Kept);
         EXPECT_EQ(DateBorn()->text(), shown);
-        EXPECT_EQ(Window->Chart()->Title(), "Ann - " + shown);
+        EXPECT_EQ(Window->Chart()->Title(), Titled("Ann", shown));
     }
 }
 

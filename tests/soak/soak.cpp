@@ -13,7 +13,7 @@
 // Exit status 0 when it held, 1 when not, 2 on bad usage, 77 without an X display.
 
 #include "app/ubmonitor.h"
-#include "app/uchart.h"
+#include "bio/uchartinputs.h"
 #include "bio/ubio.h"
 
 #include <QApplication>
@@ -156,7 +156,7 @@ public:
     QString Mismatch() const {
         const QDate date = FDateBorn.date();
         const QString title =
-            ChartTitle(FWindow.PersonName(), {date.year(), date.month(), date.day()});
+            ChartTitle({FWindow.PersonName(), EncodeDayNumber(date.year(), date.month(), date.day())});
         if (FWindow.Chart()->Title() != title)
             return "chart title " + FWindow.Chart()->Title() + " for " + title;
         if (FWindow.Chart()->AxesDrawer()->Days != FPeriod.value())
