@@ -3,6 +3,7 @@
 #include "app/uchecklistbox.h"
 #include "bio/ubio.h"
 #include "lang/ulang.h"
+#include "lang/utext.h"
 #include "report/uiepanel.h"
 #include "report/ureport.h"
 
@@ -306,9 +307,7 @@ void TBMonitor::RefreshReport() {
         const TCalendarDate birth = BirthDateOf(DateBorn->date());
         request.BirthDate = EncodeDateTime(birth.Year, birth.Month, birth.Day);
         request.Today = FClock();
-        request.Period = UpDownPeriod->value();
-        request.Catalogue = FChart->Catalogue();
-        request.PersonName = FPersonName.left(PersonNameCapacity);
+        request.PersonName = LeftCharacters(FPersonName, PersonNameCapacity);
         BuildReport(lines, request);
         FReportView->OnBrowserStatus = [](TIEPanel*, int) {};
         FReportView->LoadHtml(JoinReport(lines));

@@ -245,7 +245,6 @@ int RunReport(const TOptions& options) {
     request.PersonName = CheckedName(options.Name, "Orvel");
     request.Today = options.Now ? ParseMoment(*options.Now) : Clock();
     request.BirthDate = options.Birth ? ParseDate(*options.Birth) : DateOf(request.Today);
-    request.Period = 30;
     if (options.Output)
         CheckTarget(QStringLiteral("--output"), *options.Output);
 
