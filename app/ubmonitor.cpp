@@ -309,7 +309,7 @@ void TBMonitor::RefreshReport() {
         request.Today = FClock();
         request.PersonName = LeftCharacters(FPersonName, PersonNameCapacity);
         BuildReport(lines, request);
-        FReportView->OnBrowserStatus = [](TIEPanel*, int) {};
+        FReportView->OnBrowserStatus = [](TIEPanel*, TBrowserStatus) {};
         FReportView->LoadHtml(JoinReport(lines));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: cannot build the report: %s\n", error.what());
