@@ -1,8 +1,11 @@
 #include "app/ubmonitor.h"
 
+#include "app/ucharacterlimit.h"
 #include "app/uchecklistbox.h"
+#include "app/udaystart.h"
 #include "bio/ubio.h"
 #include "lang/ulang.h"
+#include "lang/utext.h"
 #include "report/uiepanel.h"
 #include "report/ureport.h"
 
@@ -21,6 +24,7 @@
 #include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QTimeZone>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,6 +39,7 @@ const QString TrayHint =
     QStringLiteral("Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
 const QString IconResource = QStringLiteral(":/trivane.png");
 const QString PeriodHint = QStringLiteral("Period for a display and reports (days)");
+// Characters as readers count them.
 constexpr int NameMaxLength = 240;
 
 // A sunken caption above an input, as the form lays them out.
@@ -69,42 +74,11 @@ TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     PaintTrayIcon(+1.0);
     PageControl1->setCurrentIndex(0);
     CreateChart();
-    FReportView = new TIEPanel(TabSheet2);
-    FReportView->setObjectName(QStringLiteral("ReportView"));
-    TabSheet2->layout()->addWidget(FReportView);
+    CreateReportView();
     FPersonName = QStringLiteral("Orvel");
-    RecomputeChart();
-    FillCycleList();
-
-    FMidnight = new QTimer(this);
-    FMidnight->setSingleShot(true);
-    FMidnight->setTimerType(Qt::VeryCoarseTimer);
-
-    connect(Name, &QLineEdit::textChanged, this, &TBMonitor::NameChange);
-    connect(Name, &QLineEdit::returnPressed, this, &TBMonitor::NameKeyDown);
-    connect(DateBorn, &QDateEdit::dateChanged, this, &TBMonitor::DateBornChange);
-    connect(UpDownPeriod, &QSpinBox::valueChanged, this, &TBMonitor::UpDownPeriodChanging);
-    connect(bv, &QListWidget::itemChanged, this, &TBMonitor::bvClickCheck);
-    connect(bv, &TCheckListBox::MouseDown, this, [this] { FClickCount = 0; });
-    connect(bv, &TCheckListBox::MouseUp, this, &TBMonitor::bvMouseUp);
-    connect(FReportView, &TIEPanel::BrowserCreated, this, &TBMonitor::RefreshReport);
-    connect(FTrayIcon, &QSystemTrayIcon::activated, this, &TBMonitor::RxTrayIcon1Click);
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TBMonitor::SessionEnding);
-    connect(FMidnight, &QTimer::timeout, this, &TBMonitor::DayChanged);
-    Name->installEventFilter(this);
-    UpDownPeriod->installEventFilter(this);
-
-    // The date edit's first date counts as a change, like any other.
-    int32_t year = 0;
-    int32_t month = 0;
-    int32_t day = 0;
-    DecodeDayNumber(DayNumberOf(FClock()), year, month, day);
-    {
-        const QSignalBlocker blocker(DateBorn);
-        DateBorn->setDate(QDate(year, month, day));
-    }
-    DateBornChange();
-    AimAtMidnight();
+    CreateMidnightTimer();
+    ConnectControls();
+    StartWithToday();
 }
 
 TBMonitor::~TBMonitor() {
@@ -155,7 +129,7 @@ QWidget* TBMonitor::CreatePersonData() {
     layout->addWidget(CentredStaticText(QStringLiteral("Name "), 73, group));
     Name = new QLineEdit(group);
     Name->setObjectName(QStringLiteral("Name"));
-    Name->setMaxLength(NameMaxLength);
+    Name->setValidator(new TCharacterLimit(NameMaxLength, Name));
     Name->setToolTip(QStringLiteral("Person name"));
     layout->addWidget(Name);
 
@@ -239,6 +213,73 @@ void TBMonitor::CreateChart() {
     FChart = std::make_unique<TMainBio>(TabSheet1);
 }
 
+void TBMonitor::CreateReportView() {
+    FReportView = new TIEPanel(TabSheet2);
+    FReportView->setObjectName(QStringLiteral("ReportView"));
+    TabSheet2->layout()->addWidget(FReportView);
+    // The window has no use for the view's statuses.
+    FReportView->OnBrowserStatus = [](TIEPanel*, TBrowserStatus) {};
+}
+
+void TBMonitor::CreateMidnightTimer() {
+    FMidnight = new QTimer(this);
+    FMidnight->setSingleShot(true);
+    FMidnight->setTimerType(Qt::VeryCoarseTimer);
+}
+
+void TBMonitor::ConnectControls() {
+    connect(Name, &QLineEdit::textChanged, this, &TBMonitor::NameChange);
+    connect(Name, &QLineEdit::returnPressed, this, &TBMonitor::NameKeyDown);
+    connect(DateBorn, &QDateEdit::dateChanged, this, &TBMonitor::DateBornChange);
+    connect(UpDownPeriod, &QSpinBox::valueChanged, this, &TBMonitor::UpDownPeriodChanging);
+    connect(bv, &QListWidget::itemChanged, this, &TBMonitor::bvClickCheck);
+    connect(bv, &TCheckListBox::MouseDown, this, [this] { FClickCount = 0; });
+    connect(bv, &TCheckListBox::MouseUp, this, &TBMonitor::bvMouseUp);
+    connect(FReportView, &TIEPanel::BrowserCreated, this, &TBMonitor::RefreshReport);
+    connect(FTrayIcon, &QSystemTrayIcon::activated, this, &TBMonitor::RxTrayIcon1Click);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TBMonitor::SessionEnding);
+    connect(FMidnight, &QTimer::timeout, this, &TBMonitor::DayChanged);
+    Name->installEventFilter(this);
+    UpDownPeriod->installEventFilter(this);
+}
+
+// The chart for the default inputs, then today as the birth date until the user gives
+// one. A clock that cannot be read leaves the chart empty; the next day's check tries
+// again.
+void TBMonitor::StartWithToday() {
+    const std::optional<DayNumber> today = Today();
+    if (today)
+        RecomputeChart();
+    FillCycleList();
+    if (today) {
+        int32_t year = 0;
+        int32_t month = 0;
+        int32_t day = 0;
+        DecodeDayNumber(*today, year, month, day);
+        {
+            const QSignalBlocker blocker(DateBorn);
+            DateBorn->setDate(QDate(year, month, day));
+        }
+        // The date edit's first date counts as a change, like any other.
+        DateBornChange();
+    }
+    AimAtMidnight();
+}
+
+std::optional<DayNumber> TBMonitor::Today() const {
+    try {
+        return DayNumberOf(FClock());
+    } catch (const EConvertError&) {
+        // A clock past 31 December 9999 (or before the year 1) names no day to show.
+        std::fputs("trivane: the clock's date lies outside the years 1 to 9999, "
+                   "so there is no today to show\n",
+                   stderr);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivane: cannot read the clock: %s\n", error.what());
+    }
+    return std::nullopt;
+}
+
 void TBMonitor::FillCycleList() {
     FClickCount = 0;
     // A translator without a language hands every key back unchanged.
@@ -254,7 +295,8 @@ void TBMonitor::FillCycleList() {
                                              QLatin1Char(':') + phrases.Lookup(entry.CycleName),
                                          bv);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(entry.Line->Visible ? Qt::Checked : Qt::Unchecked);
+        const bool shown = size_t(i) < FShown.size() && FShown[size_t(i)];
+        item->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
     }
     setWindowTitle(phrases.Lookup(windowTitle()));
 }
@@ -304,11 +346,8 @@ void TBMonitor::RefreshReport() {
         TReportRequest request;
         request.BirthDate = BirthDayOf(DateBorn->date()) - DayNumberOffset;
         request.Today = FClock();
-        request.Period = UpDownPeriod->value();
-        request.Catalogue = FChart->Catalogue();
-        request.PersonName = FPersonName.left(PersonNameCapacity);
+        request.PersonName = LeftCharacters(FPersonName, PersonNameCapacity);
         BuildReport(lines, request);
-        FReportView->OnBrowserStatus = [](TIEPanel*, int) {};
         FReportView->LoadHtml(JoinReport(lines));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: cannot build the report: %s\n", error.what());
@@ -422,20 +461,17 @@ void TBMonitor::SessionEnding() {
 }
 
 void TBMonitor::DayChanged() {
-    try {
-        if (DayNumberOf(FClock()) != FShownDay) {
-            RecomputeChart();
-            RefreshReport();
-        }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: cannot read the clock: %s\n", error.what());
+    const std::optional<DayNumber> today = Today();
+    if (today && *today != FShownDay) {
+        RecomputeChart();
+        RefreshReport();
     }
     AimAtMidnight();
 }
 
-// One wake-up a day: a second after the next local midnight, when the date has changed.
+// One wake-up a day: a second after the next day begins here, when the date has changed.
 void TBMonitor::AimAtMidnight() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
-    FMidnight->start(std::chrono::milliseconds(now.msecsTo(midnight) + 1000));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime start = NextDayStart(now, QTimeZone::systemTimeZone());
+    FMidnight->start(std::chrono::milliseconds(now.msecsTo(start) + 1000));
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QDateEdit;
@@ -85,7 +86,14 @@ private:
     void CreatePages();
     void CreateTrayIcon();
     void CreateChart();
+    void CreateReportView();
+    void CreateMidnightTimer();
+    void ConnectControls();
+    void StartWithToday();
     void FillCycleList();
+    // Today's day number, or none (with one line on standard error) when the clock's date
+    // cannot be encoded.
+    std::optional<DayNumber> Today() const;
     void AimAtMidnight();
 
     std::function<TDateTime()> FClock;

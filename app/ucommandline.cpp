@@ -198,7 +198,6 @@ int RunReport(const TOptions& options, const TClock& clock) {
     request.PersonName = CheckedName(options.Name, "Orvel");
     request.Today = NowOf(options, clock);
     request.BirthDate = options.Birth ? ParseDate(*options.Birth) : DateOf(request.Today);
-    request.Period = 30;
     if (options.Output)
         CheckTarget(QStringLiteral("--output"), *options.Output);
 

@@ -16,7 +16,6 @@ TReportRequest Request() {
     TReportRequest request;
     request.BirthDate = EncodeDateTime(1990, 5, 17);
     request.Today = EncodeDateTime(2024, 6, 15, 12, 0, 0);
-    request.Period = 30;
     request.PersonName = QStringLiteral("Ann");
     return request;
 }

@@ -1,5 +1,6 @@
 #include "lang/ulang.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,11 +94,17 @@ bool IsValidUtf8(QByteArrayView bytes) {
     return true;
 }
 
-void AppendCleaned(const QString& line, QStringList& lines) {
-    QString cleaned = TKanal::CleanLine(line);
-    if (!cleaned.isEmpty()) {
-        lines.append(std::move(cleaned));
-    }
+// Every line of stream, decoded and cleaned; lines that clean to nothing are dropped. At
+// least one line is read, so an empty stream gives one empty line, which is dropped too.
+void AppendCleanedLines(QIODevice& stream, bool utf8, QStringList& lines) {
+    TTextStream reader(&stream);
+    do {
+        const QByteArray raw = reader.ReadLine();
+        QString cleaned = TKanal::CleanLine(utf8 ? QString::fromUtf8(raw) : DecodeWindows1252(raw));
+        if (!cleaned.isEmpty()) {
+            lines.append(std::move(cleaned));
+        }
+    } while (!reader.EndOfStream());
 }
 
 // The path of the compiled-in file called name. Names compare as the platform's
@@ -261,10 +268,7 @@ void TLang::LoadResource(QStringList& lines) const {
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         throw EResNotFound(QStringLiteral("Resource %1 not found").arg(Resource).toStdString());
     }
-    TTextStream reader(&file);
-    do {
-        AppendCleaned(DecodeWindows1252(reader.ReadLine()), lines);
-    } while (!reader.EndOfStream());
+    AppendCleanedLines(file, false, lines);
 }
 
 void TLang::LoadFile(QStringList& lines) const {
@@ -276,28 +280,16 @@ void TLang::LoadFile(QStringList& lines) const {
     if (!file.open(QIODevice::ReadOnly) || file.isSequential()) {
         return;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         return;
     }
 
     // Files on disk may be UTF-8 or Windows-1252: valid UTF-8 is taken as UTF-8.
-    QByteArrayView text(bytes);
-    if (text.startsWith("\xEF\xBB\xBF")) {
-        text = text.sliced(3);
-    }
-    const bool utf8 = IsValidUtf8(text);
-
-    const char* pos = text.data();
-    const char* const end = text.data() + text.size();
-    for (;;) {
-        const char* lf = std::find(pos, end, '\n');
-        QByteArray raw(pos, lf - pos);
-        DropCarriageReturns(raw);
-        AppendCleaned(utf8 ? QString::fromUtf8(raw) : DecodeWindows1252(raw), lines);
-        if (lf == end) {
-            break;
-        }
-        pos = lf + 1;
-    }
+    const qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const bool utf8 = IsValidUtf8(QByteArrayView(bytes).sliced(start));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    buffer.seek(start);
+    AppendCleanedLines(buffer, utf8, lines);
 }

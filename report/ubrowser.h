@@ -26,6 +26,8 @@ public:
     std::function<void()> OnNavigating;
     // A navigation completed on Url, normally or on the browser's own error page.
     std::function<void(const QUrl& Url, bool ErrorPage)> OnNavigated;
+    // Loading stopped on Url before the navigation completed; nothing new shows.
+    std::function<void(const QUrl& Url)> OnStopped;
     // The page's process has gone; the control shows nothing any more.
     std::function<void()> OnQuit;
 };

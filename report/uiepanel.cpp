@@ -46,14 +46,39 @@ TNewBrowser BrowserEntry() {
     return Entry;
 }
 
+QtMessageHandler PreviousHandler = nullptr;
+
+// The engine starts after the application exists, on purpose: a program that never shows a
+// report never loads it, nor an OpenGL driver. The engine and Qt warn that the start is
+// late, as the browser module loads and as it makes the engine's shared OpenGL context;
+// those warnings only are dropped.
+void DropLateStartWarnings(QtMsgType Type, const QMessageLogContext& Context,
+                           const QString& Message) {
+    if (Type == QtWarningMsg &&
+        (Message.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin")) ||
+         Message.startsWith(
+             QLatin1String("Attribute Qt::AA_ShareOpenGLContexts must be set before"))))
+        return;
+    PreviousHandler(Type, Context, Message);
+}
+
+// For as long as it lives, the warnings above are dropped.
+class TLateStartWarningsDropped {
+public:
+    TLateStartWarningsDropped() { PreviousHandler = qInstallMessageHandler(DropLateStartWarnings); }
+    ~TLateStartWarningsDropped() { qInstallMessageHandler(PreviousHandler); }
+    TLateStartWarningsDropped(const TLateStartWarningsDropped&) = delete;
+    TLateStartWarningsDropped& operator=(const TLateStartWarningsDropped&) = delete;
+};
+
 }  // namespace
 
 TIEPanel::TIEPanel(QWidget* Owner) : QWidget(Owner) {
     // Right presses stay with the panel: no context menu of the window over the report.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    FBlankTimer.setSingleShot(true);
-    FBlankTimer.setInterval(BlankPageTimeout);
-    connect(&FBlankTimer, &QTimer::timeout, this, [this] { FPendingHtml.reset(); });
+    FLoadTimer.setSingleShot(true);
+    FLoadTimer.setInterval(LoadTimeout);
+    connect(&FLoadTimer, &QTimer::timeout, this, [this] { LoadingEnded(QUrl(), false); });
 }
 
 TIEPanel::~TIEPanel() {
@@ -69,8 +94,11 @@ void TIEPanel::LoadHtml(const QString& Html) {
     if (!FBrowser)
         return;
     FPendingHtml = Html;
-    FBlankTimer.start();
-    Navigate(BlankPage);
+    // The engine reports when the page starts and stops loading, not each navigation: a
+    // blank page asked for while another load is under way ends unreported, and the text
+    // would wait for it in vain. The blank page waits for the end of that load instead.
+    if (!FLoading)
+        LoadBlankPage();
 }
 
 void TIEPanel::Navigate(const QUrl& Url) {
@@ -78,10 +106,13 @@ void TIEPanel::Navigate(const QUrl& Url) {
         return;
     FNavigating = true;
     FRetries = 0;
+    FAwaitingBlank = false;
+    StartLoading();
     FBrowser->Load(Url);
 }
 
 IBrowser* TIEPanel::NewBrowser() {
+    const TLateStartWarningsDropped dropped;
     const TNewBrowser entry = BrowserEntry();
     return entry ? entry(this) : nullptr;
 }
@@ -162,8 +193,9 @@ void TIEPanel::CreateBrowser() {
 }
 
 void TIEPanel::ConnectBrowser() {
-    FBrowser->OnNavigating = [this] { DoBrowserStatus(bsNavigating); };
+    FBrowser->OnNavigating = [this] { DoBrowserStatus(TBrowserStatus::bsNavigating); };
     FBrowser->OnNavigated = [this](const QUrl& Url, bool ErrorPage) { Navigated(Url, ErrorPage); };
+    FBrowser->OnStopped = [this](const QUrl& Url) { LoadingEnded(Url, false); };
     FBrowser->OnQuit = [this] {
         DetachBrowser();
         QWidget* View = std::exchange(FBrowser, nullptr)->Widget();
@@ -180,6 +212,7 @@ void TIEPanel::ConnectBrowser() {
 void TIEPanel::DetachBrowser() {
     FBrowser->OnNavigating = nullptr;
     FBrowser->OnNavigated = nullptr;
+    FBrowser->OnStopped = nullptr;
     FBrowser->OnQuit = nullptr;
     disconnect(FBrowser->Widget(), nullptr, this, nullptr);
 }
@@ -189,9 +222,11 @@ void TIEPanel::BrowserGone() {
     // creates.
     FNavigating = false;
     FRetries = 0;
+    FLoading = false;
+    FAwaitingBlank = false;
     FPendingHtml.reset();
-    FBlankTimer.stop();
-    DoBrowserStatus(bsQuit);
+    FLoadTimer.stop();
+    DoBrowserStatus(TBrowserStatus::bsQuit);
     update();
 }
 
@@ -204,27 +239,60 @@ void TIEPanel::WatchRightButton(QObject* Object) {
 }
 
 void TIEPanel::Navigated(const QUrl& Url, bool ErrorPage) {
-    DoBrowserStatus(ErrorPage ? bsErrorPage : bsNavigated);
-    if (!ErrorPage && Url == BlankPage)
-        ShowPendingHtml();
+    const quint64 loads = FLoadCount;
+    DoBrowserStatus(ErrorPage ? TBrowserStatus::bsErrorPage : TBrowserStatus::bsNavigated);
+    // A retry of the error page, or a load the listener started, is still under way.
+    if (FLoadCount == loads)
+        LoadingEnded(Url, !ErrorPage);
 }
 
-void TIEPanel::DoBrowserStatus(int Code) {
-    if (Code == bsNavigated) {
+void TIEPanel::DoBrowserStatus(TBrowserStatus Code) {
+    if (Code == TBrowserStatus::bsNavigated) {
         FNavigating = false;
         FRetries = 0;
-    } else if (Code == bsErrorPage && FNavigating && FBrowser && FRetries < MaxErrorRetries) {
+    } else if (Code == TBrowserStatus::bsErrorPage && FNavigating && FBrowser &&
+               FRetries < MaxErrorRetries) {
         ++FRetries;
+        StartLoading();
         FBrowser->Load(FBrowser->Url());
     }
     if (OnBrowserStatus)
         OnBrowserStatus(this, Code);
 }
 
-void TIEPanel::ShowPendingHtml() {
+void TIEPanel::StartLoading() {
+    FLoading = true;
+    ++FLoadCount;
+    FLoadTimer.start();
+}
+
+// Url and Completed tell where the load ended and whether it completed there; a load that
+// stopped, failed or never reported its end did not complete.
+void TIEPanel::LoadingEnded(const QUrl& Url, bool Completed) {
+    FLoading = false;
+    FLoadTimer.stop();
     if (!FPendingHtml || !FBrowser)
         return;
-    FBlankTimer.stop();
+    if (Completed && Url == BlankPage) {
+        ShowPendingHtml();
+    } else if (FAwaitingBlank) {
+        // The blank page itself cannot be had: the text is dropped, not tried forever.
+        FAwaitingBlank = false;
+        FPendingHtml.reset();
+    } else {
+        // Another load ended first; the text's blank page can start now.
+        LoadBlankPage();
+    }
+}
+
+void TIEPanel::LoadBlankPage() {
+    Navigate(BlankPage);
+    FAwaitingBlank = true;
+}
+
+void TIEPanel::ShowPendingHtml() {
+    FAwaitingBlank = false;
+    StartLoading();
     // In memory, as a data URL: the report never touches the disk or the network.
     FBrowser->SetHtml(*std::exchange(FPendingHtml, std::nullopt));
 }

@@ -14,19 +14,30 @@
 #include <functional>
 #include <optional>
 
+// What the report view tells its listener about its browser.
+enum class TBrowserStatus {
+    // A navigation completed on the requested page.
+    bsNavigated = 0,
+    // A navigation completed on one of the browser's own error pages.
+    bsErrorPage = 1,
+    // The browser control is gone.
+    bsQuit = 2,
+    // A navigation is about to start.
+    bsNavigating = 3,
+};
+
 class TIEPanel : public QWidget {
     Q_OBJECT
 
 public:
-    enum TBrowserStatus { bsNavigated = 0, bsErrorPage = 1, bsQuit = 2, bsNavigating = 3 };
-
     // Every request of a page for a window of its own is refused.
     static constexpr bool BlockNewWindows = true;
     // How often a navigation that ends on an error page is tried again before the panel
     // gives up on it.
     static constexpr int MaxErrorRetries = 3;
-    // How long LoadHtml waits for the blank page before it drops the text, in ms.
-    static constexpr int BlankPageTimeout = 10000;
+    // How long a navigation of the panel may go without reporting its end before it counts
+    // as ended, in ms; a text whose blank page has not completed by then is dropped.
+    static constexpr int LoadTimeout = 10000;
 
     explicit TIEPanel(QWidget* Owner = nullptr);
     ~TIEPanel() override;
@@ -35,13 +46,14 @@ public:
     // after the engine's process has gone, until the next paint).
     QWidget* Browser() const { return FBrowser ? FBrowser->Widget() : nullptr; }
     // Shows Html as the page once a blank page has loaded; a newer call replaces a text
-    // that is still waiting. Does nothing while there is no browser.
+    // that is still waiting, so the newest text is the one shown. Does nothing while there
+    // is no browser.
     void LoadHtml(const QString& Html);
     // Does nothing while there is no browser.
     void Navigate(const QUrl& Url);
 
     // Told of every status change (Sender, Status); may be empty.
-    std::function<void(TIEPanel* Sender, int Status)> OnBrowserStatus;
+    std::function<void(TIEPanel* Sender, TBrowserStatus Status)> OnBrowserStatus;
 
 signals:
     // The browser now exists: the window builds its first report then.
@@ -68,7 +80,10 @@ private:
     void BrowserGone();
     void WatchRightButton(QObject* Object);
     void Navigated(const QUrl& Url, bool ErrorPage);
-    void DoBrowserStatus(int Code);
+    void DoBrowserStatus(TBrowserStatus Code);
+    void StartLoading();
+    void LoadingEnded(const QUrl& Url, bool Completed);
+    void LoadBlankPage();
     void ShowPendingHtml();
 
     bool FNavigating = false;
@@ -78,7 +93,15 @@ private:
     // Set once creation failed, so that painting does not try (and complain) again.
     bool FCreationFailed = false;
     bool FEngineMissingShown = false;
+    // A navigation the panel started (a page, the blank page or a text) has not reported
+    // its end yet.
+    bool FLoading = false;
+    // Counts the panel's loads, so that the end of one is not taken for the end of a load
+    // started while it was being reported.
+    quint64 FLoadCount = 0;
+    // The navigation under way is the blank page for FPendingHtml.
+    bool FAwaitingBlank = false;
     // The newest text of LoadHtml, waiting for its blank page.
     std::optional<QString> FPendingHtml;
-    QTimer FBlankTimer;
+    QTimer FLoadTimer;
 };

@@ -1,6 +1,7 @@
 #include "report/ureport.h"
 
 #include "lang/ulang.h"
+#include "lang/utext.h"
 
 #include <QFile>
 #include <QLocale>
@@ -17,48 +18,58 @@ struct TReportCycle {
     const char* Colour;
 };
 
-// The report's cycles and their order do not follow the window's check list.
+// The report's cycles and their order do not follow the window's check list. The last four
+// bars take the chart's colours for their cycles, so a cycle looks the same in both.
 constexpr std::array<TReportCycle, 7> ReportCycles{{
     {23, "Physical", "EA1010"},
     {28, "Sensitivity", "10AA10"},
     {33, "Intellectual", "1010AA"},
-    {38, "Intuitional", "000080"},
+    {38, "Intuitional", "800000"},
     {43, "Aesthetic", "800080"},
-    {48, "Self-awareness", "808000"},
-    {53, "Spiritual", "800000"},
+    {48, "Self-awareness", "008080"},
+    {53, "Spiritual", "000080"},
 }};
 
-const char* const V1 =
+// The pieces of HTML the report is assembled from. A piece that ends in "#" is followed
+// by a colour's six hex digits.
+
+// A cycle's bar: a one-row table of squares in the cycle's colour, then its percentage.
+const char* const BarTableOpen =
     R"(<table bgcolor="#FFFFFF" cellspacing="0" cellpadding="2" border="0" style="border-collapse: collapse" bordercolor="#111111"><tr><td width="300">)";
-const char* const V2 = R"(<font size="4" face="Tahoma" color="#)";
-const char* const V3 = R"(">)";
-const char* const V4 = "&#9632;";
-const char* const V5 = R"(</font></td><td width="90"><font color="#)";
-const char* const V6 = R"(" size="4">&nbsp;&nbsp;)";
-const char* const V7 = "</font><br>";
-const char* const V8 = "</td></tr></table>";
+const char* const BarSquaresFont = R"(<font size="4" face="Tahoma" color="#)";
+const char* const TagEnd = R"(">)";
+const char* const BarSquare = "&#9632;";
+const char* const BarPercentageFont = R"(</font></td><td width="90"><font color="#)";
+const char* const PercentageSizeAndSpace = R"(" size="4">&nbsp;&nbsp;)";
+const char* const PercentageEnd = "</font><br>";
+const char* const BarTableClose = "</td></tr></table>";
 
-const char* const T1 = R"(<font color="#801010">)";
-const char* const T2 = R"(<font color="#108010">)";
-const char* const T3 = R"(<font color="#10E010">)";
-const char* const T4 = R"(<font color="#A01010">)";
-const char* const T5 = R"(<font color="#10A010">)";
-const char* const T6 = "</font>";
-const char* const T7 = ", </font>";
+// The coloured words of a trend.
+const char* const DecreasingFont = R"(<font color="#801010">)";
+const char* const IncreasingFont = R"(<font color="#108010">)";
+const char* const MaximumFont = R"(<font color="#10E010">)";
+const char* const RedFont = R"(<font color="#A01010">)";
+const char* const GreenFont = R"(<font color="#10A010">)";
+const char* const FontClose = "</font>";
+// A level word is followed by the direction word.
+const char* const LevelFontClose = ", </font>";
 
-const char* const R1 = R"(<tr><td width="150" bgcolor="#FFFFFF"><b>)";
-const char* const R2 = ": </b></td><td>";
-const char* const R3 = "</td></tr>";
-const char* const R4 = "<tr><td>&nbsp;</td><td>&nbsp;</td></tr>";
-const char* const R5 = "<tr><td><b>";
-const char* const R6 = ": </b></td><td><b>";
-const char* const R7 = "</b></td></tr>";
-const char* const R8 = R"(<tr><td valign="top"><b>)";
-const char* const R9 = R"(:<br><br></b></td><td valign="top">)";
+// The table's rows: a bar row per cycle, empty rows, then a trend row and an advice row
+// per cycle.
+const char* const BarRowOpen = R"(<tr><td width="150" bgcolor="#FFFFFF"><b>)";
+const char* const BarRowLabelEnd = ": </b></td><td>";
+const char* const RowClose = "</td></tr>";
+const char* const EmptyRow = "<tr><td>&nbsp;</td><td>&nbsp;</td></tr>";
+const char* const TrendRowOpen = "<tr><td><b>";
+const char* const TrendRowLabelEnd = ": </b></td><td><b>";
+const char* const TrendRowClose = "</b></td></tr>";
+const char* const AdviceRowOpen = R"(<tr><td valign="top"><b>)";
+const char* const AdviceRowLabelEnd = R"(:<br><br></b></td><td valign="top">)";
 
-const char* const P1 = "<br>(";
-const char* const P2 = ")<br><br><br><p>";
-const char* const A1 = "<p>";
+// The birth date in brackets under the name.
+const char* const BirthDateOpen = "<br>(";
+const char* const BirthDateClose = ")<br><br><br><p>";
+const char* const AdviceEnd = "<p>";
 
 // Today's and tomorrow's value of a cycle, kept in single precision: every comparison
 // and mean of the report works on these rounded values.
@@ -78,24 +89,26 @@ QString Heading(TLang& Phrases, const TReportRequest& request) {
 }
 
 QString Person(const TReportRequest& request) {
-    return HtmlEscaped(request.PersonName.left(PersonNameCapacity)) + P1 +
-           DateText(request.BirthDate) + P2;
+    // Whole characters only, and none that a page may not hold.
+    const QString name = LeftCharacters(request.PersonName, PersonNameCapacity);
+    return HtmlEscaped(MarkupSafe(name)) + BirthDateOpen + DateText(request.BirthDate) +
+           BirthDateClose;
 }
 
 QString Table(TLang& Phrases, const TReportRequest& request) {
     QString table;
     for (const TReportCycle& cycle : ReportCycles) {
-        table += R1 + QStringLiteral(" ") + Phrases.Lookup(cycle.NameKey) + R2 +
-                 ValueBar(request, cycle.Period, cycle.Colour) + R3;
+        table += BarRowOpen + QStringLiteral(" ") + Phrases.Lookup(cycle.NameKey) + BarRowLabelEnd +
+                 ValueBar(request, cycle.Period, cycle.Colour) + RowClose;
     }
     for (int i = 0; i < 3; ++i)
-        table += R4;
+        table += EmptyRow;
     const QString advice = Phrases.Lookup(QStringLiteral("Advice"));
     for (const TReportCycle& cycle : ReportCycles) {
-        table += R5 + QStringLiteral(" ") + Phrases.Lookup(cycle.NameKey) + R6 +
-                 TrendText(Phrases, request, cycle.Period) + R7;
-        table += R8 + QStringLiteral(" ") + advice + R9 +
-                 AdviceText(Phrases, request, cycle.Period) + R3;
+        table += TrendRowOpen + QStringLiteral(" ") + Phrases.Lookup(cycle.NameKey) +
+                 TrendRowLabelEnd + TrendText(Phrases, request, cycle.Period) + TrendRowClose;
+        table += AdviceRowOpen + QStringLiteral(" ") + advice + AdviceRowLabelEnd +
+                 AdviceText(Phrases, request, cycle.Period) + RowClose;
     }
     return table;
 }
@@ -146,8 +159,9 @@ QString ValueBar(const TReportRequest& request, int32_t Period, const QString& C
     // std::nearbyint rounds halves to the even neighbour.
     const int squares = static_cast<int>(std::nearbyint(height)) / 4 + 1;
     const QString percentage = QLocale().toString(height, 'f', 2) + u'%';
-    return QString(V1) + V2 + Colour + V3 + QString(V4).repeated(squares) + V5 + Colour + V6 +
-           percentage + V7 + V8;
+    return QString(BarTableOpen) + BarSquaresFont + Colour + TagEnd +
+           QString(BarSquare).repeated(squares) + BarPercentageFont + Colour +
+           PercentageSizeAndSpace + percentage + PercentageEnd + BarTableClose;
 }
 
 QString DateText(TDateTime Date) {
@@ -166,25 +180,25 @@ QString TrendText(TLang& Phrases, const TReportRequest& request, int32_t Period)
 
     QString p;
     if (t > m) {
-        p = word(T1, "Decreasing", T6);
+        p = word(DecreasingFont, "Decreasing", FontClose);
     } else if (t < m) {
-        p = word(T2, "Increasing", T6);
+        p = word(IncreasingFont, "Increasing", FontClose);
     }
     if (double{t} > 9.8) {
-        p = word(T3, "Maximum", T6);
+        p = word(MaximumFont, "Maximum", FontClose);
     } else if (double{t} < -9.8) {
-        p = word(T4, "Minimum", T6);
+        p = word(RedFont, "Minimum", FontClose);
     }
 
     const float level = std::abs(t);
     if (level < 2) {
-        p = word(T4, "Critical", T7) + p;
+        p = word(RedFont, "Critical", LevelFontClose) + p;
     } else if (level > 2 && level < 4) {
-        p = word(T4, "Medium", T7) + p;
+        p = word(RedFont, "Medium", LevelFontClose) + p;
     } else if (t < -4) {
-        p = word(T4, "Low", T7) + p;
+        p = word(RedFont, "Low", LevelFontClose) + p;
     } else if (t > 4) {
-        p = word(T5, "High", T7) + p;
+        p = word(GreenFont, "High", LevelFontClose) + p;
     }
     return Phrases.Lookup(QStringLiteral("Trend")) + QStringLiteral(": ") + p;
 }
@@ -193,7 +207,7 @@ QString AdviceText(TLang& Phrases, const TReportRequest& request, int32_t Period
     const float t = DayValues(request, Period).Today;
     // The advice's critical band is narrower than the trend's.
     const char* prefix = t < -5 ? "m5_" : t > 5 ? "p5_" : std::abs(t) < 1 ? "c5_" : "a5_";
-    return Phrases.Lookup(prefix + QString::number(Period)) + A1;
+    return Phrases.Lookup(prefix + QString::number(Period)) + AdviceEnd;
 }
 
 QString HtmlEscaped(const QString& text) {

@@ -10,17 +10,15 @@
 
 #include <cstdint>
 
-class TBioColl;
 class TLang;
 
+// The report always covers the same seven cycles, whatever the window shows.
 struct TReportRequest {
     TDateTime BirthDate = 0;
     // The moment of the report; only its calendar day counts.
     TDateTime Today = 0;
-    // The window's display period; the report always covers the same seven cycles.
-    int32_t Period = 0;
-    const TBioColl* Catalogue = nullptr;
-    // As typed; the report shows at most its first PersonNameCapacity characters.
+    // As typed; the report shows at most its first PersonNameCapacity characters, counted
+    // as readers count them.
     QString PersonName;
 };
 

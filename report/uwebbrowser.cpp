@@ -2,6 +2,7 @@
 
 #include "report/ubrowser.h"
 
+#include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -61,25 +62,37 @@ private:
                                             Info.isErrorPage());
             break;
         case QWebEngineLoadingInfo::LoadStoppedStatus:
-            // A stopped navigation did not complete, so nothing is reported.
+            // A stopped navigation did not complete: no status, but the loading is over.
+            if (OnStopped)
+                OnStopped(Info.url());
             break;
         }
     }
 };
 
-// The engine's idle worker threads wake every 30 s to see whether they may end, for as long
-// as the program runs once a report was shown; Chromium can make that five minutes. The
-// engine reads its flags when the first view is made. Flags the user set are left alone.
-void QuietIdleWorkers() {
+// The engine reads its flags when the first view is made; flags the user set are left
+// alone. The engine's idle worker threads wake every 30 s to see whether they may end, for as
+// long as the program runs once a report was shown; Chromium can make that five minutes.
+// Chromium's own log says only what is fatal: a report that shows needs no word on
+// standard error.
+void SetEngineFlags() {
     if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-                "--enable-features=UseFiveMinutesThreadReclaimTime");
+                "--enable-features=UseFiveMinutesThreadReclaimTime --log-level=3");
+}
+
+// What the engine says about itself when it starts (its OpenGL set-up and every flag it
+// runs with) is for those who ask for it. The user's own rules (QT_LOGGING_RULES or a
+// QT_LOGGING_CONF file) come after these and win.
+void QuietEngineDiagnostics() {
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 }
 
 }  // namespace
 
 extern "C" Q_DECL_EXPORT IBrowser* TrivaneNewBrowser(QWidget* Parent) {
-    QuietIdleWorkers();
+    SetEngineFlags();
+    QuietEngineDiagnostics();
     if (!QOpenGLContext::globalShareContext())
         QtWebEngineCore::initialize();
     return new TWebBrowser(Parent);

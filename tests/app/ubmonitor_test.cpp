@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -69,7 +72,6 @@ TEST_F(MonitorTest, StartsHiddenWithTheChartOfTodayAndTheDefaultInputs) {
     EXPECT_EQ(Window->windowTitle(), "Today's Biorhythm Report");
     EXPECT_EQ(Window->PersonName(), "Orvel");
     EXPECT_TRUE(Name()->text().isEmpty());
-    EXPECT_EQ(Name()->maxLength(), 240);
     EXPECT_EQ(DateBorn()->date(), QDate(2026, 12, 16));
     EXPECT_EQ(DateBorn()->displayFormat(), "M/d/yyyy");
     EXPECT_EQ(Window->Chart()->Title(), Titled("Orvel", "12/16/2026"));
@@ -132,9 +134,33 @@ TEST_F(MonitorTest, BirthDateChangeRecomputesTheChart) {
 
 TEST_F(MonitorTest, FieldsRefuseWhatTheyCannotHold) {
     Show();
-    // A paste longer than the field keeps its first 240 characters.
-    Name()->insert(QString(1000, u'x'));
-    EXPECT_EQ(Window->PersonName(), QString(240, u'x'));
+    // The field holds 240 characters as readers count them. A paste that does not fit keeps
+    // what fits of it, never half a character.
+    const QString thumb = QStringLiteral(u"\U0001F44D\U0001F3FD");
+    const QString family = QStringLiteral(u"\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    struct TPaste {
+        const char* What;
+        QString Before;
+        int Cursor;
+        QString Pasted;
+        QString Kept;
+    };
+    const QString x239(239, u'x');
+    const std::vector<TPaste> pastes = {
+        {"too long", "", 0, QString(1000, u'x'), QString(240, u'x')},
+        {"an emoji as the last character", x239, 239, thumb + "yy", x239 + thumb},
+        {"an emoji into a full field", x239 + "x", 240, thumb, x239 + "x"},
+        {"into the middle", "Ann", 1, QString(300, u'y'), "A" + QString(237, u'y') + "nn"},
+        {"long characters", "", 0, family.repeated(300), family.repeated(240)},
+    };
+    for (const TPaste& p : pastes) {
+        SCOPED_TRACE(p.What);
+        Name()->setText(p.Before);
+        Name()->setCursorPosition(p.Cursor);
+        Name()->insert(p.Pasted);
+        EXPECT_EQ(Name()->text(), p.Kept);
+        EXPECT_EQ(Window->PersonName(), p.Kept);
+    }
     Name()->setText("Ann");
 
     // Typed into the date field from its month on and confirmed with Enter: what the
@@ -299,6 +325,35 @@ TEST_F(MonitorTest, NewDayMovesTheChartWhenTheWindowIsShown) {
     Window->ShowWindow();
     EXPECT_EQ(Axes().TodayDay, 17);
     EXPECT_EQ(Axes().StartDay, 2);
+}
+
+// A clock past 31 December 9999 names no day the program can show. The window says so in
+// one line instead of ending the program, shows no chart, and takes up the day once the
+// clock reads one it can.
+TEST(MonitorClock, ClockPastTheLastDaySaysSoOnceAndCarriesOn) {
+    TDateTime now = EncodeDateTime(9999, 12, 31, 12) + 1;
+    testing::internal::CaptureStderr();
+    std::unique_ptr<TTestMonitor> window;
+    EXPECT_NO_THROW(window = std::make_unique<TTestMonitor>(&now));
+    // Only our own lines count: the offscreen platform has a word of its own to say.
+    const QStringList said =
+        QString::fromStdString(testing::internal::GetCapturedStderr()).split(u'\n');
+    const QStringList ours = said.filter(QRegularExpression("^trivane: "));
+    ASSERT_EQ(ours.size(), 1) << qPrintable(said.join(u'\n'));
+    EXPECT_TRUE(ours[0].contains("9999")) << qPrintable(ours[0]);
+
+    auto* name = window->findChild<QLineEdit*>("Name");
+    ASSERT_NE(name, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(QTest::keyClicks(name, "Ann"));
+    EXPECT_NO_THROW(window->ShowWindow());
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(window->isVisible());
+
+    now = Morning;
+    window->ShowWindow();
+    EXPECT_EQ(window->Chart()->Title(), "Ann - 1/1/2000");
+    EXPECT_EQ(window->Chart()->AxesDrawer()->TodayDay, 16);
 }
 
 TEST_F(MonitorTest, ReportWaitsForTheBrowser) {

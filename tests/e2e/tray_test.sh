@@ -5,9 +5,10 @@
 #   tray_test.sh TRIVANE [SCREENSHOT.png]
 #
 # Checks that the program starts with no window but a tray icon, that a click on the icon
-# shows the window, that closing the window only hides it, that the tray menu's Exit and
-# SIGTERM both end it with status 0, and that without a notification area the window is
-# shown at start and closing it ends the program. With SCREENSHOT it also saves a picture
+# shows the window, that the Report tab shows the report (the newest one after two quick
+# Enters in the name field) with nothing said on standard error, that closing the window
+# only hides it, that the tray menu's Exit and SIGTERM both end it with status 0, and that
+# without a notification area the window is shown at start and closing it ends the program. With SCREENSHOT it also saves a picture
 # of the window's two tabs side by side. Exits 77 (skipped) when Xvfb is missing.
 set -euo pipefail
 
@@ -15,13 +16,37 @@ binary=$(realpath "$1")
 screenshot=${2:+$(realpath -m "$2")}
 
 source "$(dirname "$0")/desktop.sh"
-require_tools Xvfb openbox trayer xdotool wmctrl import
+require_tools Xvfb openbox trayer xdotool wmctrl import convert compare
 desktop_scratch
 
 start_trivane() {
   "$binary" >"$work/trivane.log" 2>&1 &
   trivane_pid=$!
   pids+=($trivane_pid)
+}
+
+# The window's page area below its tabs, saved to $1.
+report_area() {
+  import -window "$(visible_window | head -n1)" "$work/window.png"
+  convert "$work/window.png" -crop +0+150 +repage "$1"
+}
+
+# The report is on the page: its heading's light blue box covers some of it. A blank page
+# and an empty tab have none of that blue.
+report_shows() {
+  local share
+  report_area "$work/now.png"
+  share=$(convert "$work/now.png" -fill black +opaque "#CCF4FF" -fill white -opaque "#CCF4FF" \
+    -format '%[fx:mean]' info:)
+  awk -v share="$share" 'BEGIN { exit !(share > 0.005) }'
+}
+
+# A report shows, and it is not the one saved in before.png.
+newer_report_shows() {
+  report_shows || return 1
+  local differing
+  differing=$(compare -metric AE "$work/before.png" "$work/now.png" null: 2>&1 || true)
+  [ "${differing%% *}" != 0 ]
 }
 
 ends_with_status() {
@@ -51,17 +76,36 @@ echo "- a click on the icon shows the window"
 xdotool mousemove "$icon_x" "$icon_y" click 1
 wait_for 20 visible_window || fail "the click on the icon showed no window"
 
-if [ -n "$screenshot" ]; then
-  echo "- screenshots of both tabs"
-  window=$(visible_window | head -n1)
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
+echo "- the Report tab shows today's report"
+window=$(visible_window | head -n1)
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+sleep 1
+[ -z "$screenshot" ] || import -window "$window" "$work/cycles.png"
+# The "Report" tab sits just below the window's 121-pixel input panel.
+xdotool mousemove --window "$window" 95 134 click 1
+wait_for 30 report_shows || fail "the report did not show"
+# The browser's GL surface makes Qt give the window a new X window.
+window=$(visible_window | head -n1)
+[ -z "$screenshot" ] || import -window "$window" "$work/report.png"
+report_area "$work/before.png"
+
+echo "- two quick Enters in the name field show the newest report, not a blank page"
+xdotool mousemove --window "$window" 128 58 click 1
+for delay in 30 50 80 50; do
+  xdotool type --delay 20 "W"
+  xdotool key --delay "$delay" Return Return
+  wait_for 30 newer_report_shows || fail "the newer report did not show ($delay ms apart)"
   sleep 1
-  import -window "$window" "$work/cycles.png"
-  # The "Report" tab sits just below the window's 121-pixel input panel.
-  xdotool mousemove --window "$window" 95 134 click 1
-  sleep 5
-  # The browser's GL surface makes Qt give the window a new X window.
-  import -window "$(visible_window | head -n1)" "$work/report.png"
+  report_shows || fail "the report went blank ($delay ms apart)"
+  cp "$work/now.png" "$work/before.png"
+done
+
+echo "- the report showed without a word on standard error"
+if grep -v '^Sandboxing disabled by user\.$' "$work/trivane.log"; then
+  fail "the program wrote the lines above on standard error"
+fi
+
+if [ -n "$screenshot" ]; then
   convert "$work/cycles.png" "$work/report.png" -resize 50% +append "$screenshot"
 fi
 

@@ -17,10 +17,22 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
+// Statuses print by name in failure messages.
+inline void PrintTo(TBrowserStatus Status, std::ostream* Out) {
+    static const char* const Names[] = {"bsNavigated", "bsErrorPage", "bsQuit", "bsNavigating"};
+    *Out << Names[int(Status)];
+}
+
 namespace {
+
+constexpr TBrowserStatus Navigated = TBrowserStatus::bsNavigated;
+constexpr TBrowserStatus ErrorPage = TBrowserStatus::bsErrorPage;
+constexpr TBrowserStatus Quit = TBrowserStatus::bsQuit;
+constexpr TBrowserStatus Navigating = TBrowserStatus::bsNavigating;
 
 // Counts the right-button events and context menu requests that reach a widget, and the
 // left presses as a check that events reach it at all. With Follow it also watches the
@@ -76,7 +88,7 @@ protected:
         Panel->setGeometry(0, 0, 300, 200);
         Sibling = new QWidget(&Window);
         Sibling->setGeometry(320, 0, 80, 80);
-        Panel->OnBrowserStatus = [this](TIEPanel* Sender, int Status) {
+        Panel->OnBrowserStatus = [this](TIEPanel* Sender, TBrowserStatus Status) {
             EXPECT_EQ(Sender, Panel);
             Statuses.push_back(Status);
         };
@@ -90,10 +102,12 @@ protected:
 
     QWebEngineView* View() const { return ViewOf(Panel->Browser()); }
 
-    int Count(int Status) const { return int(std::count(Statuses.begin(), Statuses.end(), Status)); }
+    int Count(TBrowserStatus Status) const {
+        return int(std::count(Statuses.begin(), Statuses.end(), Status));
+    }
 
     // Waits until Status has been reported N times in all.
-    bool WaitFor(int Status, int N = 1) {
+    bool WaitFor(TBrowserStatus Status, int N = 1) {
         return QTest::qWaitFor([&] { return Count(Status) >= N; }, EngineTimeout);
     }
 
@@ -107,10 +121,10 @@ protected:
     QWidget Window;
     TIEPanel* Panel;
     QWidget* Sibling;
-    std::vector<int> Statuses;
+    std::vector<TBrowserStatus> Statuses;
 };
 
-using TStatuses = std::vector<int>;
+using TStatuses = std::vector<TBrowserStatus>;
 
 TEST_F(IEPanelTest, NoBrowserUntilShownThenExactlyOne) {
     QSignalSpy created(Panel, &TIEPanel::BrowserCreated);
@@ -144,11 +158,11 @@ TEST_F(IEPanelTest, BrowserFillsThePanelThenLeavesAPixelAfterAResize) {
 
 // The engine takes its flags when it starts, at the first browser of the process; CTest runs
 // every test in a process of its own.
-TEST_F(IEPanelTest, EngineLetsIdleWorkersWaitFiveMinutes) {
+TEST_F(IEPanelTest, EngineLetsIdleWorkersWaitFiveMinutesAndLogsOnlyWhatIsFatal) {
     qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     ShowWindow();
     EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
-              "--enable-features=UseFiveMinutesThreadReclaimTime");
+              "--enable-features=UseFiveMinutesThreadReclaimTime --log-level=3");
 }
 
 TEST_F(IEPanelTest, EngineFlagsTheUserSetAreLeftAloneEvenWhenEmpty) {
@@ -161,8 +175,8 @@ TEST_F(IEPanelTest, EngineFlagsTheUserSetAreLeftAloneEvenWhenEmpty) {
 TEST_F(IEPanelTest, NavigatingToBlankReportsStartThenCompletion) {
     ShowWindow();
     Panel->Navigate(QUrl("about:blank"));
-    ASSERT_TRUE(WaitFor(TIEPanel::bsNavigated));
-    EXPECT_EQ(Statuses, (TStatuses{TIEPanel::bsNavigating, TIEPanel::bsNavigated}));
+    ASSERT_TRUE(WaitFor(Navigated));
+    EXPECT_EQ(Statuses, (TStatuses{Navigating, Navigated}));
 }
 
 TEST_F(IEPanelTest, LoadHtmlShowsTheTextThroughABlankPage) {
@@ -170,7 +184,7 @@ TEST_F(IEPanelTest, LoadHtmlShowsTheTextThroughABlankPage) {
     ShowReport("<html><body><h1>Today</h1><p>Physical 80%</p></body></html>",
                "Today\n\nPhysical 80%");
     // The blank page, then the text itself.
-    EXPECT_EQ(Statuses, (TStatuses{3, 0, 3, 0}));
+    EXPECT_EQ(Statuses, (TStatuses{Navigating, Navigated, Navigating, Navigated}));
 }
 
 TEST_F(IEPanelTest, TheNewestOfTwoReportsWins) {
@@ -179,16 +193,38 @@ TEST_F(IEPanelTest, TheNewestOfTwoReportsWins) {
     // the newer text is loaded.
     Panel->LoadHtml("<p>older</p>");
     ShowReport("<p>newer</p>", "newer");
-    EXPECT_EQ(Statuses, (TStatuses{3, 0, 3, 0}));
+    EXPECT_EQ(Statuses, (TStatuses{Navigating, Navigated, Navigating, Navigated}));
 
     // The second arrives while the first is already being loaded.
     Statuses.clear();
     Panel->LoadHtml("<p>first</p>");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Statuses.size() >= 3; }, EngineTimeout));
     ShowReport("<p>second</p>", "second");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Statuses.back() == TIEPanel::bsNavigated; },
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Statuses.back() == Navigated; },
                                 EngineTimeout));
     EXPECT_EQ(PlainText(View()), "second");
+}
+
+// Reports sent close together, as quick presses of Enter in the name field send them: pairs
+// of reports some ms apart, each pair sent while the one before it still loads. A blank page
+// asked for while another page loads used to end unreported, and its report never showed.
+TEST_F(IEPanelTest, TheNewestOfReportsSentCloseTogetherShows) {
+    ShowWindow();
+    ShowReport("<p>start</p>", "start");
+    int pair = 0;
+    for (const int apart : {0, 10, 30, 50, 80, 120, 30, 50}) {
+        SCOPED_TRACE(apart);
+        ++pair;
+        const QString newer = QStringLiteral("newer%1").arg(pair);
+        Panel->LoadHtml(QStringLiteral("<p>older%1</p>").arg(pair));
+        QTest::qWait(apart);
+        Panel->LoadHtml("<p>" + newer + "</p>");
+        // The newer text is on its way once the page's address holds it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return View()->url().toString().contains(newer); },
+                                    EngineTimeout));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PlainText(View()) == "newer8"; }, EngineTimeout));
+    EXPECT_EQ(Statuses.back(), Navigated);
 }
 
 TEST_F(IEPanelTest, RequestForANewWindowIsRefused) {
@@ -250,16 +286,16 @@ TEST_F(IEPanelTest, ErrorPageIsRetriedAFewTimesOnly) {
     const QUrl missing("file:///nonexistent-trivane-report/page.html");
     const int tries = 1 + TIEPanel::MaxErrorRetries;
     Panel->Navigate(missing);
-    ASSERT_TRUE(WaitFor(TIEPanel::bsErrorPage, tries));
+    ASSERT_TRUE(WaitFor(ErrorPage, tries));
     EXPECT_EQ(View()->url(), missing);
     // A retry would start within a fraction of a second of the failure before it.
-    EXPECT_FALSE(QTest::qWaitFor([&] { return Count(TIEPanel::bsNavigating) > tries; }, 2000));
-    EXPECT_EQ(Count(TIEPanel::bsErrorPage), tries);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return Count(Navigating) > tries; }, 2000));
+    EXPECT_EQ(Count(ErrorPage), tries);
 
     // A new navigation gets tries of its own.
     Statuses.clear();
     Panel->Navigate(missing);
-    ASSERT_TRUE(WaitFor(TIEPanel::bsErrorPage, tries));
+    ASSERT_TRUE(WaitFor(ErrorPage, tries));
 }
 
 TEST_F(IEPanelTest, BrowserWhoseProcessEndsIsReplacedAtTheNextPaint) {
@@ -270,7 +306,7 @@ TEST_F(IEPanelTest, BrowserWhoseProcessEndsIsReplacedAtTheNextPaint) {
     ASSERT_GT(pid, 0);
 
     ASSERT_EQ(kill(pid_t(pid), SIGKILL), 0);
-    ASSERT_TRUE(WaitFor(TIEPanel::bsQuit));
+    ASSERT_TRUE(WaitFor(Quit));
     EXPECT_EQ(Panel->Browser(), nullptr);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return Panel->Browser() != nullptr; }, EngineTimeout));
@@ -284,7 +320,7 @@ TEST_F(IEPanelTest, BrowserDestroyedElsewhereIsReplacedAtTheNextPaint) {
     Panel->LoadHtml("<p>pending</p>");
     delete Panel->Browser();
     EXPECT_EQ(Panel->Browser(), nullptr);
-    EXPECT_EQ(Statuses.back(), TIEPanel::bsQuit);
+    EXPECT_EQ(Statuses.back(), Quit);
 
     // The panel asks for the paint that creates the next browser; the text that was
     // waiting went with the old one.
@@ -352,6 +388,117 @@ TEST(IEPanelFailure, MissingEngineIsReportedOnceAndNeverRetried) {
         panel->Navigate(QUrl("about:blank"));
         EXPECT_EQ(panel->Browser(), nullptr);
     }
+}
+
+// A browser control that only notes what the panel asks of it; each test plays the engine's
+// reports itself, in the order it needs.
+class TFakeBrowser : public QWidget, public IBrowser {
+public:
+    explicit TFakeBrowser(QWidget* Parent) : QWidget(Parent) {}
+
+    QWidget* Widget() override { return this; }
+    void Load(const QUrl& Url) override {
+        Asked.push_back(Url.toString());
+        FUrl = Url;
+    }
+    void SetHtml(const QString& Html) override {
+        Asked.push_back(Html);
+        FUrl = QUrl(QStringLiteral("data:text/html,") + Html);
+    }
+    QUrl Url() const override { return FUrl; }
+
+    // The engine's reports of one navigation: its start and where it ended.
+    void Completes() {
+        OnNavigating();
+        OnNavigated(FUrl, false);
+    }
+    void EndsOnAnErrorPage() {
+        OnNavigating();
+        OnNavigated(FUrl, true);
+    }
+
+    // Pages and texts in the order the panel asked for them.
+    std::vector<QString> Asked;
+
+private:
+    QUrl FUrl;
+};
+
+class TFakePanel : public TIEPanel {
+public:
+    using TIEPanel::TIEPanel;
+    TFakeBrowser* Fake = nullptr;
+
+protected:
+    IBrowser* NewBrowser() override { return Fake = new TFakeBrowser(this); }
+};
+
+class IEPanelOrder : public testing::Test {
+protected:
+    void SetUp() override {
+        Window.resize(200, 100);
+        Panel = new TFakePanel(&Window);
+        Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+        ASSERT_NE(Panel->Fake, nullptr);
+    }
+    TFakeBrowser& Browser() { return *Panel->Fake; }
+    using TAsked = std::vector<QString>;
+
+    QWidget Window;
+    TFakePanel* Panel;
+};
+
+// The engine reports the start and the end of the page's loading, not of each navigation:
+// a navigation asked for while another is under way may never be reported.
+TEST_F(IEPanelOrder, NewerTextWaitsForTheLoadUnderWayThenTheNewestShows) {
+    Panel->LoadHtml("a");
+    Browser().Completes();
+    EXPECT_EQ(Browser().Asked, (TAsked{"about:blank", "a"}));
+
+    Panel->LoadHtml("b");
+    Panel->LoadHtml("c");
+    EXPECT_EQ(Browser().Asked, (TAsked{"about:blank", "a"}));
+    Browser().Completes();
+    EXPECT_EQ(Browser().Asked, (TAsked{"about:blank", "a", "about:blank"}));
+    Browser().Completes();
+    EXPECT_EQ(Browser().Asked, (TAsked{"about:blank", "a", "about:blank", "c"}));
+    Browser().Completes();
+    EXPECT_EQ(Browser().Asked.size(), 4u);
+
+    // Before the blank page has completed, a newer text takes the older one's place.
+    Panel->LoadHtml("d");
+    Panel->LoadHtml("e");
+    Browser().Completes();
+    EXPECT_EQ(Browser().Asked,
+              (TAsked{"about:blank", "a", "about:blank", "c", "about:blank", "e"}));
+}
+
+TEST_F(IEPanelOrder, TextWhoseBlankPageCannotBeHadIsDroppedAndTheNextOneShows) {
+    Panel->LoadHtml("a");
+    for (int i = 0; i <= TIEPanel::MaxErrorRetries; ++i)
+        Browser().EndsOnAnErrorPage();
+    EXPECT_EQ(Browser().Asked, TAsked(1 + TIEPanel::MaxErrorRetries, "about:blank"));
+
+    Panel->LoadHtml("b");
+    Browser().OnNavigating();
+    Browser().OnStopped(QUrl("about:blank"));
+    Panel->LoadHtml("c");
+    Browser().Completes();
+    EXPECT_EQ(Browser().Asked.back(), "c");
+    EXPECT_EQ(std::count(Browser().Asked.begin(), Browser().Asked.end(), "b"), 0);
+}
+
+// A text that was loading when it stopped is done with; the one waiting for it goes on.
+TEST_F(IEPanelOrder, StoppedTextLetsTheWaitingOneGoOn) {
+    Panel->LoadHtml("a");
+    Browser().Completes();
+    Panel->LoadHtml("b");
+    Browser().OnNavigating();
+    Browser().OnStopped(QUrl("data:text/html,a"));
+    EXPECT_EQ(Browser().Asked.back(), "about:blank");
+    Browser().Completes();
+    EXPECT_EQ(Browser().Asked.back(), "b");
 }
 
 }  // namespace

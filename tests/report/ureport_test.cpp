@@ -1,8 +1,11 @@
 #include "report/ureport.h"
 
+#include "bio/ubiocoll.h"
 #include "lang/ulang.h"
 
 #include <QLocale>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -149,8 +152,27 @@ TEST_F(Report, OrderOfCyclesIsFixed) {
         at = next;
     }
     for (const char* colour :
-         {"EA1010", "10AA10", "1010AA", "000080", "800080", "808000", "800000"}) {
+         {"EA1010", "10AA10", "1010AA", "800000", "800080", "008080", "000080"}) {
         EXPECT_EQ(table.count(QStringLiteral("#%1").arg(colour)), 2) << colour;
+    }
+}
+
+// The chart keeps a colour as 0x00BBGGRR, a page as #RRGGBB: a cycle whose bar was meant to
+// wear the chart's colour must not show its bytes the wrong way round.
+TEST_F(Report, LastFourBarsWearTheChartsColours) {
+    const QString table = Build(RequestAtAge(0))[31];
+    for (size_t i = 3; i < DefaultCycles.size(); ++i) {
+        const TDefaultCycle& cycle = DefaultCycles[i];
+        SCOPED_TRACE(cycle.Name);
+        const QString chart = QString::asprintf("%02X%02X%02X", cycle.Colour & 0xFF,
+                                                (cycle.Colour >> 8) & 0xFF,
+                                                (cycle.Colour >> 16) & 0xFF);
+        const qsizetype row =
+            table.indexOf(QStringLiteral("<b> %1: </b></td><td><table").arg(cycle.Name));
+        ASSERT_GE(row, 0);
+        const QString opening = QStringLiteral(R"(face="Tahoma" color="#)");
+        const qsizetype colour = table.indexOf(opening, row) + opening.size();
+        EXPECT_EQ(table.mid(colour, 6), chart);
     }
 }
 
@@ -187,10 +209,38 @@ TEST_F(Report, FirstTokenOfALineDecidesAndOtherLinesStay) {
     EXPECT_EQ(lines[3], "%desc%");  // tokens are case-sensitive
 }
 
-TEST_F(Report, LongNamesAreCut) {
+TEST_F(Report, LongNamesAreCutBetweenCharacters) {
+    const QString x254(PersonNameCapacity - 1, u'x');
+    // A thumbs-up with a skin tone: four UTF-16 units, one character.
+    const QString thumb = QStringLiteral(u"\U0001F44D\U0001F3FD");
+    struct TCase {
+        const char* What;
+        QString Name;
+        QString Shown;
+    };
+    const std::vector<TCase> cases = {
+        {"plain letters", QString(300, u'x'), QString(PersonNameCapacity, u'x')},
+        {"an emoji across the cut", x254 + thumb + "yy", x254 + thumb},
+        {"a letter and its accent", x254 + QStringLiteral(u"e\u0301z"),
+         x254 + QStringLiteral(u"e\u0301")},
+        {"emojis only", thumb.repeated(300), thumb.repeated(PersonNameCapacity)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TReportRequest request = RequestAtAge(0);
+        request.PersonName = c.Name;
+        EXPECT_EQ(Build(request)[24], c.Shown + "<br>( 1/1/2000 )<br><br><br><p>");
+    }
+}
+
+// Characters that HTML and XML forbid would make the page unreadable to strict readers.
+TEST_F(Report, NameLosesCharactersThatPagesForbid) {
     TReportRequest request = RequestAtAge(0);
-    request.PersonName = QString(300, u'x');
-    EXPECT_TRUE(Build(request)[24].startsWith(QString(PersonNameCapacity, u'x') + "<br>("));
+    request.PersonName = QStringLiteral(u"a\u0001b\u001Fc\rd\te\nf\uFFFEg\uFFFF<h") +
+                         QChar(0xD800) + QStringLiteral("i");
+    EXPECT_EQ(Build(request)[24],
+              QStringLiteral(u"a\uFFFDb\uFFFDc\uFFFDd\te\nf\uFFFDg\uFFFD&lt;h\uFFFDi") +
+                  "<br>( 1/1/2000 )<br><br><br><p>");
 }
 
 TEST_F(Report, FollowsTheLocale) {
