@@ -352,7 +352,7 @@ TEST(MonitorClock, ClockPastTheLastDaySaysSoOnceAndCarriesOn) {
 
     now = Morning;
     window->ShowWindow();
-    EXPECT_EQ(window->Chart()->Title(), "Ann - 1/1/2000");
+    EXPECT_EQ(window->Chart()->Title(), Titled("Ann", "1/1/2000"));
     EXPECT_EQ(window->Chart()->AxesDrawer()->TodayDay, 16);
 }
 
