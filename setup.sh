@@ -43,7 +43,8 @@ case "$mode" in
     ;;
   test)
     install_missing
-    build
+    # A new warning fails the tests like a failed test; the benchmarks run once each.
+    build -DTRIVANE_WERROR=ON -DTRIVANE_BENCH=ON
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
     ;;
   *)

@@ -1,49 +1,43 @@
 #include "app/ubmonitor.h"
 #include "app/ucommandline.h"
 #include "app/usignals.h"
+#include "app/ustartup.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <memory>
 
 namespace {
 
-// Charts are drawn by widgets, which need a GUI application; without a display the
-// offscreen platform stands in. The report needs neither.
-bool DrawsChart(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        if (argument == "--chart" || argument.startsWith("--chart="))
+// Charts are drawn by widgets, which need a GUI application; the report needs none.
+bool DrawsChart(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--chart") || argument.startsWith(QLatin1String("--chart=")))
             return true;
     }
     return false;
 }
 
-// A headless run under a service or a bare shell often has no runtime folder; Qt then
-// makes the same one itself but says so on standard error, which must carry only our
-// own messages.
-void EnsureRuntimeDir() {
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        return;
-    const QByteArray dir = "/tmp/runtime-" + QByteArray::number(getuid());
-    if (mkdir(dir.constData(), 0700) == 0 || errno == EEXIST)
-        qputenv("XDG_RUNTIME_DIR", dir);
+void SetIdentity() {
+    QCoreApplication::setApplicationName(QStringLiteral("trivane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TRIVANE_VERSION));
 }
 
 // The program a user keeps running: the window starts hidden behind its tray icon and the
 // program ends through the tray menu, the end of the session or a signal.
-int RunMonitor(int argc, char** argv) {
+int RunMonitor(TQtArguments& qtArguments) {
+    if (const QByteArray missing = MissingDisplay(); !missing.isEmpty()) {
+        std::fprintf(stderr, "trivane: %s\n", missing.constData());
+        return ExitFailure;
+    }
     // No shared OpenGL contexts are asked for here: the report view's engine makes its
     // own the first time a report is shown, so an idle program loads no OpenGL driver.
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = StartGuiApplication(qtArguments);
     QApplication::setQuitOnLastWindowClosed(false);
-    QCoreApplication::setApplicationName(QStringLiteral("trivane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TRIVANE_VERSION));
+    SetIdentity();
     TQuitOnSignals quitOnSignals;
     TBMonitor window;
     if (!window.TrayAvailable())
@@ -54,18 +48,20 @@ int RunMonitor(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a file size limit a write then fails and is reported, instead of the signal
+    // killing the program halfway through a file.
+    std::signal(SIGXFSZ, SIG_IGN);
+    TQtArguments qtArguments(argc > 0 ? argv[0] : nullptr);
     if (argc < 2)
-        return RunMonitor(argc, argv);
+        return RunMonitor(qtArguments);
+
+    const QStringList arguments = ProgramArguments(argc, argv);
+    PrepareHeadless();
     std::unique_ptr<QCoreApplication> app;
-    if (DrawsChart(argc, argv)) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        EnsureRuntimeDir();
-        app = std::make_unique<QApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    QCoreApplication::setApplicationName(QStringLiteral("trivane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TRIVANE_VERSION));
-    return RunCommandLine(QCoreApplication::arguments().mid(1));
+    if (DrawsChart(arguments))
+        app = std::make_unique<QApplication>(qtArguments.Argc, qtArguments.Argv);
+    else
+        app = std::make_unique<QCoreApplication>(qtArguments.Argc, qtArguments.Argv);
+    SetIdentity();
+    return RunCommandLine(arguments);
 }

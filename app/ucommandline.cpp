@@ -1,27 +1,27 @@
 #include "app/ucommandline.h"
 
+#include "app/usavefile.h"
 #include "bio/ubio.h"
 #include "lang/ulang.h"
+#include "lang/utext.h"
 #include "report/ureport.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
-#include <QRegularExpression>
-#include <QSaveFile>
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <map>
+#include <new>
 #include <optional>
 #include <vector>
 
 namespace {
+
+// Input that was right, and a run that still could not be done; the message is one line.
+class ERunFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 const char* const Usage =
     "Usage: trivane                        start the biorhythm monitor in the notification area\n"
@@ -52,7 +52,8 @@ const char* const Usage =
     "  --version                           show the version\n"
     "\n"
     "A written file appears whole or not at all. Bad input is reported on standard error\n"
-    "with exit status 2 and changes no file.\n";
+    "with exit status 2 and changes no file; a file that cannot be written is reported\n"
+    "with exit status 1 and left as it was.\n";
 
 struct TOptions {
     bool Report = false;
@@ -114,8 +115,9 @@ TOptions ParseOptions(const QStringList& arguments) {
         }
         const auto valued = Valued.find(option);
         if (valued == Valued.end()) {
-            Fail(option.startsWith(u'-') ? QStringLiteral("unknown option '%1'").arg(option)
-                                         : QStringLiteral("unexpected argument '%1'").arg(option));
+            Fail(option.startsWith(u'-')
+                     ? QStringLiteral("unknown option %1").arg(Quoted(option))
+                     : QStringLiteral("unexpected argument %1").arg(Quoted(option)));
         }
         std::optional<QString>& slot = options.*(valued->second);
         if (slot)
@@ -131,97 +133,49 @@ TOptions ParseOptions(const QStringList& arguments) {
     return options;
 }
 
-// A pattern that must match the whole text: a plain '$' also matches before a final line
-// feed, so "2000-01-01\n" would pass for a date.
-QRegularExpression WholeText(const QString& pattern) {
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
-}
-
-// The date of "YYYY-MM-DD" (the captures 1..3 of a match) as a day number, with a
-// message that says what is wrong with it.
-DayNumber CheckedDayNumber(const QString& text, const QRegularExpressionMatch& match) {
-    const int year = match.captured(1).toInt();
-    const int month = match.captured(2).toInt();
-    const int day = match.captured(3).toInt();
-    if (year < 1)
-        Fail(QStringLiteral("year of '%1' is outside 1..9999").arg(text));
-    if (month < 1 || month > 12)
-        Fail(QStringLiteral("month of '%1' is outside 1..12").arg(text));
-    try {
-        return EncodeDayNumber(year, month, day);
-    } catch (const EConvertError&) {
-        Fail(QStringLiteral("the date '%1' does not exist").arg(text));
-    }
-}
-
-TDateTime MomentOf(DayNumber day, int hour, int minute, int second) {
-    int32_t year = 0;
-    int32_t month = 0;
-    int32_t dayOfMonth = 0;
-    DecodeDayNumber(day, year, month, dayOfMonth);
-    return EncodeDateTime(year, month, dayOfMonth, hour, minute, second);
-}
-
 // Midnight of the calendar day of a moment.
 TDateTime DateOf(TDateTime moment) {
-    return MomentOf(DayNumberOf(moment), 0, 0, 0);
-}
-
-// True when resolving the path runs into a loop of symbolic links.
-bool LinksLoop(const QString& path) {
-    char resolved[PATH_MAX];
-    return !realpath(QFile::encodeName(path).constData(), resolved) && errno == ELOOP;
+    return DayNumberOf(moment) - DayNumberOffset;
 }
 
 // Refuses a target that cannot become the file before anything is computed.
 void CheckTarget(const QString& option, const QString& path) {
     if (path.isEmpty())
         Fail(QStringLiteral("option %1 needs a file name").arg(option));
-    const QFileInfo target(path);
-    if (target.isDir())
-        Fail(QStringLiteral("'%1' is a folder, not a file").arg(path));
-    // Saving renames a new file over the target, which would put a plain file in place of
-    // a FIFO, a device or a loop of links; a link to a plain file is followed and its
-    // target replaced, a link to a missing file makes it.
-    if (target.exists() && !target.isFile())
-        Fail(QStringLiteral("'%1' is not a regular file").arg(path));
-    if (LinksLoop(path))
-        Fail(QStringLiteral("'%1' is a loop of links").arg(path));
-    if (target.exists() && !target.isWritable())
-        Fail(QStringLiteral("'%1' is not writable").arg(path));
-    if (!QFileInfo(target.absolutePath()).isDir())
-        Fail(QStringLiteral("cannot write '%1': the folder does not exist").arg(path));
+    if (const QString problem = SaveTargetProblem(path); !problem.isEmpty())
+        Fail(problem);
 }
 
-// The file appears whole or not at all: written beside the target, then renamed.
-void SaveWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        Fail(QStringLiteral("cannot write '%1': %2").arg(path, file.errorString()));
-    if (!write(file)) {
-        file.cancelWriting();
-        Fail(QStringLiteral("cannot write '%1'").arg(path));
+// Standard output that cannot take what was asked for (a full disk, a closed pipe) is a
+// failure like a file that cannot be written.
+void WriteStandardOutput(const QByteArray& text) {
+    if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size()) ||
+        std::fflush(stdout) != 0) {
+        throw ERunFailure("cannot write to standard output");
     }
-    if (!file.commit())
-        Fail(QStringLiteral("cannot write '%1': %2").arg(path, file.errorString()));
 }
 
 void WriteReport(const QByteArray& page, const std::optional<QString>& path) {
-    if (!path) {
-        if (std::fwrite(page.constData(), 1, page.size(), stdout) != size_t(page.size()) ||
-            std::fflush(stdout) != 0) {
-            Fail(QStringLiteral("cannot write to standard output"));
-        }
-        return;
-    }
-    SaveWhole(*path, [&page](QIODevice& file) { return file.write(page) == page.size(); });
+    if (path)
+        SaveFileWhole(*path, page);
+    else
+        WriteStandardOutput(page);
 }
 
 QString CheckedName(const std::optional<QString>& name, const char* fallback) {
-    const QString text = name.value_or(QString::fromUtf8(fallback));
-    if (text.size() > PersonNameCapacity)
-        Fail(QStringLiteral("the name is longer than %1 characters").arg(PersonNameCapacity));
-    return text;
+    return ParseName(name.value_or(QString::fromUtf8(fallback)));
+}
+
+// The moment shown: --now, else the clock, which cannot be shown past 31 December 9999.
+TDateTime NowOf(const TOptions& options, const TClock& clock) {
+    if (options.Now)
+        return ParseMoment(*options.Now);
+    try {
+        return clock();
+    } catch (const EConvertError&) {
+        throw ERunFailure(
+            "the clock reads a date outside the years 1..9999: give the moment with --now");
+    }
 }
 
 // Options that only one of the two modes knows are refused in the other.
@@ -232,7 +186,7 @@ void RefuseOptions(const char* mode, const std::vector<std::pair<const char*, bo
     }
 }
 
-int RunReport(const TOptions& options) {
+int RunReport(const TOptions& options, const TClock& clock) {
     RefuseOptions("--report", {{"--period", bool(options.Period)},
                                {"--cycles", bool(options.Cycles)},
                                {"--size", bool(options.Size)},
@@ -242,7 +196,7 @@ int RunReport(const TOptions& options) {
                                {"--combine", options.Combine}});
     TReportRequest request;
     request.PersonName = CheckedName(options.Name, "Orvel");
-    request.Today = options.Now ? ParseMoment(*options.Now) : Clock();
+    request.Today = NowOf(options, clock);
     request.BirthDate = options.Birth ? ParseDate(*options.Birth) : DateOf(request.Today);
     request.Period = 30;
     if (options.Output)
@@ -264,7 +218,7 @@ struct TChartRequest {
     TChartInputs Inputs;
 };
 
-TChartRequest ChartRequestOf(const TOptions& options) {
+TChartRequest ChartRequestOf(const TOptions& options, const TClock& clock) {
     RefuseOptions("--chart", {{"--output", bool(options.Output)}});
     if (!options.Second && options.SecondName)
         Fail(QStringLiteral("option --second-name needs --second"));
@@ -274,7 +228,7 @@ TChartRequest ChartRequestOf(const TOptions& options) {
     TChartRequest request;
     request.Path = *options.Chart;
     TChartInputs& inputs = request.Inputs;
-    inputs.Now = options.Now ? ParseMoment(*options.Now) : Clock();
+    inputs.Now = NowOf(options, clock);
     inputs.Person.Name = CheckedName(options.Name, "Orvel");
     inputs.Person.Birth = DayNumberOf(options.Birth ? ParseDate(*options.Birth) : inputs.Now);
     if (options.Period)
@@ -289,9 +243,9 @@ TChartRequest ChartRequestOf(const TOptions& options) {
     try {
         ChartWindowAround(inputs.Now, inputs.Period);
     } catch (const EConvertError&) {
-        Fail(QStringLiteral("a window of %1 days around '%2' starts before the year 1")
+        Fail(QStringLiteral("a window of %1 days around %2 starts before the year 1")
                  .arg(inputs.Period)
-                 .arg(options.Now.value_or(QStringLiteral("now"))));
+                 .arg(options.Now ? Quoted(*options.Now) : QStringLiteral("now")));
     }
     CheckTarget(QStringLiteral("--chart"), request.Path);
     return request;
@@ -306,114 +260,45 @@ QImage DrawChart(const TChartInputs& Inputs) {
     return panel.Bitmap().Bitmap().copy(QRect(QPoint(0, 0), Inputs.Size));
 }
 
-int RunChart(const TOptions& options) {
-    const TChartRequest request = ChartRequestOf(options);
+int RunChart(const TOptions& options, const TClock& clock) {
+    const TChartRequest request = ChartRequestOf(options, clock);
     const QImage picture = DrawChart(request.Inputs);
+    if (picture.isNull())
+        throw std::bad_alloc();
     // Qt maps quality 50 to zlib level 4, which saves a chart in little more than half the
     // time of the default level for a slightly larger file; the pixels are the same.
     constexpr int PngQuality = 50;
-    SaveWhole(request.Path,
-              [&picture](QIODevice& file) { return picture.save(&file, "PNG", PngQuality); });
+    SaveFileWhole(request.Path,
+                  [&picture](QIODevice& file) { return picture.save(&file, "PNG", PngQuality); });
     return ExitOk;
 }
 
 }  // namespace
 
-TDateTime ParseDate(const QString& text) {
-    static const QRegularExpression Date =
-        WholeText(QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})"));
-    const QRegularExpressionMatch match = Date.match(text);
-    if (!match.hasMatch())
-        Fail(QStringLiteral("'%1' is not a date of the form YYYY-MM-DD").arg(text));
-    return MomentOf(CheckedDayNumber(text, match), 0, 0, 0);
-}
-
-TDateTime ParseMoment(const QString& text) {
-    static const QRegularExpression Moment = WholeText(
-        QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?"));
-    const QRegularExpressionMatch match = Moment.match(text);
-    if (!match.hasMatch()) {
-        Fail(QStringLiteral("'%1' is not a moment of the form YYYY-MM-DDTHH:MM[:SS]").arg(text));
-    }
-    const DayNumber day = CheckedDayNumber(text, match);
-    const int hour = match.captured(4).toInt();
-    const int minute = match.captured(5).toInt();
-    const int second = match.captured(6).toInt();
-    if (hour > 23 || minute > 59 || second > 59) {
-        Fail(QStringLiteral("the time of '%1' does not exist").arg(text));
-    }
-    return MomentOf(day, hour, minute, second);
-}
-
-int32_t ParsePeriod(const QString& text) {
-    static const QRegularExpression Digits = WholeText(QStringLiteral("[0-9]{1,9}"));
-    const int32_t period = Digits.match(text).hasMatch() ? text.toInt() : -1;
-    if (period < 10 || period > 365 || period % 5 != 0)
-        Fail(QStringLiteral("period '%1' is not one of 10, 15, ..., 365 days").arg(text));
-    return period;
-}
-
-QSize ParseSize(const QString& text) {
-    static const QRegularExpression Size = WholeText(QStringLiteral("([0-9]{1,9})x([0-9]{1,9})"));
-    const QRegularExpressionMatch match = Size.match(text);
-    if (!match.hasMatch())
-        Fail(QStringLiteral("'%1' is not a size of the form WIDTHxHEIGHT").arg(text));
-    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
-    const auto outside = [](int side) { return side < MinChartSide || side > MaxChartSide; };
-    if (outside(size.width()) || outside(size.height())) {
-        Fail(QStringLiteral("size '%1' is outside %2..%3 each way")
-                 .arg(text)
-                 .arg(MinChartSide)
-                 .arg(MaxChartSide));
-    }
-    return size;
-}
-
-std::vector<bool> ParseCycles(const QString& text) {
-    std::vector<bool> shown(DefaultCycles.size(), false);
-    if (text.trimmed().isEmpty())
-        return shown;
-    for (const QString& item : text.split(u',')) {
-        const QString cycle = item.trimmed();
-        bool isNumber = false;
-        const int index = cycle.toInt(&isNumber);
-        size_t found = shown.size();
-        for (size_t i = 0; i < DefaultCycles.size(); ++i) {
-            const bool matches = isNumber ? index == int(i)
-                                          : cycle.compare(QLatin1String(DefaultCycles[i].Name),
-                                                          Qt::CaseInsensitive) == 0;
-            if (matches)
-                found = i;
-        }
-        if (found == shown.size())
-            Fail(QStringLiteral("unknown cycle '%1': give 0..6 or a name such as Physical")
-                     .arg(cycle));
-        shown[found] = true;
-    }
-    return shown;
-}
-
-int RunCommandLine(const QStringList& arguments) {
+int RunCommandLine(const QStringList& arguments, const TClock& clock) {
     try {
         const TOptions options = ParseOptions(arguments);
         if (options.Help) {
-            std::fputs(Usage, stdout);
+            WriteStandardOutput(Usage);
             return ExitOk;
         }
         if (options.Version) {
-            std::printf("trivane %s\n", qPrintable(QCoreApplication::applicationVersion()));
+            WriteStandardOutput("trivane " + QCoreApplication::applicationVersion().toUtf8() + '\n');
             return ExitOk;
         }
         if (options.Report && options.Chart)
             Fail(QStringLiteral("give either --report or --chart, not both"));
         if (options.Chart)
-            return RunChart(options);
+            return RunChart(options, clock);
         if (!options.Report)
             Fail(QStringLiteral("nothing to do: give --report or --chart (see --help)"));
-        return RunReport(options);
+        return RunReport(options, clock);
     } catch (const ECommandLine& error) {
         std::fprintf(stderr, "trivane: %s\n", error.what());
         return ExitUsage;
+    } catch (const std::bad_alloc&) {
+        std::fputs("trivane: out of memory; no file was changed\n", stderr);
+        return ExitFailure;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: %s\n", error.what());
         return ExitFailure;

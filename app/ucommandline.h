@@ -4,46 +4,24 @@
 // `trivane --chart FILE ...` draws the cycle chart; both exit when done.
 
 #include "bio/udays.h"
+#include "app/uparsers.h"
 
-#include <QSize>
-#include <QString>
 #include <QStringList>
 
-#include <cstdint>
-#include <stdexcept>
-#include <vector>
-
-// Bad input on the command line; the message is one line for the user.
-class ECommandLine : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+#include <functional>
 
 // Exit statuses of the command line.
 inline constexpr int ExitOk = 0;
+// A file or standard output could not be written, memory ran out, or the clock cannot be
+// read as a date.
 inline constexpr int ExitFailure = 1;
+// Bad input: nothing was written.
 inline constexpr int ExitUsage = 2;
 
-// "YYYY-MM-DD" to midnight of that day; throws ECommandLine for anything else, a
-// date that does not exist or a year outside 1..9999.
-TDateTime ParseDate(const QString& text);
-// "YYYY-MM-DDTHH:MM" or "YYYY-MM-DDTHH:MM:SS"; throws ECommandLine like ParseDate.
-TDateTime ParseMoment(const QString& text);
-
-// "10" .. "365" in steps of 5 days; throws ECommandLine otherwise.
-int32_t ParsePeriod(const QString& text);
-
-// Pixels each way of a chart picture.
-inline constexpr int MinChartSide = 50;
-inline constexpr int MaxChartSide = 8192;
-// "WIDTHxHEIGHT", each within MinChartSide..MaxChartSide; throws ECommandLine otherwise.
-QSize ParseSize(const QString& text);
-
-// Comma-separated catalogue numbers (0..6) or cycle names in any letter case, to the
-// shown flag of each default cycle; an empty text shows none. Throws ECommandLine for an
-// unknown cycle.
-std::vector<bool> ParseCycles(const QString& text);
+// Where the command line reads the moment when --now is not given.
+using TClock = std::function<TDateTime()>;
 
 // Runs the command line (without the program name) and returns the exit status;
-// output goes to standard output or the named file, messages to standard error.
-int RunCommandLine(const QStringList& arguments);
+// output goes to standard output or the named file, messages to standard error, one line
+// each.
+int RunCommandLine(const QStringList& arguments, const TClock& clock = Clock);

@@ -4,7 +4,9 @@
 
 #include "fuzzsupport.h"
 
-#include "app/ucommandline.h"
+#include "app/uparsers.h"
+#include "lang/utext.h"
+#include "report/ureport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +87,11 @@ void CheckCycles(const QString& Text, const std::vector<bool>& Shown) {
             "more or fewer cycles than named");
 }
 
+void CheckName(const QString& Text, const QString& Name) {
+    Require(Name == Text, "a name is not its text");
+    Require(CharacterCount(Name) <= PersonNameCapacity, "a name longer than a name may be");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -100,5 +107,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     Try<QSize>([&] { return ParseSize(Text); }, [&](const QSize& S) { CheckSize(Text, S); });
     Try<std::vector<bool>>([&] { return ParseCycles(Text); },
                            [&](const std::vector<bool>& C) { CheckCycles(Text, C); });
+    Try<QString>([&] { return ParseName(Text); }, [&](const QString& N) { CheckName(Text, N); });
     return 0;
 }

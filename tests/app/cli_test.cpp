@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <map>
+#include <optional>
 
 #include "qtprinters.h"
 
@@ -19,16 +25,32 @@ struct TRun {
     QByteArray Err;
 };
 
-// StandardOutput, when given, is the file the program's standard output goes to.
-TRun Trivane(const QStringList& arguments, const QString& StandardOutput = {}) {
+struct TSetup {
+    // The file the program's standard output goes to, when given.
+    QString StandardOutput = {};
+    // Variables set, or removed when without a value, on top of the usual ones.
+    std::map<QString, std::optional<QString>> Environment = {};
+    // Runs in the child just before the program starts.
+    std::function<void()> Child = {};
+};
+
+TRun Trivane(const QStringList& arguments, const TSetup& Setup = {}) {
     QProcess process;
-    if (!StandardOutput.isEmpty())
-        process.setStandardOutputFile(StandardOutput);
+    if (!Setup.StandardOutput.isEmpty())
+        process.setStandardOutputFile(Setup.StandardOutput);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "en_US.UTF-8");
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
+    for (const auto& [name, value] : Setup.Environment) {
+        if (value)
+            environment.insert(name, *value);
+        else
+            environment.remove(name);
+    }
     process.setProcessEnvironment(environment);
+    if (Setup.Child)
+        process.setChildProcessModifier(Setup.Child);
     process.start(TRIVANE_BINARY, arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -145,6 +167,12 @@ TEST(CommandLine, BadInputChangesNothing) {
     const QString loop = dir.filePath("loop.html");
     ASSERT_TRUE(QFile::link(dir.filePath("loop2.html"), loop));
     ASSERT_TRUE(QFile::link(loop, dir.filePath("loop2.html")));
+    const QString linked = dir.filePath("linked.html");
+    ASSERT_TRUE(QFile::copy(existing, linked));
+    ASSERT_EQ(link(QFile::encodeName(linked).constData(),
+                   QFile::encodeName(dir.filePath("second-name.html")).constData()),
+              0);
+    const QString thumb = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");
     const TBadInput cases[] = {
         {{"--report", "--bogus"}, "unknown option '--bogus'"},
         {{"--report", "stray"}, "unexpected argument 'stray'"},
@@ -171,6 +199,16 @@ TEST(CommandLine, BadInputChangesNothing) {
         {{"--report", "--output", loop}, "is a loop of links"},
         {{"--name", "Ann"}, "nothing to do: give --report or --chart"},
         {{"--report", "--period", "30"}, "option --period does not go with --report"},
+        {{"--report", "--output", linked}, "has 2 hard links, which replacing it would split"},
+        // Characters as a reader counts them: 256 thumbs-up with a skin tone are too many.
+        {{"--report", "--name", thumb.repeated(256)}, "the name is longer than 255 characters"},
+        // What the user typed is quoted, control characters made visible.
+        {{"--report", "--now", "2024-01-01T12:00\n"}, "'2024-01-01T12:00\\n' is not a moment"},
+        {{"--report", "\x1b[31mRED"}, "unexpected argument '\\e[31mRED'"},
+        // Qt's own options are nobody's here.
+        {{"--report", "-reverse"}, "unknown option '-reverse'"},
+        {{"--report", "--reverse"}, "unknown option '--reverse'"},
+        {{"--report", "-platform", "xcb"}, "unknown option '-platform'"},
     };
     for (const TBadInput& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
@@ -184,22 +222,29 @@ TEST(CommandLine, BadInputChangesNothing) {
             EXPECT_TRUE(run.Err.startsWith("trivane: ")) << run.Err.constData();
             EXPECT_TRUE(run.Err.contains(c.Message)) << run.Err.constData();
             EXPECT_EQ(run.Err.count('\n'), 1);
+            EXPECT_FALSE(run.Err.contains('\x1b'));
         }
         EXPECT_EQ(Contents(existing), "keep me");
+        EXPECT_EQ(Contents(linked), "keep me");
         EXPECT_FALSE(QFile::exists(fresh));
         EXPECT_FALSE(QFile::exists(missingFolder));
         EXPECT_TRUE(IsFifo(fifo));
         EXPECT_TRUE(QFileInfo(loop).isSymLink());
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"existing.html"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"existing.html", "linked.html", "second-name.html"}));
 }
 
+// Help and version too: a script that saves them must learn that they were not written.
 TEST(CommandLine, StandardOutputThatCannotBeWrittenIsAnError) {
     if (!QFileInfo("/dev/full").isWritable())
         GTEST_SKIP() << "no /dev/full";
-    const TRun run = Trivane(BirthDay, "/dev/full");
-    EXPECT_EQ(run.ExitCode, 2);
-    EXPECT_EQ(run.Err, "trivane: cannot write to standard output\n");
+    for (const QStringList& arguments : {BirthDay, QStringList{"--help"}, QStringList{"--version"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const TRun run = Trivane(arguments, {.StandardOutput = "/dev/full"});
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Err, "trivane: cannot write to standard output\n");
+    }
 }
 
 // A chart of 30 days around the afternoon of 16 December 2026.
@@ -286,6 +331,11 @@ TEST(CommandLine, BadChartInputChangesNothing) {
         {{"--report"}, "give either --report or --chart, not both"},
         {{"--now", "0001-01-05T12:00"},
          "a window of 30 days around '0001-01-05T12:00' starts before the year 1"},
+        // Qt's own options are nobody's here; a value that looks like one is a value.
+        {{"-style", "windows"}, "unknown option '-style'"},
+        {{"-qwindowgeometry", "10x10"}, "unknown option '-qwindowgeometry'"},
+        {{"-plugin", "evdevmouse"}, "unknown option '-plugin'"},
+        {{"--name", "-reverse", "-reverse"}, "unknown option '-reverse'"},
     };
     for (const TBadInput& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
@@ -309,6 +359,140 @@ TEST(CommandLine, BadChartInputChangesNothing) {
     EXPECT_TRUE(special.Err.contains("is not a regular file")) << special.Err.constData();
     EXPECT_TRUE(IsFifo(fifo));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"existing.png"});
+}
+
+// Names are as long as a reader counts them: 255 emoji with a skin tone fit.
+TEST(CommandLine, NamesAreCountedInCharacters) {
+    QTemporaryDir dir;
+    const QString thumb = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const TRun report = Trivane({"--report", "--name", grin.repeated(128)});
+    EXPECT_EQ(report.ExitCode, 0) << report.Err.constData();
+    const TRun chart = Trivane(QStringList{"--chart", dir.filePath("c.png"), "--name",
+                                           thumb.repeated(255), "--second", "1985-01-02",
+                                           "--second-name", thumb.repeated(255)});
+    EXPECT_EQ(chart.ExitCode, 0) << chart.Err.constData();
+}
+
+// Qt's platform comes from the environment, and the command line must not care: a session
+// that names a desktop platform, no display and no runtime folder still give a picture and
+// a report, and nothing on standard error. Values that look like Qt's options are values.
+TEST(CommandLine, NeedsNoDisplayWhateverTheEnvironmentSays) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chart.png");
+    for (const char* platform : {"xcb", "wayland", "nosuchplatform"}) {
+        SCOPED_TRACE(platform);
+        const TSetup setup{.Environment = {{"QT_QPA_PLATFORM", QString(platform)},
+                                           {"XDG_RUNTIME_DIR", std::nullopt}}};
+        QFile::remove(path);
+        const TRun chart = Trivane({"--chart", path, "--name", "-platform", "--bw", "--second",
+                                    "1985-01-02", "--second-name", "-reverse"},
+                                   setup);
+        EXPECT_EQ(chart.ExitCode, 0) << chart.Err.constData();
+        EXPECT_TRUE(chart.Err.isEmpty()) << chart.Err.constData();
+        EXPECT_EQ(QImage(path).size(), QSize(800, 400));
+        const TRun report = Trivane(BirthDay, setup);
+        EXPECT_EQ(report.ExitCode, 0);
+        EXPECT_TRUE(report.Err.isEmpty()) << report.Err.constData();
+    }
+}
+
+// A write that fails halfway, here at a file size limit as it would on a full disk, leaves
+// the old file or none, says so in one line and ends with status 1.
+TEST(CommandLine, AFailedWriteLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const QString report = dir.filePath("r.html");
+    const QString chart = dir.filePath("c.png");
+    const TSetup limited{.Child = [] {
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }};
+    const std::pair<QString, QStringList> runs[] = {
+        {report, BirthDay + QStringList{"--output", report}},
+        {chart, QStringList{"--chart", chart} + Chart},
+    };
+    for (const bool exists : {true, false}) {
+        for (const auto& [path, arguments] : runs) {
+            SCOPED_TRACE(arguments.join(' ').toStdString() + (exists ? ", replacing" : ", new"));
+            QFile::remove(report);
+            QFile::remove(chart);
+            if (exists) {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("precious");
+            }
+            const TRun run = Trivane(arguments, limited);
+            EXPECT_EQ(run.ExitCode, 1);
+            EXPECT_EQ(run.Err, "trivane: cannot write '" + path.toUtf8() + "': File too large; " +
+                                   (exists ? "the file is as it was" : "no file was made") + "\n");
+            EXPECT_EQ(QFile::exists(path), exists);
+            if (exists) {
+                EXPECT_EQ(Contents(path), "precious");
+            }
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), exists ? 1 : 0);
+        }
+    }
+}
+
+// Running out of memory is said as such, in one line, with status 1 and no file.
+TEST(CommandLine, OutOfMemoryIsSaidPlainly) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer reserves more address space than the limit leaves";
+#endif
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.png");
+    // A small chart draws within 100 MiB; this one needs 256 MiB for its picture alone.
+    const TSetup limited{.Child = [] {
+        const rlimit limit{300 << 20, 300 << 20};
+        setrlimit(RLIMIT_AS, &limit);
+    }};
+    const TRun run = Trivane({"--chart", path, "--size", "8192x8192"}, limited);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "trivane: out of memory; no file was changed\n");
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// Root writing a user's file leaves it the user's, with its mode.
+TEST(CommandLine, ReplacingKeepsOwnerGroupAndMode) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "giving a file away needs root";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("theirs.html");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0640), 0);
+    ASSERT_EQ(Trivane(BirthDay + QStringList{"--output", path}).ExitCode, 0);
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65534u);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(Contents(path), Trivane(BirthDay).Out);
+}
+
+// The tray program without a display: one line and status 1, never Qt's abort.
+TEST(TrayProgram, WithoutADisplaySaysSoInOneLine) {
+    const QByteArray none = "trivane: a graphical session is needed (no display found)\n";
+    const std::pair<std::map<QString, std::optional<QString>>, QByteArray> cases[] = {
+        {{{"QT_QPA_PLATFORM", std::nullopt}}, none},
+        {{{"QT_QPA_PLATFORM", "xcb"}}, none},
+        {{{"QT_QPA_PLATFORM", "wayland;xcb"}}, none},
+        {{{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":4093"}},
+         "trivane: a graphical session is needed: cannot connect to the display ':4093'\n"},
+        {{{"QT_QPA_PLATFORM", "nosuchplatform"}},
+         "trivane: the display platform 'nosuchplatform' could not be started\n"},
+    };
+    for (const auto& [environment, message] : cases) {
+        SCOPED_TRACE(message.constData());
+        const TRun run = Trivane({}, {.Environment = environment});
+        EXPECT_EQ(run.ExitCode, 1);  // -1 for a crash
+        EXPECT_EQ(run.Err, message);
+        EXPECT_TRUE(run.Out.isEmpty());
+    }
 }
 
 }  // namespace

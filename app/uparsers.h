@@ -1,0 +1,44 @@
+#pragma once
+
+// The values the command line takes, each read from the text the user typed. Every
+// parser either returns the value or throws ECommandLine with one line for the user that
+// quotes what was typed.
+
+#include "bio/udays.h"
+
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+// Bad input on the command line; the message is one line for the user.
+class ECommandLine : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "YYYY-MM-DD" to midnight of that day; throws ECommandLine for anything else, a
+// date that does not exist or a year outside 1..9999.
+TDateTime ParseDate(const QString& text);
+// "YYYY-MM-DDTHH:MM" or "YYYY-MM-DDTHH:MM:SS"; throws ECommandLine like ParseDate.
+TDateTime ParseMoment(const QString& text);
+
+// "10" .. "365" in steps of 5 days; throws ECommandLine otherwise.
+int32_t ParsePeriod(const QString& text);
+
+// Pixels each way of a chart picture.
+inline constexpr int MinChartSide = 50;
+inline constexpr int MaxChartSide = 8192;
+// "WIDTHxHEIGHT", each within MinChartSide..MaxChartSide; throws ECommandLine otherwise.
+QSize ParseSize(const QString& text);
+
+// Comma-separated catalogue numbers (0..6) or cycle names in any letter case, to the
+// shown flag of each default cycle; an empty text shows none. Throws ECommandLine for an
+// unknown cycle.
+std::vector<bool> ParseCycles(const QString& text);
+
+// A person's name as given; throws ECommandLine when it has more characters, counted as
+// a reader counts them, than a name may hold.
+QString ParseName(const QString& text);
