@@ -65,9 +65,9 @@ QJsonObject CompatJson(const TPerson& First, const TPerson& Second,
 }
 
 QJsonObject ReportJson(const TPerson& Person, DayNumber Date,
-                       const std::vector<TReportCycle>& Cycles) {
+                       const std::vector<TReportJsonCycle>& Cycles) {
     QJsonArray cycles;
-    for (const TReportCycle& cycle : Cycles) {
+    for (const TReportJsonCycle& cycle : Cycles) {
         cycles.append(QJsonObject{{QStringLiteral("name"), ExportText(cycle.Name)},
                                   {QStringLiteral("period"), cycle.Period},
                                   {QStringLiteral("value"), cycle.Value},

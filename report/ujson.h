@@ -45,7 +45,7 @@ QJsonObject CompatJson(const TPerson& First, const TPerson& Second,
                        const std::vector<TCompatCycle>& Cycles, std::optional<double> Overall);
 
 // One cycle of today's report; the words are in the chosen language.
-struct TReportCycle {
+struct TReportJsonCycle {
     QString Name;
     int32_t Period = 0;
     // Today's cycle value, −10..10.
@@ -59,7 +59,7 @@ struct TReportCycle {
 
 // {"person", "birth", "date", "cycles": [{"name", "period", "value", "percent", "level",
 // "direction", "advice"}]}.
-QJsonObject ReportJson(const TPerson& Person, DayNumber Date, const std::vector<TReportCycle>& Cycles);
+QJsonObject ReportJson(const TPerson& Person, DayNumber Date, const std::vector<TReportJsonCycle>& Cycles);
 
 // {"people": [{"name", "birth"}]}.
 QJsonObject PeopleJson(const std::vector<TPerson>& People);

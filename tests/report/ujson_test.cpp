@@ -125,7 +125,7 @@ TEST(JsonTest, Compatibility) {
 
 TEST(JsonTest, ReportAndPeople) {
     const TPerson person{QStringLiteral("Ana"), Birth};
-    const std::vector<TReportCycle> cycles = {
+    const std::vector<TReportJsonCycle> cycles = {
         {QStringLiteral("Physical"), 23, -9.97, 12.5, QStringLiteral("Low"),
          QStringLiteral("Increasing"), QStringLiteral("Rest.\nSleep.")},
     };
