@@ -11,7 +11,7 @@ build_dir=${TRIVANE_BUILD_DIR:-build}
 packages=(
   cmake ninja-build g++ qt6-base-dev qt6-webengine-dev libgl-dev libgtest-dev
   libbenchmark-dev xvfb xauth trayer xdotool openbox wmctrl imagemagick
-  fonts-dejavu-core fonts-liberation2 clang libclang-rt-14-dev time
+  fonts-dejavu-core fonts-liberation2 clang libclang-rt-14-dev time python3-icalendar
 )
 
 install_missing() {

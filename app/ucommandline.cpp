@@ -4,11 +4,18 @@
 #include "bio/ubio.h"
 #include "lang/ulang.h"
 #include "lang/utext.h"
+#include "report/ucriticaltext.h"
+#include "report/uics.h"
+#include "report/ujson.h"
 #include "report/ureport.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QImage>
+#include <QJsonObject>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <new>
@@ -28,14 +35,25 @@ const char* const Usage =
     "       trivane --report [OPTIONS]     write today's biorhythm report as HTML and exit\n"
     "       trivane --chart FILE.png [OPTIONS]\n"
     "                                      draw the cycle chart of the Cycles tab as PNG and exit\n"
+    "       trivane --critical [OPTIONS]   list the critical days and exit\n"
+    "       trivane --compat --second YYYY-MM-DD [OPTIONS]\n"
+    "                                      compare the person with a second one and exit\n"
     "\n"
-    "Options of both:\n"
+    "Options of all:\n"
     "  --name TEXT                         the person's name (default \"Orvel\")\n"
     "  --birth YYYY-MM-DD                  the birth date (default: the day of --now)\n"
     "  --now YYYY-MM-DDTHH:MM[:SS]         the moment shown (default: the clock)\n"
     "\n"
-    "Report options:\n"
+    "Report, critical-day and compatibility options:\n"
     "  --output FILE                       write to FILE instead of standard output\n"
+    "\n"
+    "Critical-day and compatibility options:\n"
+    "  --cycles LIST                       the cycles, as for the chart (default 0,1,2)\n"
+    "  --lang Eng|Deu|Spa|Por              the language of the words (default Eng)\n"
+    "  --format FORMAT                     text (default), html, json or ics for the critical\n"
+    "                                      days; text or json for the compatibility\n"
+    "  --from YYYY-MM-DD                   the first day of the list (default: the day of --now)\n"
+    "  --days N                            days listed, 1..3660 (default 30)\n"
     "\n"
     "Chart options:\n"
     "  --period DAYS                       days shown, 10..365 in steps of 5 (default 30)\n"
@@ -44,7 +62,8 @@ const char* const Usage =
     "                                      Intellectual); an empty LIST shows none\n"
     "  --size WxH                          picture size, 50..8192 each way (default 800x400)\n"
     "  --bw                                black and white\n"
-    "  --second YYYY-MM-DD                 a second person's birth date, shown beside\n"
+    "  --second YYYY-MM-DD                 a second person's birth date, shown beside (the\n"
+    "                                      person compared with --compat)\n"
     "  --second-name TEXT                  the second person's name\n"
     "  --combine                           one curve per cycle for both persons together\n"
     "\n"
@@ -57,6 +76,8 @@ const char* const Usage =
 
 struct TOptions {
     bool Report = false;
+    bool Critical = false;
+    bool Compat = false;
     bool Help = false;
     bool Version = false;
     bool BlackAndWhite = false;
@@ -71,6 +92,10 @@ struct TOptions {
     std::optional<QString> Size;
     std::optional<QString> Second;
     std::optional<QString> SecondName;
+    std::optional<QString> From;
+    std::optional<QString> Days;
+    std::optional<QString> Format;
+    std::optional<QString> Lang;
 };
 
 [[noreturn]] void Fail(const QString& message) {
@@ -81,6 +106,8 @@ struct TOptions {
 TOptions ParseOptions(const QStringList& arguments) {
     static const std::map<QString, bool TOptions::*> Flags{
         {QStringLiteral("--report"), &TOptions::Report},
+        {QStringLiteral("--critical"), &TOptions::Critical},
+        {QStringLiteral("--compat"), &TOptions::Compat},
         {QStringLiteral("--help"), &TOptions::Help},
         {QStringLiteral("--version"), &TOptions::Version},
         {QStringLiteral("--bw"), &TOptions::BlackAndWhite},
@@ -97,6 +124,10 @@ TOptions ParseOptions(const QStringList& arguments) {
         {QStringLiteral("--size"), &TOptions::Size},
         {QStringLiteral("--second"), &TOptions::Second},
         {QStringLiteral("--second-name"), &TOptions::SecondName},
+        {QStringLiteral("--from"), &TOptions::From},
+        {QStringLiteral("--days"), &TOptions::Days},
+        {QStringLiteral("--format"), &TOptions::Format},
+        {QStringLiteral("--lang"), &TOptions::Lang},
     };
 
     TOptions options;
@@ -186,6 +217,11 @@ void RefuseOptions(const char* mode, const std::vector<std::pair<const char*, bo
     }
 }
 
+// --from and --days belong to the critical days alone.
+void RefuseDaysOptions(const char* mode, const TOptions& options) {
+    RefuseOptions(mode, {{"--from", bool(options.From)}, {"--days", bool(options.Days)}});
+}
+
 int RunReport(const TOptions& options, const TClock& clock) {
     RefuseOptions("--report", {{"--period", bool(options.Period)},
                                {"--cycles", bool(options.Cycles)},
@@ -194,6 +230,8 @@ int RunReport(const TOptions& options, const TClock& clock) {
                                {"--second", bool(options.Second)},
                                {"--second-name", bool(options.SecondName)},
                                {"--combine", options.Combine}});
+    RefuseDaysOptions("--report", options);
+    RefuseOptions("--report", {{"--format", bool(options.Format)}, {"--lang", bool(options.Lang)}});
     TReportRequest request;
     request.PersonName = CheckedName(options.Name, "Orvel");
     request.Today = NowOf(options, clock);
@@ -218,7 +256,10 @@ struct TChartRequest {
 };
 
 TChartRequest ChartRequestOf(const TOptions& options, const TClock& clock) {
-    RefuseOptions("--chart", {{"--output", bool(options.Output)}});
+    RefuseOptions("--chart", {{"--output", bool(options.Output)},
+                              {"--format", bool(options.Format)},
+                              {"--lang", bool(options.Lang)}});
+    RefuseDaysOptions("--chart", options);
     if (!options.Second && options.SecondName)
         Fail(QStringLiteral("option --second-name needs --second"));
     if (!options.Second && options.Combine)
@@ -272,6 +313,141 @@ int RunChart(const TOptions& options, const TClock& clock) {
     return ExitOk;
 }
 
+// ---------------------------------------------------------------------------------------
+// Critical days and compatibility
+
+// The chosen cycles of the catalogue, in catalogue order: their periods and their names,
+// which are phrase keys.
+struct TChosenCycles {
+    std::vector<int32_t> Periods;
+    QStringList Names;
+};
+
+TChosenCycles ChosenCycles(const TOptions& options) {
+    const std::vector<bool> shown = ParseCycles(options.Cycles.value_or(QStringLiteral("0,1,2")));
+    TChosenCycles cycles;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (!shown[i])
+            continue;
+        cycles.Periods.push_back(DefaultCycles[i].Period);
+        cycles.Names.append(QString::fromLatin1(DefaultCycles[i].Name));
+    }
+    if (cycles.Periods.empty())
+        Fail(QStringLiteral("option --cycles names no cycle"));
+    return cycles;
+}
+
+QStringList Translated(const QStringList& keys, const QString& lang) {
+    TLang phrases;
+    phrases.Resource = QStringLiteral("rep_lng");
+    phrases.Lang = lang;
+    QStringList words;
+    for (const QString& key : keys)
+        words.append(phrases.Lookup(key));
+    return words;
+}
+
+void RefuseChartOptions(const char* mode, const TOptions& options) {
+    RefuseOptions(mode, {{"--period", bool(options.Period)},
+                         {"--size", bool(options.Size)},
+                         {"--bw", options.BlackAndWhite},
+                         {"--combine", options.Combine}});
+}
+
+// The moment on the local clock, for a calendar's time stamp; a moment before 1899 counts
+// its time of day forward from midnight too.
+QDateTime LocalDateTime(TDateTime moment) {
+    int32_t year = 0;
+    int32_t month = 0;
+    int32_t day = 0;
+    DecodeDayNumber(DayNumberOf(moment), year, month, day);
+    const long seconds = std::lround(std::abs(moment - std::trunc(moment)) * 86400);
+    return QDateTime(QDate(year, month, day), QTime(0, 0).addSecs(int(std::min(seconds, 86399L))),
+                     Qt::LocalTime);
+}
+
+QByteArray CriticalOutput(const TCriticalList& list, const QString& format,
+                          const QDateTime& stamp) {
+    if (format == QLatin1String("html"))
+        return CriticalDaysHtml(list).toUtf8();
+    if (format == QLatin1String("json")) {
+        return JsonBytes(CriticalJson(list.Person, list.From, list.Days,
+                                      Translated(list.CycleNames, list.Lang), list.Critical));
+    }
+    if (format == QLatin1String("ics")) {
+        const TCriticalCalendar calendar{list.Person.Name, list.Person.Birth, list.CycleNames,
+                                         list.Critical,    list.Lang,         stamp};
+        return CriticalDaysCalendar(calendar);
+    }
+    return CriticalDaysText(list).toUtf8();
+}
+
+int RunCritical(const TOptions& options, const TClock& clock) {
+    RefuseChartOptions("--critical", options);
+    RefuseOptions("--critical", {{"--second", bool(options.Second)},
+                                 {"--second-name", bool(options.SecondName)}});
+    const TDateTime now = NowOf(options, clock);
+    TCriticalList list;
+    list.Person.Name = CheckedName(options.Name, "Orvel");
+    list.Person.Birth = DayNumberOf(options.Birth ? ParseDate(*options.Birth) : now);
+    list.From = DayNumberOf(options.From ? ParseDate(*options.From) : now);
+    list.Days = options.Days ? ParseDays(*options.Days) : 30;
+    const QString format =
+        ParseFormat(options.Format.value_or(QStringLiteral("text")),
+                    {QStringLiteral("text"), QStringLiteral("html"), QStringLiteral("json"),
+                     QStringLiteral("ics")});
+    list.Lang = ParseLang(options.Lang.value_or(QStringLiteral("Eng")));
+    const TChosenCycles cycles = ChosenCycles(options);
+    list.CycleNames = cycles.Names;
+    static const DayNumber LastDay = EncodeDayNumber(9999, 12, 31);
+    if (int64_t{list.From} + list.Days - 1 > LastDay) {
+        Fail(QStringLiteral("the %1 days from %2 run past 9999-12-31")
+                 .arg(list.Days)
+                 .arg(JsonDate(list.From)));
+    }
+    if (options.Output)
+        CheckTarget(QStringLiteral("--output"), *options.Output);
+    list.Critical = CriticalDays(list.Person.Birth, cycles.Periods, list.From, list.Days);
+    WriteReport(CriticalOutput(list, format, LocalDateTime(now)), options.Output);
+    return ExitOk;
+}
+
+int RunCompat(const TOptions& options, const TClock& clock) {
+    RefuseChartOptions("--compat", options);
+    RefuseDaysOptions("--compat", options);
+    if (!options.Second)
+        Fail(QStringLiteral("option --compat needs --second"));
+    const TDateTime now = NowOf(options, clock);
+    TCompatTable table;
+    table.First.Name = CheckedName(options.Name, "Orvel");
+    table.First.Birth = DayNumberOf(options.Birth ? ParseDate(*options.Birth) : now);
+    table.Second = {CheckedName(options.SecondName, ""), DayNumberOf(ParseDate(*options.Second))};
+    const QString format = ParseFormat(options.Format.value_or(QStringLiteral("text")),
+                                       {QStringLiteral("text"), QStringLiteral("json")});
+    table.Lang = ParseLang(options.Lang.value_or(QStringLiteral("Eng")));
+    const TChosenCycles cycles = ChosenCycles(options);
+    if (options.Output)
+        CheckTarget(QStringLiteral("--output"), *options.Output);
+
+    for (size_t i = 0; i < cycles.Periods.size(); ++i) {
+        const int32_t period = cycles.Periods[i];
+        table.Cycles.push_back({cycles.Names.at(qsizetype(i)), period,
+                                Compatibility(table.First.Birth, table.Second.Birth, period)});
+    }
+    table.Overall = OverallCompatibility(table.First.Birth, table.Second.Birth, cycles.Periods);
+    if (format == QLatin1String("json")) {
+        std::vector<TCompatCycle> named = table.Cycles;
+        const QStringList words = Translated(cycles.Names, table.Lang);
+        for (size_t i = 0; i < named.size(); ++i)
+            named[i].Name = words.at(qsizetype(i));
+        WriteReport(JsonBytes(CompatJson(table.First, table.Second, named, table.Overall)),
+                    options.Output);
+    } else {
+        WriteReport(CompatText(table).toUtf8(), options.Output);
+    }
+    return ExitOk;
+}
+
 }  // namespace
 
 int RunCommandLine(const QStringList& arguments, const TClock& clock) {
@@ -285,12 +461,19 @@ int RunCommandLine(const QStringList& arguments, const TClock& clock) {
             WriteStandardOutput("trivane " + QCoreApplication::applicationVersion().toUtf8() + '\n');
             return ExitOk;
         }
-        if (options.Report && options.Chart)
-            Fail(QStringLiteral("give either --report or --chart, not both"));
+        const int modes = int(options.Report) + int(bool(options.Chart)) +
+                          int(options.Critical) + int(options.Compat);
+        if (modes > 1)
+            Fail(QStringLiteral("give only one of --report, --chart, --critical and --compat"));
         if (options.Chart)
             return RunChart(options, clock);
+        if (options.Critical)
+            return RunCritical(options, clock);
+        if (options.Compat)
+            return RunCompat(options, clock);
         if (!options.Report)
-            Fail(QStringLiteral("nothing to do: give --report or --chart (see --help)"));
+            Fail(QStringLiteral(
+                "nothing to do: give --report, --chart, --critical or --compat (see --help)"));
         return RunReport(options, clock);
     } catch (const ECommandLine& error) {
         std::fprintf(stderr, "trivane: %s\n", error.what());

@@ -125,3 +125,30 @@ QString ParseName(const QString& text) {
         Fail(QStringLiteral("the name is longer than %1 characters").arg(PersonNameCapacity));
     return text;
 }
+
+int32_t ParseDays(const QString& text) {
+    static const QRegularExpression Digits = WholeText(QStringLiteral("[0-9]{1,9}"));
+    const int32_t days = Digits.match(text).hasMatch() ? text.toInt() : -1;
+    if (days < 1 || days > MaxCriticalDays)
+        Fail(QStringLiteral("%1 is not a number of days in 1..%2").arg(Quoted(text)).arg(MaxCriticalDays));
+    return days;
+}
+
+QString ParseFormat(const QString& text, const QStringList& Allowed) {
+    for (const QString& format : Allowed) {
+        if (text.compare(format, Qt::CaseInsensitive) == 0)
+            return format;
+    }
+    Fail(QStringLiteral("format %1 is not one of %2")
+             .arg(Quoted(text), Allowed.join(QStringLiteral(", "))));
+}
+
+QString ParseLang(const QString& text) {
+    static const QStringList Langs{QStringLiteral("Eng"), QStringLiteral("Deu"),
+                                   QStringLiteral("Spa"), QStringLiteral("Por")};
+    for (const QString& lang : Langs) {
+        if (text.compare(lang, Qt::CaseInsensitive) == 0)
+            return lang;
+    }
+    Fail(QStringLiteral("language %1 is not one of Eng, Deu, Spa, Por").arg(Quoted(text)));
+}

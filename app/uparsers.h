@@ -8,6 +8,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <stdexcept>
@@ -42,3 +43,16 @@ std::vector<bool> ParseCycles(const QString& text);
 // A person's name as given; throws ECommandLine when it has more characters, counted as
 // a reader counts them, than a name may hold.
 QString ParseName(const QString& text);
+
+// Days of a critical-day list.
+inline constexpr int32_t MaxCriticalDays = 3660;
+// "1" .. "3660"; throws ECommandLine otherwise.
+int32_t ParseDays(const QString& text);
+
+// One of Allowed, in any letter case, to its spelling in Allowed; throws ECommandLine
+// naming the allowed ones otherwise.
+QString ParseFormat(const QString& text, const QStringList& Allowed);
+
+// "Eng", "Deu", "Spa" or "Por" in any letter case, to that spelling; throws ECommandLine
+// otherwise.
+QString ParseLang(const QString& text);

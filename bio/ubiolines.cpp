@@ -1,5 +1,8 @@
 #include "bio/ubiolines.h"
 
+#include "bio/ucritical.h"
+#include "bio/usummary.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -21,18 +24,9 @@ constexpr TColor ColourHigh = 0x0098FB98;
 constexpr TColor GreyLow = 0x00505050;
 constexpr TColor GreyHigh = 0x00FFFFFF;
 
-bool MeetsZero(double A, double B) {
-    return (A >= 0 && B <= 0) || (A <= 0 && B >= 0);
-}
-
-// The table entry of a summary value: Value × 256 to the nearest integer, halves to even.
-// Values outside −1..1 take the nearer end so that the lookup stays inside the table; a NaN
-// takes the middle.
+// The table entry of a summary value, as every user of a colour scale finds it.
 int32_t TableIndex(float Value) {
-    const double n = std::nearbyint(double{Value} * 256.0);
-    if (std::isnan(n))
-        return 0;
-    return static_cast<int32_t>(std::clamp<double>(n, TColourScale::Low, TColourScale::High));
+    return ColourScaleIndex(Value);
 }
 
 // One pixel further right or down, without overflowing at the int32 limit that WorldToPixel
@@ -127,24 +121,13 @@ TBioSumDrawer::TBioSumDrawer(QObject* Owner) : TDrawer(Owner) {
     BuildColorTable(true);
 }
 
-// Each value is taken at the middle of its day. Sums and the mean are rounded to single
-// precision at every step, as the stored values are. The new values are built aside, so
-// that a zero period leaves the old ones in place.
+// Each bar is the day summary that every other user of it computes too. The new values are
+// built aside, so that a zero period leaves the old ones in place.
 void TBioSumDrawer::SetValues(DayNumber BirthDay, DayNumber FirstDay, int32_t Days,
                               std::span<const uint8_t> Periods) {
     std::vector<float> values(Days > 0 ? static_cast<size_t>(Days) : 0, 0.0f);
-    for (const uint8_t period : Periods) {
-        for (size_t k = 0; k < values.size(); ++k) {
-            const double middle = static_cast<double>(FirstDay) + static_cast<double>(k) + 0.5;
-            values[k] =
-                static_cast<float>(double{values[k]} + CycleValue(middle, BirthDay, period) / 10);
-        }
-    }
-    if (!Periods.empty()) {
-        const double count = static_cast<double>(Periods.size());
-        for (float& value : values)
-            value = static_cast<float>(double{value} / count);
-    }
+    for (size_t k = 0; k < values.size(); ++k)
+        values[k] = DaySummary(BirthDay, Periods, int64_t{FirstDay} + static_cast<int64_t>(k));
     FValues.swap(values);
 }
 

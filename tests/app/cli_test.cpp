@@ -197,7 +197,7 @@ TEST(CommandLine, BadInputChangesNothing) {
         {{"--report", "--output", ""}, "option --output needs a file name"},
         {{"--report", "--output", fifo}, "is not a regular file"},
         {{"--report", "--output", loop}, "is a loop of links"},
-        {{"--name", "Ann"}, "nothing to do: give --report or --chart"},
+        {{"--name", "Ann"}, "nothing to do: give --report, --chart, --critical or --compat"},
         {{"--report", "--period", "30"}, "option --period does not go with --report"},
         {{"--report", "--output", linked}, "has 2 hard links, which replacing it would split"},
         // Characters as a reader counts them: 256 thumbs-up with a skin tone are too many.
@@ -328,7 +328,7 @@ TEST(CommandLine, BadChartInputChangesNothing) {
         {{"--period", "30\n"}, "is not one of"},
         {{"--size", "800x400\n"}, "is not a size of the form"},
         {{"--output", "x.html"}, "option --output does not go with --chart"},
-        {{"--report"}, "give either --report or --chart, not both"},
+        {{"--report"}, "give only one of --report, --chart, --critical and --compat"},
         {{"--now", "0001-01-05T12:00"},
          "a window of 30 days around '0001-01-05T12:00' starts before the year 1"},
         // Qt's own options are nobody's here; a value that looks like one is a value.

@@ -1,0 +1,46 @@
+#pragma once
+
+// Critical days: the days on which a cycle meets or crosses zero, found with the same pair
+// test and the same values as the chart's diamonds, so that a listed day is a day whose
+// column holds a diamond of that cycle.
+
+#include "bio/udays.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// Whether a curve that runs from A to B meets or crosses zero between them; a value of
+// exactly 0 meets it, whatever its neighbour.
+bool MeetsZero(double A, double B);
+
+// Whether Day is critical in a cycle of Period days for a person born on BirthDay: the
+// values at the start of Day and of the day after meet or cross zero. Days before the birth
+// never are. Throws EZeroDivide for a zero period.
+bool IsCriticalDay(DayNumber BirthDay, DayNumber Day, int32_t Period);
+
+// A day on which at least one of the chosen cycles is critical.
+struct TCriticalDay {
+    DayNumber Day = 0;
+    // Indices into the chosen periods of the cycles critical that day, in ascending order.
+    std::vector<int32_t> Cycles;
+
+    // 1 a critical day, 2 a double one, 3 a triple one (also for more than three cycles).
+    int32_t Kind() const;
+
+    bool operator==(const TCriticalDay&) const = default;
+};
+
+// The kind of a day on which Count cycles are critical: 0 for none, at most 3.
+int32_t CriticalKind(int32_t Count);
+
+// The phrase key of a kind: "m0" none, "m1" critical, "m2" double, "m3" triple.
+QString CriticalKindKey(int32_t Kind);
+
+// The critical days among the Days days from From on, in order, for the cycles of Periods.
+// Nothing for Days <= 0. Throws EConvertError when a day of the span lies outside years
+// 1..9999, and EZeroDivide for a zero period.
+std::vector<TCriticalDay> CriticalDays(DayNumber BirthDay, std::span<const int32_t> Periods,
+                                       DayNumber From, int32_t Days);

@@ -1,0 +1,140 @@
+#include "report/ucriticaltext.h"
+
+#include "bio/ucompat.h"
+#include "lang/ulang.h"
+#include "lang/utext.h"
+#include "plot/uerrors.h"
+#include "report/ureport.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+// Phrases of the report's phrase file in one language.
+class TPhrases {
+public:
+    explicit TPhrases(const QString& Lang) {
+        FLang.Resource = QStringLiteral("rep_lng");
+        FLang.Lang = Lang;
+    }
+    QString operator()(const QString& Key) { return FLang.Lookup(Key); }
+
+private:
+    TLang FLang;
+};
+
+QString DateText(DayNumber Day) {
+    int32_t year = 0;
+    int32_t month = 0;
+    int32_t day = 0;
+    DecodeDayNumber(Day, year, month, day);
+    return DateString(year, month, day);
+}
+
+// "name, birth date", or the birth date alone for a person without a name; a name's line
+// breaks become blanks, so that it stays on its line.
+QString PersonText(const TPerson& Person) {
+    const QString name = ExportText(Person.Name).replace(u'\n', u' ');
+    return name.isEmpty() ? DateText(Person.Birth)
+                          : DirectionIsolated(name) + QStringLiteral(", ") + DateText(Person.Birth);
+}
+
+QString Padded(const QString& Text, qsizetype Width) {
+    return Text + QString(std::max<qsizetype>(0, Width - CharacterCount(Text)), u' ');
+}
+
+QString PercentText(double Percent) {
+    return QLocale().toString(RoundedPercent(Percent), 'f', 2) + QStringLiteral(" %");
+}
+
+// "Double critical day: Physical, Intellectual".
+QString DayText(TPhrases& Phrases, const TCriticalList& List, const TCriticalDay& Day) {
+    QStringList names;
+    for (const int32_t cycle : Day.Cycles) {
+        if (cycle < 0 || cycle >= List.CycleNames.size())
+            throw EListError(cycle);
+        names.append(ExportText(Phrases(List.CycleNames.at(cycle))));
+    }
+    return Phrases(CriticalKindKey(Day.Kind())) + QStringLiteral(": ") +
+           names.join(QStringLiteral(", "));
+}
+
+// "Between 01/03/2024 and 30/03/2024".
+QString SpanText(TPhrases& Phrases, const TCriticalList& List) {
+    const DayNumber last = List.From + std::max(List.Days, 1) - 1;
+    return Phrases(QStringLiteral("Between")) + u' ' + DateText(List.From) + u' ' +
+           Phrases(QStringLiteral("and")) + u' ' + DateText(last);
+}
+
+QString HtmlLangCode(const QString& Lang) {
+    if (Lang == QLatin1String("Deu"))
+        return QStringLiteral("de");
+    if (Lang == QLatin1String("Spa"))
+        return QStringLiteral("es");
+    if (Lang == QLatin1String("Por"))
+        return QStringLiteral("pt");
+    return QStringLiteral("en");
+}
+
+}  // namespace
+
+QString CriticalDaysText(const TCriticalList& List) {
+    TPhrases phrases(List.Lang);
+    QString text = phrases(QStringLiteral("cTitle")) + QStringLiteral(": ") +
+                   PersonText(List.Person) + u'\n' + SpanText(phrases, List) + u'\n';
+    qsizetype width = 0;
+    for (const TCriticalDay& day : List.Critical)
+        width = std::max(width, CharacterCount(DateText(day.Day)));
+    for (const TCriticalDay& day : List.Critical) {
+        text += Padded(DateText(day.Day), width) + QStringLiteral("  ") +
+                DayText(phrases, List, day) + u'\n';
+    }
+    if (List.Critical.empty())
+        text += phrases(CriticalKindKey(0)) + u'\n';
+    return text;
+}
+
+QString CriticalDaysHtml(const TCriticalList& List) {
+    TPhrases phrases(List.Lang);
+    const QString title = HtmlEscaped(phrases(QStringLiteral("cTitle")));
+    QString rows;
+    for (const TCriticalDay& day : List.Critical) {
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
+                    .arg(HtmlEscaped(DateText(day.Day)), HtmlEscaped(DayText(phrases, List, day)));
+    }
+    if (List.Critical.empty()) {
+        rows += QStringLiteral("<tr><td colspan=\"2\">%1</td></tr>\n")
+                    .arg(HtmlEscaped(phrases(CriticalKindKey(0))));
+    }
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
+                          "<title>%2</title>\n</head>\n<body>\n<h1>%2</h1>\n<p>%3</p>\n<p>%4</p>\n"
+                          "<table>\n<tr><th>%5</th><th>%6</th></tr>\n%7</table>\n</body>\n</html>\n")
+        .arg(HtmlLangCode(List.Lang), title, HtmlEscaped(PersonText(List.Person)),
+             HtmlEscaped(SpanText(phrases, List)), HtmlEscaped(phrases(QStringLiteral("Date"))),
+             HtmlEscaped(phrases(QStringLiteral("Kind"))), rows);
+}
+
+QString CompatText(const TCompatTable& Table) {
+    TPhrases phrases(Table.Lang);
+    QStringList labels;
+    for (const TCompatCycle& cycle : Table.Cycles)
+        labels.append(ExportText(phrases(cycle.Name)) + QStringLiteral(" (%1)").arg(cycle.Period));
+    const QString overall = phrases(QStringLiteral("Overall"));
+    qsizetype width = CharacterCount(overall);
+    for (const QString& label : labels)
+        width = std::max(width, CharacterCount(label));
+
+    QString text = phrases(QStringLiteral("Compatibility")) + QStringLiteral(": ") +
+                   PersonText(Table.First) + u' ' + phrases(QStringLiteral("and")) + u' ' +
+                   PersonText(Table.Second) + u'\n';
+    for (size_t i = 0; i < Table.Cycles.size(); ++i) {
+        const QString percent = PercentText(Table.Cycles[i].Percent);
+        text += Padded(labels.at(qsizetype(i)), width) + QStringLiteral("  ") +
+                percent.rightJustified(9) + u'\n';
+    }
+    const QString overallPercent = Table.Overall ? PercentText(*Table.Overall) : QStringLiteral("-");
+    text += Padded(overall, width) + QStringLiteral("  ") + overallPercent.rightJustified(9) + u'\n';
+    return text;
+}

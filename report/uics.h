@@ -1,0 +1,44 @@
+#pragma once
+
+// A person's critical days as an iCalendar file (RFC 5545) that calendar programs import:
+// one all-day event per day, named after the person and the kind of the day.
+
+#include "bio/ucritical.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+struct TCriticalCalendar {
+    QString PersonName;
+    DayNumber Birth = 0;
+    // Phrase keys of "rep_lng" (or names that are no key, kept as they are), one per cycle
+    // index that Days refer to.
+    QStringList CycleNames;
+    std::vector<TCriticalDay> Days;
+    // The phrase-file language of the events' words ("Eng", "Deu", "Spa", "Por").
+    QString Lang = QStringLiteral("Eng");
+    // When the file is made; the caller gives it so that the same input makes the same file.
+    QDateTime Stamp;
+};
+
+// The calendar as UTF-8, every line ending in CR LF. Throws EListError for a cycle index
+// without a name and std::invalid_argument for an invalid Stamp.
+QByteArray CriticalDaysCalendar(const TCriticalCalendar& Calendar);
+
+// A text value: line breaks (CR LF, CR or LF) as "\n", backslash, semicolon and comma
+// escaped with a backslash, and what markup forbids replaced as MarkupSafe does.
+QString IcsText(const QString& Text);
+
+// One content line, given without its end, folded into lines of at most 75 octets: each
+// continuation starts with a blank, and no UTF-8 character is split. Every line ends in
+// CR LF.
+QByteArray FoldedLine(const QByteArray& Line);
+
+// An event's UID: the day, the kind and a digest of the person's name and birth, so that
+// making the file again for the same person gives the same UIDs.
+QString EventUid(const QString& PersonName, DayNumber Birth, DayNumber Day, int32_t Kind);

@@ -1,0 +1,94 @@
+#include "report/ujson.h"
+
+#include "bio/ucompat.h"
+#include "lang/utext.h"
+#include "plot/uerrors.h"
+
+#include <QJsonDocument>
+
+QString JsonDate(DayNumber Day) {
+    int32_t year = 0;
+    int32_t month = 0;
+    int32_t day = 0;
+    DecodeDayNumber(Day, year, month, day);
+    return QString::asprintf("%04d-%02d-%02d", year, month, day);
+}
+
+// Line breaks are made one LF first, so that the CR of a CR LF is not taken for a forbidden
+// control character.
+QString ExportText(const QString& Text) {
+    QString text = Text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return MarkupSafe(text);
+}
+
+QJsonObject PersonJson(const TPerson& Person) {
+    return {{QStringLiteral("name"), ExportText(Person.Name)},
+            {QStringLiteral("birth"), JsonDate(Person.Birth)}};
+}
+
+QJsonObject CriticalJson(const TPerson& Person, DayNumber From, int32_t Days,
+                         const QStringList& CycleNames, const std::vector<TCriticalDay>& Critical) {
+    QJsonArray days;
+    for (const TCriticalDay& day : Critical) {
+        QJsonArray cycles;
+        for (const int32_t cycle : day.Cycles) {
+            if (cycle < 0 || cycle >= CycleNames.size())
+                throw EListError(cycle);
+            cycles.append(ExportText(CycleNames.at(cycle)));
+        }
+        days.append(QJsonObject{{QStringLiteral("date"), JsonDate(day.Day)},
+                                {QStringLiteral("kind"), day.Kind()},
+                                {QStringLiteral("cycles"), cycles}});
+    }
+    return {{QStringLiteral("person"), ExportText(Person.Name)},
+            {QStringLiteral("birth"), JsonDate(Person.Birth)},
+            {QStringLiteral("from"), JsonDate(From)},
+            {QStringLiteral("days"), Days},
+            {QStringLiteral("critical"), days}};
+}
+
+QJsonObject CompatJson(const TPerson& First, const TPerson& Second,
+                       const std::vector<TCompatCycle>& Cycles, std::optional<double> Overall) {
+    QJsonArray cycles;
+    for (const TCompatCycle& cycle : Cycles) {
+        cycles.append(QJsonObject{{QStringLiteral("name"), ExportText(cycle.Name)},
+                                  {QStringLiteral("period"), cycle.Period},
+                                  {QStringLiteral("percent"), RoundedPercent(cycle.Percent)}});
+    }
+    const QJsonValue overall = Overall ? QJsonValue(RoundedPercent(*Overall)) : QJsonValue();
+    return {{QStringLiteral("first"), PersonJson(First)},
+            {QStringLiteral("second"), PersonJson(Second)},
+            {QStringLiteral("cycles"), cycles},
+            {QStringLiteral("overall"), overall}};
+}
+
+QJsonObject ReportJson(const TPerson& Person, DayNumber Date,
+                       const std::vector<TReportJsonCycle>& Cycles) {
+    QJsonArray cycles;
+    for (const TReportJsonCycle& cycle : Cycles) {
+        cycles.append(QJsonObject{{QStringLiteral("name"), ExportText(cycle.Name)},
+                                  {QStringLiteral("period"), cycle.Period},
+                                  {QStringLiteral("value"), cycle.Value},
+                                  {QStringLiteral("percent"), cycle.Percent},
+                                  {QStringLiteral("level"), ExportText(cycle.Level)},
+                                  {QStringLiteral("direction"), ExportText(cycle.Direction)},
+                                  {QStringLiteral("advice"), ExportText(cycle.Advice)}});
+    }
+    return {{QStringLiteral("person"), ExportText(Person.Name)},
+            {QStringLiteral("birth"), JsonDate(Person.Birth)},
+            {QStringLiteral("date"), JsonDate(Date)},
+            {QStringLiteral("cycles"), cycles}};
+}
+
+QJsonObject PeopleJson(const std::vector<TPerson>& People) {
+    QJsonArray people;
+    for (const TPerson& person : People)
+        people.append(PersonJson(person));
+    return {{QStringLiteral("people"), people}};
+}
+
+QByteArray JsonBytes(const QJsonObject& Object) {
+    return QJsonDocument(Object).toJson(QJsonDocument::Indented);
+}

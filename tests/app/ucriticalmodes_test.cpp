@@ -1,0 +1,231 @@
+// The command line's critical-day list and compatibility: what they write in each format,
+// that they agree with the model, and that bad input changes nothing.
+
+#include "app/ucommandline.h"
+
+#include "bio/ucompat.h"
+#include "bio/ucritical.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TOutcome {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+TDateTime FixedClock() {
+    return EncodeDateTime(2024, 3, 1, 12, 0, 0);
+}
+
+TOutcome RunCaptured(const QStringList& Arguments) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    TOutcome outcome;
+    outcome.Status = RunCommandLine(Arguments, FixedClock);
+    outcome.Out = testing::internal::GetCapturedStdout();
+    outcome.Err = testing::internal::GetCapturedStderr();
+    return outcome;
+}
+
+QJsonObject JsonOf(const TOutcome& Outcome) {
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(Outcome.Out));
+    EXPECT_TRUE(document.isObject()) << Outcome.Out;
+    return document.object();
+}
+
+const DayNumber Birth = EncodeDayNumber(1990, 5, 17);
+
+// The list the command line writes is the model's list for the same person, span and cycles.
+TEST(CriticalMode, JsonListsTheModelsDays) {
+    struct TCase {
+        QStringList Arguments;
+        DayNumber From;
+        int32_t Days;
+        std::vector<int32_t> Periods;
+    };
+    const std::vector<TCase> cases = {
+        {{}, EncodeDayNumber(2024, 3, 1), 30, {23, 28, 33}},
+        {{"--from", "2024-06-10", "--days", "365", "--cycles", "physical,5,Spiritual"},
+         EncodeDayNumber(2024, 6, 10), 365, {23, 48, 53}},
+        {{"--from", "1990-05-01", "--days", "40"}, EncodeDayNumber(1990, 5, 1), 40, {23, 28, 33}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const TOutcome outcome =
+            RunCaptured(QStringList{"--critical", "--birth", "1990-05-17", "--format", "json"} + c.Arguments);
+        ASSERT_EQ(outcome.Status, ExitOk) << outcome.Err;
+        const QJsonObject json = JsonOf(outcome);
+        EXPECT_EQ(json.value("days").toInt(), c.Days);
+        const QJsonArray listed = json.value("critical").toArray();
+        const std::vector<TCriticalDay> expected = CriticalDays(Birth, c.Periods, c.From, c.Days);
+        ASSERT_EQ(listed.size(), qsizetype(expected.size()));
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const QJsonObject day = listed.at(qsizetype(i)).toObject();
+            int32_t y = 0, m = 0, d = 0;
+            DecodeDayNumber(expected[i].Day, y, m, d);
+            EXPECT_EQ(day.value("date").toString(), QString::asprintf("%04d-%02d-%02d", y, m, d));
+            EXPECT_EQ(day.value("kind").toInt(), expected[i].Kind());
+            EXPECT_EQ(day.value("cycles").toArray().size(), qsizetype(expected[i].Cycles.size()));
+        }
+    }
+}
+
+TEST(CriticalMode, TextAndHtmlInTheChosenLanguage) {
+    // Born on the first day: a triple critical day, then single ones.
+    const QStringList base{"--critical", "--name", "Ana <&> Bo", "--birth", "2024-03-01",
+                           "--days", "12"};
+    const TOutcome text = RunCaptured(base + QStringList{"--lang", "deu"});
+    ASSERT_EQ(text.Status, ExitOk) << text.Err;
+    const QString out = QString::fromStdString(text.Out);
+    EXPECT_TRUE(out.startsWith("Kritische Tage: ")) << text.Out;
+    EXPECT_TRUE(out.contains("Zwischen ")) << text.Out;
+    EXPECT_TRUE(out.contains("Dreifach kritischer Tag: Körperlich, Sensibilität, Intellektuell\n"))
+        << text.Out;
+    EXPECT_TRUE(out.contains("Kritischer Tag: Körperlich\n")) << text.Out;
+
+    const TOutcome html = RunCaptured(base + QStringList{"--format", "HTML"});
+    ASSERT_EQ(html.Status, ExitOk) << html.Err;
+    EXPECT_NE(html.Out.find("<html lang=\"en\">"), std::string::npos);
+    EXPECT_NE(html.Out.find("Ana &lt;&amp;&gt; Bo"), std::string::npos) << html.Out;
+    EXPECT_EQ(html.Out.find("<&>"), std::string::npos) << "the name is not escaped";
+    EXPECT_NE(html.Out.find("Triple critical day: Physical, Sensitivity, Intellectual"),
+              std::string::npos);
+
+    // The list may end on the last day of the calendar.
+    const TOutcome last = RunCaptured({"--critical", "--birth", "9999-12-20", "--from",
+                                       "9999-12-20", "--days", "12", "--format", "ics"});
+    ASSERT_EQ(last.Status, ExitOk) << last.Err;
+    EXPECT_NE(last.Out.find("DTSTART;VALUE=DATE:99991220"), std::string::npos) << last.Out;
+
+    // A day on which nothing is critical says so.
+    const TOutcome none = RunCaptured({"--critical", "--birth", "2024-03-01", "--from", "2024-03-03",
+                               "--days", "1"});
+    ASSERT_EQ(none.Status, ExitOk) << none.Err;
+    EXPECT_TRUE(QString::fromStdString(none.Out).endsWith("\nNone\n")) << none.Out;
+}
+
+// A calendar written twice for the same person has the same events; only the time stamp
+// follows the moment it is made.
+TEST(CriticalMode, CalendarFilesAreWholeAndRepeatable) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("critical.ics");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    const QStringList arguments{"--critical", "--name", "Ana", "--birth", "1990-05-17",
+                                "--format", "ics", "--days", "60", "--output", path};
+    ASSERT_EQ(RunCaptured(arguments + QStringList{"--now", "2024-03-01T08:00"}).Status, ExitOk);
+    QFile first(path);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QByteArray one = first.readAll();
+    first.close();
+    EXPECT_TRUE(one.startsWith("BEGIN:VCALENDAR\r\n"));
+    EXPECT_TRUE(one.endsWith("END:VCALENDAR\r\n"));
+    EXPECT_GT(one.count("BEGIN:VEVENT"), 3);
+
+    ASSERT_EQ(RunCaptured(arguments + QStringList{"--now", "2024-03-01T09:30:15"}).Status, ExitOk);
+    QFile second(path);
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    const QByteArray two = second.readAll();
+    const auto stamp = [](int Hour, int Minute, int Second) {
+        const QDateTime local(QDate(2024, 3, 1), QTime(Hour, Minute, Second), Qt::LocalTime);
+        return "DTSTAMP:" + local.toUTC().toString("yyyyMMdd'T'HHmmss'Z'").toUtf8();
+    };
+    EXPECT_EQ(one.count(stamp(8, 0, 0)), one.count("BEGIN:VEVENT"));
+    QByteArray restamped = one;
+    restamped.replace(stamp(8, 0, 0), stamp(9, 30, 15));
+    EXPECT_NE(one, two);
+    EXPECT_EQ(restamped, two) << "only the time stamps differ";
+}
+
+TEST(CompatMode, TextAndJsonAgreeWithTheModel) {
+    const DayNumber second = EncodeDayNumber(1988, 12, 1);
+    const TOutcome json = RunCaptured({"--compat", "--birth", "1990-05-17", "--second", "1988-12-01",
+                               "--second-name", "Bo", "--format", "json", "--cycles", "0,1,2,3"});
+    ASSERT_EQ(json.Status, ExitOk) << json.Err;
+    const QJsonObject object = JsonOf(json);
+    EXPECT_EQ(object.value("first").toObject().value("name").toString(), "Orvel");
+    EXPECT_EQ(object.value("second").toObject().value("name").toString(), "Bo");
+    EXPECT_EQ(object.value("second").toObject().value("birth").toString(), "1988-12-01");
+    const QJsonArray cycles = object.value("cycles").toArray();
+    const std::vector<int32_t> periods{23, 28, 33, 38};
+    ASSERT_EQ(cycles.size(), 4);
+    for (size_t i = 0; i < periods.size(); ++i) {
+        const QJsonObject cycle = cycles.at(qsizetype(i)).toObject();
+        EXPECT_EQ(cycle.value("period").toInt(), periods[i]);
+        EXPECT_DOUBLE_EQ(cycle.value("percent").toDouble(),
+                         RoundedPercent(Compatibility(Birth, second, periods[i])));
+    }
+    EXPECT_DOUBLE_EQ(object.value("overall").toDouble(),
+                     RoundedPercent(*OverallCompatibility(Birth, second, periods)));
+
+    const TOutcome same = RunCaptured({"--compat", "--birth", "1990-05-17", "--second", "1990-05-17",
+                               "--lang", "Por"});
+    ASSERT_EQ(same.Status, ExitOk) << same.Err;
+    const QString text = QString::fromStdString(same.Out);
+    EXPECT_TRUE(text.startsWith("Compatibilidade: ")) << same.Out;
+    EXPECT_TRUE(text.contains("Físico (23)")) << same.Out;
+    EXPECT_EQ(text.count("100.00 %"), 4) << same.Out;
+    EXPECT_TRUE(text.contains("Total")) << same.Out;
+}
+
+TEST(CriticalAndCompatModes, BadInputChangesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+
+    const std::vector<std::pair<QStringList, std::string>> cases = {
+        {{"--critical", "--days", "0"}, "'0' is not a number of days in 1..3660"},
+        {{"--critical", "--days", "3661"}, "'3661' is not a number of days in 1..3660"},
+        {{"--critical", "--days", "ten"}, "'ten' is not a number of days in 1..3660"},
+        {{"--critical", "--format", "pdf"}, "format 'pdf' is not one of text, html, json, ics"},
+        {{"--compat", "--second", "2000-01-01", "--format", "ics"},
+         "format 'ics' is not one of text, json"},
+        {{"--critical", "--lang", "Fra"}, "language 'Fra' is not one of Eng, Deu, Spa, Por"},
+        {{"--critical", "--from", "2024-02-30"}, "the date '2024-02-30' does not exist"},
+        {{"--critical", "--from", "9999-12-20", "--days", "13"},
+         "the 13 days from 9999-12-20 run past 9999-12-31"},
+        {{"--critical", "--cycles", ""}, "option --cycles names no cycle"},
+        {{"--critical", "--second", "2000-01-01"}, "option --second does not go with --critical"},
+        {{"--critical", "--period", "30"}, "option --period does not go with --critical"},
+        {{"--compat"}, "option --compat needs --second"},
+        {{"--compat", "--second", "2000-01-01", "--days", "5"},
+         "option --days does not go with --compat"},
+        {{"--report", "--from", "2024-01-01"}, "option --from does not go with --report"},
+        {{"--report", "--lang", "Deu"}, "option --lang does not go with --report"},
+        {{"--critical", "--compat"}, "give only one of --report, --chart, --critical and --compat"},
+        {{"--critical", "--output", ""}, "option --output needs a file name"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const QStringList withOutput =
+            arguments.contains("--output") ? arguments : arguments + QStringList{"--output", path};
+        const TOutcome outcome = RunCaptured(withOutput);
+        EXPECT_EQ(outcome.Status, ExitUsage);
+        EXPECT_EQ(outcome.Err, "trivane: " + message + "\n");
+        EXPECT_TRUE(outcome.Out.empty());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "kept");
+        file.close();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+#include "report/uics.h"
+
+#include <gtest/gtest.h>
+
+#include "plot/plottesting.h"
+#include "qtprinters.h"
+
+#include <QStringDecoder>
+#include <QTimeZone>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+const DayNumber Birth = EncodeDayNumber(1990, 5, 17);
+const QDateTime Stamp(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC);
+
+// The physical lines of folded text, without their CR LF; fails the test on a line that
+// does not end in CR LF.
+std::vector<QByteArray> PhysicalLines(const QByteArray& Text) {
+    std::vector<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < Text.size()) {
+        const qsizetype end = Text.indexOf("\r\n", start);
+        if (end < 0) {
+            ADD_FAILURE() << "text after the last CR LF: " << Text.mid(start).toStdString();
+            break;
+        }
+        lines.push_back(Text.mid(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+bool IsValidUtf8(const QByteArray& Bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(Bytes);
+    return !decoder.hasError();
+}
+
+QByteArray Unfolded(QByteArray Text) {
+    return Text.replace("\r\n ", "");
+}
+
+TEST(FoldedLineTest, LinesOfAtMost75OctetsThatSplitNoCharacter) {
+    const std::vector<std::pair<const char*, QString>> pieces = {
+        {"ASCII", QStringLiteral("x")},
+        {"two octets", QStringLiteral("é")},
+        {"three octets", QStringLiteral("€")},
+        {"four octets", QStringLiteral("🎉")},
+        {"mixed", QStringLiteral("aé€🎉Ж李")},
+    };
+    for (const auto& [name, piece] : pieces) {
+        // Every offset of the characters against the fold points, over several folds.
+        for (int lead = 0; lead < 4; ++lead) {
+            SCOPED_TRACE(std::string(name) + ", lead " + std::to_string(lead));
+            const QByteArray line =
+                QByteArray(lead, 'L') + piece.repeated(300 / piece.toUtf8().size()).toUtf8();
+            const QByteArray folded = FoldedLine(line);
+            const std::vector<QByteArray> lines = PhysicalLines(folded);
+            ASSERT_GT(lines.size(), 3u);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                EXPECT_LE(lines[i].size(), 75) << "line " << i;
+                EXPECT_TRUE(IsValidUtf8(lines[i])) << "line " << i << " splits a character";
+                if (i > 0) {
+                    EXPECT_TRUE(lines[i].startsWith(' ')) << "line " << i;
+                }
+                // A fold moves back at most three octets from the full line.
+                if (i + 1 < lines.size()) {
+                    EXPECT_GE(lines[i].size(), 72) << "line " << i;
+                }
+            }
+            EXPECT_EQ(Unfolded(folded), line + "\r\n");
+        }
+    }
+}
+
+TEST(FoldedLineTest, FoldsOnlyPastSeventyFiveOctets) {
+    EXPECT_EQ(FoldedLine(""), "\r\n");
+    EXPECT_EQ(FoldedLine("VERSION:2.0"), "VERSION:2.0\r\n");
+    const QByteArray full(75, 'a');
+    EXPECT_EQ(FoldedLine(full), full + "\r\n");
+    EXPECT_EQ(FoldedLine(full + "b"), full + "\r\n b\r\n");
+    // A continuation holds 74 octets after its blank.
+    const QByteArray twoFolds = full + QByteArray(74, 'b') + "c";
+    EXPECT_EQ(FoldedLine(twoFolds), full + "\r\n " + QByteArray(74, 'b') + "\r\n c\r\n");
+    // "é" takes octets 74 and 75, so it moves whole to the next line.
+    const QByteArray twoOctets = QByteArray(74, 'a') + QStringLiteral("éz").toUtf8();
+    EXPECT_EQ(FoldedLine(twoOctets),
+              QByteArray(74, 'a') + "\r\n " + QStringLiteral("éz").toUtf8() + "\r\n");
+}
+
+TEST(IcsTextTest, EscapesWhatTheFormatReservesAndKeepsLetters) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("plain"), QStringLiteral("plain")},
+        {QStringLiteral("a,b;c\\d"), QStringLiteral("a\\,b\\;c\\\\d")},
+        {QStringLiteral("one\ntwo"), QStringLiteral("one\\ntwo")},
+        {QStringLiteral("one\r\ntwo\rthree"), QStringLiteral("one\\ntwo\\nthree")},
+        {QStringLiteral("\\n is not a break"), QStringLiteral("\\\\n is not a break")},
+        {QStringLiteral("Zoë Ωμέγα Борис 李小龙 🎉"), QStringLiteral("Zoë Ωμέγα Борис 李小龙 🎉")},
+        {QStringLiteral("bell\a, tab\t"), QStringLiteral("bell\uFFFD\\, tab\t")},
+        {QString(QChar(0xD800)) + QStringLiteral("x"), QStringLiteral("\uFFFDx")},
+        {QStringLiteral(":\"quotes\": stay"), QStringLiteral(":\"quotes\": stay")},
+    };
+    for (const auto& [text, escaped] : cases)
+        EXPECT_EQ(IcsText(text), escaped) << text.toStdString();
+}
+
+TEST(EventUidTest, StableForThePersonDayAndKindAndDistinctOtherwise) {
+    const DayNumber day = EncodeDayNumber(2024, 3, 9);
+    const QString name = QStringLiteral("Ana, \"Ann\"");
+    const QString uid = EventUid(name, Birth, day, 2);
+    EXPECT_EQ(EventUid(name, Birth, day, 2), uid);
+    EXPECT_TRUE(uid.startsWith(QStringLiteral("20240309-2-"))) << uid.toStdString();
+    EXPECT_TRUE(uid.endsWith(QStringLiteral("@trivane"))) << uid.toStdString();
+    const std::vector<QString> others = {
+        EventUid(QStringLiteral("Ana"), Birth, day, 2),
+        EventUid(name, Birth + 1, day, 2),
+        EventUid(name, Birth, day + 1, 2),
+        EventUid(name, Birth, day, 3),
+    };
+    for (const QString& other : others)
+        EXPECT_NE(other, uid);
+    // The UID is a value of its own line: nothing in it needs escaping.
+    EXPECT_EQ(IcsText(uid), uid);
+}
+
+TCriticalCalendar OneDayCalendar() {
+    TCriticalCalendar calendar;
+    calendar.PersonName = QStringLiteral("Ana; Bo");
+    calendar.Birth = Birth;
+    calendar.CycleNames = {QStringLiteral("Physical"), QStringLiteral("Sensitivity"),
+                           QStringLiteral("Intellectual")};
+    calendar.Days = {{EncodeDayNumber(2024, 2, 29), {0, 2}}};
+    calendar.Stamp = Stamp;
+    return calendar;
+}
+
+TEST(CriticalDaysCalendarTest, WritesOneAllDayEventPerDay) {
+    const QString uid = EventUid(QStringLiteral("Ana; Bo"), Birth, EncodeDayNumber(2024, 2, 29), 2);
+    const QByteArray expected = "BEGIN:VCALENDAR\r\n"
+                                "VERSION:2.0\r\n"
+                                "PRODID:-//Trivane//Critical days//EN\r\n"
+                                "CALSCALE:GREGORIAN\r\n"
+                                "BEGIN:VEVENT\r\n"
+                                "UID:" + uid.toUtf8() + "\r\n"
+                                "DTSTAMP:20240102T030405Z\r\n"
+                                "DTSTART;VALUE=DATE:20240229\r\n"
+                                "DTEND;VALUE=DATE:20240301\r\n"
+                                "SUMMARY:Ana\\; Bo: Double critical day\r\n"
+                                "DESCRIPTION:Physical\\, Intellectual\r\n"
+                                "TRANSP:TRANSPARENT\r\n"
+                                "END:VEVENT\r\n"
+                                "END:VCALENDAR\r\n";
+    EXPECT_EQ(CriticalDaysCalendar(OneDayCalendar()), expected);
+
+    TCriticalCalendar none = OneDayCalendar();
+    none.Days.clear();
+    EXPECT_EQ(CriticalDaysCalendar(none), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+                                          "PRODID:-//Trivane//Critical days//EN\r\n"
+                                          "CALSCALE:GREGORIAN\r\nEND:VCALENDAR\r\n");
+}
+
+TEST(CriticalDaysCalendarTest, WordsInTheChosenLanguage) {
+    struct TCase {
+        const char* Lang;
+        QString Summary, Description;
+    };
+    const std::vector<TCase> cases = {
+        {"Eng", QStringLiteral("Ana\\; Bo: Double critical day"), QStringLiteral("Physical\\, Intellectual")},
+        {"Deu", QStringLiteral("Ana\\; Bo: Doppelt kritischer Tag"), QStringLiteral("Körperlich\\, Intellektuell")},
+        {"Spa", QStringLiteral("Ana\\; Bo: Día crítico doble"), QStringLiteral("Físico\\, Intelectual")},
+        {"Por", QStringLiteral("Ana\\; Bo: Dia crítico duplo"), QStringLiteral("Físico\\, Intelectual")},
+    };
+    for (const TCase& c : cases) {
+        TCriticalCalendar calendar = OneDayCalendar();
+        calendar.Lang = QString::fromLatin1(c.Lang);
+        const QString text = QString::fromUtf8(Unfolded(CriticalDaysCalendar(calendar)));
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\nSUMMARY:") + c.Summary + QStringLiteral("\r\n")))
+            << c.Lang << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\nDESCRIPTION:") + c.Description +
+                                  QStringLiteral("\r\n")))
+            << c.Lang << "\n" << text.toStdString();
+    }
+}
+
+TEST(CriticalDaysCalendarTest, KindsNamelessPeopleAndUnknownCycleNames) {
+    TCriticalCalendar calendar = OneDayCalendar();
+    calendar.PersonName.clear();
+    calendar.CycleNames.append(QStringLiteral("Lunar, my own"));
+    calendar.Days = {{Birth + 3, {1}}, {Birth + 5, {0, 1, 2, 3}}};
+    const QString text = QString::fromUtf8(Unfolded(CriticalDaysCalendar(calendar)));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nSUMMARY:Critical day\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nSUMMARY:Triple critical day\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "\r\nDESCRIPTION:Physical\\, Sensitivity\\, Intellectual\\, Lunar\\, my own\r\n")))
+        << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("BEGIN:VEVENT")), 2);
+}
+
+// The day after 9999-12-31 has no date, so that last day says how long it lasts instead.
+TEST(CriticalDaysCalendarTest, TheLastDayOfTheCalendarLastsOneDay) {
+    TCriticalCalendar calendar = OneDayCalendar();
+    const DayNumber last = EncodeDayNumber(9999, 12, 31);
+    calendar.Days = {{last - 1, {0}}, {last, {1}}};
+    const QByteArray text = CriticalDaysCalendar(calendar);
+    EXPECT_TRUE(text.contains("DTSTART;VALUE=DATE:99991230\r\nDTEND;VALUE=DATE:99991231\r\n"));
+    EXPECT_TRUE(text.contains("DTSTART;VALUE=DATE:99991231\r\nDURATION:P1D\r\n"));
+    EXPECT_EQ(text.count("DTEND"), 1);
+}
+
+TEST(CriticalDaysCalendarTest, StampsAreWrittenInUtc) {
+    TCriticalCalendar calendar = OneDayCalendar();
+    calendar.Stamp = QDateTime(QDate(2024, 1, 1), QTime(1, 30), QTimeZone(5 * 3600));
+    EXPECT_TRUE(CriticalDaysCalendar(calendar).contains("\r\nDTSTAMP:20231231T203000Z\r\n"));
+}
+
+TEST(CriticalDaysCalendarTest, RefusesMissingNamesAndStamps) {
+    TCriticalCalendar calendar = OneDayCalendar();
+    calendar.Days = {{Birth, {0, 3}}};
+    ExpectThrowsWith<EListError>([&] { CriticalDaysCalendar(calendar); },
+                                 "List index out of bounds (3)");
+    calendar = OneDayCalendar();
+    calendar.Stamp = QDateTime();
+    ExpectThrowsWith<std::invalid_argument>([&] { CriticalDaysCalendar(calendar); },
+                                            "The calendar's time stamp is not valid");
+}
+
+}  // namespace
