@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,8 +14,8 @@
 
 namespace {
 
-// Charts are drawn by widgets, which need a GUI application; without a display the
-// offscreen platform stands in. The report needs neither.
+// Charts are drawn without widgets, but their text needs the fonts of a GUI application;
+// without a display the offscreen platform stands in. The report needs neither.
 bool DrawsChart(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         EnsureRuntimeDir();
-        app = std::make_unique<QApplication>(argc, argv);
+        app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -3,6 +3,7 @@
 #include "app/uchecklistbox.h"
 #include "bio/ubio.h"
 #include "lang/ulang.h"
+#include "plot/uotherpanels.h"
 #include "report/uiepanel.h"
 #include "report/ureport.h"
 
@@ -111,6 +112,8 @@ TBMonitor::~TBMonitor() {
         child->removeEventFilter(this);
         disconnect(child, nullptr, this, nullptr);
     }
+    // The view goes before the chart whose scene it shows.
+    delete FChartView;
     FChart.reset();
 }
 
@@ -233,7 +236,13 @@ void TBMonitor::CreateTrayIcon() {
 }
 
 void TBMonitor::CreateChart() {
-    FChart = std::make_unique<TMainBio>(TabSheet1);
+    FChart = std::make_unique<TMainBio>();
+    // The chart's view fills its page.
+    auto* chartLayout = new QVBoxLayout(TabSheet1);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    FChartView = new TStdPanel(*FChart->Scene(), TabSheet1);
+    FChartView->setObjectName(QStringLiteral("ChartView"));
+    chartLayout->addWidget(FChartView);
     // Physical, Sensitivity and Intellectual start shown, the rest hidden.
     TBioColl& catalogue = *FChart->Catalogue();
     for (int32_t i = 0; i < catalogue.Count(); ++i)

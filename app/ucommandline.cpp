@@ -308,12 +308,10 @@ TChartRequest ChartRequestOf(const TOptions& options) {
     return request;
 }
 
-// Draws the chart as the Cycles tab does, on a panel of the requested size.
+// Draws the chart as the Cycles tab does, straight into a bitmap of the requested size.
 QImage DrawChart(const TChartRequest& request) {
-    TMainBio chart(nullptr);
-    TStdPanel& panel = *chart.Panel();
-    panel.resize(request.Size);
-    panel.BWColors = request.BlackAndWhite;
+    TMainBio chart;
+    chart.Scene()->BWColors = request.BlackAndWhite;
     for (int32_t i = 0; i < chart.Catalogue()->Count(); ++i)
         chart.Catalogue()->Entry(i).Line->Visible = request.Shown[size_t(i)];
 
@@ -327,7 +325,10 @@ QImage DrawChart(const TChartRequest& request) {
                     window.Start.Month, window.Start.Day, request.Period, window.Today.Year,
                     window.Today.Month, window.Today.Day, second.Year, second.Month, second.Day,
                     request.Second.has_value(), request.Combine);
-    return panel.Bitmap().Bitmap().copy(QRect(QPoint(0, 0), request.Size));
+    TBitmapOutput bitmap(request.Size.width(), request.Size.height());
+    chart.Scene()->RenderPicture(bitmap, request.Size.width(), request.Size.height());
+    // The bitmap has the requested size already; the picture outlives the device.
+    return bitmap.Bitmap();
 }
 
 int RunChart(const TOptions& options) {
