@@ -125,13 +125,15 @@ void TMainBio::Recompute(int32_t BirthYear, int32_t BirthMonth, int32_t BirthDay
     // already changed.
     (void)EncodeDayNumber(TodayYear, TodayMonth, TodayDay);
 
-    FAxesDrawer->StartYear = StartYear;
-    FAxesDrawer->StartMonth = StartMonth;
-    FAxesDrawer->StartDay = StartDay;
-    FAxesDrawer->Days = Days;
-    FAxesDrawer->TodayYear = TodayYear;
-    FAxesDrawer->TodayMonth = TodayMonth;
-    FAxesDrawer->TodayDay = TodayDay;
+    if (TBioAxesDrawer* axes = FAxesDrawer.data()) {
+        axes->StartYear = StartYear;
+        axes->StartMonth = StartMonth;
+        axes->StartDay = StartDay;
+        axes->Days = Days;
+        axes->TodayYear = TodayYear;
+        axes->TodayMonth = TodayMonth;
+        axes->TodayDay = TodayDay;
+    }
 
     for (int32_t i = 0; i < count; ++i) {
         const TBioEntry& entry = FCatalogue->Entry(i);
@@ -151,7 +153,8 @@ void TMainBio::Recompute(int32_t BirthYear, int32_t BirthMonth, int32_t BirthDay
         if (entry.Line->Visible)
             shown.push_back(static_cast<uint8_t>(entry.CyclePeriod));
     }
-    FSumDrawer->SetValues(birth, start, Days, shown);
+    if (TBioSumDrawer* band = FSumDrawer.data())
+        band->SetValues(birth, start, Days, shown);
 
     FScene->SetX1(Days);
     FScene->Redraw();

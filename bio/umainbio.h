@@ -5,6 +5,7 @@
 // chart knows no widget: a window shows it through a view of its scene, and a program
 // without a window renders the scene into a bitmap.
 
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -64,8 +65,8 @@ public:
     // The chart's parts; they live as long as the chart. The axis and the summary band belong
     // to the scene.
     TStdScene* Scene() const { return FScene.get(); }
-    TBioAxesDrawer* AxesDrawer() const { return FAxesDrawer; }
-    TBioSumDrawer* SumDrawer() const { return FSumDrawer; }
+    TBioAxesDrawer* AxesDrawer() const { return FAxesDrawer.data(); }
+    TBioSumDrawer* SumDrawer() const { return FSumDrawer.data(); }
     const QString& Title() const { return FTitle; }
     const QString& SecondTitle() const { return FSecondTitle; }
     TBioLegendDrawer* Legend() const { return FLegend.get(); }
@@ -80,8 +81,8 @@ private:
     // chart's order itself.
     std::unique_ptr<TLang> FTranslator;
     std::unique_ptr<TStdScene> FScene;
-    TBioAxesDrawer* FAxesDrawer = nullptr;
-    TBioSumDrawer* FSumDrawer = nullptr;
+    QPointer<TBioAxesDrawer> FAxesDrawer;
+    QPointer<TBioSumDrawer> FSumDrawer;
     QString FTitle;
     QString FSecondTitle;
     std::unique_ptr<TBioLegendDrawer> FLegend;
