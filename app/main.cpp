@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
@@ -12,7 +13,8 @@
 
 namespace {
 
-// Charts are drawn by widgets, which need a GUI application; the report needs none.
+// Charts are drawn without widgets, but their text needs the fonts of a GUI application;
+// the report needs neither.
 bool DrawsChart(const QStringList& arguments) {
     for (const QString& argument : arguments) {
         if (argument == QLatin1String("--chart") || argument.startsWith(QLatin1String("--chart=")))
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
     PrepareHeadless();
     std::unique_ptr<QCoreApplication> app;
     if (DrawsChart(arguments))
-        app = std::make_unique<QApplication>(qtArguments.Argc, qtArguments.Argv);
+        app = std::make_unique<QGuiApplication>(qtArguments.Argc, qtArguments.Argv);
     else
         app = std::make_unique<QCoreApplication>(qtArguments.Argc, qtArguments.Argv);
     SetIdentity();

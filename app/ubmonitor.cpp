@@ -6,6 +6,7 @@
 #include "bio/ubio.h"
 #include "lang/ulang.h"
 #include "lang/utext.h"
+#include "plot/uotherpanels.h"
 #include "report/uiepanel.h"
 #include "report/ureport.h"
 
@@ -88,6 +89,8 @@ TBMonitor::~TBMonitor() {
         child->removeEventFilter(this);
         disconnect(child, nullptr, this, nullptr);
     }
+    // The view goes before the chart whose scene it shows.
+    delete FChartView;
     FChart.reset();
 }
 
@@ -210,7 +213,13 @@ void TBMonitor::CreateTrayIcon() {
 }
 
 void TBMonitor::CreateChart() {
-    FChart = std::make_unique<TMainBio>(TabSheet1);
+    FChart = std::make_unique<TMainBio>();
+    // The chart's view fills its page.
+    auto* chartLayout = new QVBoxLayout(TabSheet1);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    FChartView = new TStdPanel(*FChart->Scene(), TabSheet1);
+    FChartView->setObjectName(QStringLiteral("ChartView"));
+    chartLayout->addWidget(FChartView);
 }
 
 void TBMonitor::CreateReportView() {

@@ -26,6 +26,7 @@ class QTimer;
 class TCheckListBox;
 class TIEPanel;
 class TMainBio;
+class TStdPanel;
 
 class TBMonitor : public QMainWindow {
     Q_OBJECT
@@ -106,6 +107,8 @@ private:
     std::vector<bool> FShown = TChartInputs::CyclesShownAtStart();
     int32_t FClickCount = 0;
     std::unique_ptr<TMainBio> FChart;
+    // The view of the chart's scene on the "Cycles" page, which owns it.
+    TStdPanel* FChartView = nullptr;
     // The calendar day the chart and the report were last made for.
     int32_t FShownDay = 0;
     bool FShownBefore = false;

@@ -291,13 +291,14 @@ TChartRequest ChartRequestOf(const TOptions& options, const TClock& clock) {
     return request;
 }
 
-// Draws the chart as the Cycles tab does, on a panel of the requested size.
+// Draws the chart as the Cycles tab does, straight into a bitmap of the requested size.
 QImage DrawChart(const TChartInputs& Inputs) {
-    TMainBio chart(nullptr);
-    TStdPanel& panel = *chart.Panel();
-    panel.resize(Inputs.Size);
+    TMainBio chart;
     ApplyChartInputs(chart, Inputs);
-    return panel.Bitmap().Bitmap().copy(QRect(QPoint(0, 0), Inputs.Size));
+    TBitmapOutput bitmap(Inputs.Size.width(), Inputs.Size.height());
+    chart.Scene()->RenderPicture(bitmap, Inputs.Size.width(), Inputs.Size.height());
+    // The bitmap has the requested size already; the picture outlives the device.
+    return bitmap.Bitmap();
 }
 
 int RunChart(const TOptions& options, const TClock& clock) {

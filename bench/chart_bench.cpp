@@ -21,11 +21,9 @@ int32_t Height(const benchmark::State& State) {
     return static_cast<int32_t>(State.range(2));
 }
 
-// The curves and the summary band alone: without a device the panel's render does nothing.
+// The curves and the summary band alone: a chart without a view renders nothing.
 void BM_Recompute(benchmark::State& State) {
     TBenchChart chart(Period(State), Width(State), Height(State));
-    TStdPanel& panel = *chart.Chart().Panel();
-    panel.Buffer = nullptr;
     for (auto _ : State) {
         chart.Recompute();
         benchmark::ClobberMemory();
@@ -35,11 +33,13 @@ void BM_Recompute(benchmark::State& State) {
 // What the command line does for one picture, after the first: refill and render.
 void BM_RecomputeAndPaint(benchmark::State& State) {
     TBenchChart chart(Period(State), Width(State), Height(State));
-    // The first render sizes the bitmap and reads the cycle names.
+    // The first render loads the fonts and reads the cycle names.
     chart.Recompute();
-    const QImage& picture = chart.Chart().Panel()->Bitmap().Bitmap();
+    chart.Paint();
+    const QImage& picture = chart.Picture();
     for (auto _ : State) {
         chart.Recompute();
+        chart.Paint();
         benchmark::DoNotOptimize(picture.constBits());
         benchmark::ClobberMemory();
     }
@@ -49,10 +49,10 @@ void BM_RecomputeAndPaint(benchmark::State& State) {
 void BM_Paint(benchmark::State& State) {
     TBenchChart chart(Period(State), Width(State), Height(State));
     chart.Recompute();
-    TStdPanel& panel = *chart.Chart().Panel();
-    const QImage& picture = panel.Bitmap().Bitmap();
+    chart.Paint();
+    const QImage& picture = chart.Picture();
     for (auto _ : State) {
-        panel.Redraw();
+        chart.Paint();
         benchmark::DoNotOptimize(picture.constBits());
         benchmark::ClobberMemory();
     }

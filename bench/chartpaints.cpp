@@ -7,7 +7,7 @@
 // counts the renders alone (DAYS days at WIDTH x HEIGHT, all seven cycles); with the word
 // "recompute" after TIMES it counts Recompute without a render instead.
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +23,7 @@ namespace {
         if (Recompute)
             Chart.Recompute();
         else
-            Chart.Chart().Panel()->Redraw();
+            Chart.Paint();
     }
 }
 
@@ -47,12 +47,11 @@ int main(int argc, char** argv) {
         std::fputs("usage: chart_paints DAYS WIDTH HEIGHT TIMES [recompute]\n", stderr);
         return 2;
     }
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     TBenchChart chart(days, width, height);
-    // The first render sizes the bitmap, loads the fonts and reads the cycle names.
+    // The first render loads the fonts and reads the cycle names.
     chart.Recompute();
-    if (recompute)
-        chart.Chart().Panel()->Buffer = nullptr;
+    chart.Paint();
     Paints(chart, times, recompute);
     return 0;
 }

@@ -10,12 +10,6 @@
 
 namespace {
 
-constexpr TColor Black = 0x000000;
-constexpr TColor Grey = 0x808080;
-constexpr TColor Silver = 0xC0C0C0;
-constexpr TColor Purple = 0x800080;
-constexpr TColor Navy = 0x800000;
-
 // World y positions of the layout; cycle values take -10 .. 10 between them.
 constexpr double Top = 12;
 constexpr double ZeroLine = 0;
@@ -46,7 +40,8 @@ QString TwoDigits(int32_t N) {
 // What a paint works out before it walks the columns.
 struct TBioAxesDrawer::TLayout {
     DayNumber S = 0;  // the day at x = 0
-    DayNumber T = 0;  // today
+    DayNumber T = 0;  // today, when HasToday
+    bool HasToday = false;
     int32_t N = 0;    // days of the window
     int32_t ColumnWidth = 0;
     bool Sparse = false;
@@ -60,16 +55,13 @@ TBioAxesDrawer::TBioAxesDrawer(QObject* Owner) : TDrawer(Owner) {
     FMonthLabel.reserve(32);
 }
 
-void TBioAxesDrawer::Draw() {
-    if (Locked())
-        return;
-    TDrawer::Draw();
-    if (!Visible || !Output)
-        return;
+void TBioAxesDrawer::Paint() {
     TBaseOutput& dest = *Output;
     TLayout layout;
     layout.S = EncodeDayNumber(StartYear, StartMonth, StartDay);
-    layout.T = EncodeDayNumber(TodayYear, TodayMonth, TodayDay);
+    layout.HasToday = TodayYear != 0 || TodayMonth != 0 || TodayDay != 0;
+    if (layout.HasToday)
+        layout.T = EncodeDayNumber(TodayYear, TodayMonth, TodayDay);
     layout.N = Days;
     layout.HasFont = dest.GetFont() != nullptr;
     TakeDeviceFont(dest);
@@ -98,14 +90,17 @@ void TBioAxesDrawer::DrawFrame(TBaseOutput& Dest) {
 }
 
 // The fill keeps the frame's top row and stays silver in black and white too. The brush is
-// left clear so that the labels drawn later keep the background they are drawn on.
+// left clear so that the labels drawn later keep the background they are drawn on. Without
+// today there is no column; the width of a day is then taken at the window's first day.
 void TBioAxesDrawer::DrawTodayColumn(TBaseOutput& Dest, TLayout& L) {
-    const double x = static_cast<double>(int64_t{L.T} - L.S);
+    const double x = L.HasToday ? static_cast<double>(int64_t{L.T} - L.S) : 0;
     const QPoint p = WorldToPixel(x, Top);
     const QPoint q = WorldToPixel(x + 1, Bottom);
     L.ColumnWidth = SaturateToInt32(int64_t{q.x()} - p.x());
-    Dest.SetBrushStyle(BrushSolid);
-    Dest.FillRect({p.x(), SaturateToInt32(int64_t{p.y()} + 1), q.x(), q.y()}, Silver);
+    if (L.HasToday) {
+        Dest.SetBrushStyle(BrushSolid);
+        Dest.FillRect({p.x(), SaturateToInt32(int64_t{p.y()} + 1), q.x(), q.y()}, Silver);
+    }
     Dest.SetBrushStyle(BrushClear);
 }
 
@@ -143,7 +138,7 @@ void TBioAxesDrawer::DrawColumn(TBaseOutput& Dest, const TLayout& L, int64_t I) 
     int32_t year = 0, month = 0, day = 0;
     DecodeDayNumber(static_cast<DayNumber>(d), year, month, day);
 
-    const bool today = d == L.T;
+    const bool today = L.HasToday && d == L.T;
     if (L.HasFont)
         UseLabelSize(Dest, today);
     const QString label = TwoDigits(day);
@@ -164,7 +159,7 @@ void TBioAxesDrawer::DrawColumn(TBaseOutput& Dest, const TLayout& L, int64_t I) 
     } else if (ticked) {
         WorldLine(x, TickBottom, x, Top);
     }
-    if (d == L.T || d == int64_t{L.T} + 1)
+    if (L.HasToday && (d == L.T || d == int64_t{L.T} + 1))
         DrawTodayEdge(Dest, I);
 }
 

@@ -24,17 +24,15 @@ QString TwoDigits(int32_t N);
 // -11 holds the labels. Meant as the first drawer of a chart, under everything else.
 //
 // Labels use the output device's font; the drawer changes only its size in points and
-// leaves it at 8. Draw throws EConvertError for a start or today's date that is not a
-// calendar date (today's is none until it is set), before anything is drawn, and
-// EZeroDivide when Days is 0, once the frame, today's column and the zero and base lines
-// are drawn.
+// leaves it at 8. While today's date is unset (all three fields 0) there is no today's
+// column and no label is large. Draw throws EConvertError for a start or a set today's date
+// that is not a calendar date, before anything is drawn, and EZeroDivide when Days is 0,
+// once the frame, today's column and the zero and base lines are drawn.
 class TBioAxesDrawer : public TDrawer {
     Q_OBJECT
 
 public:
     explicit TBioAxesDrawer(QObject* Owner = nullptr);
-
-    void Draw() override;
 
     // The chart assembly writes the window before every repaint.
     int32_t TodayYear = 0;
@@ -46,6 +44,9 @@ public:
     int32_t StartDay = 1;
     // The number of days of the window; the day at x = Days closes it on the right.
     int32_t Days = 30;
+
+protected:
+    void Paint() override;
 
 private:
     struct TLayout;

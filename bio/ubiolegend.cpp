@@ -8,11 +8,6 @@
 
 namespace {
 
-constexpr TColor Black = 0x000000;
-constexpr TColor Grey = 0x808080;
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Maroon = 0x000080;
-
 // The marker in the middle of a stroke is drawn at this half-size whatever the curve's own.
 constexpr int32_t LegendMarkerSize = 2;
 
@@ -39,12 +34,7 @@ void TBioLegendDrawer::DeleteRow(int32_t Index) {
     NamesChanged = true;
 }
 
-void TBioLegendDrawer::Draw() {
-    if (Locked())
-        return;
-    TDrawer::Draw();
-    if (!Visible || !Output)
-        return;
+void TBioLegendDrawer::Paint() {
     if (NamesChanged)
         TranslateNames();
     if (!Title.isEmpty())
@@ -87,7 +77,7 @@ void TBioLegendDrawer::FramedBox(TRect& R) {
 
 void TBioLegendDrawer::DrawTitleBox() {
     UseFont(FTitleFont, QStringLiteral("Tahoma"), 10);
-    Output->FontColor = BWColors ? Black : Maroon;
+    Output->SetFontColor(BWColors ? Black : Maroon);
     const int32_t Height = Output->TextHeight(Title);
     TRect R{10, 10, 0, 0};
     if (SecondTitle.isEmpty()) {
@@ -113,7 +103,7 @@ int32_t TBioLegendDrawer::VisibleRows() const {
 // than its visible rows, so that even an empty legend shows a box.
 void TBioLegendDrawer::DrawCycleBox() {
     UseFont(FCycleFont, QStringLiteral("Arial"), 8);
-    Output->FontColor = Black;
+    Output->SetFontColor(Black);
     const int32_t RowHeight = Output->TextHeight(QStringLiteral("RED"));
     int32_t MaxWidth = 0;
     for (const QString& Name : FNames)

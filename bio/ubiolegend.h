@@ -25,11 +25,6 @@ public:
     explicit TBioLegendDrawer(QObject* Owner = nullptr);
     ~TBioLegendDrawer() override;
 
-    // Draws only inside a paint pass and with an output device. The device is left with
-    // the cycle box's font (Arial, 8 points) and black text; its pen keeps the colour of the
-    // last stroke.
-    void Draw() override;
-
     // Appends a row for Line (not owned) under the phrase key Name; the names are translated
     // again at the next Draw. A row whose line is missing, or has been freed, counts as
     // hidden.
@@ -55,6 +50,11 @@ public:
     bool NamesChanged = true;
     // Not owned. Without one the names are shown as added.
     TLang* Translator = nullptr;
+
+protected:
+    // Leaves the device with the cycle box's font (Arial, 8 points) and black text; its pen
+    // keeps the colour of the last stroke.
+    void Paint() override;
 
 private:
     // A font derived from another by family and point size, kept so that a repaint over the

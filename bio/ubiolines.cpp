@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr TColor Black = 0x00000000;
-constexpr TColor CriticalRed = 0x000000FF;
+// The diamonds of the critical days.
+constexpr TColor CriticalRed = Red;
 
 constexpr int32_t CycleMarkerSize = 3;
 constexpr int32_t CriticalMarkerSize = 5;
@@ -74,15 +74,11 @@ void TBioLineDrawer::FillCombined(DayNumber BirthDay, DayNumber SecondBirthDay, 
 
 // The pen colour set before the line paints is the diamonds' colour: the line restores the
 // pen it found, so the diamonds find it again afterwards.
-void TBioLineDrawer::Draw() {
-    if (Locked())
-        return;
-    if (Output) {
-        MarkerColor = BWColors ? Black : LineColor;
-        Output->SetPenColor(BWColors ? Black : CriticalRed);
-    }
-    TLine::Draw();
-    if (!Output || !Visible || !ShowCritical)
+void TBioLineDrawer::Paint() {
+    MarkerColor = BWColors ? Black : LineColor;
+    Output->SetPenColor(BWColors ? Black : CriticalRed);
+    TLine::Paint();
+    if (!ShowCritical)
         return;
     const int32_t count = Points().Count();
     if (count >= 2)
@@ -131,12 +127,7 @@ void TBioSumDrawer::SetValues(DayNumber BirthDay, DayNumber FirstDay, int32_t Da
     FValues.swap(values);
 }
 
-void TBioSumDrawer::Draw() {
-    if (Locked())
-        return;
-    TDrawer::Draw();
-    if (!Visible || !Output)
-        return;
+void TBioSumDrawer::Paint() {
     BuildColorTable(false);
     const auto count = static_cast<int32_t>(FValues.size());
     for (int32_t i = 0; i < count; ++i)
@@ -149,8 +140,7 @@ void TBioSumDrawer::DrawBar(int32_t Index, float Value) {
     if (!Output)
         return;
     TBaseOutput& out = *Output;
-    const TColor brushColor = out.GetBrushColor();
-    const uint8_t brushStyle = out.FBrushStyle;
+    const TOutputState saved(out, TOutputState::BrushColor | TOutputState::BrushStyle);
 
     int32_t ax = 0, ay = 0, bx = 0, by = 0;
     WorldToPixelXY(Index, 0, ax, ay);
@@ -167,9 +157,6 @@ void TBioSumDrawer::DrawBar(int32_t Index, float Value) {
     out.MoveTo(left, edge);
     out.LineTo(right, edge);
     out.FillRect({Inner(left), Inner(top), right, bottom}, out.GetBrushColor());
-
-    out.SetBrushColor(brushColor);
-    out.SetBrushStyle(brushStyle);
 }
 
 void TBioSumDrawer::BuildColorTable(bool Force) {

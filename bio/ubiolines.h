@@ -30,11 +30,12 @@ public:
     void FillCombined(DayNumber BirthDay, DayNumber SecondBirthDay, DayNumber FirstDay,
                       int32_t Days, int32_t Period);
 
+    bool ShowCritical = true;
+
+protected:
     // Sets MarkerColor to LineColor (black in black and white) and leaves the device's pen in
     // the diamonds' colour afterwards.
-    void Draw() override;
-
-    bool ShowCritical = true;
+    void Paint() override;
 
 private:
     void DrawCriticalDays(int32_t Count);
@@ -55,7 +56,6 @@ public:
     void SetValues(DayNumber BirthDay, DayNumber FirstDay, int32_t Days,
                    std::span<const uint8_t> Periods);
 
-    void Draw() override;
     // The bar of day offset Index for a Value in −1..1; a value outside takes the colour of
     // the nearer end of the scale. Leaves the device's brush as it was and its pen black.
     void DrawBar(int32_t Index, float Value);
@@ -71,6 +71,8 @@ public:
     int32_t BarScale = 5;
 
 protected:
+    void Paint() override;
+
     TColourScale FColorTable;
     bool FTableInColor = false;
     std::vector<float> FValues;

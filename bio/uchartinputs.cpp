@@ -33,8 +33,7 @@ void ApplyChartInputs(TMainBio& Chart, const TChartInputs& Inputs) {
         const size_t index = static_cast<size_t>(i);
         catalogue.Entry(i).Line->Visible = index < Inputs.Shown.size() && Inputs.Shown[index];
     }
-    if (TStdPanel* panel = Chart.Panel())
-        panel->BWColors = Inputs.BlackAndWhite;
+    Chart.Scene()->BWColors = Inputs.BlackAndWhite;
     Chart.SetTitle(ChartTitle(Inputs.Person));
     Chart.SetSecondTitle(Inputs.Second ? ChartTitle(*Inputs.Second) : QString());
     Chart.Translator()->Lang = Inputs.Lang;

@@ -1,9 +1,6 @@
 #include "bio/umainbio.h"
 
-#include <QEvent>
 #include <QFont>
-#include <QObject>
-#include <QWidget>
 
 #include <vector>
 
@@ -11,7 +8,6 @@
 
 namespace {
 
-constexpr TColor White = 0xFFFFFF;
 constexpr const char* CycleNamesResource = "cust_lng";
 
 // The world window: day offsets in x, and in y the cycle values (-10..+10) with room above
@@ -30,81 +26,46 @@ bool PeriodFits(int32_t Period) {
 
 }  // namespace
 
-// Keeps the panel the size of its page, and keeps a resize from rendering the panel before
-// the chart has data: the axis would throw for its missing today's date inside Qt's event
-// delivery, which cannot carry an exception.
-class TMainBio::TPageFit : public QObject {
-public:
-    TPageFit(TStdPanel* Panel, QWidget* Page, const bool* HasData)
-        : QObject(Panel), FPanel(Panel), FPage(Page), FHasData(HasData) {
-        if (FPage)
-            FPage->installEventFilter(this);
-        FPanel->installEventFilter(this);
-    }
-
-    void Fit() {
-        if (FPage)
-            FPanel->setGeometry(FPage->rect());
-    }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() != QEvent::Resize)
-            return false;
-        if (Watched == FPage) {
-            Fit();
-            return false;
-        }
-        return Watched == FPanel && !*FHasData;
-    }
-
-private:
-    TStdPanel* FPanel;
-    QWidget* FPage;
-    const bool* FHasData;
-};
-
-TMainBio::TMainBio(QWidget* Page) {
+TMainBio::TMainBio() {
     FTranslator = std::make_unique<TLang>();
     FTranslator->Resource = CycleNamesResource;
     FLegend = std::make_unique<TBioLegendDrawer>();
     FLegend->Translator = FTranslator.get();
-    CreatePanel(Page);
-    FAxesDrawer = new TBioAxesDrawer(FPanel);
-    FPanel->Drawers.Add(FAxesDrawer);
-    FSumDrawer = new TBioSumDrawer(FPanel);
-    FPanel->Drawers.Add(FSumDrawer);
+    CreateScene();
+    FAxesDrawer = new TBioAxesDrawer(FScene.get());
+    FScene->Drawers.Add(FAxesDrawer);
+    FSumDrawer = new TBioSumDrawer(FScene.get());
+    FScene->Drawers.Add(FSumDrawer);
     CreateCatalogue();
-    FPanel->Drawers.Add(FLegend.get());
+    FScene->Drawers.Add(FLegend.get());
 }
 
 TMainBio::~TMainBio() {
     FCatalogue.reset();
     FLegend.reset();
-    delete FPanel.data();
+    FScene.reset();
     FTranslator.reset();
 }
 
 // The generic numeric axes and the border are off: the date axis takes their place.
-void TMainBio::CreatePanel(QWidget* Page) {
-    FPanel = new TStdPanel(Page);
-    FPanel->Color = White;
-    FPanel->AxisVisible = false;
-    FPanel->BorderWidth = 0;
-    (new TPageFit(FPanel, Page, &FHasData))->Fit();
+void TMainBio::CreateScene() {
+    FScene = std::make_unique<TStdScene>();
+    FScene->Color = White;
+    FScene->AxisVisible = false;
+    FScene->BorderWidth = 0;
     // The date axis writes in the device's font, and the legend leaves its cycle-box face on
-    // the device after every paint: starting the device in that face makes every paint alike.
-    QFont labels = *FPanel->Buffer->GetFont();
+    // the device after every paint: starting every picture in that face makes them alike.
+    QFont labels;
     labels.setFamily(QStringLiteral("Arial"));
     labels.setPointSize(8);
-    FPanel->Buffer->SetFont(labels);
-    FPanel->SetX0(0);
-    FPanel->SetY0(WorldBottom);
-    FPanel->SetY1(WorldTop);
-    FPanel->SetX1(InitialDays);
+    FScene->DeviceFont = labels;
+    FScene->SetX0(0);
+    FScene->SetY0(WorldBottom);
+    FScene->SetY1(WorldTop);
+    FScene->SetX1(InitialDays);
 }
 
-// Every entry gets its legend row as it is set up; the curves join the panel afterwards, so
+// Every entry gets its legend row as it is set up; the curves join the scene afterwards, so
 // that they follow the axis and the band and come before the legend.
 void TMainBio::CreateCatalogue() {
     FCatalogue = std::make_unique<TBioColl>();
@@ -114,8 +75,8 @@ void TMainBio::CreateCatalogue() {
     }
     for (int32_t i = 0; i < FCatalogue->Count(); ++i) {
         const TBioEntry& entry = FCatalogue->Entry(i);
-        FPanel->Drawers.Add(entry.Line);
-        FPanel->Drawers.Add(entry.SecondLine);
+        FScene->Drawers.Add(entry.Line);
+        FScene->Drawers.Add(entry.SecondLine);
     }
 }
 
@@ -154,7 +115,6 @@ void TMainBio::Recompute(DayNumber Birth, DayNumber Start, int32_t Days, DayNumb
                          DayNumber Second, bool ShowSecond, bool Combine) {
     CheckDaysAndPeriods(Days);
     ShowSecondLines(ShowSecond, Combine);
-    FHasData = true;
     if (TBioAxesDrawer* axes = FAxesDrawer.data()) {
         DecodeDayNumber(Start, axes->StartYear, axes->StartMonth, axes->StartDay);
         axes->Days = Days;
@@ -162,10 +122,8 @@ void TMainBio::Recompute(DayNumber Birth, DayNumber Start, int32_t Days, DayNumb
     }
     FillCurves(Birth, Start, Days, Second, ShowSecond, Combine);
     FillSummaryBand(Birth, Start, Days);
-    if (TStdPanel* panel = FPanel.data()) {
-        panel->SetX1(Days);
-        panel->Redraw();
-    }
+    FScene->SetX1(Days);
+    FScene->Redraw();
 }
 
 // A period changed in the catalogue since AddCycle must still fit the band's list.

@@ -1,8 +1,9 @@
 #pragma once
 
-// The cycle chart put together: a standard panel on a page of the window with the date
-// axis, the summary band, two curves per catalogue cycle and the legend, refilled for a
-// window of days on request.
+// The cycle chart put together: a standard scene with the date axis, the summary band, two
+// curves per catalogue cycle and the legend, refilled for a window of days on request. The
+// chart knows no widget: a window shows it through a view of its scene, and a program
+// without a window renders the scene into a bitmap.
 
 #include <QPointer>
 #include <QString>
@@ -15,27 +16,20 @@
 #include "bio/ubiolegend.h"
 #include "bio/ubiolines.h"
 #include "lang/ulang.h"
-#include "plot/uotherpanels.h"
+#include "plot/usscene.h"
 
-class QWidget;
-
-// The panel's world window: x runs over day offsets 0 .. Days from the first day of the
+// The scene's world window: x runs over day offsets 0 .. Days from the first day of the
 // window, y from -14 (bottom) to 12 (top); cycle values use -10..+10 and the band below
 // -11 holds the date labels.
 //
-// The chart shows nothing useful before the first Recompute; until one has succeeded the
-// panel ignores resizes, so that showing the page early cannot paint an axis that has no
-// today's date yet.
+// Before the first Recompute the curves are empty and the axis has no today's column.
 class TMainBio {
 public:
-    // Builds the chart on Page, which may be null for a chart without a window. The panel
-    // is a child of Page and fills it whenever the page is resized; a page that is never
-    // shown gets no resize, so size the panel itself then. The catalogue holds the seven
-    // default cycles, all of their curves visible; the translator reads "cust_lng" and has
-    // no language yet.
-    explicit TMainBio(QWidget* Page);
-    // Frees the catalogue, the legend, the panel (unless the page has already freed it,
-    // taking the axis and the summary band with it) and the translator, in that order.
+    // Builds the chart. The catalogue holds the seven default cycles, all of their curves
+    // visible; the translator reads "cust_lng" and has no language yet.
+    TMainBio();
+    // Frees the catalogue, the legend, the scene (with the axis and the summary band) and
+    // the translator, in that order.
     ~TMainBio();
     TMainBio(const TMainBio&) = delete;
     TMainBio& operator=(const TMainBio&) = delete;
@@ -51,7 +45,8 @@ public:
     // Refills the chart for the Days days from the start date on, for a person born on the
     // birth date and, with ShowSecond, a second person born on the second date; with
     // Combine as well, one curve per cycle holds the mean of both persons. Today's date
-    // marks the highlighted column. Sets the world window to 0..Days by -14..12 and renders.
+    // marks the highlighted column. Sets the world window to 0..Days by -14..12 and has every
+    // view of the scene render.
     //
     // Second curves are shown only with ShowSecond and without Combine, and then exactly
     // for the shown cycles. A date that is not a calendar date (today's included) throws
@@ -71,9 +66,9 @@ public:
     // The legend's second title (a second person); empty shows a one-line title box.
     void SetSecondTitle(const QString& Text);
 
-    // The chart's parts. The panel and the two drawers it owns are null once the page has
-    // freed the panel; everything else lives as long as the chart.
-    TStdPanel* Panel() const { return FPanel.data(); }
+    // The chart's parts; they live as long as the chart. The axis and the summary band belong
+    // to the scene.
+    TStdScene* Scene() const { return FScene.get(); }
     TBioAxesDrawer* AxesDrawer() const { return FAxesDrawer.data(); }
     TBioSumDrawer* SumDrawer() const { return FSumDrawer.data(); }
     const QString& Title() const { return FTitle; }
@@ -83,9 +78,7 @@ public:
     TBioColl* Catalogue() const { return FCatalogue.get(); }
 
 private:
-    class TPageFit;
-
-    void CreatePanel(QWidget* Page);
+    void CreateScene();
     void CreateCatalogue();
     // Recompute's steps.
     void CheckDaysAndPeriods(int32_t Days) const;
@@ -97,13 +90,11 @@ private:
     // Declared in reverse order of destruction, although the destructor frees them in the
     // chart's order itself.
     std::unique_ptr<TLang> FTranslator;
-    QPointer<TStdPanel> FPanel;
+    std::unique_ptr<TStdScene> FScene;
     QPointer<TBioAxesDrawer> FAxesDrawer;
     QPointer<TBioSumDrawer> FSumDrawer;
     QString FTitle;
     QString FSecondTitle;
     std::unique_ptr<TBioLegendDrawer> FLegend;
     std::unique_ptr<TBioColl> FCatalogue;
-    // Set by the first Recompute that got past the dates; a shown panel renders from then on.
-    bool FHasData = false;
 };

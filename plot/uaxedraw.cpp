@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr TColor Black = 0x000000;
 // Labels this close to zero read "0" rather than the residue of the step arithmetic.
 constexpr double ZeroLabelLimit = 1e-10;
 // Significant digits of the labels.
@@ -131,12 +130,7 @@ TPanelAxes::TPanelAxes(QObject* Owner) : TDrawer(Owner) {
     FLabel.reserve(32);
 }
 
-void TPanelAxes::Draw() {
-    if (Locked())
-        return;
-    TDrawer::Draw();
-    if (!Output)
-        return;
+void TPanelAxes::Paint() {
     Output->SetBrushStyle(BrushClear);
     DrawXAxis(*Output, BorderWidth, Output->AreaWidth(), Output->AreaHeight());
     DrawYAxis(*Output, BorderWidth, Output->AreaWidth(), Output->AreaHeight());

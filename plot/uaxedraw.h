@@ -27,9 +27,6 @@ class TPanelAxes : public TDrawer {
 public:
     explicit TPanelAxes(QObject* Owner = nullptr);
 
-    // Draws whether or not Visible is set (the paint pass skips invisible drawers itself),
-    // but only inside a paint pass and only with an Output.
-    void Draw() override;
     // B is the border width, AreaW and AreaH the device's area size.
     void DrawXAxis(TBaseOutput& Dest, int32_t B, int32_t AreaW, int32_t AreaH);
     void DrawYAxis(TBaseOutput& Dest, int32_t B, int32_t AreaW, int32_t AreaH);
@@ -44,6 +41,9 @@ public:
     // Pixels from the device's edges to the plot area; a standard panel sets it before
     // every paint.
     int32_t BorderWidth = 50;
+
+protected:
+    void Paint() override;
 
 private:
     struct TAxisFrame;

@@ -1,19 +1,20 @@
 #pragma once
 
-// The drawing panel: a widget that shows what its drawers paint over a world window,
-// with a history of windows for undoing zooms, mouse zoom and pan, and storage of its
+// The drawing panel: a widget that shows a scene (its drawers over a world window), with
+// mouse zoom and pan through the scene's history of windows, and storage of its settings and
 // drawer list by the drawers' object names.
 //
-// Rendering and showing are separate steps: Paint renders the drawers into an output
-// device and schedules a copy; paintEvent copies the picture (one drawImage) and draws the
-// rubber figures and the coordinate readout over it, so that moving the mouse never
-// re-renders the drawers.
+// Rendering and showing are separate steps: Paint renders the scene into an output device
+// and schedules a copy; paintEvent copies the picture (one drawImage) and draws the rubber
+// figures and the coordinate readout over it, so that moving the mouse never re-renders the
+// drawers.
 
 #include <QLine>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -21,45 +22,15 @@
 #include <memory>
 #include <optional>
 
-#include "plot/udarray.h"
 #include "plot/udrawer.h"
+#include "plot/udscene.h"
 #include "plot/uoutput.h"
 
 class QDataStream;
 struct TPanelState;
 
-// A world window: left, bottom, right, top in world units. Kept in a TDArray as raw bytes.
-struct TScaleRect {
-    double X0 = 0;
-    double Y0 = 0;
-    double X1 = 0;
-    double Y1 = 0;
-
-    friend bool operator==(const TScaleRect&, const TScaleRect&) = default;
-};
-static_assert(sizeof(TScaleRect) == 32);
-
-// The world windows set on a panel, oldest first, at most MaxCount of them.
-class TLastScales {
-public:
-    static constexpr int32_t MaxCount = 63;
-
-    TLastScales();
-
-    int32_t Count() const { return FItems.Count(); }
-    // Cuts the history to its first N windows; N outside 0 .. Count raises EOutofRange
-    // "Out of range!" and changes nothing, so the history never grows windows nobody set.
-    void SetCount(int32_t N);
-    // EOutofRange "Out of range!" outside 0 .. Count − 1.
-    TScaleRect Get(int32_t Index) const;
-    // Appends R; once that makes 64, the oldest window goes.
-    void Push(const TScaleRect& R);
-    const TDArray& Items() const { return FItems; }
-
-private:
-    TDArray FItems;
-};
-
+// A view of a scene: it renders the scene at its own size whenever the scene asks its views
+// to redraw, when it is resized and when the window is zoomed or panned through it.
 class TDPanel : public QWidget {
     Q_OBJECT
 
@@ -70,12 +41,20 @@ public:
     using TMouseMoveEvent =
         std::function<void(TDPanel* Sender, TShiftState Shift, int32_t X, int32_t Y)>;
 
-    // The world window starts as 0 .. 1 by 0 .. 1; Kx and Ky stay 0 until the first render.
+    // A view of a scene of its own, on the desktop's button face. The world window starts as
+    // 0 .. 1 by 0 .. 1; Kx and Ky stay 0 until the first render.
     explicit TDPanel(QWidget* Parent = nullptr);
+    // A view of Scene, which stays its owner's. Should the scene go first, the view shows
+    // nothing but its background and no longer answers the mouse; its scene fields below
+    // must then not be used.
+    explicit TDPanel(TDScene& Scene, QWidget* Parent = nullptr);
     ~TDPanel() override;
 
-    // The world window, stored in Drawers.Scale. Setting only stores: no sorting, no
-    // history entry, no repaint; call Redraw afterwards.
+    // The scene shown, or null once a scene of another owner has gone.
+    TDScene* Scene() const { return FScene.data(); }
+
+    // The scene's world window. Setting only stores: no sorting, no history entry, no
+    // repaint; call Redraw afterwards.
     double X0() const { return Drawers.Scale.X0; }
     double Y0() const { return Drawers.Scale.Y0; }
     double X1() const { return Drawers.Scale.X1; }
@@ -85,18 +64,14 @@ public:
     void SetX1(double Value) { Drawers.Scale.X1 = Value; }
     void SetY1(double Value) { Drawers.Scale.Y1 = Value; }
 
-    // Sorts each pair ascending, widens a span under 0.1 to 0.1 about its centre, records
-    // the window in History and redraws. Does nothing at all unless ScaleAllowed.
+    // Does nothing at all unless ScaleAllowed. Otherwise the scene sorts, widens and records
+    // the window, and every view of the scene redraws.
     void SetWorldWindow(double AX0, double AY0, double AX1, double AY1);
     // Renders now and schedules the copy to the screen.
     void Redraw();
     // Schedules a copy of the existing picture without rendering (on this class; a
     // descendant whose Paint always renders renders anyway).
     void Repaint();
-    // Maps the world window onto W × H pixels and paints the collection's current layer
-    // into Device, clearing its Area with Color first unless KeepBackground. The stored
-    // window comes out sorted and at least 0.1 wide and high.
-    void RenderTo(TBaseOutput& Device, int32_t W, int32_t H, bool KeepBackground);
 
     // Makes the world rectangle under two pixel corners the window, through SetWorldWindow.
     // Nothing unless ScaleAllowed and a render has given the window a mapping.
@@ -125,42 +100,41 @@ public:
     // True while a pan renders; mouse moves are dropped meanwhile.
     bool Dragging() const { return FDragging; }
 
-    // The collection of drawers; its Scale holds the world window.
-    TGColl Drawers;
-    // The windows set through SetWorldWindow, oldest first.
-    TLastScales History;
+    // The scene's own fields (see TDScene), named here for the view's users.
+    TGColl& Drawers;
+    TLastScales& History;
+    TColor& Color;
+    bool& BWColors;
+    bool& MaintainAspect;
+    bool& AxisVisible;
+    int32_t& BorderWidth;
+
     // The device the base Paint renders into; not owned. Without it Paint does nothing.
     TBaseOutput* Output = nullptr;
-
     // Copy the rendered picture to the screen.
     bool OutputAllowed = true;
     // Alt-drag pans on every move instead of once on release.
     bool ImmediateDrag = false;
-    // One scale for both axes: the smaller of Kx and Ky.
-    bool MaintainAspect = false;
     // Show the mouse position in pixels and world units at the top-left corner.
     bool PrintMouseCoords = false;
-    // Handed to every drawer before it draws.
-    bool BWColors = false;
     // Enables SetWorldWindow and all mouse zooming and panning.
     bool ScaleAllowed = false;
-    // Background of the picture; the desktop's button face at construction. A change
-    // shows at the next render.
-    TColor Color = 0;
-    // Held here for the standard panels, which reserve BorderWidth pixels around the plot
-    // area; mouse coordinates arrive with it subtracted and get it back unless AxisVisible.
-    bool AxisVisible = false;
-    int32_t BorderWidth = 0;
 
     TMouseDownEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
 
 protected:
-    // Renders into Output at the widget's size (the device one pixel wider and higher,
-    // its Area the widget's size) unless Repaint asked for a copy only, then shows the
-    // picture when OutputAllowed.
-    // Nothing without Output, at zero width or height, or outside the panel's lifetime.
+    // For descendants that show a scene of their own kind, which the view then owns.
+    TDPanel(std::unique_ptr<TDScene> Scene, QWidget* Parent);
+
+    // Renders the scene into Output at the widget's size (the device one pixel wider and
+    // higher) unless Repaint asked for a copy only, then shows the picture when
+    // OutputAllowed. Nothing without Output or a scene, at zero width or height, or outside
+    // the panel's lifetime.
     virtual void Paint();
+    // Renders the whole scene into Device at W × H pixels and keeps the mapping of that render
+    // for this view's gestures; false when the scene rendered nothing.
+    bool RenderScene(TBaseOutput& Device, int32_t W, int32_t H);
     // The device paintEvent copies from; the base panel shows Output.
     virtual const TBaseOutput* Picture() const { return Output; }
     // Schedules the copy of Picture() to the screen and drops the readout and rubber
@@ -184,12 +158,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
 
 private:
+    TDPanel(TDScene& Scene, std::unique_ptr<TDScene>&& Owned, QWidget* Parent);
+
     // paintEvent's steps.
     void PaintPicture(QPainter& Canvas) const;
     void PaintRubberFigures(QPainter& Canvas) const;
     void PaintReadout(QPainter& Canvas) const;
+    // The picture's background, also once the scene has gone.
+    QColor Background() const;
 
     // Gesture steps.
+    void UseOwnMapping();
     bool HasMapping() const;
     int32_t DrawOffset() const;
     void StepBack();
@@ -203,6 +182,11 @@ private:
     TPanelState CurrentState() const;
     void ApplyState(const TPanelState& State);
 
+    std::unique_ptr<TDScene> FOwnedScene;
+    QPointer<TDScene> FScene;
+    // The mapping of this view's last render. Views of one scene differ in size, so each
+    // maps its own pixels.
+    TDrawScale FMapping;
     bool FReady = false;
     bool FDragging = false;
     bool FPictureCurrent = false;

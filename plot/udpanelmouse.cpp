@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -18,11 +17,6 @@ bool IsExactly(TShiftState Shift, Qt::KeyboardModifiers Keys, Qt::MouseButtons B
 
 bool HoldsLeftWithAlt(TShiftState Shift) {
     return Shift.Buttons.testFlag(Qt::LeftButton) && Shift.Keys.testFlag(Qt::AltModifier);
-}
-
-// A factor of 0 means the window has not been rendered yet; dividing by it is no mapping.
-bool UsableFactor(double K) {
-    return K > 0 && std::isfinite(K);
 }
 
 QPoint Position(const QMouseEvent* Event) {
@@ -36,29 +30,33 @@ TShiftState StateOf(const QMouseEvent* Event, bool DoubleClick = false) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
-// Qt's events become the gestures' calls
+// Qt's events become the gestures' calls, while there is a scene to act on
 
 void TDPanel::mousePressEvent(QMouseEvent* Event) {
     const QPoint at = Position(Event);
-    MouseDown(Event->button(), StateOf(Event), at.x(), at.y());
+    if (FScene)
+        MouseDown(Event->button(), StateOf(Event), at.x(), at.y());
     Event->accept();
 }
 
 void TDPanel::mouseDoubleClickEvent(QMouseEvent* Event) {
     const QPoint at = Position(Event);
-    MouseDown(Event->button(), StateOf(Event, true), at.x(), at.y());
+    if (FScene)
+        MouseDown(Event->button(), StateOf(Event, true), at.x(), at.y());
     Event->accept();
 }
 
 void TDPanel::mouseMoveEvent(QMouseEvent* Event) {
     const QPoint at = Position(Event);
-    MouseMove(StateOf(Event), at.x(), at.y());
+    if (FScene)
+        MouseMove(StateOf(Event), at.x(), at.y());
     Event->accept();
 }
 
 void TDPanel::mouseReleaseEvent(QMouseEvent* Event) {
     const QPoint at = Position(Event);
-    MouseUp(Event->button(), StateOf(Event), at.x(), at.y());
+    if (FScene)
+        MouseUp(Event->button(), StateOf(Event), at.x(), at.y());
     Event->accept();
 }
 
@@ -66,6 +64,7 @@ void TDPanel::mouseReleaseEvent(QMouseEvent* Event) {
 // The gestures
 
 void TDPanel::MouseDown(Qt::MouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+    UseOwnMapping();
     if (!AxisVisible) {
         X += BorderWidth;
         Y += BorderWidth;
@@ -89,6 +88,7 @@ void TDPanel::MouseDown(Qt::MouseButton Button, TShiftState Shift, int32_t X, in
         StepBack();
     if (IsExactly(Shift, Qt::ControlModifier, Qt::RightButton))
         ZoomOut();
+    UseOwnMapping();
     Drawers.DispatchMouseDown(Button, Shift, X, Y);
 }
 
@@ -96,6 +96,7 @@ void TDPanel::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
     // A move that arrives while a pan renders would start a second pan.
     if (FDragging)
         return;
+    UseOwnMapping();
     if (!AxisVisible) {
         X += BorderWidth;
         Y += BorderWidth;
@@ -116,10 +117,12 @@ void TDPanel::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
             TrackDragLine(X, Y);
         }
     }
+    UseOwnMapping();
     Drawers.DispatchMouseMove(Shift, X, Y);
 }
 
 void TDPanel::MouseUp(Qt::MouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+    UseOwnMapping();
     if (!AxisVisible) {
         X += BorderWidth;
         Y += BorderWidth;
@@ -136,11 +139,22 @@ void TDPanel::MouseUp(Qt::MouseButton Button, TShiftState Shift, int32_t X, int3
     FZoomCorner.setX(-1);
     FDragAnchor.setX(-1);
     FDragEnd.setX(-1);
+    UseOwnMapping();
     Drawers.DispatchMouseUp(Button, Shift, X, Y);
 }
 
 // ---------------------------------------------------------------------------------------
 // Gesture steps
+
+// The scene's collection keeps the mapping of whichever view rendered last; gestures and the
+// drawers' events work with this view's, over the scene's window as it stands.
+void TDPanel::UseOwnMapping() {
+    TDrawScale& scale = Drawers.Scale;
+    scale.Kx = FMapping.Kx;
+    scale.Ky = FMapping.Ky;
+    scale.Width = FMapping.Width;
+    scale.Height = FMapping.Height;
+}
 
 bool TDPanel::HasMapping() const {
     return UsableFactor(Drawers.Scale.Kx) && UsableFactor(Drawers.Scale.Ky);
@@ -153,7 +167,10 @@ int32_t TDPanel::DrawOffset() const {
 }
 
 void TDPanel::ZoomToPixelRect(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
-    if (!ScaleAllowed || !HasMapping())
+    if (!ScaleAllowed || !FScene)
+        return;
+    UseOwnMapping();
+    if (!HasMapping())
         return;
     FConverter->SetScale(Drawers.Scale);
     const TWorldPoint first = FConverter->PixelToWorld(X1, Y1);
@@ -181,9 +198,9 @@ void TDPanel::ZoomOut() {
 }
 
 // Shifts the window so that the picture follows the mouse from DragAnchor to (X, Y), then
-// renders. A pan is not normalised and adds nothing to the history.
+// every view of the scene renders. A pan is not normalised and adds nothing to the history.
 void TDPanel::PanTo(int32_t X, int32_t Y) {
-    if (!HasMapping())
+    if (!FScene || !HasMapping())
         return;
     TDrawScale& scale = Drawers.Scale;
     const double dx = (FDragAnchor.x() - X) / scale.Kx;
@@ -198,7 +215,7 @@ void TDPanel::PanTo(int32_t X, int32_t Y) {
         explicit TDragScope(bool& F) : Flag(F) { Flag = true; }
         ~TDragScope() { Flag = false; }
     } dragging(FDragging);
-    Paint();
+    FScene->Redraw();
 }
 
 void TDPanel::TrackZoomFrame(int32_t X, int32_t Y) {

@@ -25,12 +25,6 @@ int32_t RoundToPixel(double V) {
     return static_cast<int32_t>(rounded);
 }
 
-// Pixels per world unit that can be divided by; 0 and non-finite factors mean that no
-// mapping has been computed yet.
-bool UsableFactor(double K) {
-    return K != 0 && std::isfinite(K);
-}
-
 uint64_t Magnitude(int64_t V) {
     return V < 0 ? 0 - static_cast<uint64_t>(V) : static_cast<uint64_t>(V);
 }
@@ -131,6 +125,10 @@ bool FontsDiffer(const QFont& A, const QFont& B) {
 
 }  // namespace
 
+bool UsableFactor(double K) {
+    return K != 0 && std::isfinite(K);
+}
+
 TShiftState ShiftStateOf(Qt::KeyboardModifiers Keys, Qt::MouseButtons Buttons, bool DoubleClick) {
     return {Keys & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier),
             Buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton), DoubleClick};
@@ -147,9 +145,14 @@ TDrawer::~TDrawer() {
 }
 
 void TDrawer::Draw() {
-    if (!FLocked && Visible)
-        FChanged = false;
+    if (FLocked || !Visible)
+        return;
+    FChanged = false;
+    if (Output)
+        Paint();
 }
+
+void TDrawer::Paint() {}
 
 void TDrawer::Refresh() {
     Draw();

@@ -52,8 +52,8 @@ class TGColl;
 // The base of everything a panel shows. The owner (the QObject parent) frees a drawer; the
 // collection only refers to it, and a drawer leaves its collection when it is freed.
 //
-// Paint protocol for subclasses: Draw returns at once when Locked(), calls TDrawer::Draw,
-// returns when !Visible or without Output, and only then draws through Output.
+// Subclasses draw in Paint, which Draw calls only inside a paint pass of the collection, for
+// a visible drawer with an Output.
 class TDrawer : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool Visible MEMBER Visible)
@@ -67,8 +67,9 @@ public:
     explicit TDrawer(QObject* Owner = nullptr);
     ~TDrawer() override;
 
-    // The base version only marks the picture current, and only inside a paint pass.
-    virtual void Draw();
+    // Inside a paint pass (not Locked) and while Visible, marks the picture current and, with
+    // an Output, paints it; otherwise does nothing at all.
+    void Draw();
     virtual void Refresh();
     // Sets Changed when NewScale differs from Scale() in any byte (a negative zero differs
     // from a zero, a NaN equals the same NaN), then takes NewScale.
@@ -114,6 +115,10 @@ public:
     TBaseOutput* Output = nullptr;
 
 protected:
+    // The drawer's picture, drawn through Output (never null here) with Scale(). The base
+    // draws nothing.
+    virtual void Paint();
+
     bool FChanged = true;
 
 private:
@@ -132,6 +137,10 @@ private:
 // YMax < YMin) the answer means nothing.
 bool ClipLine(int32_t& X1, int32_t& Y1, int32_t& X2, int32_t& Y2, int32_t XMin, int32_t YMin,
               int32_t XMax, int32_t YMax);
+
+// Whether pixels per world unit can be divided by to get back to world units: 0 (no mapping
+// has been computed yet) and non-finite factors cannot.
+bool UsableFactor(double K);
 
 // A × B ÷ C with halves rounded away from zero, through a 64-bit product. A zero divisor and
 // a result outside int32 both give −1, which callers cannot tell from a genuine −1.

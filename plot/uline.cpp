@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr TColor Black = 0;
-
 // The pixels a marker spans around its centre. Worked out in 64 bits and brought back into
 // int32, so that a huge size or a centre near the int32 limits cannot overflow.
 struct TMarkerBox {
@@ -70,9 +68,8 @@ void DrawCrossedCircle(TBaseOutput& Output, const TMarkerBox& B, int32_t Size) {
 // A device may fill with its brush and so change the brush style; it is put back, so that a
 // marker leaves the brush as it found it.
 void DrawFilledSquare(TBaseOutput& Output, const TMarkerBox& B) {
-    const uint8_t brushStyle = Output.FBrushStyle;
+    const TOutputState saved(Output, TOutputState::BrushStyle);
     Output.FillRect({B.Left, B.Top, B.Right, B.Bottom}, Output.GetPenColor());
-    Output.SetBrushStyle(brushStyle);
 }
 
 }  // namespace
@@ -123,12 +120,7 @@ void DrawMarker(TBaseOutput* Output, int32_t X, int32_t Y, int32_t Style, int32_
 
 TLine::TLine(QObject* Owner) : TLineBase(Owner) {}
 
-void TLine::Draw() {
-    if (Locked())
-        return;
-    TLineBase::Draw();
-    if (!Visible || !Output)
-        return;
+void TLine::Paint() {
     const int32_t count = FPoints.Count();
     if (count <= 0)
         return;
@@ -143,10 +135,9 @@ void TLine::Draw() {
 void TLine::DrawPolyline(int32_t Count) {
     int32_t prevX = 0, prevY = 0;
     WorldToPixelXY(FPoints.X(0), FPoints.Y(0), prevX, prevY);
-    const int32_t lineStyle = Output->FLineStyle;
+    const TOutputState saved(*Output, TOutputState::PenColor | TOutputState::LineStyle);
     Output->SetLineStyle(LineStyle);
     Output->MoveTo(prevX, prevY);
-    const TColor penColor = Output->GetPenColor();
     Output->SetPenColor(BWColors ? Black : LineColor);
     for (int32_t i = 1; i < Count; ++i) {
         int32_t x = 0, y = 0;
@@ -159,20 +150,17 @@ void TLine::DrawPolyline(int32_t Count) {
         prevX = x;
         prevY = y;
     }
-    Output->SetPenColor(penColor);
-    Output->SetLineStyle(lineStyle);
 }
 
 // The first point carries no marker.
 void TLine::DrawMarkers(int32_t Count) {
-    const TColor penColor = Output->GetPenColor();
+    const TOutputState saved(*Output, TOutputState::PenColor);
     Output->SetPenColor(BWColors ? Black : MarkerColor);
     for (int32_t i = 1; i < Count; ++i) {
         int32_t x = 0, y = 0;
         WorldToPixelXY(FPoints.X(i), FPoints.Y(i), x, y);
         DrawMarkerInside(x, y, MarkerStyle, MarkerSize);
     }
-    Output->SetPenColor(penColor);
 }
 
 bool TLine::SegmentShows(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) const {

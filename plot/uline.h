@@ -42,11 +42,6 @@ class TLine : public TLineBase {
 public:
     explicit TLine(QObject* Owner = nullptr);
 
-    // Draws nothing and changes nothing outside a paint pass (Locked), when invisible,
-    // without Output or without points. EImpossibleCondition "Ack!" from an inconsistent
-    // series comes before anything is drawn.
-    void Draw() override;
-
     TPoints& Points() { return FPoints; }
     const TPoints& Points() const { return FPoints; }
 
@@ -60,6 +55,11 @@ public:
     TColor LineColor = 0;
     // One of the device's line styles.
     int32_t LineStyle = LineSolid;
+
+protected:
+    // Nothing without points. EImpossibleCondition "Ack!" from an inconsistent series comes
+    // before anything is drawn.
+    void Paint() override;
 
 private:
     void DrawPolyline(int32_t Count);

@@ -11,6 +11,12 @@ TStdPanel::TStdPanel(QWidget* Parent)
     Buffer = FBitmap.get();
 }
 
+TStdPanel::TStdPanel(TStdScene& Scene, QWidget* Parent)
+    : TStandartPanel(Scene, Parent),
+      FBitmap(std::make_unique<TBitmapOutput>(InitialBufferSide, InitialBufferSide)) {
+    Buffer = FBitmap.get();
+}
+
 // The bitmap dies with this object, before the panels it derives from; clearing Buffer first
 // keeps them from ever reaching a freed device on their way out.
 TStdPanel::~TStdPanel() {

@@ -13,7 +13,10 @@ class TStdPanel : public TStandartPanel {
     Q_OBJECT
 
 public:
+    // Showing a standard scene of its own.
     explicit TStdPanel(QWidget* Parent = nullptr);
+    // Showing Scene, which stays its owner's: a window's view of a chart.
+    explicit TStdPanel(TStdScene& Scene, QWidget* Parent = nullptr);
     ~TStdPanel() override;
 
     // The owned device, whatever Buffer has been set to since.

@@ -15,11 +15,10 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
+#include "plot/ucolors.h"
 #include "plot/utextcache.h"
-
-// 0x00BBGGRR: red in the low byte.
-using TColor = uint32_t;
 
 // Pixel arithmetic is done in 64 bits where it may leave int32; the result is held at the
 // int32 limits, far outside any canvas, instead of wrapping round.
@@ -89,23 +88,68 @@ public:
     // (X, Y) is the top-left corner of the text.
     virtual void TextOut(int32_t X, int32_t Y, const QString& Text);
     // Fills R (end-exclusive) with Color. A canvas keeps Color as its brush colour
-    // afterwards; FBrushColor and the brush style stay as they are.
+    // afterwards; the device's own brush colour and the brush style stay as they are.
     virtual void FillRect(const TRect& R, TColor Color) = 0;
 
-    int32_t AreaWidth() const { return Area.Right - Area.Left; }
-    int32_t AreaHeight() const { return Area.Bottom - Area.Top; }
+    // The device's size in pixels, as last set.
+    int32_t Width() const { return FWidth; }
+    int32_t Height() const { return FHeight; }
+    // The style last passed to SetLineStyle, also one that left the pen as it was.
+    int32_t LineStyle() const { return FLineStyle; }
+    // The style last passed to SetBrushStyle.
+    uint8_t BrushStyle() const { return FBrushStyle; }
 
-    // Read directly by drawers that save and restore them around their own drawing.
+    // The drawing rectangle in device pixels. The device's owner sets it before each group of
+    // drawers paints; the device itself changes it only in its constructor.
+    const TRect& Area() const { return FArea; }
+    void SetArea(const TRect& R) { FArea = R; }
+    int32_t AreaWidth() const { return FArea.Right - FArea.Left; }
+    int32_t AreaHeight() const { return FArea.Bottom - FArea.Top; }
+
+    // Colour of the text that TextOut draws (a Qt font has no colour of its own); black at start.
+    TColor FontColor() const { return FFontColor; }
+    void SetFontColor(TColor Color) { FFontColor = Color; }
+
+private:
     int32_t FLineStyle = LineSolid;
     int32_t FWidth;
     int32_t FHeight;
     TColor FBrushColor = 0;
     TColor FPenColor = 0;
     uint8_t FBrushStyle = BrushSolid;
-    // Written directly by the device's owner before each group of drawers paints.
-    TRect Area;
-    // Colour of the text that TextOut draws (a Qt font has no colour of its own); black at start.
-    TColor FontColor = 0;
+    TRect FArea;
+    TColor FFontColor = 0;
+};
+
+// Saves parts of a device's state and puts them back, in the order of TPart, when it goes out
+// of scope: a drawer that changes them for its own drawing leaves them as it found them
+// however it returns. Parts not asked for stay as the drawer left them.
+class TOutputState {
+public:
+    enum TPart : uint8_t {
+        PenColor = 1,
+        LineStyle = 2,
+        BrushColor = 4,
+        BrushStyle = 8,
+        // The font and the text colour; a device without a font keeps only the colour.
+        Font = 16,
+        All = 31,
+    };
+
+    explicit TOutputState(TBaseOutput& Output, uint8_t Parts = All);
+    ~TOutputState();
+    TOutputState(const TOutputState&) = delete;
+    TOutputState& operator=(const TOutputState&) = delete;
+
+private:
+    TBaseOutput& FOutput;
+    uint8_t FParts;
+    TColor FPenColor = 0;
+    int32_t FLineStyle = LineSolid;
+    TColor FBrushColor = 0;
+    uint8_t FBrushStyle = BrushSolid;
+    std::optional<QFont> FFont;
+    TColor FFontColor = 0;
 };
 
 // Draws on a painter it does not own, in device pixels (the painter is not transformed).
@@ -224,7 +268,7 @@ public:
     TBitmapOutput(int32_t Width, int32_t Height);
     ~TBitmapOutput() override;
 
-    // At least 1 × 1 pixels, so that the painter always has a surface; otherwise FWidth × FHeight.
+    // At least 1 × 1 pixels, so that the painter always has a surface; otherwise Width() × Height().
     const QImage& Bitmap() const;
     // Keeps the picture in the top-left corner; new parts are white. Throws std::bad_alloc
     // when the image cannot be had, leaving the device as it was.

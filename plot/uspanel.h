@@ -1,18 +1,17 @@
 #pragma once
 
-// The standard panel: a drawing panel with a border around its plot area and numeric axes
-// drawn in that border.
+// The standard panel: a view of a standard scene, whose border around the plot area holds
+// numeric axes.
 
 #include <cstdint>
 #include <memory>
 
 #include "plot/uaxedraw.h"
 #include "plot/udpanel.h"
+#include "plot/usscene.h"
 
-// Renders both layers into one device, Buffer, and shows it. With AxisVisible the layer-0
-// drawers see the plot area, BorderWidth pixels in from every edge, as their whole drawing
-// area; the overlay drawers (the axes among them) then draw over the whole device with the
-// plot area's mapping. Without axes both layers use the whole panel.
+// Renders the whole standard scene into one device, Buffer, at the panel's size and shows
+// it.
 //
 // Mouse handlers receive coordinates less BorderWidth, so that with AxisVisible (0, 0) is
 // the plot area's top-left corner.
@@ -20,13 +19,15 @@ class TStandartPanel : public TDPanel {
     Q_OBJECT
 
 public:
-    // 200 × 150 pixels, a border of 50, axes on, no Buffer. The axes drawer is the first
-    // entry of Drawers.
+    // 200 × 150 pixels showing a standard scene of its own (a border of 50, axes on), no
+    // Buffer.
     explicit TStandartPanel(QWidget* Parent = nullptr);
+    // 200 × 150 pixels showing Scene, which stays its owner's; no Buffer.
+    explicit TStandartPanel(TStdScene& Scene, QWidget* Parent = nullptr);
     ~TStandartPanel() override;
 
-    // Owned by the panel; its BorderWidth and Visible follow the panel's at every paint.
-    TPanelAxes* Axes() const { return FAxes.get(); }
+    // The scene's axes drawer.
+    TPanelAxes* Axes() const;
 
     // The device both layers are rendered into and shown from; not owned here. Without it
     // nothing is painted.
@@ -43,15 +44,7 @@ protected:
     void MouseUp(Qt::MouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
 
 private:
-    bool PaintWithAxes(int32_t W, int32_t H);
-    void PaintWithoutAxes(int32_t W, int32_t H);
-    // Paints layer 0, then the overlay layer over it, into Buffer with a W × H mapping.
-    void RenderLayer(uint8_t Layer, int32_t W, int32_t H, bool KeepBackground);
-    // Fills the border strips of a W × H device, at whole-device positions whatever Buffer's
-    // Area is: white in black and white, Color otherwise.
-    void FillBorder(int32_t W, int32_t H);
+    // Every scene this panel shows is a standard scene.
+    TStdScene& StdScene() const { return static_cast<TStdScene&>(*Scene()); }
     int32_t Inset(int32_t V) const;
-
-    // Freed before the panel's collection, which it leaves on the way.
-    std::unique_ptr<TPanelAxes> FAxes;
 };

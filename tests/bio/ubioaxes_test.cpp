@@ -26,10 +26,6 @@
 
 namespace {
 
-constexpr TColor Silver = 0xC0C0C0;
-constexpr TColor Purple = 0x800080;
-constexpr TColor Navy = 0x800000;
-
 // 260 pixels over the world's 26 units of height: 10 pixels a unit, so that y = 12 is row 0,
 // the zero line row 120, the base line row 230, the day labels start at row 231, the ticks
 // end at row 240, the month labels start at row 241 at the highest, and y = -14 is row 260,
@@ -474,8 +470,8 @@ protected:
 
 TEST_F(TAxesPass, DrawsNothingForADateThatIsNotOnTheCalendar) {
     {
-        SCOPED_TRACE("today never set");
-        Axes.TodayYear = Axes.TodayMonth = Axes.TodayDay = 0;
+        SCOPED_TRACE("today on 31 April");
+        Axes.TodayYear = 2024, Axes.TodayMonth = 4, Axes.TodayDay = 31;
         ExpectThrowsWith<EConvertError>([&] { Drawers.PaintAll(); },
                                         "Invalid argument to date encode");
     }
@@ -490,6 +486,23 @@ TEST_F(TAxesPass, DrawsNothingForADateThatIsNotOnTheCalendar) {
     }
     EXPECT_EQ(CountIn(Device.Bitmap(), White, 0, 0, 599, Height - 1), 600 * Height);
     EXPECT_TRUE(Axes.Locked());
+}
+
+// A chart may be shown before it has a today's date: the axis then draws everything but
+// today's column, exactly as for a today outside the window, where nothing of it shows.
+TEST_F(TAxesPass, WithoutTodayTheAxisDrawsNoColumnAndThrowsNothing) {
+    Axes.TodayYear = Axes.TodayMonth = Axes.TodayDay = 0;
+    EXPECT_NO_THROW(Drawers.PaintAll());
+    const QImage unset = Device.Bitmap().copy();
+    EXPECT_EQ(PixelAt(unset, 0, 0), Grey);
+    EXPECT_EQ(CountIn(unset, Silver, 0, 0, 599, Height - 1), 0);
+    EXPECT_EQ(CountIn(unset, Navy, 0, 0, 599, Height - 1), 0);
+
+    Device.SetBrushColor(White);
+    Device.Clear();
+    SetWindow(Axes, QDate(2024, 3, 10), 30, QDate(2024, 3, 5));
+    Drawers.PaintAll();
+    EXPECT_EQ(Differences(Device.Bitmap(), unset), std::vector<TPixel>{});
 }
 
 TEST_F(TAxesPass, AnEmptyWindowFailsAsADivisionByZero) {
@@ -514,7 +527,7 @@ TEST_F(TAxesPass, DrawsOnlyInsideAPaintPassAndNotWhenHidden) {
 // Takes the axis' drawing and keeps nothing, so that only the axis' own allocations count.
 class TDiscardingOutput : public TBaseOutput {
 public:
-    TDiscardingOutput() : TBaseOutput(600, Height) {}
+    TDiscardingOutput() : TBaseOutput(600, ::Height) {}
     int32_t TextWidth(const QString& Text) const override {
         return static_cast<int32_t>(Text.size()) * 6;
     }

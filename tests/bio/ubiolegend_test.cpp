@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr TColor Maroon = 0x000080;
-constexpr TColor DarkGreen = 0x008000;
-constexpr TColor Purple = 0x800080;
-constexpr TColor Teal = 0x808000;
-constexpr TColor Navy = 0x800000;
 // Neither a colour of the boxes nor of a cycle, so that every pixel the legend paints shows.
 constexpr TColor Background = 0x00C8E8F0;
 
@@ -75,7 +70,7 @@ public:
     }
     void Title(TColor Colour, const QString& First, const QString& Second = {}) {
         UseFont(Device, QStringLiteral("Tahoma"), 10);
-        Device.FontColor = Colour;
+        Device.SetFontColor(Colour);
         Device.TextOut(19, 15, First);
         if (!Second.isEmpty())
             Device.TextOut(19, 15 + TitleMetrics().Height(), Second);
@@ -94,7 +89,7 @@ public:
         DrawMarker(&Device, L + 15, MidY, MarkerStyle, 2);
         Device.SetBrushColor(White);
         UseFont(Device, QStringLiteral("Arial"), 8);
-        Device.FontColor = Black;
+        Device.SetFontColor(Black);
         Device.TextOut(L + 30, Y, Name);
     }
 
@@ -538,7 +533,7 @@ TEST_F(BioLegend, LeavesTheCycleBoxFontAndBlackTextOnTheDevice) {
     EXPECT_EQ(Device.GetFont()->pointSize(), 8);
     // Only family and size are the legend's; the rest of the device's font stays.
     EXPECT_TRUE(Device.GetFont()->bold());
-    EXPECT_EQ(Device.FontColor, Black);
+    EXPECT_EQ(Device.FontColor(), Black);
     EXPECT_EQ(Device.GetPenColor(), Line.LineColor);
 }
 
@@ -546,7 +541,7 @@ TEST_F(BioLegend, LeavesTheCycleBoxFontAndBlackTextOnTheDevice) {
 // metrics, in the order shadow, border, face, title box first.
 class TRecordingOutput : public TBaseOutput {
 public:
-    TRecordingOutput() : TBaseOutput(Width, Height) {}
+    TRecordingOutput() : TBaseOutput(::Width, ::Height) {}
     void FillRect(const TRect& R, TColor Color) override { Fills.push_back({R, Color}); }
     struct TFill {
         TRect R;

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr TColor Magenta = 0x00FF00FF;
-
 // A day well inside the calendar, so that windows before and after it are ordinary dates.
 constexpr DayNumber Day0 = 730000;
 
@@ -491,7 +489,7 @@ TEST_F(TBioSumPaintTest, PaintingLeavesTheBrushAndAPenOfBlack) {
         Device.SetPenColor(Green);
         Drawers.PaintAll();
         EXPECT_EQ(Device.GetBrushColor(), Magenta);
-        EXPECT_EQ(Device.FBrushStyle, style);
+        EXPECT_EQ(Device.BrushStyle(), style);
         EXPECT_EQ(Device.GetPenColor(), Black);
     }
 }

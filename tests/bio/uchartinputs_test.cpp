@@ -62,10 +62,9 @@ protected:
         Inputs.Person = {QStringLiteral("Ann"), EncodeDayNumber(1990, 5, 17)};
         Inputs.Now = Moment(2024, 6, 15, 12);
         Inputs.Size = {400, 200};
-        Chart.Panel()->resize(Inputs.Size);
     }
 
-    TMainBio Chart{nullptr};
+    TMainBio Chart;
     TChartInputs Inputs;
 };
 
@@ -81,11 +80,11 @@ TEST_F(ApplyChartInputsTest, SetsEveryInputOnTheChart) {
         EXPECT_EQ(entry.Line->Visible, Inputs.Shown[size_t(i)]) << i;
         EXPECT_FALSE(entry.SecondLine->Visible) << i;
     }
-    EXPECT_TRUE(Chart.Panel()->BWColors);
+    EXPECT_TRUE(Chart.Scene()->BWColors);
     EXPECT_EQ(Chart.Translator()->Lang, QStringLiteral("Deu"));
     EXPECT_EQ(Chart.Title(), ChartTitle(Inputs.Person));
     EXPECT_TRUE(Chart.SecondTitle().isEmpty());
-    EXPECT_EQ(Chart.Panel()->X1(), 45);
+    EXPECT_EQ(Chart.Scene()->X1(), 45);
     const TBioAxesDrawer& axes = *Chart.AxesDrawer();
     EXPECT_EQ(axes.Days, 45);
     EXPECT_EQ(EncodeDayNumber(axes.TodayYear, axes.TodayMonth, axes.TodayDay),

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "plot/plottesting.h"
+#include "plot/uotherpanels.h"
 #include "qtprinters.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPalette>
 #include <QPointer>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -17,9 +22,6 @@
 #include <vector>
 
 namespace {
-
-constexpr TColor Silver = 0xC0C0C0;
-constexpr TColor Navy = 0x800000;
 
 constexpr int32_t Width = 800;
 constexpr int32_t Height = 400;
@@ -65,14 +67,17 @@ TCurve Cycle(DayNumber Birth, DayNumber Start, int32_t Days, int32_t Period) {
     return points;
 }
 
-// A chart on a page that is never shown, its panel sized by hand as a chart without a
-// window is.
+// The whole picture of a chart, rendered as `trivane --chart` renders it.
+QImage Rendered(const TMainBio& Chart, int32_t W = Width, int32_t H = Height) {
+    TBitmapOutput device(W, H);
+    Chart.Scene()->RenderPicture(device, W, H);
+    return device.Bitmap().copy();
+}
+
+// A chart on its own, without any view.
 class TMainBioTest : public testing::Test {
 protected:
-    TMainBioTest()
-        : Page(std::make_unique<QWidget>()), Chart(std::make_unique<TMainBio>(Page.get())) {
-        Chart->Panel()->resize(Width, Height);
-    }
+    TMainBioTest() : Chart(std::make_unique<TMainBio>()) {}
 
     TBioColl& Catalogue() const { return *Chart->Catalogue(); }
     TBioEntry& Entry(int32_t Index) const { return Catalogue().Entry(Index); }
@@ -83,14 +88,13 @@ protected:
         }
     }
 
-    std::unique_ptr<QWidget> Page;
     std::unique_ptr<TMainBio> Chart;
 };
 
 TEST_F(TMainBioTest, CreateRegistersEighteenDrawersInPaintingOrder) {
-    const TGColl& drawers = Chart->Panel()->Drawers;
+    const TGColl& drawers = Chart->Scene()->Drawers;
     ASSERT_EQ(drawers.Count(), 18);
-    EXPECT_EQ(drawers.Get(0), Chart->Panel()->Axes());
+    EXPECT_EQ(drawers.Get(0), Chart->Scene()->Axes());
     EXPECT_EQ(drawers.Get(1), Chart->AxesDrawer());
     EXPECT_EQ(drawers.Get(2), Chart->SumDrawer());
     for (int32_t i = 0; i < 7; ++i) {
@@ -98,23 +102,26 @@ TEST_F(TMainBioTest, CreateRegistersEighteenDrawersInPaintingOrder) {
         EXPECT_EQ(drawers.Get(4 + 2 * i), Entry(i).SecondLine) << "entry " << i;
     }
     EXPECT_EQ(drawers.Get(17), Chart->Legend());
-    // The axis and the band belong to the panel; the curves and the legend do not.
-    EXPECT_EQ(Chart->AxesDrawer()->parent(), Chart->Panel());
-    EXPECT_EQ(Chart->SumDrawer()->parent(), Chart->Panel());
+    // The axis and the band belong to the scene; the curves and the legend do not.
+    EXPECT_EQ(Chart->AxesDrawer()->parent(), Chart->Scene());
+    EXPECT_EQ(Chart->SumDrawer()->parent(), Chart->Scene());
     EXPECT_EQ(Entry(0).Line->parent(), nullptr);
     EXPECT_EQ(Chart->Legend()->parent(), nullptr);
 }
 
-TEST_F(TMainBioTest, CreateSetsUpPanelTranslatorAndLegend) {
-    TStdPanel& panel = *Chart->Panel();
-    EXPECT_EQ(panel.parentWidget(), Page.get());
-    EXPECT_EQ(panel.Color, 0xFFFFFFu);
-    EXPECT_FALSE(panel.AxisVisible);
-    EXPECT_EQ(panel.BorderWidth, 0);
-    EXPECT_EQ(panel.X0(), 0);
-    EXPECT_EQ(panel.Y0(), -14);
-    EXPECT_EQ(panel.X1(), 30);
-    EXPECT_EQ(panel.Y1(), 12);
+TEST_F(TMainBioTest, CreateSetsUpSceneTranslatorAndLegend) {
+    const TStdScene& scene = *Chart->Scene();
+    EXPECT_EQ(scene.Color, 0xFFFFFFu);
+    EXPECT_FALSE(scene.AxisVisible);
+    EXPECT_EQ(scene.BorderWidth, 0);
+    EXPECT_EQ(scene.X0(), 0);
+    EXPECT_EQ(scene.Y0(), -14);
+    EXPECT_EQ(scene.X1(), 30);
+    EXPECT_EQ(scene.Y1(), 12);
+    // Every picture starts in the face of the legend's cycle box.
+    ASSERT_TRUE(scene.DeviceFont.has_value());
+    EXPECT_EQ(scene.DeviceFont->family(), "Arial");
+    EXPECT_EQ(scene.DeviceFont->pointSize(), 8);
 
     EXPECT_EQ(Chart->Translator()->Resource, "cust_lng");
     EXPECT_TRUE(Chart->Translator()->Lang.isEmpty());
@@ -192,11 +199,11 @@ TEST_F(TMainBioTest, RecomputeFillsEveryCurveOverTheWindow) {
     r.ShowSecond = true;
     Recompute(*Chart, r);
 
-    const TStdPanel& panel = *Chart->Panel();
-    EXPECT_EQ(panel.X0(), 0);
-    EXPECT_EQ(panel.Y0(), -14);
-    EXPECT_EQ(panel.X1(), 30);
-    EXPECT_EQ(panel.Y1(), 12);
+    const TStdScene& scene = *Chart->Scene();
+    EXPECT_EQ(scene.X0(), 0);
+    EXPECT_EQ(scene.Y0(), -14);
+    EXPECT_EQ(scene.X1(), 30);
+    EXPECT_EQ(scene.Y1(), 12);
     for (int32_t i = 0; i < 7; ++i) {
         SCOPED_TRACE(Entry(i).CycleName.toStdString());
         const int32_t period = Entry(i).CyclePeriod;
@@ -208,8 +215,6 @@ TEST_F(TMainBioTest, RecomputeFillsEveryCurveOverTheWindow) {
     EXPECT_EQ(std::vector<int32_t>({axes.StartYear, axes.StartMonth, axes.StartDay, axes.Days,
                                     axes.TodayYear, axes.TodayMonth, axes.TodayDay}),
               std::vector<int32_t>({2024, 6, 1, 30, 2024, 6, 16}));
-    // Recompute renders at the panel's size.
-    EXPECT_EQ(panel.Bitmap().Bitmap().size(), QSize(Width, Height));
 }
 
 TEST_F(TMainBioTest, APersonBornOnTheFirstDayStartsEveryCurveAtZero) {
@@ -217,7 +222,7 @@ TEST_F(TMainBioTest, APersonBornOnTheFirstDayStartsEveryCurveAtZero) {
     r.BirthYear = 2024, r.BirthMonth = 6, r.BirthDay = 1;
     r.Days = 45;
     Recompute(*Chart, r);
-    EXPECT_EQ(Chart->Panel()->X1(), 45);
+    EXPECT_EQ(Chart->Scene()->X1(), 45);
     for (int32_t i = 0; i < 7; ++i) {
         const TPoints& points = Entry(i).Line->Points();
         ASSERT_EQ(points.Count(), 46);
@@ -310,10 +315,10 @@ struct TChartState {
         const TBioAxesDrawer& a = *Chart.AxesDrawer();
         Axis = {a.StartYear, a.StartMonth, a.StartDay, a.Days,
                 a.TodayYear, a.TodayMonth, a.TodayDay};
-        const TStdPanel& p = *Chart.Panel();
-        Window = {p.X0(), p.Y0(), p.X1(), p.Y1()};
+        const TStdScene& s = *Chart.Scene();
+        Window = {s.X0(), s.Y0(), s.X1(), s.Y1()};
         Band = Chart.SumDrawer()->Values();
-        Picture = p.Bitmap().Bitmap().copy();
+        Picture = Rendered(Chart);
     }
 };
 
@@ -397,76 +402,119 @@ TEST_F(TMainBioTest, TitlesReachTheLegend) {
 
 TEST_F(TMainBioTest, DeletingACatalogueEntryTakesItsRowAndCurvesOffTheChart) {
     Catalogue().Delete(2);
-    EXPECT_EQ(Chart->Panel()->Drawers.Count(), 16);
+    EXPECT_EQ(Chart->Scene()->Drawers.Count(), 16);
     EXPECT_EQ(Chart->Legend()->Names(), (QStringList{"Physical", "Sensitivity", "Intuitional",
                                                      "Aesthetic", "Self-awareness", "Spiritual"}));
-    EXPECT_EQ(Chart->Panel()->Drawers.Get(15), Chart->Legend());
+    EXPECT_EQ(Chart->Scene()->Drawers.Get(15), Chart->Legend());
     // The chart still recomputes and renders with what is left.
     Recompute(*Chart, TRequest());
     EXPECT_EQ(Entry(2).Line->Points().Count(), 31);
 }
 
-TEST_F(TMainBioTest, DestroyingTheChartFreesItsPartsAndLeavesThePage) {
+TEST_F(TMainBioTest, DestroyingTheChartFreesItsParts) {
     Recompute(*Chart, TRequest());
-    const QPointer<TStdPanel> panel = Chart->Panel();
+    const QPointer<TStdScene> scene = Chart->Scene();
     const QPointer<TBioAxesDrawer> axes = Chart->AxesDrawer();
     const QPointer<TBioLegendDrawer> legend = Chart->Legend();
     const QPointer<TLang> translator = Chart->Translator();
     const QPointer<TBioLineDrawer> line = Entry(6).Line;
     Chart.reset();
-    EXPECT_TRUE(panel.isNull());
+    EXPECT_TRUE(scene.isNull());
     EXPECT_TRUE(axes.isNull());
     EXPECT_TRUE(legend.isNull());
     EXPECT_TRUE(translator.isNull());
     EXPECT_TRUE(line.isNull());
-    EXPECT_TRUE(Page->children().isEmpty());
-    // The page no longer reports its size to a freed panel.
-    Page->resize(320, 200);
 }
 
-TEST_F(TMainBioTest, APageThatFreesThePanelFirstLeavesTheChartUsable) {
-    Recompute(*Chart, TRequest());
-    Page.reset();
-    EXPECT_EQ(Chart->Panel(), nullptr);
-    EXPECT_EQ(Chart->AxesDrawer(), nullptr);
-    EXPECT_EQ(Chart->SumDrawer(), nullptr);
-    // The curves and the legend belong to the chart and have left the freed collection.
-    EXPECT_EQ(Entry(0).Line->Collection(), nullptr);
-    EXPECT_EQ(Chart->Legend()->Collection(), nullptr);
-
-    TRequest r;
-    r.Days = 20;
-    Recompute(*Chart, r);
-    EXPECT_EQ(Entry(0).Line->Points().Count(), 21);
-    Chart->Catalogue()->Delete(0);
-    Chart.reset();
-}
-
-TEST(MainBioPageTest, ThePanelFillsAShownPageAndRendersOnlyOnceThereIsData) {
-    QWidget page;
-    page.resize(300, 200);
-    TMainBio chart(&page);
-    page.show();
-    TStdPanel& panel = *chart.Panel();
-    EXPECT_EQ(panel.geometry(), QRect(0, 0, 300, 200));
-
-    // Without data a resize must neither throw nor render: the axis has no today yet.
-    page.resize(360, 240);
-    EXPECT_EQ(panel.geometry(), QRect(0, 0, 360, 240));
-    EXPECT_EQ(panel.Bitmap().Bitmap().size(), QSize(100, 100));
-
+// The command line draws the chart with no widget at all: building, refilling and
+// rendering it creates none.
+TEST(MainBioSceneTest, AChartIsBuiltAndRenderedWithoutAnyWidget) {
+    const qsizetype widgetsBefore = QApplication::allWidgets().size();
+    TMainBio chart;
     Recompute(chart, TRequest());
-    EXPECT_EQ(panel.Bitmap().Bitmap().size(), QSize(360, 240));
-    page.resize(420, 260);
-    EXPECT_EQ(panel.geometry(), QRect(0, 0, 420, 260));
-    EXPECT_EQ(panel.Bitmap().Bitmap().size(), QSize(420, 260));
+    const QImage picture = Rendered(chart, 200, 120);
+    EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
+    EXPECT_EQ(picture.size(), QSize(200, 120));
+    EXPECT_EQ(PixelAt(picture, 0, 0), Grey);
 }
 
-TEST(MainBioPageTest, AChartWithoutAPageOwnsItsPanel) {
-    TMainBio chart(nullptr);
-    chart.Panel()->resize(200, 120);
-    Recompute(chart, TRequest());
-    EXPECT_EQ(chart.Panel()->Bitmap().Bitmap().size(), QSize(200, 120));
+// A chart shown before its first Recompute has no today yet: its views render the rest of
+// the picture instead of failing inside Qt's event delivery.
+TEST(MainBioSceneTest, BeforeTheFirstRecomputeThePictureHasNoTodaysColumn) {
+    TMainBio chart;
+    // No legend rows either, whose strokes could be navy.
+    for (int32_t i = 0; i < chart.Catalogue()->Count(); ++i)
+        chart.Catalogue()->Entry(i).Line->Visible = false;
+    QImage picture;
+    ASSERT_NO_THROW(picture = Rendered(chart, 300, 200));
+    EXPECT_EQ(PixelAt(picture, 0, 0), Grey);
+    int todays = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const TColor c = PixelAt(picture, x, y);
+            todays += c == Silver || c == Navy;
+        }
+    }
+    EXPECT_EQ(todays, 0);
+}
+
+// The window's Cycles page: a view of the chart's scene in the page's layout.
+class TChartViewTest : public testing::Test {
+protected:
+    TChartViewTest() {
+        auto* layout = new QVBoxLayout(&Page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        View = new TStdPanel(*Chart.Scene(), &Page);
+        layout->addWidget(View);
+        Page.resize(300, 200);
+    }
+
+    const QImage& Shown() const { return View->Bitmap().Bitmap(); }
+
+    TMainBio Chart;
+    QWidget Page;
+    TStdPanel* View = nullptr;
+};
+
+TEST_F(TChartViewTest, TheViewFollowsItsPageAndRendersEvenBeforeThereIsData) {
+    ASSERT_NO_THROW(Page.show());
+    EXPECT_EQ(View->geometry(), QRect(0, 0, 300, 200));
+    EXPECT_EQ(Shown(), Rendered(Chart, 300, 200));
+
+    Page.resize(360, 240);
+    EXPECT_EQ(View->geometry(), QRect(0, 0, 360, 240));
+    EXPECT_EQ(Shown(), Rendered(Chart, 360, 240));
+}
+
+// Recompute has every view of the scene render at its own size, and their pictures are the
+// picture the command line saves at that size.
+TEST_F(TChartViewTest, RecomputeRendersEveryViewAtItsSize) {
+    Page.show();
+    TStdPanel second(*Chart.Scene());
+    second.resize(220, 140);
+    Recompute(Chart, TRequest());
+    EXPECT_EQ(Shown(), Rendered(Chart, 300, 200));
+    EXPECT_EQ(second.Bitmap().Bitmap(), Rendered(Chart, 220, 140));
+    EXPECT_NE(Shown(), Rendered(TMainBio(), 300, 200));
+}
+
+// A view left behind by a chart that has gone shows its background and takes no harm from
+// being resized, painted or clicked.
+TEST(MainBioSceneTest, AViewOutlivingItsChartShowsItsBackgroundAndStaysQuiet) {
+    auto chart = std::make_unique<TMainBio>();
+    TStdPanel view(*chart->Scene());
+    view.resize(120, 80);
+    Recompute(*chart, TRequest());
+    chart.reset();
+    EXPECT_EQ(view.Scene(), nullptr);
+    EXPECT_EQ(view.Axes(), nullptr);
+    view.resize(160, 90);
+    view.Redraw();
+    const QImage shot = view.grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(160, 90));
+    EXPECT_EQ(shot.pixel(150, 85), view.palette().color(QPalette::Window).rgb());
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(&view, QPoint(20, 20));
 }
 
 // A whole chart as the Cycles tab shows it, checked where its parts must be.
@@ -477,12 +525,19 @@ protected:
         Chart->Translator()->Lang = QStringLiteral("Eng");
         Chart->SetTitle(QStringLiteral("Orvel - 1/1/1990"));
         Recompute(*Chart, TRequest());
+        Render();
     }
 
-    const TBitmapOutput& Picture() const { return Chart->Panel()->Bitmap(); }
+    void Render() {
+        Device.SetSize(Width, Height);
+        Chart->Scene()->RenderPicture(Device, Width, Height);
+    }
+    const TBitmapOutput& Picture() const { return Device; }
     TColor At(QPoint P) const { return PixelAt(Picture(), P.x(), P.y()); }
     // The pixel of a world point under the mapping of the last render.
     QPoint Pixel(double X, double Y) const { return Chart->Legend()->WorldToPixel(X, Y); }
+
+    TBitmapOutput Device{1, 1};
 };
 
 TEST_F(TRenderedChartTest, TodaysColumnIsSilverBetweenNavyEdges) {
@@ -497,10 +552,16 @@ TEST_F(TRenderedChartTest, TodaysColumnIsSilverBetweenNavyEdges) {
     EXPECT_EQ(At({left.x() + 1, inside.y()}), Silver);
 }
 
-// The first picture, the one `trivane --chart` saves, is the one every repaint shows.
+// The picture `trivane --chart` saves, on a fresh device, is the one every repaint of a
+// view shows on a device used before, whatever font that device was left with.
 TEST_F(TRenderedChartTest, EveryRenderGivesTheSamePicture) {
     const QImage first = Picture().Bitmap().copy();
-    Chart->Panel()->Redraw();
+    EXPECT_EQ(Rendered(*Chart), first);
+    QFont other = *Device.GetFont();
+    other.setFamily(QStringLiteral("Tahoma"));
+    other.setPointSize(14);
+    Device.SetFont(other);
+    Render();
     EXPECT_EQ(Picture().Bitmap(), first);
 }
 
@@ -538,8 +599,8 @@ TEST_F(TRenderedChartTest, TheCycleBoxSitsAtTheTopRightAndTheTitleBoxAtTheTopLef
 }
 
 TEST_F(TRenderedChartTest, BlackAndWhiteLeavesNoColourInThePicture) {
-    Chart->Panel()->BWColors = true;
-    Chart->Panel()->Redraw();
+    Chart->Scene()->BWColors = true;
+    Render();
     const QImage& image = Picture().Bitmap();
     int coloured = 0;
     for (int y = 0; y < Height; ++y) {

@@ -1,8 +1,7 @@
 #pragma once
 
-// What the plotting kit's tests share: colours, readers of a device's pixels, readable
-// points and rectangles in failures, and the base of the tests' own drawers. Include it
-// after gtest.
+// What the plotting kit's tests share: readers of a device's pixels, readable
+// points and rectangles in failures. Include it after gtest.
 
 #include <QImage>
 #include <QPoint>
@@ -16,15 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "plot/ucolors.h"
 #include "plot/udrawer.h"
 #include "plot/uoutput.h"
-
-inline constexpr TColor Black = 0x000000;
-inline constexpr TColor White = 0xFFFFFF;
-inline constexpr TColor Red = 0x0000FF;
-inline constexpr TColor Green = 0x00FF00;
-inline constexpr TColor Blue = 0xFF0000;
-inline constexpr TColor Grey = 0x808080;
 
 // The colour as an opaque pixel of a QImage.
 inline QRgb Rgb(TColor Color) {
@@ -102,22 +95,3 @@ void ExpectThrowsWith(Call&& Action, const std::string& Message) {
         EXPECT_EQ(Error.what(), Message);
     }
 }
-
-// A drawer that keeps the paint protocol as the kit's drawers do: Paint runs only inside a
-// paint pass, and only for a visible drawer that has a device.
-class TProtocolDrawer : public TDrawer {
-public:
-    using TDrawer::TDrawer;
-
-    void Draw() override {
-        if (Locked())
-            return;
-        TDrawer::Draw();
-        if (!Visible || !Output)
-            return;
-        Paint();
-    }
-
-protected:
-    virtual void Paint() = 0;
-};

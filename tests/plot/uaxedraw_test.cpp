@@ -108,7 +108,7 @@ struct TAxesScene {
         Coll.PaintAll();
     }
 
-    int32_t AxisY() const { return Device.FHeight - Border; }
+    int32_t AxisY() const { return Device.Height() - Border; }
 
     TBitmapOutput Device;
     TGColl Coll;

@@ -21,9 +21,9 @@
 namespace {
 
 // Paints the world strip 0 ≤ x < 0.5 in blue over the whole height, and counts its renders.
-class TRecorder : public TProtocolDrawer {
+class TRecorder : public TDrawer {
 public:
-    using TProtocolDrawer::TProtocolDrawer;
+    using TDrawer::TDrawer;
 
     int Draws = 0;
     bool SeenBWColors = false;

@@ -26,9 +26,9 @@ struct TEventRecord {
 
 // Counts its renders, records the mouse events it is given and paints nothing, so that the
 // picture is the plain background and every rubber figure shows in its own colour.
-class TRecorder : public TProtocolDrawer {
+class TRecorder : public TDrawer {
 public:
-    explicit TRecorder(QObject* Owner) : TProtocolDrawer(Owner) { ReceivesEvents = true; }
+    explicit TRecorder(QObject* Owner) : TDrawer(Owner) { ReceivesEvents = true; }
 
     void MouseDown(Qt::MouseButton, TShiftState Shift, int32_t X, int32_t Y) override {
         Events.push_back({'d', Shift, X, Y});

@@ -73,11 +73,11 @@ struct TEventSeen {
 
 // A drawer that follows the paint protocol and records what reaches it. OnDraw and OnEvent
 // run after the record, so that a test can free drawers from inside a pass.
-class TProbe : public TProtocolDrawer {
+class TProbe : public TDrawer {
 public:
     explicit TProbe(std::vector<TDrawSeen>* Seen = nullptr,
                     std::vector<TEventSeen>* Events = nullptr, QObject* Owner = nullptr)
-        : TProtocolDrawer(Owner), FSeen(Seen), FEvents(Events) {}
+        : TDrawer(Owner), FSeen(Seen), FEvents(Events) {}
 
     void MouseMove(TShiftState Shift, int32_t X, int32_t Y) override {
         Record('M', Qt::NoButton, Shift, X, Y);
@@ -113,7 +113,7 @@ private:
 };
 
 // Draws one world line in its colour, as real drawers do.
-class TWorldLineDrawer : public TProtocolDrawer {
+class TWorldLineDrawer : public TDrawer {
 public:
     TWorldLineDrawer(double X1, double Y1, double X2, double Y2, TColor LineColor)
         : FX1(X1), FY1(Y1), FX2(X2), FY2(Y2) {
@@ -804,7 +804,7 @@ TEST(DrawerPixels, LaterDrawersPaintOverEarlierOnesAndLinesStayInTheArea) {
     TBitmapOutput output(60, 50);
     output.SetBrushColor(White);
     output.Clear();
-    output.Area = {10, 10, 50, 40};
+    output.SetArea({10, 10, 50, 40});
 
     TWorldLineDrawer across(-10, 1.5, 10, 1.5, Red);     // area row 15
     TWorldLineDrawer down(2, 10, 2, -10, Blue);          // area column 20, drawn downwards

@@ -195,10 +195,10 @@ TEST_F(DrawMarkerTest, FilledSquareTakesThePenColourAndRestoresTheBrushStyle) {
     }
     EXPECT_EQ(PixelsOf(Device, Red), square);
     EXPECT_EQ(PaintedPixels(Device), square);
-    EXPECT_EQ(Device.FBrushStyle, BrushClear);
+    EXPECT_EQ(Device.BrushStyle(), BrushClear);
     // The fill leaves the canvas brush in the pen colour; the device's own brush colour stays.
     EXPECT_EQ(Device.GetBrushColor(), Red);
-    EXPECT_EQ(Device.FBrushColor, Blue);
+    EXPECT_EQ(Device.TBaseOutput::GetBrushColor(), Blue);
     EXPECT_EQ(Device.GetPenColor(), Red);
 }
 
@@ -216,7 +216,7 @@ TEST(DrawMarkerBrushTest, FilledSquareRestoresTheBrushStyleOfAnyDevice) {
     TBrushFillingOutput device(40, 40);
     device.SetBrushStyle(BrushClear);
     DrawMarker(&device, CentreX, CentreY, MarkerFilledSquare, 3);
-    EXPECT_EQ(device.FBrushStyle, BrushClear);
+    EXPECT_EQ(device.BrushStyle(), BrushClear);
 }
 
 TEST_F(DrawMarkerTest, NoStyleOrNoSizeDrawsNothing) {
@@ -270,9 +270,9 @@ protected:
 
     // Clear only fills the area, so the border is cleared with the whole device as area.
     void ClearDevice() {
-        Device.Area = {0, 0, Device.FWidth, Device.FHeight};
+        Device.SetArea({0, 0, Device.Width(), Device.Height()});
         Prepare(Device);
-        Device.Area = {Border, Border, Border + Width, Border + Height};
+        Device.SetArea({Border, Border, Border + Width, Border + Height});
     }
 
     // Adds the point whose pixel in the area is (PX, PY).
@@ -439,8 +439,8 @@ TEST_F(TLineTest, UsesItsLineStyleAndRestoresTheDevice) {
     // Dashes of 15 pixels with gaps of 5, the marker's square over the end.
     EXPECT_EQ(AreaPixelsOf(Red), Joined(Row(10, 10, 24), Row(10, 30, 44)));
     EXPECT_EQ(Device.GetPenColor(), Blue);
-    EXPECT_EQ(Device.FLineStyle, LineDot);
-    EXPECT_EQ(Device.FBrushStyle, BrushClear);
+    EXPECT_EQ(Device.LineStyle(), LineDot);
+    EXPECT_EQ(Device.BrushStyle(), BrushClear);
 }
 
 TEST_F(TLineTest, DrawsNothingOutsideAPaintPassOrWithoutPoints) {
@@ -510,7 +510,7 @@ TEST_F(TLineTest, InconsistentSeriesIsReportedBeforeAnythingIsDrawn) {
     ExpectThrowsWith<EImpossibleCondition>([&] { Drawers.PaintAll(); }, "Ack!");
     EXPECT_EQ(AreaPaintedPixels(), TPixels{});
     EXPECT_EQ(Device.GetPenColor(), Red);
-    EXPECT_EQ(Device.FLineStyle, LineDot);
+    EXPECT_EQ(Device.LineStyle(), LineDot);
 }
 
 // Counts what reaches the device and draws nothing.

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,10 +94,10 @@ TEST(OutputColour, PixelsCarryTheByteOrder) {
 
 TEST(BaseOutput, RemembersWithoutDrawing) {
     TPlainOutput Out(640, 480);
-    EXPECT_EQ(Out.FWidth, 640);
-    EXPECT_EQ(Out.FHeight, 480);
-    EXPECT_EQ(Out.Area.Right, 640);
-    EXPECT_EQ(Out.Area.Bottom, 480);
+    EXPECT_EQ(Out.Width(), 640);
+    EXPECT_EQ(Out.Height(), 480);
+    EXPECT_EQ(Out.Area().Right, 640);
+    EXPECT_EQ(Out.Area().Bottom, 480);
     EXPECT_EQ(Out.GetFont(), nullptr);
     EXPECT_EQ(Out.TextWidth("wide text"), 1);
     EXPECT_EQ(Out.TextHeight("wide text"), 1);
@@ -106,35 +107,142 @@ TEST(BaseOutput, RemembersWithoutDrawing) {
     Out.SetLineStyle(LineDot);
     EXPECT_EQ(Out.GetBrushColor(), Red);
     EXPECT_EQ(Out.GetPenColor(), Blue);
-    EXPECT_EQ(Out.FBrushStyle, BrushClear);
-    EXPECT_EQ(Out.FLineStyle, LineDot);
+    EXPECT_EQ(Out.BrushStyle(), BrushClear);
+    EXPECT_EQ(Out.LineStyle(), LineDot);
 
     // Sizes are 16-bit; Area is the owner's business.
-    Out.Area = {5, 6, 7, 8};
+    Out.SetArea({5, 6, 7, 8});
     Out.SetSize(65536 + 300, -1);
-    EXPECT_EQ(Out.FWidth, 300);
-    EXPECT_EQ(Out.FHeight, 65535);
-    EXPECT_EQ(Out.Area.Left, 5);
-    EXPECT_EQ(Out.Area.Bottom, 8);
+    EXPECT_EQ(Out.Width(), 300);
+    EXPECT_EQ(Out.Height(), 65535);
+    EXPECT_EQ(Out.Area().Left, 5);
+    EXPECT_EQ(Out.Area().Bottom, 8);
     EXPECT_EQ(Out.AreaWidth(), 2);
     EXPECT_EQ(Out.AreaHeight(), 2);
+}
+
+// ---------------------------------------------------------------------------------------
+// TOutputState
+
+namespace {
+
+// What a scope can save of a device, read back for comparison.
+struct TSavedParts {
+    TColor Pen;
+    int32_t Line;
+    TColor Brush;
+    uint8_t Style;
+    QFont Font;
+    TColor Text;
+    friend bool operator==(const TSavedParts&, const TSavedParts&) = default;
+};
+
+TSavedParts PartsOf(const TBaseOutput& Out) {
+    return {Out.GetPenColor(), Out.LineStyle(), Out.GetBrushColor(), Out.BrushStyle(),
+            Out.GetFont() ? *Out.GetFont() : QFont(), Out.FontColor()};
+}
+
+void ChangeEverything(TBaseOutput& Out) {
+    Out.SetPenColor(Red);
+    Out.SetLineStyle(LineDashDot);
+    Out.SetBrushColor(Green);
+    Out.SetBrushStyle(BrushClear);
+    QFont Font = Out.GetFont() ? *Out.GetFont() : QFont();
+    Font.setFamily(QStringLiteral("Tahoma"));
+    Font.setPointSize(17);
+    Out.SetFont(Font);
+    Out.SetFontColor(Blue);
+}
+
+}  // namespace
+
+TEST(OutputState, PutsBackWhatItSavedOnEveryKindOfDevice) {
+    TBitmapOutput Bitmap(40, 30);
+    TPlainOutput Plain(40, 30);
+    for (TBaseOutput* Out : std::initializer_list<TBaseOutput*>{&Bitmap, &Plain}) {
+        SCOPED_TRACE(Out == &Bitmap ? "bitmap" : "plain");
+        Out->SetPenColor(Navy);
+        Out->SetLineStyle(LineDot);
+        Out->SetBrushColor(Silver);
+        const TSavedParts Before = PartsOf(*Out);
+        {
+            const TOutputState Saved(*Out);
+            ChangeEverything(*Out);
+            ASSERT_NE(PartsOf(*Out), Before);
+        }
+        EXPECT_EQ(PartsOf(*Out), Before);
+    }
+}
+
+// Each part alone: the parts not asked for keep what the drawer left.
+TEST(OutputState, LeavesThePartsItWasNotAskedFor) {
+    for (const uint8_t Part : {TOutputState::PenColor, TOutputState::LineStyle,
+                               TOutputState::BrushColor, TOutputState::BrushStyle,
+                               TOutputState::Font}) {
+        SCOPED_TRACE(int(Part));
+        TBitmapOutput Out(40, 30);
+        const TSavedParts Before = PartsOf(Out);
+        {
+            const TOutputState Saved(Out, Part);
+            ChangeEverything(Out);
+        }
+        TBitmapOutput Changed(40, 30);
+        ChangeEverything(Changed);
+        const TSavedParts After = PartsOf(Out);
+        const TSavedParts Other = PartsOf(Changed);
+        EXPECT_EQ(After.Pen, Part == TOutputState::PenColor ? Before.Pen : Other.Pen);
+        EXPECT_EQ(After.Line, Part == TOutputState::LineStyle ? Before.Line : Other.Line);
+        EXPECT_EQ(After.Brush, Part == TOutputState::BrushColor ? Before.Brush : Other.Brush);
+        EXPECT_EQ(After.Style, Part == TOutputState::BrushStyle ? Before.Style : Other.Style);
+        EXPECT_EQ(After.Font, Part == TOutputState::Font ? Before.Font : Other.Font);
+        EXPECT_EQ(After.Text, Part == TOutputState::Font ? Before.Text : Other.Text);
+    }
+}
+
+// An ellipse leaves the canvas without a brush while the device still says solid; the saved
+// style is set again all the same, so a filled triangle afterwards is filled.
+TEST(OutputState, BringsBackTheCanvasBrushAnEllipseTookAway) {
+    Canvas C;
+    C.Out.SetBrushColor(Green);
+    C.Out.SetBrushStyle(BrushSolid);
+    {
+        const TOutputState Saved(C.Out, TOutputState::BrushStyle);
+        C.Out.Ellipse(0, 0, 10, 10);
+    }
+    C.Out.FillTriangle(20, 20, 40, 20, 30, 30);
+    EXPECT_EQ(PixelAt(C.Out, 30, 23), Green);
+}
+
+// A drawer that fails half-way leaves the device as it found it, and the canvas draws with
+// the restored state: the next line comes out solid in the colour saved.
+TEST(OutputState, RestoresWhenTheDrawingThrowsAndTheCanvasFollows) {
+    Canvas C(60, 10);
+    try {
+        const TOutputState Saved(C.Out, TOutputState::PenColor | TOutputState::LineStyle);
+        C.Out.SetPenColor(Red);
+        C.Out.SetLineStyle(LineDash);
+        throw std::runtime_error("drawer failed");
+    } catch (const std::runtime_error&) {
+    }
+    C.Line(0, 2, 40, 2);
+    EXPECT_EQ(RowOf(C.Out, 2, 0, 41), std::string(40, '#') + ".");
 }
 
 // ---------------------------------------------------------------------------------------
 
 TEST(BitmapOutput, StartsLikeAFreshCanvas) {
     TBitmapOutput Out(200, 150);
-    EXPECT_EQ(Out.Area.Left, 0);
-    EXPECT_EQ(Out.Area.Top, 0);
-    EXPECT_EQ(Out.Area.Right, 200);
-    EXPECT_EQ(Out.Area.Bottom, 150);
+    EXPECT_EQ(Out.Area().Left, 0);
+    EXPECT_EQ(Out.Area().Top, 0);
+    EXPECT_EQ(Out.Area().Right, 200);
+    EXPECT_EQ(Out.Area().Bottom, 150);
     EXPECT_EQ(Out.Bitmap().size(), QSize(200, 150));
     EXPECT_EQ(Out.Bitmap().format(), QImage::Format_RGB32);
-    EXPECT_EQ(Out.FBrushColor, 0u);
-    EXPECT_EQ(Out.FPenColor, 0u);
-    EXPECT_EQ(Out.FBrushStyle, BrushSolid);
-    EXPECT_EQ(Out.FLineStyle, LineSolid);
-    EXPECT_EQ(Out.FontColor, Black);
+    EXPECT_EQ(Out.TBaseOutput::GetBrushColor(), 0u);
+    EXPECT_EQ(Out.TBaseOutput::GetPenColor(), 0u);
+    EXPECT_EQ(Out.BrushStyle(), BrushSolid);
+    EXPECT_EQ(Out.LineStyle(), LineSolid);
+    EXPECT_EQ(Out.FontColor(), Black);
     // The canvas's own colours, which are not the remembered ones.
     EXPECT_EQ(Out.GetBrushColor(), White);
     EXPECT_EQ(Out.GetPenColor(), Black);
@@ -144,7 +252,7 @@ TEST(BitmapOutput, StartsLikeAFreshCanvas) {
 
 TEST(BitmapOutput, SetSizeResizesAndKeepsAreaPictureAndState) {
     TBitmapOutput Out(200, 150);
-    Out.Area = {10, 20, 190, 140};
+    Out.SetArea({10, 20, 190, 140});
     Out.FillRect({0, 0, 5, 5}, Blue);  // canvas (10, 20)–(15, 25)
     Out.SetPenColor(Red);
     Out.SetBrushColor(Green);
@@ -156,10 +264,10 @@ TEST(BitmapOutput, SetSizeResizesAndKeepsAreaPictureAndState) {
 
     Out.SetSize(300, 100);
     EXPECT_EQ(Out.Bitmap().size(), QSize(300, 100));
-    EXPECT_EQ(Out.FWidth, 300);
-    EXPECT_EQ(Out.FHeight, 100);
-    EXPECT_EQ(Out.Area.Left, 10);
-    EXPECT_EQ(Out.Area.Bottom, 140);
+    EXPECT_EQ(Out.Width(), 300);
+    EXPECT_EQ(Out.Height(), 100);
+    EXPECT_EQ(Out.Area().Left, 10);
+    EXPECT_EQ(Out.Area().Bottom, 140);
     EXPECT_EQ(PixelAt(Out, 12, 22), Blue);
     EXPECT_EQ(PixelAt(Out, 250, 50), White);
 
@@ -187,15 +295,15 @@ TEST(BitmapOutput, SetSizeToTheSameSizeKeepsTheImage) {
 
 TEST(BitmapOutput, ZeroSizeStillDraws) {
     TBitmapOutput Out(0, 0);
-    EXPECT_EQ(Out.FWidth, 0);
+    EXPECT_EQ(Out.Width(), 0);
     EXPECT_EQ(Out.Bitmap().size(), QSize(1, 1));
     Out.MoveTo(0, 0);
     Out.LineTo(10, 10);
     Out.TextOut(0, 0, "A");
     Out.Clear();
     Out.SetSize(20, 0);
-    EXPECT_EQ(Out.FWidth, 20);
-    EXPECT_EQ(Out.FHeight, 0);
+    EXPECT_EQ(Out.Width(), 20);
+    EXPECT_EQ(Out.Height(), 0);
     EXPECT_EQ(Out.Bitmap().size(), QSize(20, 1));
     Out.SetSize(20, 10);
     Out.FillRect({0, 0, 20, 10}, Red);
@@ -222,7 +330,7 @@ TEST(CanvasFillRect, EmptyOrInvertedRectanglesPaintNothing) {
 
 TEST(CanvasFillRect, HugeRectangleIsCutToTheCanvas) {
     Canvas C(30, 20);
-    C.Out.Area = {10, 10, 30, 20};
+    C.Out.SetArea({10, 10, 30, 20});
     C.Out.FillRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, Red);
     EXPECT_EQ(PixelsOf(C.Out, Red).size(), 600u);
 }
@@ -233,8 +341,8 @@ TEST(CanvasFillRect, LeavesTheCanvasBrushInTheFillColour) {
     C.Out.SetBrushStyle(BrushClear);
     C.Out.FillRect({0, 0, 10, 10}, Red);
     EXPECT_EQ(C.Out.GetBrushColor(), Red);
-    EXPECT_EQ(C.Out.FBrushColor, Green);
-    EXPECT_EQ(C.Out.FBrushStyle, BrushClear);
+    EXPECT_EQ(C.Out.TBaseOutput::GetBrushColor(), Green);
+    EXPECT_EQ(C.Out.BrushStyle(), BrushClear);
     // The canvas brush is still clear: a triangle is not filled; after SetBrushStyle(solid)
     // it is filled in the colour of the last fill.
     C.Out.FillTriangle(20, 20, 40, 20, 30, 30);
@@ -319,7 +427,7 @@ TEST(CanvasLineTo, LinesFarOutsideTheCanvas) {
     for (int I = 0; I < 40; ++I)
         EXPECT_EQ(PixelAt(C.Out, I, I), Black) << I;
     Canvas Edge(60, 40);
-    Edge.Out.Area = {10, 10, 60, 40};
+    Edge.Out.SetArea({10, 10, 60, 40});
     Edge.Line(INT_MAX - 5, 0, INT_MAX, 0);  // the offset saturates instead of wrapping round
     EXPECT_TRUE(PixelsOf(Edge.Out, Black).empty());
 }
@@ -328,7 +436,7 @@ TEST(CanvasLineTo, LinesFarOutsideTheCanvas) {
 
 TEST(CanvasArea, OffsetsDrawingButNotClear) {
     Canvas C(200, 150);
-    C.Out.Area = {50, 50, 150, 100};
+    C.Out.SetArea({50, 50, 150, 100});
     C.Line(0, 0, 10, 0);
     EXPECT_EQ(RowOf(C.Out, 50, 48, 62), "..##########..");
     EXPECT_EQ(C.Out.PenPos(), QPoint(60, 50));
@@ -346,10 +454,10 @@ TEST(CanvasArea, OffsetsDrawingButNotClear) {
 // With a solid brush the text's box is filled, which shows exactly where the text went.
 TEST(CanvasArea, TextOutPutsTheTopLeftCornerAtThePoint) {
     Canvas C(200, 150);
-    C.Out.Area = {50, 50, 150, 100};
+    C.Out.SetArea({50, 50, 150, 100});
     C.Out.SetBrushColor(Green);
     C.Out.SetBrushStyle(BrushSolid);
-    C.Out.FontColor = Red;
+    C.Out.SetFontColor(Red);
     C.Out.TextOut(0, 0, "Hg");
     const int W = C.Out.TextWidth("Hg");
     const int H = C.Out.TextHeight("Hg");
@@ -440,7 +548,7 @@ TEST(CanvasPattern, OtherStylesAreStoredAndLeaveThePen) {
             Canvas C;
             C.Out.SetLineStyle(Before);
             C.Out.SetLineStyle(Other);
-            EXPECT_EQ(C.Out.FLineStyle, Other);
+            EXPECT_EQ(C.Out.LineStyle(), Other);
             C.Line(0, 0, 40, 0);
             EXPECT_EQ(RowOf(C.Out, 0, 0, 40), Before == LineSolid
                                                   ? std::string(40, '#')
@@ -534,7 +642,7 @@ TEST(CanvasFigures, EllipseSpansItsEndExclusiveBox) {
     C.Out.Ellipse(0, 0, 10, 10);
     EXPECT_EQ(BoundsOf(PixelsOf(C.Out, Red)), QRect(0, 0, 10, 10));
     EXPECT_EQ(PixelAt(C.Out, 5, 5), White);  // an outline only
-    C.Out.Area = {20, 30, 120, 80};
+    C.Out.SetArea({20, 30, 120, 80});
     C.Out.SetPenColor(Blue);
     C.Out.Ellipse(10, 0, 0, 10);  // corners in any order
     EXPECT_EQ(BoundsOf(PixelsOf(C.Out, Blue)), QRect(20, 30, 10, 10));
@@ -545,7 +653,7 @@ TEST(CanvasFigures, EllipseLeavesTheCanvasBrushClear) {
     C.Out.SetBrushColor(Green);
     C.Out.SetBrushStyle(BrushSolid);
     C.Out.Ellipse(0, 0, 10, 10);
-    EXPECT_EQ(C.Out.FBrushStyle, BrushSolid);
+    EXPECT_EQ(C.Out.BrushStyle(), BrushSolid);
     C.Out.FillTriangle(20, 20, 40, 20, 30, 30);
     EXPECT_EQ(PixelAt(C.Out, 30, 23), White);
 }
@@ -612,7 +720,7 @@ TEST(CanvasText, DrawsInTheFontColourWithoutShades) {
     Canvas C;
     C.Out.SetPenColor(Blue);
     C.Out.SetBrushStyle(BrushClear);
-    C.Out.FontColor = 0x000080;
+    C.Out.SetFontColor(0x000080);
     C.Out.TextOut(5, 5, "Wave 42");
     EXPECT_FALSE(PixelsOf(C.Out, 0x000080).empty());
     const QImage& Image = C.Out.Bitmap();
@@ -685,7 +793,7 @@ TEST_F(CopyTest, BlockGoesToTheRectanglesCorner) {
 
 TEST_F(CopyTest, CopyFromAnotherDeviceAndFromItself) {
     TBitmapOutput Dest(200, 150);
-    Dest.Area = {50, 50, 100, 100};  // block copies ignore Area
+    Dest.SetArea({50, 50, 100, 100});  // block copies ignore Area
     Dest.CopyFrom({0, 0, 30, 20}, Source, 40, 30);
     EXPECT_EQ(Dest.Bitmap().copy(0, 0, 30, 20), Source.Bitmap().copy(40, 30, 30, 20));
     EXPECT_EQ(PixelAt(Dest, 30, 0), White);
@@ -720,8 +828,8 @@ TEST(CanvasOutput, DrawsOnAPainterItDoesNotOwn) {
         TCanvasOutput Out(&Painter, 40, 30);
         EXPECT_EQ(Out.GetPenColor(), Red);
         EXPECT_EQ(Out.GetBrushColor(), Blue);
-        EXPECT_EQ(Out.FPenColor, 0u);
-        EXPECT_EQ(Out.FBrushColor, 0u);
+        EXPECT_EQ(Out.TBaseOutput::GetPenColor(), 0u);
+        EXPECT_EQ(Out.TBaseOutput::GetBrushColor(), 0u);
         Out.Clear();  // Area, in the canvas brush colour
         Out.MoveTo(0, 0);
         Out.LineTo(10, 0);
@@ -832,7 +940,7 @@ TEST(CanvasDirectPixels, FillsMatchThePaintersPicture) {
         Left = (Left + 17) % 110 - 10;
     }
     D.Both([](TBaseOutput& Out) {
-        Out.Area = {10, 5, 60, 50};
+        Out.SetArea({10, 5, 60, 50});
         Out.SetBrushColor(Blue);
         Out.Clear();
         Out.FillRect({-5, -5, 3, 80}, Red);
@@ -862,10 +970,10 @@ TEST(CanvasDirectPixels, FollowTheBitmapThroughResizes) {
 // One paint pass of the kind the panels make; text has a pass of its own.
 void PaintPass(TBitmapOutput& Out, const QFont& Font) {
     Out.SetSize(320, 200);
-    Out.Area = {0, 0, 320, 200};
+    Out.SetArea({0, 0, 320, 200});
     Out.SetBrushColor(0xF0F0F0);
     Out.Clear();
-    Out.Area = {10, 10, 310, 190};
+    Out.SetArea({10, 10, 310, 190});
     Out.SetFont(Font);
     for (int Bar = 0; Bar < 100; ++Bar) {
         const TColor Remembered = Out.GetBrushColor();

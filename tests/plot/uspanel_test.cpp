@@ -33,9 +33,9 @@ TColor PixelAt(const TStdPanel& Panel, int X, int Y) {
 
 // Fills its whole drawing area and draws a world line across the window and far beyond
 // it, which the drawer clips to its area. Remembers what it was given.
-class TFillDrawer : public TProtocolDrawer {
+class TFillDrawer : public TDrawer {
 public:
-    explicit TFillDrawer(QObject* Owner = nullptr) : TProtocolDrawer(Owner) { Color = Fill; }
+    explicit TFillDrawer(QObject* Owner = nullptr) : TDrawer(Owner) { Color = Fill; }
 
     double LineY = 2.2;
     int Paints = 0;
@@ -46,7 +46,7 @@ private:
     void Paint() override {
         ++Paints;
         Seen = Scale();
-        SeenArea = Output->Area;
+        SeenArea = Output->Area();
         Output->FillRect({0, 0, Scale().Width, Scale().Height}, Color);
         Output->SetPenColor(LineColour);
         WorldLine(Scale().X0 - 100, LineY, Scale().X1 + 100, LineY);
@@ -54,7 +54,7 @@ private:
 };
 
 // An overlay that marks the 10 × 10 pixels at its area's corner.
-class TCornerOverlay : public TProtocolDrawer {
+class TCornerOverlay : public TDrawer {
 public:
     TCornerOverlay() { Layer = 1; }
 
@@ -221,7 +221,7 @@ TEST(TStdPanel, WithoutAxesEvenAZeroSizeIsRendered) {
     scene.Panel.Redraw();
     EXPECT_EQ(scene.Drawer.Paints, 1);
     EXPECT_EQ(scene.Drawer.Seen.Width, 0);
-    EXPECT_EQ(scene.Panel.Bitmap().FWidth, 0);
+    EXPECT_EQ(scene.Panel.Bitmap().Width(), 0);
 }
 
 TEST(TStdPanel, APlotAreaOfTenPixelsOrLessRendersNothing) {
