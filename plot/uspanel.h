@@ -4,7 +4,6 @@
 // numeric axes.
 
 #include <cstdint>
-#include <memory>
 
 #include "plot/uaxedraw.h"
 #include "plot/udpanel.h"

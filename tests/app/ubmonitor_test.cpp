@@ -1,6 +1,7 @@
 #include "app/ubmonitor.h"
 
 #include "bio/ubio.h"
+#include "plot/uotherpanels.h"
 #include "report/uiepanel.h"
 
 #include <QDateEdit>
@@ -80,6 +81,20 @@ TEST_F(MonitorTest, StartsHiddenWithTheChartOfTodayAndTheDefaultInputs) {
     EXPECT_EQ(Axes().Days, 30);
     EXPECT_EQ(Control<QTabWidget>("PageControl1")->currentIndex(), 0);
     EXPECT_EQ(Control<QTabWidget>("PageControl1")->tabText(1), "Report");
+}
+
+// The Cycles page shows the chart through a view of its scene that fills the page, and the
+// view renders the chart anew when the chart is recomputed.
+TEST_F(MonitorTest, TheCyclesPageShowsTheChartThroughAViewThatFillsIt) {
+    Show();
+    auto* view = Control<TStdPanel>("ChartView");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Scene(), Window->Chart()->Scene());
+    EXPECT_EQ(view->geometry(), view->parentWidget()->rect());
+    EXPECT_EQ(view->Bitmap().Bitmap().size(), view->size());
+    const QImage before = view->Bitmap().Bitmap().copy();
+    DateBorn()->setDate(QDate(1990, 5, 17));
+    EXPECT_NE(view->Bitmap().Bitmap(), before);
 }
 
 TEST_F(MonitorTest, CycleListShowsEveryCycleWithTheFirstThreeChecked) {
