@@ -42,7 +42,7 @@ struct TBioAxesDrawer::TLayout {
     DayNumber S = 0;  // the day at x = 0
     DayNumber T = 0;  // today, when HasToday
     bool HasToday = false;
-    int32_t N = 0;    // days of the window
+    int32_t N = 0;  // days of the window
     int32_t ColumnWidth = 0;
     bool Sparse = false;
     int32_t LabelStep = 1;
@@ -58,10 +58,10 @@ TBioAxesDrawer::TBioAxesDrawer(QObject* Owner) : TDrawer(Owner) {
 void TBioAxesDrawer::Paint() {
     TBaseOutput& dest = *Output;
     TLayout layout;
-    layout.S = EncodeDayNumber(StartYear, StartMonth, StartDay);
-    layout.HasToday = TodayYear != 0 || TodayMonth != 0 || TodayDay != 0;
+    layout.S = Start;
+    layout.HasToday = Today.has_value();
     if (layout.HasToday)
-        layout.T = EncodeDayNumber(TodayYear, TodayMonth, TodayDay);
+        layout.T = *Today;
     layout.N = Days;
     layout.HasFont = dest.GetFont() != nullptr;
     TakeDeviceFont(dest);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 #include "bio/udays.h"
 #include "plot/udrawer.h"
@@ -24,24 +25,20 @@ QString TwoDigits(int32_t N);
 // -11 holds the labels. Meant as the first drawer of a chart, under everything else.
 //
 // Labels use the output device's font; the drawer changes only its size in points and
-// leaves it at 8. While today's date is unset (all three fields 0) there is no today's
-// column and no label is large. Draw throws EConvertError for a start or a set today's date
-// that is not a calendar date, before anything is drawn, and EZeroDivide when Days is 0,
-// once the frame, today's column and the zero and base lines are drawn.
+// leaves it at 8. While today is unset there is no today's column and no label is large.
+// Draw throws EZeroDivide when Days is 0, once the frame, today's column and the zero and
+// base lines are drawn.
 class TBioAxesDrawer : public TDrawer {
     Q_OBJECT
 
 public:
     explicit TBioAxesDrawer(QObject* Owner = nullptr);
 
-    // The chart assembly writes the window before every repaint.
-    int32_t TodayYear = 0;
-    int32_t TodayMonth = 0;
-    int32_t TodayDay = 0;
-    // The day at x = 0.
-    int32_t StartYear = 2001;
-    int32_t StartMonth = 1;
-    int32_t StartDay = 1;
+    // The chart assembly writes the window before every repaint. Today's day number; unset
+    // until the chart first has a window.
+    std::optional<DayNumber> Today;
+    // The day number at x = 0; 1 January 2001 at start.
+    DayNumber Start = 730485;
     // The number of days of the window; the day at x = Days closes it on the right.
     int32_t Days = 30;
 

@@ -116,9 +116,9 @@ void TMainBio::Recompute(DayNumber Birth, DayNumber Start, int32_t Days, DayNumb
     CheckDaysAndPeriods(Days);
     ShowSecondLines(ShowSecond, Combine);
     if (TBioAxesDrawer* axes = FAxesDrawer.data()) {
-        DecodeDayNumber(Start, axes->StartYear, axes->StartMonth, axes->StartDay);
+        axes->Start = Start;
         axes->Days = Days;
-        DecodeDayNumber(Today, axes->TodayYear, axes->TodayMonth, axes->TodayDay);
+        axes->Today = Today;
     }
     FillCurves(Birth, Start, Days, Second, ShowSecond, Combine);
     FillSummaryBand(Birth, Start, Days);

@@ -213,18 +213,20 @@ TEST_F(MonitorTest, PeriodPutsTodayHalfAPeriodAfterTheStart) {
     struct TCase {
         TDateTime Now;
         int Period;
-        int StartDay;
+        DayNumber Start;
     };
     // 30 days: 15 before; 35 days: 17.5 before, so the time of day picks the start.
-    const std::vector<TCase> cases = {{Morning, 30, 1}, {Morning, 35, 28}, {Afternoon, 35, 29}};
+    const std::vector<TCase> cases = {{Morning, 30, EncodeDayNumber(2026, 12, 1)},
+                                      {Morning, 35, EncodeDayNumber(2026, 11, 28)},
+                                      {Afternoon, 35, EncodeDayNumber(2026, 11, 29)}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Period);
         Now = c.Now;
         Period()->setValue(c.Period);
         Window->RecomputeChart();
         EXPECT_EQ(Axes().Days, c.Period);
-        EXPECT_EQ(Axes().StartDay, c.StartDay);
-        EXPECT_EQ(Axes().TodayDay, 16);
+        EXPECT_EQ(Axes().Start, c.Start);
+        EXPECT_EQ(Axes().Today, EncodeDayNumber(2026, 12, 16));
     }
 }
 
@@ -338,8 +340,8 @@ TEST_F(MonitorTest, WithoutANotificationAreaClosingIsAccepted) {
 TEST_F(MonitorTest, NewDayMovesTheChartWhenTheWindowIsShown) {
     Now = EncodeDateTime(2026, 12, 17, 0, 0, 5);
     Window->ShowWindow();
-    EXPECT_EQ(Axes().TodayDay, 17);
-    EXPECT_EQ(Axes().StartDay, 2);
+    EXPECT_EQ(Axes().Today, EncodeDayNumber(2026, 12, 17));
+    EXPECT_EQ(Axes().Start, EncodeDayNumber(2026, 12, 2));
 }
 
 // A clock past 31 December 9999 names no day the program can show. The window says so in
@@ -368,7 +370,7 @@ TEST(MonitorClock, ClockPastTheLastDaySaysSoOnceAndCarriesOn) {
     now = Morning;
     window->ShowWindow();
     EXPECT_EQ(window->Chart()->Title(), Titled("Ann", "1/1/2000"));
-    EXPECT_EQ(window->Chart()->AxesDrawer()->TodayDay, 16);
+    EXPECT_EQ(window->Chart()->AxesDrawer()->Today, EncodeDayNumber(2026, 12, 16));
 }
 
 TEST_F(MonitorTest, ReportWaitsForTheBrowser) {

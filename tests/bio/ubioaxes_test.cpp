@@ -39,13 +39,9 @@ constexpr int MonthLabelRow = 241;
 constexpr int UpperRow = 60;
 
 void SetWindow(TBioAxesDrawer& Axes, QDate Start, int32_t Days, QDate Today) {
-    Axes.StartYear = Start.year();
-    Axes.StartMonth = Start.month();
-    Axes.StartDay = Start.day();
+    Axes.Start = EncodeDayNumber(Start.year(), Start.month(), Start.day());
     Axes.Days = Days;
-    Axes.TodayYear = Today.year();
-    Axes.TodayMonth = Today.month();
-    Axes.TodayDay = Today.day();
+    Axes.Today = EncodeDayNumber(Today.year(), Today.month(), Today.day());
 }
 
 // A chart of the date axis alone: its size, its window of days and the world window's
@@ -234,12 +230,8 @@ TEST(TBioAxesDrawer, StartsWithAThirtyDayWindowFromTheFirstOf2001AndNoToday) {
     TStdPanel owner;
     auto* axes = new TBioAxesDrawer(&owner);
     EXPECT_EQ(axes->parent(), &owner);
-    EXPECT_EQ(axes->TodayYear, 0);
-    EXPECT_EQ(axes->TodayMonth, 0);
-    EXPECT_EQ(axes->TodayDay, 0);
-    EXPECT_EQ(axes->StartYear, 2001);
-    EXPECT_EQ(axes->StartMonth, 1);
-    EXPECT_EQ(axes->StartDay, 1);
+    EXPECT_FALSE(axes->Today.has_value());
+    EXPECT_EQ(axes->Start, EncodeDayNumber(2001, 1, 1));
     EXPECT_EQ(axes->Days, 30);
     EXPECT_TRUE(axes->Visible);
     EXPECT_EQ(axes->Layer, 0);
@@ -468,30 +460,10 @@ protected:
     TGColl Drawers;
 };
 
-TEST_F(TAxesPass, DrawsNothingForADateThatIsNotOnTheCalendar) {
-    {
-        SCOPED_TRACE("today on 31 April");
-        Axes.TodayYear = 2024, Axes.TodayMonth = 4, Axes.TodayDay = 31;
-        ExpectThrowsWith<EConvertError>([&] { Drawers.PaintAll(); },
-                                        "Invalid argument to date encode");
-    }
-    {
-        SCOPED_TRACE("start on 29 February of a common year");
-        SetWindow(Axes, QDate(2024, 3, 10), 30, QDate(2024, 3, 20));
-        Axes.StartYear = 2023;
-        Axes.StartMonth = 2;
-        Axes.StartDay = 29;
-        ExpectThrowsWith<EConvertError>([&] { Drawers.PaintAll(); },
-                                        "Invalid argument to date encode");
-    }
-    EXPECT_EQ(CountIn(Device.Bitmap(), White, 0, 0, 599, Height - 1), 600 * Height);
-    EXPECT_TRUE(Axes.Locked());
-}
-
 // A chart may be shown before it has a today's date: the axis then draws everything but
 // today's column, exactly as for a today outside the window, where nothing of it shows.
 TEST_F(TAxesPass, WithoutTodayTheAxisDrawsNoColumnAndThrowsNothing) {
-    Axes.TodayYear = Axes.TodayMonth = Axes.TodayDay = 0;
+    Axes.Today.reset();
     EXPECT_NO_THROW(Drawers.PaintAll());
     const QImage unset = Device.Bitmap().copy();
     EXPECT_EQ(PixelAt(unset, 0, 0), Grey);

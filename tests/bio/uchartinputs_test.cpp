@@ -87,10 +87,8 @@ TEST_F(ApplyChartInputsTest, SetsEveryInputOnTheChart) {
     EXPECT_EQ(Chart.Scene()->X1(), 45);
     const TBioAxesDrawer& axes = *Chart.AxesDrawer();
     EXPECT_EQ(axes.Days, 45);
-    EXPECT_EQ(EncodeDayNumber(axes.TodayYear, axes.TodayMonth, axes.TodayDay),
-              EncodeDayNumber(2024, 6, 15));
-    EXPECT_EQ(EncodeDayNumber(axes.StartYear, axes.StartMonth, axes.StartDay),
-              ChartWindowAround(Inputs.Now, 45).Start);
+    EXPECT_EQ(axes.Today, EncodeDayNumber(2024, 6, 15));
+    EXPECT_EQ(axes.Start, ChartWindowAround(Inputs.Now, 45).Start);
     // The first curve holds the person's values from the window's first day on.
     const TPoints& points = Chart.Catalogue()->Entry(1).Line->Points();
     ASSERT_EQ(points.Count(), 46);
@@ -134,7 +132,7 @@ TEST_F(ApplyChartInputsTest, WindowBeforeYearOneChangesNothing) {
     early.Person.Name = QStringLiteral("Early");
     EXPECT_THROW(ApplyChartInputs(Chart, early), EConvertError);
     EXPECT_EQ(Chart.Title(), title);
-    EXPECT_EQ(Chart.AxesDrawer()->TodayYear, 2024);
+    EXPECT_EQ(Chart.AxesDrawer()->Today, EncodeDayNumber(2024, 6, 15));
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(TMainBioTest, CreateSetsUpSceneTranslatorAndLegend) {
     EXPECT_TRUE(Chart->SecondTitle().isEmpty());
 
     // The date axis has no window of its own until the first Recompute.
-    EXPECT_EQ(Chart->AxesDrawer()->TodayYear, 0);
+    EXPECT_FALSE(Chart->AxesDrawer()->Today.has_value());
     EXPECT_EQ(Chart->AxesDrawer()->Days, 30);
 }
 
@@ -212,9 +212,9 @@ TEST_F(TMainBioTest, RecomputeFillsEveryCurveOverTheWindow) {
     }
 
     const TBioAxesDrawer& axes = *Chart->AxesDrawer();
-    EXPECT_EQ(std::vector<int32_t>({axes.StartYear, axes.StartMonth, axes.StartDay, axes.Days,
-                                    axes.TodayYear, axes.TodayMonth, axes.TodayDay}),
-              std::vector<int32_t>({2024, 6, 1, 30, 2024, 6, 16}));
+    EXPECT_EQ(axes.Start, EncodeDayNumber(2024, 6, 1));
+    EXPECT_EQ(axes.Days, 30);
+    EXPECT_EQ(axes.Today, EncodeDayNumber(2024, 6, 16));
 }
 
 TEST_F(TMainBioTest, APersonBornOnTheFirstDayStartsEveryCurveAtZero) {
@@ -313,8 +313,7 @@ struct TChartState {
             SecondVisible.push_back(catalogue.Entry(i).SecondLine->Visible);
         }
         const TBioAxesDrawer& a = *Chart.AxesDrawer();
-        Axis = {a.StartYear, a.StartMonth, a.StartDay, a.Days,
-                a.TodayYear, a.TodayMonth, a.TodayDay};
+        Axis = {a.Start, a.Days, a.Today.value_or(-1)};
         const TStdScene& s = *Chart.Scene();
         Window = {s.X0(), s.Y0(), s.X1(), s.Y1()};
         Band = Chart.SumDrawer()->Values();
