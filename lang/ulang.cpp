@@ -20,15 +20,15 @@ constexpr char16_t Windows1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
 };
 
-bool IsBlank(QChar c) {
-    return c == u' ' || c == u'\t';
+bool IsBlank(QChar C) {
+    return C == u' ' || C == u'\t';
 }
 
 // Fields are runs of non-blank characters; the line is taken as it is, uncleaned.
-int CountFields(QStringView line) {
+int CountFields(QStringView Line) {
     int count = 0;
     bool inField = false;
-    for (QChar c : line) {
+    for (QChar c : Line) {
         const bool blank = IsBlank(c);
         if (!blank && !inField) {
             ++count;
@@ -38,25 +38,25 @@ int CountFields(QStringView line) {
     return count;
 }
 
-QStringView FirstField(QStringView line) {
-    const auto start = std::find_if_not(line.begin(), line.end(), IsBlank);
-    const auto end = std::find_if(start, line.end(), IsBlank);
-    return line.sliced(start - line.begin(), end - start);
+QStringView FirstField(QStringView Line) {
+    const auto start = std::find_if_not(Line.begin(), Line.end(), IsBlank);
+    const auto end = std::find_if(start, Line.end(), IsBlank);
+    return Line.sliced(start - Line.begin(), end - start);
 }
 
-bool IsSectionHeader(const QString& line) {
-    return line.startsWith(u'[') && CountFields(line) == 1;
+bool IsSectionHeader(const QString& Line) {
+    return Line.startsWith(u'[') && CountFields(Line) == 1;
 }
 
-void DropCarriageReturns(QByteArray& bytes) {
-    bytes.removeIf([](char c) { return c == '\r'; });
+void DropCarriageReturns(QByteArray& Bytes) {
+    Bytes.removeIf([](char c) { return c == '\r'; });
 }
 
 // Strict UTF-8 (RFC 3629): no overlong forms, no surrogates, nothing above U+10FFFF,
 // no sequence cut off by the end.
-bool IsValidUtf8(QByteArrayView bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype size = bytes.size();
+bool IsValidUtf8(QByteArrayView Bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(Bytes.data());
+    const qsizetype size = Bytes.size();
     qsizetype i = 0;
     while (i < size) {
         const unsigned char lead = p[i];
@@ -96,27 +96,27 @@ bool IsValidUtf8(QByteArrayView bytes) {
 
 // Every line of stream, decoded and cleaned; lines that clean to nothing are dropped. At
 // least one line is read, so an empty stream gives one empty line, which is dropped too.
-void AppendCleanedLines(QIODevice& stream, bool utf8, QStringList& lines) {
-    TTextStream reader(&stream);
+void AppendCleanedLines(QIODevice& Stream, bool Utf8, QStringList& Lines) {
+    TTextStream reader(&Stream);
     do {
         const QByteArray raw = reader.ReadLine();
-        QString cleaned = TKanal::CleanLine(utf8 ? QString::fromUtf8(raw) : DecodeWindows1252(raw));
+        QString cleaned = TKanal::CleanLine(Utf8 ? QString::fromUtf8(raw) : DecodeWindows1252(raw));
         if (!cleaned.isEmpty()) {
-            lines.append(std::move(cleaned));
+            Lines.append(std::move(cleaned));
         }
     } while (!reader.EndOfStream());
 }
 
 // The path of the compiled-in file called name. Names compare as the platform's
 // resource names do: an exact match first, then one that differs only in letter case.
-QString ResourcePath(const QString& name) {
-    const bool flat = !name.contains(u'/');
-    if (flat && QFileInfo(QStringLiteral(":/") + name).isFile()) {
-        return QStringLiteral(":/") + name;
+QString ResourcePath(const QString& Name) {
+    const bool flat = !Name.contains(u'/');
+    if (flat && QFileInfo(QStringLiteral(":/") + Name).isFile()) {
+        return QStringLiteral(":/") + Name;
     }
     const QStringList entries = QDir(QStringLiteral(":/")).entryList(QDir::Files | QDir::Hidden);
     for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+        if (entry.compare(Name, Qt::CaseInsensitive) == 0) {
             return QStringLiteral(":/") + entry;
         }
     }
@@ -125,10 +125,10 @@ QString ResourcePath(const QString& name) {
 
 }  // namespace
 
-QString DecodeWindows1252(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
+QString DecodeWindows1252(const QByteArray& Bytes) {
+    QString text(Bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
-    for (char byte : bytes) {
+    for (char byte : Bytes) {
         const auto b = static_cast<unsigned char>(byte);
         *out++ = (b >= 0x80 && b <= 0x9F) ? QChar(Windows1252High[b - 0x80]) : QChar(b);
     }
@@ -160,42 +160,42 @@ bool TTextStream::EndOfStream() const {
 // ---------------------------------------------------------------------------------
 // TKanal
 
-QString TKanal::CleanLine(const QString& line) {
-    qsizetype end = line.size();
+QString TKanal::CleanLine(const QString& Line) {
+    qsizetype end = Line.size();
     // A ';' in the first position is not a comment marker.
-    const qsizetype semicolon = line.lastIndexOf(u';');
+    const qsizetype semicolon = Line.lastIndexOf(u';');
     if (semicolon >= 1) {
         end = semicolon;
     }
-    while (end > 0 && (IsBlank(line[end - 1]) || line[end - 1] == u';')) {
+    while (end > 0 && (IsBlank(Line[end - 1]) || Line[end - 1] == u';')) {
         --end;
     }
     qsizetype begin = 0;
-    while (begin < end && IsBlank(line[begin])) {
+    while (begin < end && IsBlank(Line[begin])) {
         ++begin;
     }
-    if (begin == 0 && end == line.size()) {
-        return line;
+    if (begin == 0 && end == Line.size()) {
+        return Line;
     }
-    return line.sliced(begin, end - begin);
+    return Line.sliced(begin, end - begin);
 }
 
-int TKanal::ColumnCount(const QString& line) {
-    return CountFields(CleanLine(line));
+int TKanal::ColumnCount(const QString& Line) {
+    return CountFields(CleanLine(Line));
 }
 
-QString TKanal::Column(const QString& line, int n) {
-    if (n < 1) {
+QString TKanal::Column(const QString& Line, int N) {
+    if (N < 1) {
         return {};
     }
-    const QString cleaned = CleanLine(line);
+    const QString cleaned = CleanLine(Line);
     QStringView rest(cleaned);
     for (int field = 1;; ++field) {
         const QStringView current = FirstField(rest);
         if (current.isEmpty()) {
             return {};
         }
-        if (field == n) {
+        if (field == N) {
             return CleanLine(current.toString());
         }
         rest = rest.sliced(current.data() + current.size() - rest.data());
@@ -205,7 +205,7 @@ QString TKanal::Column(const QString& line, int n) {
 // ---------------------------------------------------------------------------------
 // TLang
 
-TLang::TLang(QObject* owner) : QObject(owner) {}
+TLang::TLang(QObject* Owner) : QObject(Owner) {}
 
 QString TLang::Lookup(const QString& key) {
     if (!Lines) {
@@ -237,15 +237,15 @@ QString TLang::Lookup(const QString& key) {
     return result;
 }
 
-QStringList TLang::ExtractSection(const QString& name, const QStringList& lines) {
-    const QString header = u'[' + name + u']';
-    const auto start = std::find_if(lines.begin(), lines.end(), [&](const QString& line) {
+QStringList TLang::ExtractSection(const QString& Name, const QStringList& Lines) {
+    const QString header = u'[' + Name + u']';
+    const auto start = std::find_if(Lines.begin(), Lines.end(), [&](const QString& line) {
         return line == header && CountFields(line) == 1;
     });
-    if (start == lines.end()) {
+    if (start == Lines.end()) {
         return {};
     }
-    const auto end = std::find_if(start + 1, lines.end(), IsSectionHeader);
+    const auto end = std::find_if(start + 1, Lines.end(), IsSectionHeader);
     return QStringList(start + 1, end);
 }
 
@@ -262,16 +262,16 @@ void TLang::Load() {
     *Lines = std::move(lines);
 }
 
-void TLang::LoadResource(QStringList& lines) const {
+void TLang::LoadResource(QStringList& Lines) const {
     const QString path = ResourcePath(Resource);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         throw EResNotFound(QStringLiteral("Resource %1 not found").arg(Resource).toStdString());
     }
-    AppendCleanedLines(file, false, lines);
+    AppendCleanedLines(file, false, Lines);
 }
 
-void TLang::LoadFile(QStringList& lines) const {
+void TLang::LoadFile(QStringList& Lines) const {
     // Only regular files: a FIFO, a device or a directory could block or never end.
     if (FileName.isEmpty() || !QFileInfo(FileName).isFile()) {
         return;
@@ -291,5 +291,5 @@ void TLang::LoadFile(QStringList& lines) const {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     buffer.seek(start);
-    AppendCleanedLines(buffer, utf8, lines);
+    AppendCleanedLines(buffer, utf8, Lines);
 }

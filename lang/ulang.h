@@ -24,12 +24,12 @@ public:
 
 // Windows-1252 bytes to Unicode; the five bytes the code page leaves undefined map to
 // the control characters of the same value, as Windows itself does.
-QString DecodeWindows1252(const QByteArray& bytes);
+QString DecodeWindows1252(const QByteArray& Bytes);
 
 // Line reader over a device it does not own.
 class TTextStream {
 public:
-    explicit TTextStream(QIODevice* stream);
+    explicit TTextStream(QIODevice* Stream);
 
     // The next line: LF ends it and is not part of it, CR bytes are dropped wherever
     // they stand. At the end of the stream the bytes collected so far are the line.
@@ -46,10 +46,10 @@ class TKanal {
 public:
     TKanal() = delete;
 
-    static QString CleanLine(const QString& line);
-    static int ColumnCount(const QString& line);
+    static QString CleanLine(const QString& Line);
+    static int ColumnCount(const QString& Line);
     // The n-th field, counted from 1; beyond the last field the empty text.
-    static QString Column(const QString& line, int n);
+    static QString Column(const QString& Line, int N);
 };
 
 class TLang : public QObject {
@@ -59,7 +59,7 @@ class TLang : public QObject {
     Q_PROPERTY(QString Lang MEMBER Lang)
 
 public:
-    explicit TLang(QObject* owner = nullptr);
+    explicit TLang(QObject* Owner = nullptr);
 
     // Name of a compiled-in language file (":/" + Resource); when set it wins over
     // FileName. Both are read once, at the first lookup.
@@ -71,18 +71,18 @@ public:
     // The text of key in Lang, or key itself when the file has no such entry or no
     // line for Lang. Keys compare without regard to letter case. Throws EResNotFound
     // on the first lookup when Resource names no compiled-in file.
-    QString Lookup(const QString& key);
+    QString Lookup(const QString& Key);
 
     // The lines after the header "[name]" up to the next section header.
-    static QStringList ExtractSection(const QString& name, const QStringList& lines);
+    static QStringList ExtractSection(const QString& Name, const QStringList& Lines);
 
 signals:
     void AfterTranslate();
 
 private:
     void Load();
-    void LoadResource(QStringList& lines) const;
-    void LoadFile(QStringList& lines) const;
+    void LoadResource(QStringList& Lines) const;
+    void LoadFile(QStringList& Lines) const;
 
     // Cleaned, non-empty lines of the whole file, present from the first lookup on.
     std::optional<QStringList> Lines;

@@ -78,37 +78,37 @@ struct TDayValues {
     float Tomorrow;
 };
 
-TDayValues DayValues(const TReportRequest& request, int32_t Period) {
-    const double age = DayNumberOf(request.Today) - DayNumberOf(request.BirthDate);
+TDayValues DayValues(const TReportRequest& Request, int32_t Period) {
+    const double age = DayNumberOf(Request.Today) - DayNumberOf(Request.BirthDate);
     return {static_cast<float>(CycleValue(age, 0, Period)),
             static_cast<float>(CycleValue(age + 1, 0, Period))};
 }
 
-QString Heading(TLang& Phrases, const TReportRequest& request) {
-    return Phrases.Lookup(QStringLiteral("csname")) + u' ' + DateText(request.Today);
+QString Heading(TLang& Phrases, const TReportRequest& Request) {
+    return Phrases.Lookup(QStringLiteral("csname")) + u' ' + DateText(Request.Today);
 }
 
-QString Person(const TReportRequest& request) {
+QString Person(const TReportRequest& Request) {
     // Whole characters only, and none that a page may not hold.
-    const QString name = LeftCharacters(request.PersonName, PersonNameCapacity);
-    return HtmlEscaped(MarkupSafe(name)) + BirthDateOpen + DateText(request.BirthDate) +
+    const QString name = LeftCharacters(Request.PersonName, PersonNameCapacity);
+    return HtmlEscaped(MarkupSafe(name)) + BirthDateOpen + DateText(Request.BirthDate) +
            BirthDateClose;
 }
 
-QString Table(TLang& Phrases, const TReportRequest& request) {
+QString Table(TLang& Phrases, const TReportRequest& Request) {
     QString table;
     for (const TReportCycle& cycle : ReportCycles) {
         table += BarRowOpen + QStringLiteral(" ") + Phrases.Lookup(cycle.NameKey) + BarRowLabelEnd +
-                 ValueBar(request, cycle.Period, cycle.Colour) + RowClose;
+                 ValueBar(Request, cycle.Period, cycle.Colour) + RowClose;
     }
     for (int i = 0; i < 3; ++i)
         table += EmptyRow;
     const QString advice = Phrases.Lookup(QStringLiteral("Advice"));
     for (const TReportCycle& cycle : ReportCycles) {
         table += TrendRowOpen + QStringLiteral(" ") + Phrases.Lookup(cycle.NameKey) +
-                 TrendRowLabelEnd + TrendText(Phrases, request, cycle.Period) + TrendRowClose;
+                 TrendRowLabelEnd + TrendText(Phrases, Request, cycle.Period) + TrendRowClose;
         table += AdviceRowOpen + QStringLiteral(" ") + advice + AdviceRowLabelEnd +
-                 AdviceText(Phrases, request, cycle.Period) + RowClose;
+                 AdviceText(Phrases, Request, cycle.Period) + RowClose;
     }
     return table;
 }
@@ -126,33 +126,33 @@ QStringList LoadReportTemplate() {
     return lines;
 }
 
-QString JoinReport(const QStringList& lines) {
+QString JoinReport(const QStringList& Lines) {
     QString text;
-    for (const QString& line : lines)
+    for (const QString& line : Lines)
         text += line + QStringLiteral("\r\n");
     return text;
 }
 
-void BuildReport(QStringList& lines, const TReportRequest& request) {
+void BuildReport(QStringList& Lines, const TReportRequest& Request) {
     TLang phrases;
     phrases.Resource = QStringLiteral("rep_lng");
     phrases.Lang = ReportLang;
 
     // Each token replaces its whole line. Only the template's own text is searched, so
     // the first token a template line holds decides what the line becomes.
-    for (QString& line : lines) {
+    for (QString& line : Lines) {
         if (line.contains(QLatin1String("%DESC%"))) {
-            line = Heading(phrases, request);
+            line = Heading(phrases, Request);
         } else if (line.contains(QLatin1String("%PERSON%"))) {
-            line = Person(request);
+            line = Person(Request);
         } else if (line.contains(QLatin1String("%table%"))) {
-            line = Table(phrases, request);
+            line = Table(phrases, Request);
         }
     }
 }
 
-QString ValueBar(const TReportRequest& request, int32_t Period, const QString& Colour) {
-    const TDayValues values = DayValues(request, Period);
+QString ValueBar(const TReportRequest& Request, int32_t Period, const QString& Colour) {
+    const TDayValues values = DayValues(Request, Period);
     const float mean = (values.Today + values.Tomorrow) / 2;
     // −10..+10 onto 0..100, rounded to single once.
     const float height = static_cast<float>((static_cast<double>(mean) + 10) * 5);
@@ -172,8 +172,8 @@ QString DateText(TDateTime Date) {
     return u' ' + DateString(year, month, day) + u' ';
 }
 
-QString TrendText(TLang& Phrases, const TReportRequest& request, int32_t Period) {
-    const auto [t, m] = DayValues(request, Period);
+QString TrendText(TLang& Phrases, const TReportRequest& Request, int32_t Period) {
+    const auto [t, m] = DayValues(Request, Period);
     const auto word = [&Phrases](const char* opening, const char* key, const char* closing) {
         return opening + Phrases.Lookup(key) + closing;
     };
@@ -203,17 +203,17 @@ QString TrendText(TLang& Phrases, const TReportRequest& request, int32_t Period)
     return Phrases.Lookup(QStringLiteral("Trend")) + QStringLiteral(": ") + p;
 }
 
-QString AdviceText(TLang& Phrases, const TReportRequest& request, int32_t Period) {
-    const float t = DayValues(request, Period).Today;
+QString AdviceText(TLang& Phrases, const TReportRequest& Request, int32_t Period) {
+    const float t = DayValues(Request, Period).Today;
     // The advice's critical band is narrower than the trend's.
     const char* prefix = t < -5 ? "m5_" : t > 5 ? "p5_" : std::abs(t) < 1 ? "c5_" : "a5_";
     return Phrases.Lookup(prefix + QString::number(Period)) + AdviceEnd;
 }
 
-QString HtmlEscaped(const QString& text) {
+QString HtmlEscaped(const QString& Text) {
     QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
+    escaped.reserve(Text.size());
+    for (const QChar c : Text) {
         switch (c.unicode()) {
             case u'&':
                 escaped += QLatin1String("&amp;");

@@ -30,18 +30,18 @@ inline const QString ReportLang = QStringLiteral("Eng");
 // The template lines, as compiled into the program.
 QStringList LoadReportTemplate();
 // The finished page: every line followed by CR LF.
-QString JoinReport(const QStringList& lines);
+QString JoinReport(const QStringList& Lines);
 
 // Replaces the lines holding "%DESC%", "%PERSON%" and "%table%" in place. Text put in is
 // never searched again, so a name such as "%table%" stays a name.
-void BuildReport(QStringList& lines, const TReportRequest& request);
+void BuildReport(QStringList& Lines, const TReportRequest& Request);
 
 // A row of squares and the percentage of the mean of today's and tomorrow's values.
-QString ValueBar(const TReportRequest& request, int32_t Period, const QString& Colour);
+QString ValueBar(const TReportRequest& Request, int32_t Period, const QString& Colour);
 // " <short date> "
 QString DateText(TDateTime Date);
-QString TrendText(TLang& Phrases, const TReportRequest& request, int32_t Period);
-QString AdviceText(TLang& Phrases, const TReportRequest& request, int32_t Period);
+QString TrendText(TLang& Phrases, const TReportRequest& Request, int32_t Period);
+QString AdviceText(TLang& Phrases, const TReportRequest& Request, int32_t Period);
 
 // The text with '&', '<', '>', '"' and '\'' written as character references.
-QString HtmlEscaped(const QString& text);
+QString HtmlEscaped(const QString& Text);
