@@ -3,12 +3,13 @@
 
 set(CPACK_PACKAGE_NAME trivane)
 set(CPACK_PACKAGE_VENDOR "Trivane")
-set(CPACK_PACKAGE_CONTACT "Trivane developers <trivane@localhost>" CACHE STRING
-  "The Debian package's maintainer")
+# Replace with the real maintainer's address before publishing a package.
+set(CPACK_PACKAGE_CONTACT "Trivane developers <trivane@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "biorhythm monitor in the notification area")
-set(CPACK_PACKAGE_DESCRIPTION "Trivane shows a chart of seven biorhythm cycles around today
-and today's report from an icon in the notification area. From the command line it writes
-the report as HTML, draws the chart as a PNG, lists critical days and compares two people.")
+set(CPACK_PACKAGE_DESCRIPTION "Trivane shows a chart of seven biorhythm cycles
+around today and today's report from an icon in the notification area.
+From the command line it writes the report as HTML, draws the chart as
+a PNG, lists critical days and compares two people.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
@@ -18,8 +19,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TRIVANE_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The report engine's helper program, which no library links and dpkg-shlibdeps misses.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6webenginecore6-bin")
+# The package's own revision: the packaging is not part of the program's sources.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 
