@@ -85,6 +85,7 @@ private:
     QWidget* CreateReportSettings();
     void CreatePages();
     void CreateTrayIcon();
+    void AddStartAtLoginItem();
     void CreateChart();
     void CreateReportView();
     void CreateMidnightTimer();
