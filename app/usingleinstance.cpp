@@ -35,6 +35,9 @@ QString TSingleInstance::DefaultFolder() {
 
 bool TSingleInstance::Claim(std::function<void()> ShowRequested) {
     FShowRequested = std::move(ShowRequested);
+    // Without a runtime folder of the user's own there is nowhere safe to meet.
+    if (FFolder.isEmpty())
+        return true;
     QDir().mkpath(FFolder);
     if (FLock.tryLock(0)) {
         Listen();

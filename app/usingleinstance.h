@@ -16,7 +16,8 @@ class TSingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    // Folder is where the lock and the socket live (the runtime folder in the program).
+    // Folder is where the lock and the socket live (the runtime folder in the program);
+    // empty, every start runs on its own.
     explicit TSingleInstance(const QString& Folder, QObject* parent = nullptr);
     ~TSingleInstance() override;
 

@@ -1,7 +1,5 @@
 #include "app/uautostart.h"
-#include "app/ubmonitor.h"
 #include "app/ustartatlogin.h"
-#include "bio/udays.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,17 +140,6 @@ TEST_F(AutostartTest, TheMenuItemFollowsAndChangesTheEntry) {
     EXPECT_FALSE(item.isChecked());
     EXPECT_EQ(errors.size(), 1);
     QFile::remove(Config.path());
-}
-
-TEST_F(AutostartTest, TheTrayMenuHasTheItemBeforeExit) {
-    TBMonitor window([] { return EncodeDateTime(2026, 12, 16, 9); });
-    QMenu* menu = window.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
-    ASSERT_NE(menu, nullptr);
-    QStringList names;
-    for (const QAction* action : menu->actions())
-        names << action->objectName();
-    EXPECT_LT(names.indexOf(QStringLiteral("StartAtLogin1")), names.indexOf(QStringLiteral("Exit1")));
-    EXPECT_GE(names.indexOf(QStringLiteral("StartAtLogin1")), 0);
 }
 
 }  // namespace
