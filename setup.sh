@@ -12,6 +12,8 @@ packages=(
   cmake ninja-build g++ qt6-base-dev qt6-webengine-dev libgl-dev libgtest-dev
   libbenchmark-dev xvfb xauth trayer xdotool openbox wmctrl imagemagick
   fonts-dejavu-core fonts-liberation2 clang libclang-rt-14-dev time python3-icalendar
+  desktop-file-utils appstream lintian dpkg-dev fakeroot file binutils man-db
+  dbus python3-dbus python3-gi
 )
 
 install_missing() {

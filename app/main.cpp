@@ -1,6 +1,7 @@
 #include "app/ubmonitor.h"
 #include "app/ucommandline.h"
 #include "app/usignals.h"
+#include "app/usingleinstance.h"
 #include "app/ustartup.h"
 
 #include <QApplication>
@@ -40,8 +41,17 @@ int RunMonitor(TQtArguments& qtArguments) {
     const std::unique_ptr<QApplication> app = StartGuiApplication(qtArguments);
     QApplication::setQuitOnLastWindowClosed(false);
     SetIdentity();
+    // A second start shows the running program's window instead of adding an icon.
+    TSingleInstance instance(TSingleInstance::DefaultFolder());
+    TBMonitor* shown = nullptr;
+    if (!instance.Claim([&shown] {
+            if (shown)
+                shown->ShowWindow();
+        }))
+        return 0;
     TQuitOnSignals quitOnSignals;
     TBMonitor window;
+    shown = &window;
     if (!window.TrayAvailable())
         window.ShowWindow();
     return QApplication::exec();

@@ -3,6 +3,7 @@
 #include "app/ucharacterlimit.h"
 #include "app/uchecklistbox.h"
 #include "app/udaystart.h"
+#include "app/ustartatlogin.h"
 #include "bio/ubio.h"
 #include "lang/ulang.h"
 #include "lang/utext.h"
@@ -72,6 +73,7 @@ TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     FIconPicture = QImage(IconResource).convertToFormat(QImage::Format_ARGB32);
     CreateControls();
     CreateTrayIcon();
+    AddStartAtLoginItem();
     PaintTrayIcon(+1.0);
     PageControl1->setCurrentIndex(0);
     CreateChart();
@@ -210,6 +212,12 @@ void TBMonitor::CreateTrayIcon() {
     FTrayIcon->setObjectName(QStringLiteral("RxTrayIcon1"));
     FTrayIcon->setToolTip(TrayHint);
     FTrayIcon->setContextMenu(PopupMenu1);
+}
+
+// Just above the separator before "Exit".
+void TBMonitor::AddStartAtLoginItem() {
+    const auto separators = PopupMenu1->findChildren<QAction*>(QStringLiteral("N1"));
+    new TStartAtLoginItem(PopupMenu1, separators.isEmpty() ? nullptr : separators.first());
 }
 
 void TBMonitor::CreateChart() {

@@ -86,6 +86,7 @@ private:
     QWidget* CreateReportSettings();
     void CreatePages();
     void CreateTrayIcon();
+    void AddStartAtLoginItem();
     void CreateChart();
     void CreateReportView();
     void CreateMidnightTimer();

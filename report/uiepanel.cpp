@@ -27,13 +27,17 @@ bool IsRightButtonClick(const QEvent* Event) {
 
 const QUrl BlankPage(QStringLiteral("about:blank"));
 
-// The browser module's entry, looked for beside the program first and then where the build
-// put it; null when neither loads. The module stays loaded for the rest of the run.
+// The browser module's entry, looked for beside the program (as the build leaves it) and
+// then in the installed layout's library folder, both relative to the program so that a
+// moved or packaged installation finds its own module; null when neither loads. The
+// module stays loaded for the rest of the run.
 TNewBrowser BrowserEntry() {
     static const TNewBrowser Entry = [] {
-        const QString besideProgram =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/libtrivane_browser.so");
-        for (const QString& path : {besideProgram, QStringLiteral(TRIVANE_BROWSER_MODULE)}) {
+        const QString programDir = QCoreApplication::applicationDirPath();
+        const QString name = QStringLiteral("/libtrivane_browser.so");
+        const QString installed =
+            programDir + QStringLiteral("/" TRIVANE_BROWSER_FROM_PROGRAM) + name;
+        for (const QString& path : {programDir + name, installed}) {
             QLibrary module(path);
             // Binding every symbol now turns a module built against another engine into
             // a failed load here, not a crash at its first call.

@@ -127,7 +127,8 @@ TEST_F(MonitorTest, TrayIconIsGreenWithTheImagesLastColumnAndRow) {
     QStringList entries;
     for (QAction* action : Window->TrayIcon()->contextMenu()->actions())
         entries << (action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(entries, QStringList({"&Show Today's Report", "-", "&Exit"}));
+    EXPECT_EQ(entries,
+              QStringList({"&Show Today's Report", "Start at &login", "-", "&Exit"}));
 }
 
 TEST_F(MonitorTest, TypingANameRetitlesTheChartAtOnceAndClearingItLeavesTheDate) {

@@ -1,0 +1,103 @@
+#include "app/usingleinstance.h"
+
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+const QByteArray ShowRequest = "show\n";
+
+QString SocketPath(const QString& Folder) {
+    return Folder + QStringLiteral("/trivane.socket");
+}
+
+}  // namespace
+
+TSingleInstance::TSingleInstance(const QString& Folder, QObject* parent)
+    : QObject(parent), FFolder(Folder), FLock(Folder + QStringLiteral("/trivane.lock")) {
+    // A lock is stale only when its process is gone, never because it is old.
+    FLock.setStaleLockTime(0);
+}
+
+TSingleInstance::~TSingleInstance() {
+    if (FServer)
+        FServer->close();
+}
+
+QString TSingleInstance::DefaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+bool TSingleInstance::Claim(std::function<void()> ShowRequested) {
+    FShowRequested = std::move(ShowRequested);
+    // Without a runtime folder of the user's own there is nowhere safe to meet.
+    if (FFolder.isEmpty())
+        return true;
+    QDir().mkpath(FFolder);
+    if (FLock.tryLock(0)) {
+        Listen();
+        return true;
+    }
+    if (AskRunningToShow())
+        return false;
+    std::fprintf(stderr, "trivane: another Trivane holds %s but does not answer; starting anyway\n",
+                 qPrintable(FLock.fileName()));
+    return true;
+}
+
+// The running instance listens right after it takes the lock; a start at the same moment
+// gives it a few seconds to get there.
+bool TSingleInstance::AskRunningToShow() {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QLocalSocket socket;
+        socket.connectToServer(SocketPath(FFolder));
+        if (socket.waitForConnected(1000)) {
+            socket.write(ShowRequest);
+            if (socket.waitForBytesWritten(2000)) {
+                // The answer is the running instance closing the connection once it has
+                // read the request.
+                socket.waitForDisconnected(2000);
+                return true;
+            }
+        }
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+void TSingleInstance::Listen() {
+    const QString path = SocketPath(FFolder);
+    // The lock is ours, so a socket file here is left by an instance that crashed.
+    QLocalServer::removeServer(path);
+    FServer = new QLocalServer(this);
+    FServer->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!FServer->listen(path)) {
+        std::fprintf(stderr, "trivane: cannot listen on %s: %s\n", qPrintable(path),
+                     qPrintable(FServer->errorString()));
+        return;
+    }
+    connect(FServer, &QLocalServer::newConnection, this, &TSingleInstance::Answer);
+}
+
+void TSingleInstance::Answer() {
+    while (QLocalSocket* socket = FServer->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            // Only a whole request counts; anything else on the socket is dropped.
+            if (!socket->canReadLine()) {
+                if (socket->bytesAvailable() > ShowRequest.size())
+                    socket->disconnectFromServer();
+                return;
+            }
+            const bool show = socket->readLine(64) == ShowRequest;
+            socket->disconnectFromServer();
+            if (show && FShowRequested)
+                FShowRequested();
+        });
+    }
+}

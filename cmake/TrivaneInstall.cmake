@@ -1,0 +1,28 @@
+# What `cmake --install` puts beside the program and the browser module: the desktop entry,
+# the icon in the hicolor theme, the AppStream metainfo and the man page.
+
+set(TRIVANE_APP_ID "io.github.trivane.Trivane" CACHE STRING "The AppStream component id")
+set(TRIVANE_HOMEPAGE "https://trivane.github.io" CACHE STRING
+  "The project's home page; the AppStream screenshot is trivane.png there")
+
+set(resources ${PROJECT_SOURCE_DIR}/resources)
+
+install(FILES ${resources}/trivane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES ${resources}/icons/${size}x${size}/trivane.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+configure_file(${resources}/trivane.metainfo.xml.in
+  ${PROJECT_BINARY_DIR}/${TRIVANE_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${TRIVANE_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Debian wants man pages compressed at the highest level, without a time stamp.
+configure_file(${resources}/man/trivane.1.in ${PROJECT_BINARY_DIR}/man/trivane.1 @ONLY)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/trivane.1.gz
+  COMMAND gzip -9 -n -f -k ${PROJECT_BINARY_DIR}/man/trivane.1
+  DEPENDS ${PROJECT_BINARY_DIR}/man/trivane.1 ${resources}/man/trivane.1.in)
+add_custom_target(trivane_man ALL DEPENDS ${PROJECT_BINARY_DIR}/man/trivane.1.gz)
+install(FILES ${PROJECT_BINARY_DIR}/man/trivane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks what a desktop needs of it: the program,
+# the browser module under lib/trivane with no path of the build tree in either, a valid
+# desktop entry, the hicolor icons, valid AppStream metainfo and a man page without warnings.
+#   install_test.sh BUILD_DIR
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix with space"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
+expected=(bin/trivane "$libdir/trivane/libtrivane_browser.so" share/applications/trivane.desktop
+  share/man/man1/trivane.1.gz share/doc/trivane/copyright)
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/trivane.png")
+done
+for file in "${expected[@]}"; do
+  [ -f "$prefix/$file" ] || fail "not installed: $file"
+done
+for size in 16 22 24 32 48 64 128 256; do
+  got=$(file -b "$prefix/share/icons/hicolor/${size}x${size}/apps/trivane.png" 2>/dev/null || true)
+  [[ $got == *"$size x $size"* ]] || fail "icon ${size}x${size} is: $got"
+done
+[ -x "$prefix/bin/trivane" ] || fail "bin/trivane is not executable"
+
+# The installed files must work once the build tree is gone: apart from the debugging
+# notes, which name the sources' folders, no path of the build tree is in them.
+for file in "$prefix/bin/trivane" "$prefix/$libdir/trivane/libtrivane_browser.so"; do
+  objcopy --strip-debug "$file" "$work/stripped"
+  if grep -qaF "$build" "$work/stripped" || strings -a -e l "$work/stripped" | grep -qF "$build"; then
+    fail "$file names the build tree"
+  fi
+done
+strings -a -e l "$prefix/bin/trivane" | grep -qxF "/../$libdir/trivane" ||
+  fail "the program does not look for the module relative to itself"
+
+desktop-file-validate "$prefix/share/applications/trivane.desktop" || fail "desktop-file-validate"
+metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
+[ -f "${metainfo[0]}" ] || fail "no metainfo file"
+appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli validate"
+grep -q '<screenshot' "${metainfo[0]}" || fail "the metainfo has no screenshot"
+
+# The man page: renders without groff warnings and names every mode.
+page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/trivane.1.gz" 2>"$work/man.err")
+[ -s "$work/man.err" ] && fail "man page warnings: $(cat "$work/man.err")"
+for mode in --report --chart --critical --compat --help --version; do
+  grep -qF -- "$mode" <<<"$page" || fail "the man page does not name $mode"
+done
+
+# The installed program runs from its new place.
+"$prefix/bin/trivane" --version >/dev/null || fail "the installed program does not run"
+
+[ "$failures" -eq 0 ] && echo "PASS"
+exit $((failures > 0))
