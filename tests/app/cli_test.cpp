@@ -328,7 +328,7 @@ TEST(CommandLine, BadChartInputChangesNothing) {
         {{"--period", "30\n"}, "is not one of"},
         {{"--size", "800x400\n"}, "is not a size of the form"},
         {{"--output", "x.html"}, "option --output does not go with --chart"},
-        {{"--report"}, "give only one of --report, --chart, --critical and --compat"},
+        {{"--report"}, "give only one of --report, --chart, --critical, --compat, --people, --add-person and --remove-person"},
         {{"--now", "0001-01-05T12:00"},
          "a window of 30 days around '0001-01-05T12:00' starts before the year 1"},
         // Qt's own options are nobody's here; a value that looks like one is a value.
