@@ -178,6 +178,20 @@ void TSettings::SetValue(const QString& Key, const QVariant& Value) {
     Sync();
 }
 
+void TSettings::SetValues(const QVariantMap& Values) {
+    if (!Remembering())
+        return;
+    bool Changed = false;
+    for (auto Entry = Values.begin(); Entry != Values.end(); ++Entry) {
+        if (FStore->value(Entry.key()) != Entry.value()) {
+            FStore->setValue(Entry.key(), Entry.value());
+            Changed = true;
+        }
+    }
+    if (Changed)
+        Sync();
+}
+
 void TSettings::Forget() {
     FStore.reset();
     QFile::remove(FPath);

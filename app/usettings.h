@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <memory>
 #include <optional>
@@ -53,6 +54,8 @@ public:
     QVariant Value(const QString& Key, const QVariant& Fallback = {}) const;
     // Keeps a value, only once the file exists: remembering is never assumed.
     void SetValue(const QString& Key, const QVariant& Value);
+    // Keeps several values in one write, only once the file exists.
+    void SetValues(const QVariantMap& Values);
 
     // Removes the file; everything is forgotten.
     void Forget();
