@@ -441,6 +441,7 @@ void TBMonitor::DayChanged() {
     if (today && *today != FShownDay) {
         RecomputeChart();
         RefreshReport();
+        NotifyCriticalDay();
     }
     AimAtMidnight();
 }

@@ -97,6 +97,7 @@ private slots:
     void SessionEnding();
     void DayChanged();
     void PersonChosen(int Index);
+    void NotifyToggled(bool Checked);
 
 private:
     void CreateControls();
@@ -112,6 +113,8 @@ private:
     void RestoreSettings();
     // Keeps the window's state, once remembering was asked for.
     void RememberWindowState();
+    // Sends today's critical-day notification once a day, when asked for.
+    void NotifyCriticalDay();
     void CreateChart();
     void CreateReportView();
     void CreateMidnightTimer();

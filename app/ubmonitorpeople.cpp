@@ -5,6 +5,7 @@
 
 #include "app/ucharacterlimit.h"
 #include "app/uchecklistbox.h"
+#include "app/unotifier.h"
 #include "app/usettings.h"
 #include "app/utraystate.h"
 #include "bio/ubio.h"
@@ -37,6 +38,8 @@ const QString CyclesKey = QStringLiteral("window/cycles");
 const QString TabKey = QStringLiteral("window/tab");
 const QString GeometryKey = QStringLiteral("window/geometry");
 const QString StateKey = QStringLiteral("window/state");
+const QString NotifyKey = QStringLiteral("notify/enabled");
+const QString NotifiedDayKey = QStringLiteral("notify/day");
 
 QLabel* CentredStaticText(const QString& Caption, int Width, QWidget* Parent) {
     auto* label = new QLabel(Caption, Parent);
@@ -127,9 +130,15 @@ void TBMonitor::CreatePeopleMenuItems() {
     QAction* before = actions.isEmpty() ? nullptr : actions.back();
     auto* forget = new QAction(QStringLiteral("Forget everything…"), PopupMenu1);
     forget->setObjectName(QStringLiteral("ForgetEverything"));
+    auto* notify = new QAction(QStringLiteral("Notify on critical days"), PopupMenu1);
+    notify->setObjectName(QStringLiteral("NotifyOnCriticalDays"));
+    notify->setCheckable(true);
+    notify->setChecked(true);
+    PopupMenu1->insertAction(before, notify);
     PopupMenu1->insertAction(before, forget);
     PopupMenu1->insertSeparator(before);
     connect(forget, &QAction::triggered, this, &TBMonitor::ForgetEverything);
+    connect(notify, &QAction::toggled, this, &TBMonitor::NotifyToggled);
 }
 
 bool TBMonitor::Confirm(const QString& Question) {
@@ -143,6 +152,10 @@ void TBMonitor::OpenSettings() {
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: %s\n", error.what());
         return;
+    }
+    if (auto* notify = PopupMenu1->findChild<QAction*>(QStringLiteral("NotifyOnCriticalDays"))) {
+        const QSignalBlocker blocker(notify);
+        notify->setChecked(FSettings->Value(NotifyKey, true).toBool());
     }
     if (const QString damage = FSettings->DamageMessage(); !damage.isEmpty()) {
         std::fprintf(stderr, "trivane: %s\n", qPrintable(damage));
@@ -252,6 +265,7 @@ void TBMonitor::RestoreSettings() {
     restoreState(FSettings->Value(StateKey).toByteArray());
     RecomputeChart();
     RefreshReport();
+    NotifyCriticalDay();
 }
 
 void TBMonitor::RememberWindowState() {
@@ -271,6 +285,34 @@ void TBMonitor::RememberWindowState() {
         FSettings->SetValues(values);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: %s\n", error.what());
+    }
+}
+
+void TBMonitor::NotifyToggled(bool Checked) {
+    if (!FSettings)
+        return;
+    try {
+        FSettings->SetPreference(NotifyKey, Checked);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivane: %s\n", error.what());
+    }
+}
+
+void TBMonitor::NotifyCriticalDay() {
+    const std::optional<DayNumber> today = FHavePeople ? Today() : std::nullopt;
+    if (!today || !FSettings->Value(NotifyKey, true).toBool())
+        return;
+    const QString day = DateOfDay(*today).toString(Qt::ISODate);
+    if (FSettings->Value(NotifiedDayKey).toString() == day)
+        return;
+    try {
+        const TTrayState state = TrayStateOf(ChartInputs().Person, FShown, *today, ColourScale);
+        if (state.Kind == 0)
+            return;
+        if (SendNotification(QStringLiteral("Trivane"), state.Notification, FTrayIcon))
+            FSettings->SetValue(NotifiedDayKey, day);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivane: cannot send today's notification: %s\n", error.what());
     }
 }
 

@@ -192,6 +192,13 @@ void TSettings::SetValues(const QVariantMap& Values) {
         Sync();
 }
 
+void TSettings::SetPreference(const QString& Key, const QVariant& Value) {
+    MakeFile();
+    FStore->setValue(VersionKey, 1);
+    FStore->setValue(Key, Value);
+    Sync();
+}
+
 void TSettings::Forget() {
     FStore.reset();
     QFile::remove(FPath);

@@ -57,6 +57,9 @@ public:
     // Keeps several values in one write, only once the file exists.
     void SetValues(const QVariantMap& Values);
 
+    // Keeps a preference the user chose from a menu: a choice to keep, which makes the file.
+    void SetPreference(const QString& Key, const QVariant& Value);
+
     // Removes the file; everything is forgotten.
     void Forget();
 

@@ -120,7 +120,8 @@ TEST_F(MonitorTest, TrayIconIsGreenWithTheImagesLastColumnAndRow) {
     QStringList entries;
     for (QAction* action : Window->TrayIcon()->contextMenu()->actions())
         entries << (action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(entries, QStringList({"&Show Today's Report", "-", "Forget everything…", "-", "&Exit"}));
+    EXPECT_EQ(entries, QStringList({"&Show Today's Report", "-", "Notify on critical days",
+                                    "Forget everything…", "-", "&Exit"}));
 }
 
 TEST_F(MonitorTest, TypingANameRetitlesTheChartAtOnceAndClearingItLeavesTheDate) {
