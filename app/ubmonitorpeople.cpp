@@ -245,7 +245,10 @@ void TBMonitor::RestoreSettings() {
     const QSignalBlocker listBlocker(bv);
     const QSignalBlocker periodBlocker(UpDownPeriod);
     const QSignalBlocker tabBlocker(PageControl1);
-    const int index = FPersonPicker->findText(FSettings->Value(PersonKey).toString(), Qt::MatchExactly);
+    int index = FPersonPicker->findText(FSettings->Value(PersonKey).toString(), Qt::MatchExactly);
+    // People saved from the command line alone leave no last choice: the first one stands in.
+    if (index < 0 && FPersonPicker->count() > 0)
+        index = 0;
     if (index >= 0) {
         const QSignalBlocker blocker(FPersonPicker);
         FPersonPicker->setCurrentIndex(index);
