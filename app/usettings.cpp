@@ -202,6 +202,8 @@ void TSettings::SetPreference(const QString& Key, const QVariant& Value) {
 void TSettings::Forget() {
     FStore.reset();
     QFile::remove(FPath);
+    // QSettings' lock file beside it holds no setting, and would be left over alone.
+    QFile::remove(FPath + QStringLiteral(".lock"));
     FStore = std::make_unique<QSettings>(FPath, QSettings::IniFormat);
 }
 

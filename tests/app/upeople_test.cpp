@@ -82,6 +82,7 @@ TEST_F(PeopleTest, NothingIsWrittenUntilAPersonIsSaved) {
 
     Settings.Forget();
     EXPECT_FALSE(QFileInfo::exists(Conf()));
+    EXPECT_FALSE(QFileInfo::exists(Conf() + ".lock"));
     EXPECT_TRUE(TSettings().People().empty());
     EXPECT_FALSE(TSettings().Value("window/period").isValid());
 }
