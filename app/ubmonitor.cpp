@@ -11,7 +11,10 @@
 #include "report/uiepanel.h"
 #include "report/ureport.h"
 
+#include "app/usettings.h"
+
 #include <QAction>
+#include <QComboBox>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -41,20 +44,11 @@ const QString TrayHint =
     QStringLiteral("Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
 const QString IconResource = QStringLiteral(":/trivane.png");
 const QString PeriodHint = QStringLiteral("Period for a display and reports (days)");
-// Characters as readers count them.
-constexpr int NameMaxLength = 240;
 
 // A sunken caption above an input, as the form lays them out.
 QLabel* StaticText(const QString& Caption, QWidget* Parent) {
     auto* label = new QLabel(Caption, Parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return label;
-}
-
-QLabel* CentredStaticText(const QString& Caption, int Width, QWidget* Parent) {
-    QLabel* label = StaticText(Caption, Parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFixedWidth(Width);
     return label;
 }
 
@@ -71,10 +65,13 @@ TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     : QMainWindow(parent), FClock(std::move(Clock)) {
     BuildColourScale(ColourScale);
     FIconPicture = QImage(IconResource).convertToFormat(QImage::Format_ARGB32);
+    FIconBase = FIconPicture;
     CreateControls();
     CreateTrayIcon();
     AddStartAtLoginItem();
+    CreatePeopleMenuItems();
     PaintTrayIcon(+1.0);
+    OpenSettings();
     PageControl1->setCurrentIndex(0);
     CreateChart();
     CreateReportView();
@@ -82,6 +79,7 @@ TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     CreateMidnightTimer();
     ConnectControls();
     StartWithToday();
+    RestoreSettings();
 }
 
 TBMonitor::~TBMonitor() {
@@ -123,35 +121,6 @@ void TBMonitor::CreateControls() {
     PageControl1->setParent(central);
     layout->addWidget(PageControl1, 1);
     setCentralWidget(central);
-}
-
-QWidget* TBMonitor::CreatePersonData() {
-    auto* group = new QGroupBox(QStringLiteral(" Person Data "));
-    group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setFixedWidth(257);
-    auto* layout = new QVBoxLayout(group);
-
-    layout->addWidget(CentredStaticText(QStringLiteral("Name "), 73, group));
-    Name = new QLineEdit(group);
-    Name->setObjectName(QStringLiteral("Name"));
-    Name->setValidator(new TCharacterLimit(NameMaxLength, Name));
-    Name->setToolTip(QStringLiteral("Person name"));
-    layout->addWidget(Name);
-
-    layout->addWidget(CentredStaticText(QStringLiteral("Birth Date"), 73, group));
-    DateBorn = new QDateEdit(group);
-    DateBorn->setObjectName(QStringLiteral("DateBorn"));
-    DateBorn->setToolTip(QStringLiteral("Birth date"));
-    DateBorn->setCalendarPopup(true);
-    DateBorn->calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
-    DateBorn->calendarWidget()->setWindowTitle(QStringLiteral("Date"));
-    DateBorn->setDisplayFormat(ShortDateFormat());
-    // Every date the day arithmetic can encode, and no other.
-    DateBorn->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
-    DateBorn->setFixedWidth(129);
-    layout->addWidget(DateBorn);
-    layout->addStretch();
-    return group;
 }
 
 QWidget* TBMonitor::CreateReportSettings() {
@@ -256,6 +225,8 @@ void TBMonitor::ConnectControls() {
     connect(FTrayIcon, &QSystemTrayIcon::activated, this, &TBMonitor::RxTrayIcon1Click);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TBMonitor::SessionEnding);
     connect(FMidnight, &QTimer::timeout, this, &TBMonitor::DayChanged);
+    connect(FPersonPicker, &QComboBox::activated, this, &TBMonitor::PersonChosen);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TBMonitor::RememberWindowState);
     Name->installEventFilter(this);
     UpDownPeriod->installEventFilter(this);
 }
@@ -341,7 +312,7 @@ void TBMonitor::RecomputeChart() {
         // The chart keeps what it showed; an event handler must not let the error loose.
         std::fprintf(stderr, "trivane: cannot draw the chart: %s\n", error.what());
     }
-    PaintTrayIcon(+1.0);
+    UpdateTray();
 }
 
 TChartInputs TBMonitor::ChartInputs() const {
@@ -396,6 +367,7 @@ void TBMonitor::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
+    RememberWindowState();
     hide();
 }
 
@@ -432,6 +404,7 @@ void TBMonitor::DateBornChange() {
 // whether the mouse, the arrow keys or the wheel made it.
 void TBMonitor::UpDownPeriodChanging() {
     RecomputeChart();
+    RememberWindowState();
 }
 
 void TBMonitor::UpDownPeriodMouseUp() {
@@ -443,6 +416,7 @@ void TBMonitor::bvClickCheck() {
     for (size_t i = 0; i < FShown.size() && i < size_t(bv->count()); ++i)
         FShown[i] = bv->item(int(i))->checkState() == Qt::Checked;
     RecomputeChart();
+    RememberWindowState();
 }
 
 // A release that did not follow a click on a check box toggles the item under the mouse,
@@ -468,12 +442,14 @@ void TBMonitor::ShowTodaysReport1Click() {
 
 // Not quit(): that asks every window to close first, and this one refuses.
 void TBMonitor::Exit1Click() {
+    RememberWindowState();
     QCoreApplication::exit(0);
 }
 
 // The window never stands in the way of the session's end: the close it would otherwise
 // refuse is accepted from now on.
 void TBMonitor::SessionEnding() {
+    RememberWindowState();
     FSessionEnding = true;
 }
 
@@ -482,6 +458,7 @@ void TBMonitor::DayChanged() {
     if (today && *today != FShownDay) {
         RecomputeChart();
         RefreshReport();
+        NotifyCriticalDay();
     }
     AimAtMidnight();
 }

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QMenu;
@@ -27,6 +28,7 @@ class TCheckListBox;
 class TIEPanel;
 class TMainBio;
 class TStdPanel;
+class TSettings;
 
 class TBMonitor : public QMainWindow {
     Q_OBJECT
@@ -52,6 +54,19 @@ public:
     // Paints the tray icon in the colour of the scale at Position (−1..+1).
     void PaintTrayIcon(double Position);
 
+    // Saves the name and birth date as a person (one of the same name is replaced) and from
+    // then on remembers the window's state.
+    void SavePerson();
+    // Removes the person chosen in the picker, once Confirm agrees.
+    void DeletePerson();
+    // Removes the settings file, once Confirm agrees; nothing is remembered any more.
+    void ForgetEverything();
+    // Asks the user a yes-or-no question; tests answer it themselves.
+    virtual bool Confirm(const QString& Question);
+    // Paints the tray icon and its tooltip: today's state of the person once a person is
+    // saved, the plain green square and the program's hint before.
+    void UpdateTray();
+
     // The name the chart and the report show: "Orvel" until the name edit first changes.
     const QString& PersonName() const { return FPersonName; }
     TMainBio* Chart() const { return FChart.get(); }
@@ -60,6 +75,9 @@ public:
     // The tray icon's image as last painted.
     const QImage& IconPicture() const { return FIconPicture; }
     int32_t ClickCount() const { return FClickCount; }
+    QComboBox* PersonPicker() const { return FPersonPicker; }
+    // The settings file; none when it could not be opened.
+    TSettings* Settings() const { return FSettings.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +97,8 @@ private slots:
     void Exit1Click();
     void SessionEnding();
     void DayChanged();
+    void PersonChosen(int Index);
+    void NotifyToggled(bool Checked);
 
 private:
     void CreateControls();
@@ -87,6 +107,16 @@ private:
     void CreatePages();
     void CreateTrayIcon();
     void AddStartAtLoginItem();
+    // The tray menu's entries of the saved people, above the last separator.
+    void CreatePeopleMenuItems();
+    void OpenSettings();
+    void FillPersonPicker();
+    // Puts the remembered person, period, cycles, tab and geometry back.
+    void RestoreSettings();
+    // Keeps the window's state, once remembering was asked for.
+    void RememberWindowState();
+    // Sends today's critical-day notification once a day, when asked for.
+    void NotifyCriticalDay();
     void CreateChart();
     void CreateReportView();
     void CreateMidnightTimer();
@@ -103,6 +133,11 @@ private:
     QImage FIconPicture;
     // The colour the tray icon was last given, so an unchanged icon is not sent again.
     TColor FIconColour = 0xFFFFFFFF;
+    // The icon as the program ships it, which today's state is painted onto.
+    QImage FIconBase;
+    // Whether the settings file holds a person, so the icon tells today's state.
+    bool FHavePeople = false;
+    std::unique_ptr<TSettings> FSettings;
     QString FPersonName;
     // The cycles ticked in the cycle list, in catalogue order.
     std::vector<bool> FShown = TChartInputs::CyclesShownAtStart();
@@ -115,6 +150,7 @@ private:
     bool FShownBefore = false;
     bool FSessionEnding = false;
 
+    QComboBox* FPersonPicker = nullptr;
     QLineEdit* Name = nullptr;
     QDateEdit* DateBorn = nullptr;
     QSpinBox* UpDownPeriod = nullptr;

@@ -1,5 +1,7 @@
 #include "app/ucommandline.h"
 
+#include "app/uoptions.h"
+#include "app/upeoplemodes.h"
 #include "app/usavefile.h"
 #include "bio/ubio.h"
 #include "lang/ulang.h"
@@ -38,10 +40,17 @@ const char* const Usage =
     "       trivane --critical [OPTIONS]   list the critical days and exit\n"
     "       trivane --compat --second YYYY-MM-DD [OPTIONS]\n"
     "                                      compare the person with a second one and exit\n"
+    "       trivane --people [--format text|json]\n"
+    "                                      list the saved people and exit\n"
+    "       trivane --add-person --name TEXT --birth YYYY-MM-DD\n"
+    "                                      save a person (replacing one of the same name)\n"
+    "       trivane --remove-person --name TEXT\n"
+    "                                      remove a saved person\n"
     "\n"
     "Options of all:\n"
     "  --name TEXT                         the person's name (default \"Orvel\")\n"
     "  --birth YYYY-MM-DD                  the birth date (default: the day of --now)\n"
+    "  --person NAME                       the name and birth date of a saved person\n"
     "  --now YYYY-MM-DDTHH:MM[:SS]         the moment shown (default: the clock)\n"
     "\n"
     "Report, critical-day and compatibility options:\n"
@@ -67,102 +76,16 @@ const char* const Usage =
     "  --second-name TEXT                  the second person's name\n"
     "  --combine                           one curve per cycle for both persons together\n"
     "\n"
+    "People options:\n"
+    "  --format FORMAT                     text (default: the birth date, a tab, the name)\n"
+    "                                      or json for --people\n"
+    "\n"
     "  --help                              show this text\n"
     "  --version                           show the version\n"
     "\n"
     "A written file appears whole or not at all. Bad input is reported on standard error\n"
     "with exit status 2 and changes no file; a file that cannot be written is reported\n"
     "with exit status 1 and left as it was.\n";
-
-struct TOptions {
-    bool Report = false;
-    bool Critical = false;
-    bool Compat = false;
-    bool Help = false;
-    bool Version = false;
-    bool BlackAndWhite = false;
-    bool Combine = false;
-    std::optional<QString> Name;
-    std::optional<QString> Birth;
-    std::optional<QString> Now;
-    std::optional<QString> Output;
-    std::optional<QString> Chart;
-    std::optional<QString> Period;
-    std::optional<QString> Cycles;
-    std::optional<QString> Size;
-    std::optional<QString> Second;
-    std::optional<QString> SecondName;
-    std::optional<QString> From;
-    std::optional<QString> Days;
-    std::optional<QString> Format;
-    std::optional<QString> Lang;
-};
-
-[[noreturn]] void Fail(const QString& message) {
-    throw ECommandLine(message.toStdString());
-}
-
-// Accepts "--option value" and "--option=value"; every option at most once.
-TOptions ParseOptions(const QStringList& arguments) {
-    static const std::map<QString, bool TOptions::*> Flags{
-        {QStringLiteral("--report"), &TOptions::Report},
-        {QStringLiteral("--critical"), &TOptions::Critical},
-        {QStringLiteral("--compat"), &TOptions::Compat},
-        {QStringLiteral("--help"), &TOptions::Help},
-        {QStringLiteral("--version"), &TOptions::Version},
-        {QStringLiteral("--bw"), &TOptions::BlackAndWhite},
-        {QStringLiteral("--combine"), &TOptions::Combine},
-    };
-    static const std::map<QString, std::optional<QString> TOptions::*> Valued{
-        {QStringLiteral("--name"), &TOptions::Name},
-        {QStringLiteral("--birth"), &TOptions::Birth},
-        {QStringLiteral("--now"), &TOptions::Now},
-        {QStringLiteral("--output"), &TOptions::Output},
-        {QStringLiteral("--chart"), &TOptions::Chart},
-        {QStringLiteral("--period"), &TOptions::Period},
-        {QStringLiteral("--cycles"), &TOptions::Cycles},
-        {QStringLiteral("--size"), &TOptions::Size},
-        {QStringLiteral("--second"), &TOptions::Second},
-        {QStringLiteral("--second-name"), &TOptions::SecondName},
-        {QStringLiteral("--from"), &TOptions::From},
-        {QStringLiteral("--days"), &TOptions::Days},
-        {QStringLiteral("--format"), &TOptions::Format},
-        {QStringLiteral("--lang"), &TOptions::Lang},
-    };
-
-    TOptions options;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        QString option = arguments[i];
-        std::optional<QString> attached;
-        if (const qsizetype equals = option.indexOf(u'='); option.startsWith(u'-') && equals > 0) {
-            attached = option.mid(equals + 1);
-            option.truncate(equals);
-        }
-        if (const auto flag = Flags.find(option); flag != Flags.end()) {
-            if (attached)
-                Fail(QStringLiteral("option %1 takes no value").arg(option));
-            options.*(flag->second) = true;
-            continue;
-        }
-        const auto valued = Valued.find(option);
-        if (valued == Valued.end()) {
-            Fail(option.startsWith(u'-')
-                     ? QStringLiteral("unknown option %1").arg(Quoted(option))
-                     : QStringLiteral("unexpected argument %1").arg(Quoted(option)));
-        }
-        std::optional<QString>& slot = options.*(valued->second);
-        if (slot)
-            Fail(QStringLiteral("option %1 given twice").arg(option));
-        if (attached) {
-            slot = *attached;
-        } else if (i + 1 < arguments.size()) {
-            slot = arguments[++i];
-        } else {
-            Fail(QStringLiteral("option %1 needs a value").arg(option));
-        }
-    }
-    return options;
-}
 
 // Midnight of the calendar day of a moment.
 TDateTime DateOf(TDateTime moment) {
@@ -206,14 +129,6 @@ TDateTime NowOf(const TOptions& options, const TClock& clock) {
     } catch (const EConvertError&) {
         throw ERunFailure(
             "the clock reads a date outside the years 1..9999: give the moment with --now");
-    }
-}
-
-// Options that only one of the two modes knows are refused in the other.
-void RefuseOptions(const char* mode, const std::vector<std::pair<const char*, bool>>& present) {
-    for (const auto& [option, given] : present) {
-        if (given)
-            Fail(QStringLiteral("option %1 does not go with %2").arg(option, mode));
     }
 }
 
@@ -453,7 +368,7 @@ int RunCompat(const TOptions& options, const TClock& clock) {
 
 int RunCommandLine(const QStringList& arguments, const TClock& clock) {
     try {
-        const TOptions options = ParseOptions(arguments);
+        TOptions options = ParseOptions(arguments);
         if (options.Help) {
             WriteStandardOutput(Usage);
             return ExitOk;
@@ -463,18 +378,28 @@ int RunCommandLine(const QStringList& arguments, const TClock& clock) {
             return ExitOk;
         }
         const int modes = int(options.Report) + int(bool(options.Chart)) +
-                          int(options.Critical) + int(options.Compat);
-        if (modes > 1)
-            Fail(QStringLiteral("give only one of --report, --chart, --critical and --compat"));
+                          int(options.Critical) + int(options.Compat) + int(options.People) +
+                          int(options.AddPerson) + int(options.RemovePerson);
+        if (modes > 1) {
+            Fail(QStringLiteral("give only one of --report, --chart, --critical, --compat, "
+                                "--people, --add-person and --remove-person"));
+        }
+        if (options.People)
+            return RunPeople(options);
+        if (options.AddPerson)
+            return RunAddPerson(options);
+        if (options.RemovePerson)
+            return RunRemovePerson(options);
+        if (modes == 0)
+            Fail(QStringLiteral(
+                "nothing to do: give --report, --chart, --critical or --compat (see --help)"));
+        TakeSavedPerson(options);
         if (options.Chart)
             return RunChart(options, clock);
         if (options.Critical)
             return RunCritical(options, clock);
         if (options.Compat)
             return RunCompat(options, clock);
-        if (!options.Report)
-            Fail(QStringLiteral(
-                "nothing to do: give --report, --chart, --critical or --compat (see --help)"));
         return RunReport(options, clock);
     } catch (const ECommandLine& error) {
         std::fprintf(stderr, "trivane: %s\n", error.what());

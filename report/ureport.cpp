@@ -151,11 +151,15 @@ void BuildReport(QStringList& Lines, const TReportRequest& Request) {
     }
 }
 
-QString ValueBar(const TReportRequest& Request, int32_t Period, const QString& Colour) {
+float ReportPercent(const TReportRequest& Request, int32_t Period) {
     const TDayValues values = DayValues(Request, Period);
     const float mean = (values.Today + values.Tomorrow) / 2;
     // −10..+10 onto 0..100, rounded to single once.
-    const float height = static_cast<float>((static_cast<double>(mean) + 10) * 5);
+    return static_cast<float>((static_cast<double>(mean) + 10) * 5);
+}
+
+QString ValueBar(const TReportRequest& Request, int32_t Period, const QString& Colour) {
+    const float height = ReportPercent(Request, Period);
     // std::nearbyint rounds halves to the even neighbour.
     const int squares = static_cast<int>(std::nearbyint(height)) / 4 + 1;
     const QString percentage = QLocale().toString(height, 'f', 2) + u'%';

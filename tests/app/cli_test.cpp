@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 #include <map>
 #include <optional>
 
@@ -328,7 +330,7 @@ TEST(CommandLine, BadChartInputChangesNothing) {
         {{"--period", "30\n"}, "is not one of"},
         {{"--size", "800x400\n"}, "is not a size of the form"},
         {{"--output", "x.html"}, "option --output does not go with --chart"},
-        {{"--report"}, "give only one of --report, --chart, --critical and --compat"},
+        {{"--report"}, "give only one of --report, --chart, --critical, --compat, --people, --add-person and --remove-person"},
         {{"--now", "0001-01-05T12:00"},
          "a window of 30 days around '0001-01-05T12:00' starts before the year 1"},
         // Qt's own options are nobody's here; a value that looks like one is a value.
@@ -493,6 +495,37 @@ TEST(TrayProgram, WithoutADisplaySaysSoInOneLine) {
         EXPECT_EQ(run.Err, message);
         EXPECT_TRUE(run.Out.isEmpty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Twenty programs that each save a person at the same moment: QSettings merges each write
+// with the file as the others left it, under its lock, so all twenty are kept.
+TEST(CliPeople, TwentyAddsAtOnceKeepEveryPerson) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", home.path());
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int i = 0; i < 20; ++i) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->start(TRIVANE_BINARY, {"--add-person", "--name", QString("Person %1").arg(i, 2, 10, QChar('0')),
+                                        "--birth", QString("19%1-01-01").arg(50 + i)});
+        processes.push_back(std::move(process));
+    }
+    for (auto& process : processes) {
+        ASSERT_TRUE(process->waitForFinished(60000));
+        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+    }
+    const TRun listed = Trivane({"--people"}, {.Environment = {{"XDG_CONFIG_HOME", home.path()}}});
+    EXPECT_EQ(listed.ExitCode, 0);
+    const QStringList lines = QString::fromUtf8(listed.Out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 20) << listed.Out.toStdString();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(lines[i], QString("19%1-01-01\tPerson %2").arg(50 + i).arg(i, 2, 10, QChar('0')));
 }
 
 }  // namespace

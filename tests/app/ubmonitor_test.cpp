@@ -5,6 +5,7 @@
 #include "report/uiepanel.h"
 
 #include <QDateEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -40,7 +42,12 @@ public:
 
 class MonitorTest : public testing::Test {
 protected:
-    void SetUp() override { Window = std::make_unique<TTestMonitor>(&Now); }
+    void SetUp() override {
+        // No saved people: the window starts as on a first start, whatever the user keeps.
+        ASSERT_TRUE(Config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
+        Window = std::make_unique<TTestMonitor>(&Now);
+    }
 
     template <typename T>
     T* Control(const char* name) const {
@@ -64,6 +71,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
     }
 
+    QTemporaryDir Config;
     TDateTime Now = Morning;
     std::unique_ptr<TTestMonitor> Window;
 };
@@ -127,8 +135,9 @@ TEST_F(MonitorTest, TrayIconIsGreenWithTheImagesLastColumnAndRow) {
     QStringList entries;
     for (QAction* action : Window->TrayIcon()->contextMenu()->actions())
         entries << (action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(entries,
-              QStringList({"&Show Today's Report", "Start at &login", "-", "&Exit"}));
+    EXPECT_EQ(entries, QStringList({"&Show Today's Report", "Start at &login", "-",
+                                    "Notify on critical days", "Forget everything…", "-",
+                                    "&Exit"}));
 }
 
 TEST_F(MonitorTest, TypingANameRetitlesTheChartAtOnceAndClearingItLeavesTheDate) {

@@ -211,7 +211,7 @@ TEST(CriticalAndCompatModes, BadInputChangesNothing) {
          "option --days does not go with --compat"},
         {{"--report", "--from", "2024-01-01"}, "option --from does not go with --report"},
         {{"--report", "--lang", "Deu"}, "option --lang does not go with --report"},
-        {{"--critical", "--compat"}, "give only one of --report, --chart, --critical and --compat"},
+        {{"--critical", "--compat"}, "give only one of --report, --chart, --critical, --compat, --people, --add-person and --remove-person"},
         {{"--critical", "--output", ""}, "option --output needs a file name"},
     };
     for (const auto& [arguments, message] : cases) {

@@ -1,0 +1,346 @@
+// The monitor window's saved people: the person picker, saving and deleting people,
+// remembering the window's state, and the tray icon that tells today's state.
+
+#include "app/ubmonitor.h"
+
+#include "app/ucharacterlimit.h"
+#include "app/uchecklistbox.h"
+#include "app/unotifier.h"
+#include "app/usettings.h"
+#include "app/utraystate.h"
+#include "bio/ubio.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QCalendarWidget>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace {
+
+const QString TrayHint =
+    QStringLiteral("Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
+const QString PersonKey = QStringLiteral("window/person");
+const QString PeriodKey = QStringLiteral("window/period");
+const QString CyclesKey = QStringLiteral("window/cycles");
+const QString TabKey = QStringLiteral("window/tab");
+const QString GeometryKey = QStringLiteral("window/geometry");
+const QString StateKey = QStringLiteral("window/state");
+const QString NotifyKey = QStringLiteral("notify/enabled");
+const QString NotifiedDayKey = QStringLiteral("notify/day");
+
+QLabel* CentredStaticText(const QString& Caption, int Width, QWidget* Parent) {
+    auto* label = new QLabel(Caption, Parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedWidth(Width);
+    return label;
+}
+
+QDate DateOfDay(DayNumber Day) {
+    int32_t year = 0;
+    int32_t month = 0;
+    int32_t day = 0;
+    DecodeDayNumber(Day, year, month, day);
+    return QDate(year, month, day);
+}
+
+// The shown flags as "1110000", which the file keeps readable.
+QString FlagsText(const std::vector<bool>& Flags) {
+    QString text;
+    for (const bool flag : Flags)
+        text += flag ? u'1' : u'0';
+    return text;
+}
+
+}  // namespace
+
+QWidget* TBMonitor::CreatePersonData() {
+    auto* group = new QGroupBox(QStringLiteral(" Person Data "));
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setFixedWidth(257);
+    auto* layout = new QVBoxLayout(group);
+
+    layout->addWidget(CentredStaticText(QStringLiteral("Name "), 73, group));
+    FPersonPicker = new QComboBox(group);
+    FPersonPicker->setObjectName(QStringLiteral("PersonPicker"));
+    FPersonPicker->setEditable(true);
+    FPersonPicker->setInsertPolicy(QComboBox::NoInsert);
+    FPersonPicker->setMaxVisibleItems(20);
+    Name = new QLineEdit(FPersonPicker);
+    Name->setObjectName(QStringLiteral("Name"));
+    FPersonPicker->setLineEdit(Name);
+    Name->setValidator(new TCharacterLimit(SavedNameMaxLength, Name));
+    Name->setToolTip(QStringLiteral("Person name"));
+    // A completer that fills in the rest of a saved name would change what is typed; a
+    // list of the names that match offers them instead.
+    FPersonPicker->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    FPersonPicker->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    layout->addWidget(FPersonPicker);
+
+    layout->addWidget(CentredStaticText(QStringLiteral("Birth Date"), 73, group));
+    auto* row = new QHBoxLayout;
+    DateBorn = new QDateEdit(group);
+    DateBorn->setObjectName(QStringLiteral("DateBorn"));
+    DateBorn->setToolTip(QStringLiteral("Birth date"));
+    DateBorn->setCalendarPopup(true);
+    DateBorn->calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
+    DateBorn->calendarWidget()->setWindowTitle(QStringLiteral("Date"));
+    DateBorn->setDisplayFormat(ShortDateFormat());
+    // Every date the day arithmetic can encode, and no other.
+    DateBorn->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    DateBorn->setFixedWidth(129);
+    row->addWidget(DateBorn);
+    auto* save = new QPushButton(QStringLiteral("Save"), group);
+    save->setObjectName(QStringLiteral("SavePerson"));
+    save->setToolTip(QStringLiteral("Save person (Ctrl+S)"));
+    auto* remove = new QPushButton(QStringLiteral("Delete"), group);
+    remove->setObjectName(QStringLiteral("DeletePerson"));
+    remove->setToolTip(QStringLiteral("Delete person"));
+    row->addWidget(save);
+    row->addWidget(remove);
+    layout->addLayout(row);
+    layout->addStretch();
+
+    auto* saveAction = new QAction(QStringLiteral("Save person"), this);
+    saveAction->setObjectName(QStringLiteral("SavePersonAction"));
+    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(saveAction);
+    connect(saveAction, &QAction::triggered, this, &TBMonitor::SavePerson);
+    connect(save, &QPushButton::clicked, this, &TBMonitor::SavePerson);
+    connect(remove, &QPushButton::clicked, this, &TBMonitor::DeletePerson);
+    return group;
+}
+
+void TBMonitor::CreatePeopleMenuItems() {
+    QList<QAction*> actions = PopupMenu1->actions();
+    QAction* before = actions.isEmpty() ? nullptr : actions.back();
+    auto* forget = new QAction(QStringLiteral("Forget everything…"), PopupMenu1);
+    forget->setObjectName(QStringLiteral("ForgetEverything"));
+    auto* notify = new QAction(QStringLiteral("Notify on critical days"), PopupMenu1);
+    notify->setObjectName(QStringLiteral("NotifyOnCriticalDays"));
+    notify->setCheckable(true);
+    notify->setChecked(true);
+    PopupMenu1->insertAction(before, notify);
+    PopupMenu1->insertAction(before, forget);
+    PopupMenu1->insertSeparator(before);
+    connect(forget, &QAction::triggered, this, &TBMonitor::ForgetEverything);
+    connect(notify, &QAction::toggled, this, &TBMonitor::NotifyToggled);
+}
+
+bool TBMonitor::Confirm(const QString& Question) {
+    return QMessageBox::question(this, QStringLiteral("Trivane"), Question) == QMessageBox::Yes;
+}
+
+// A file that cannot be opened leaves the window as it always was: it remembers nothing.
+void TBMonitor::OpenSettings() {
+    try {
+        FSettings = std::make_unique<TSettings>();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivane: %s\n", error.what());
+        return;
+    }
+    if (auto* notify = PopupMenu1->findChild<QAction*>(QStringLiteral("NotifyOnCriticalDays"))) {
+        const QSignalBlocker blocker(notify);
+        notify->setChecked(FSettings->Value(NotifyKey, true).toBool());
+    }
+    if (const QString damage = FSettings->DamageMessage(); !damage.isEmpty()) {
+        std::fprintf(stderr, "trivane: %s\n", qPrintable(damage));
+        if (TrayAvailable())
+            FTrayIcon->showMessage(QStringLiteral("Trivane"), damage, QSystemTrayIcon::Warning);
+    }
+}
+
+void TBMonitor::FillPersonPicker() {
+    const std::vector<TPerson> people = FSettings ? FSettings->People() : std::vector<TPerson>{};
+    FHavePeople = !people.empty();
+    const QSignalBlocker pickerBlocker(FPersonPicker);
+    const QSignalBlocker nameBlocker(Name);
+    const QString typed = Name->text();
+    FPersonPicker->clear();
+    for (const TPerson& person : people)
+        FPersonPicker->addItem(person.Name, QDate(DateOfDay(person.Birth)));
+    FPersonPicker->setCurrentIndex(FPersonPicker->findText(typed, Qt::MatchExactly));
+    Name->setText(typed);
+}
+
+void TBMonitor::PersonChosen(int Index) {
+    const QDate birth = FPersonPicker->itemData(Index).toDate();
+    if (!birth.isValid())
+        return;
+    {
+        const QSignalBlocker blocker(DateBorn);
+        DateBorn->setDate(birth);
+    }
+    FPersonName = FPersonPicker->itemText(Index);
+    if (Name->text() != FPersonName) {
+        const QSignalBlocker blocker(Name);
+        Name->setText(FPersonName);
+    }
+    RecomputeChart();
+    RefreshReport();
+    RememberWindowState();
+}
+
+void TBMonitor::SavePerson() {
+    const QString name = Name->text();
+    if (name.trimmed().isEmpty() || !FSettings) {
+        FTrayIcon->showMessage(QStringLiteral("Trivane"),
+                               FSettings ? QStringLiteral("Type a name to save the person.")
+                                         : QStringLiteral("The settings file cannot be used."));
+        return;
+    }
+    try {
+        FSettings->SavePerson({name, ChartInputs().Person.Birth});
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivane: %s\n", error.what());
+        QMessageBox::warning(this, QStringLiteral("Trivane"), QString::fromStdString(error.what()));
+        return;
+    }
+    FillPersonPicker();
+    RememberWindowState();
+    UpdateTray();
+}
+
+void TBMonitor::DeletePerson() {
+    const QString name = Name->text();
+    if (!FSettings || !FSettings->FindPerson(name))
+        return;
+    if (!Confirm(QStringLiteral("Delete the saved person \u2068%1\u2069?").arg(name)))
+        return;
+    try {
+        FSettings->RemovePerson(name);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivane: %s\n", error.what());
+    }
+    FillPersonPicker();
+    UpdateTray();
+}
+
+void TBMonitor::ForgetEverything() {
+    if (!FSettings || !Confirm(QStringLiteral("Forget every saved person and setting?")))
+        return;
+    FSettings->Forget();
+    FillPersonPicker();
+    UpdateTray();
+}
+
+void TBMonitor::RestoreSettings() {
+    if (!FSettings || !FSettings->Remembering())
+        return;
+    FillPersonPicker();
+    const QSignalBlocker listBlocker(bv);
+    const QSignalBlocker periodBlocker(UpDownPeriod);
+    const QSignalBlocker tabBlocker(PageControl1);
+    int index = FPersonPicker->findText(FSettings->Value(PersonKey).toString(), Qt::MatchExactly);
+    // People saved from the command line alone leave no last choice: the first one stands in.
+    if (index < 0 && FPersonPicker->count() > 0)
+        index = 0;
+    if (index >= 0) {
+        const QSignalBlocker blocker(FPersonPicker);
+        FPersonPicker->setCurrentIndex(index);
+        FPersonName = FPersonPicker->itemText(index);
+        const QSignalBlocker dateBlocker(DateBorn);
+        DateBorn->setDate(FPersonPicker->itemData(index).toDate());
+    }
+    UpDownPeriod->setValue(FSettings->Value(PeriodKey, UpDownPeriod->value()).toInt());
+    const QString cycles = FSettings->Value(CyclesKey).toString();
+    for (qsizetype i = 0; i < cycles.size() && size_t(i) < FShown.size(); ++i) {
+        FShown[size_t(i)] = cycles[i] == u'1';
+        bv->item(int(i))->setCheckState(FShown[size_t(i)] ? Qt::Checked : Qt::Unchecked);
+    }
+    PageControl1->setCurrentIndex(FSettings->Value(TabKey, 0).toInt());
+    if (restoreGeometry(FSettings->Value(GeometryKey).toByteArray()))
+        FShownBefore = true;
+    restoreState(FSettings->Value(StateKey).toByteArray());
+    RecomputeChart();
+    RefreshReport();
+    NotifyCriticalDay();
+}
+
+void TBMonitor::RememberWindowState() {
+    if (!FSettings || !FSettings->Remembering())
+        return;
+    QVariantMap values{{PeriodKey, UpDownPeriod->value()},
+                       {CyclesKey, FlagsText(FShown)},
+                       {TabKey, PageControl1->currentIndex()}};
+    if (FPersonPicker->findText(FPersonName, Qt::MatchExactly) >= 0)
+        values.insert(PersonKey, FPersonName);
+    // A window never shown has no geometry of its own to keep.
+    if (FShownBefore) {
+        values.insert(GeometryKey, saveGeometry());
+        values.insert(StateKey, saveState());
+    }
+    try {
+        FSettings->SetValues(values);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivane: %s\n", error.what());
+    }
+}
+
+void TBMonitor::NotifyToggled(bool Checked) {
+    if (!FSettings)
+        return;
+    try {
+        FSettings->SetPreference(NotifyKey, Checked);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivane: %s\n", error.what());
+    }
+}
+
+void TBMonitor::NotifyCriticalDay() {
+    const std::optional<DayNumber> today = FHavePeople ? Today() : std::nullopt;
+    if (!today || !FSettings->Value(NotifyKey, true).toBool())
+        return;
+    const QString day = DateOfDay(*today).toString(Qt::ISODate);
+    if (FSettings->Value(NotifiedDayKey).toString() == day)
+        return;
+    try {
+        const TTrayState state = TrayStateOf(ChartInputs().Person, FShown, *today, ColourScale);
+        if (state.Kind == 0)
+            return;
+        if (SendNotification(QStringLiteral("Trivane"), state.Notification, FTrayIcon))
+            FSettings->SetValue(NotifiedDayKey, day);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivane: cannot send today's notification: %s\n", error.what());
+    }
+}
+
+void TBMonitor::UpdateTray() {
+    const std::optional<DayNumber> today = FHavePeople ? Today() : std::nullopt;
+    if (!today) {
+        PaintTrayIcon(+1.0);
+        FTrayIcon->setToolTip(TrayHint);
+        return;
+    }
+    try {
+        const TChartInputs inputs = ChartInputs();
+        const TTrayState state = TrayStateOf(inputs.Person, FShown, *today, ColourScale);
+        const QImage picture = TrayPicture(FIconBase, state.Colour, state.Kind > 0);
+        // PaintTrayIcon repaints the plain square when the people are gone.
+        FIconColour = 0xFFFFFFFF;
+        // Like the plain square, an unchanged icon is not sent to the notification area again.
+        if (picture != FIconPicture || !FTrayIcon->isVisible()) {
+            FIconPicture = picture;
+            FTrayIcon->setIcon(QIcon(QPixmap::fromImage(FIconPicture)));
+            FTrayIcon->show();
+        }
+        if (FTrayIcon->toolTip() != state.ToolTip)
+            FTrayIcon->setToolTip(state.ToolTip);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivane: cannot paint today's state: %s\n", error.what());
+    }
+}

@@ -1,0 +1,91 @@
+#include "app/uoptions.h"
+
+#include "lang/utext.h"
+
+#include <map>
+
+[[noreturn]] void Fail(const QString& message) {
+    throw ECommandLine(message.toStdString());
+}
+
+TOptions ParseOptions(const QStringList& arguments) {
+    static const std::map<QString, bool TOptions::*> Flags{
+        {QStringLiteral("--report"), &TOptions::Report},
+        {QStringLiteral("--critical"), &TOptions::Critical},
+        {QStringLiteral("--compat"), &TOptions::Compat},
+        {QStringLiteral("--people"), &TOptions::People},
+        {QStringLiteral("--add-person"), &TOptions::AddPerson},
+        {QStringLiteral("--remove-person"), &TOptions::RemovePerson},
+        {QStringLiteral("--help"), &TOptions::Help},
+        {QStringLiteral("--version"), &TOptions::Version},
+        {QStringLiteral("--bw"), &TOptions::BlackAndWhite},
+        {QStringLiteral("--combine"), &TOptions::Combine},
+    };
+    static const std::map<QString, std::optional<QString> TOptions::*> Valued{
+        {QStringLiteral("--name"), &TOptions::Name},
+        {QStringLiteral("--birth"), &TOptions::Birth},
+        {QStringLiteral("--person"), &TOptions::Person},
+        {QStringLiteral("--now"), &TOptions::Now},
+        {QStringLiteral("--output"), &TOptions::Output},
+        {QStringLiteral("--chart"), &TOptions::Chart},
+        {QStringLiteral("--period"), &TOptions::Period},
+        {QStringLiteral("--cycles"), &TOptions::Cycles},
+        {QStringLiteral("--size"), &TOptions::Size},
+        {QStringLiteral("--second"), &TOptions::Second},
+        {QStringLiteral("--second-name"), &TOptions::SecondName},
+        {QStringLiteral("--from"), &TOptions::From},
+        {QStringLiteral("--days"), &TOptions::Days},
+        {QStringLiteral("--format"), &TOptions::Format},
+        {QStringLiteral("--lang"), &TOptions::Lang},
+    };
+
+    TOptions options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString option = arguments[i];
+        std::optional<QString> attached;
+        if (const qsizetype equals = option.indexOf(u'='); option.startsWith(u'-') && equals > 0) {
+            attached = option.mid(equals + 1);
+            option.truncate(equals);
+        }
+        if (const auto flag = Flags.find(option); flag != Flags.end()) {
+            if (attached)
+                Fail(QStringLiteral("option %1 takes no value").arg(option));
+            options.*(flag->second) = true;
+            options.Given.append(option);
+            continue;
+        }
+        const auto valued = Valued.find(option);
+        if (valued == Valued.end()) {
+            Fail(option.startsWith(u'-')
+                     ? QStringLiteral("unknown option %1").arg(Quoted(option))
+                     : QStringLiteral("unexpected argument %1").arg(Quoted(option)));
+        }
+        std::optional<QString>& slot = options.*(valued->second);
+        if (slot)
+            Fail(QStringLiteral("option %1 given twice").arg(option));
+        options.Given.append(option);
+        if (attached) {
+            slot = *attached;
+        } else if (i + 1 < arguments.size()) {
+            slot = arguments[++i];
+        } else {
+            Fail(QStringLiteral("option %1 needs a value").arg(option));
+        }
+    }
+    return options;
+}
+
+
+void RefuseOptions(const char* mode, const std::vector<std::pair<const char*, bool>>& present) {
+    for (const auto& [option, given] : present) {
+        if (given)
+            Fail(QStringLiteral("option %1 does not go with %2").arg(option, mode));
+    }
+}
+
+void AllowOnly(const QString& mode, const TOptions& options, const QStringList& allowed) {
+    for (const QString& option : options.Given) {
+        if (option != mode && !allowed.contains(option))
+            Fail(QStringLiteral("option %1 does not go with %2").arg(option, mode));
+    }
+}

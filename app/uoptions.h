@@ -1,0 +1,56 @@
+#pragma once
+
+// The command line's options as typed: which were given and with what text. The modes
+// check and read the values themselves.
+
+#include "app/uparsers.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+struct TOptions {
+    bool Report = false;
+    bool Critical = false;
+    bool Compat = false;
+    bool People = false;
+    bool AddPerson = false;
+    bool RemovePerson = false;
+    bool Help = false;
+    bool Version = false;
+    bool BlackAndWhite = false;
+    bool Combine = false;
+    std::optional<QString> Name;
+    std::optional<QString> Birth;
+    std::optional<QString> Person;
+    std::optional<QString> Now;
+    std::optional<QString> Output;
+    std::optional<QString> Chart;
+    std::optional<QString> Period;
+    std::optional<QString> Cycles;
+    std::optional<QString> Size;
+    std::optional<QString> Second;
+    std::optional<QString> SecondName;
+    std::optional<QString> From;
+    std::optional<QString> Days;
+    std::optional<QString> Format;
+    std::optional<QString> Lang;
+    // Every option given, as spelled without a value, in the order given.
+    QStringList Given;
+};
+
+// Throws ECommandLine with the message.
+[[noreturn]] void Fail(const QString& message);
+
+// Accepts "--option value" and "--option=value"; every option at most once. Throws
+// ECommandLine for an unknown option, a missing value or an option given twice.
+TOptions ParseOptions(const QStringList& arguments);
+
+// Refuses each option that is given, as one that does not go with the mode.
+void RefuseOptions(const char* mode, const std::vector<std::pair<const char*, bool>>& present);
+
+// Refuses every option given but the mode's own and Allowed.
+void AllowOnly(const QString& mode, const TOptions& options, const QStringList& allowed);

@@ -1,0 +1,94 @@
+#include "app/upeoplemodes.h"
+
+#include "app/ucommandline.h"
+#include "app/usettings.h"
+#include "lang/utext.h"
+#include "report/ujson.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+
+// A damaged settings file was moved aside on opening; the user hears of it once, here.
+void SayDamage(const TSettings& Settings) {
+    if (!Settings.DamageMessage().isEmpty())
+        std::fprintf(stderr, "trivane: %s\n", qPrintable(Settings.DamageMessage()));
+}
+
+// A name to save or remove: given, not empty, and no longer than the window's field holds.
+QString SavedName(const TOptions& options, const char* mode) {
+    if (!options.Name)
+        Fail(QStringLiteral("option %1 needs --name").arg(QLatin1String(mode)));
+    if (options.Name->trimmed().isEmpty())
+        Fail(QStringLiteral("option --name needs a name that is not empty"));
+    if (CharacterCount(*options.Name) > SavedNameMaxLength)
+        Fail(QStringLiteral("the name is longer than %1 characters").arg(SavedNameMaxLength));
+    return *options.Name;
+}
+
+void Write(const QByteArray& Text) {
+    if (std::fwrite(Text.constData(), 1, size_t(Text.size()), stdout) != size_t(Text.size()) ||
+        std::fflush(stdout) != 0) {
+        throw std::runtime_error("cannot write to standard output");
+    }
+}
+
+}  // namespace
+
+int RunPeople(const TOptions& options) {
+    AllowOnly(QStringLiteral("--people"), options, {QStringLiteral("--format")});
+    const QString format = ParseFormat(options.Format.value_or(QStringLiteral("text")),
+                                       {QStringLiteral("text"), QStringLiteral("json")});
+    TSettings settings;
+    SayDamage(settings);
+    const std::vector<TPerson> people = settings.People();
+    if (format == QLatin1String("json")) {
+        Write(JsonBytes(PeopleJson(people)));
+        return ExitOk;
+    }
+    QString text;
+    for (const TPerson& person : people) {
+        // A line break in a name would split its line in two.
+        text += JsonDate(person.Birth) + u'\t' + QString(person.Name).replace(u'\n', u' ').replace(u'\r', u' ') + u'\n';
+    }
+    Write(text.toUtf8());
+    return ExitOk;
+}
+
+int RunAddPerson(const TOptions& options) {
+    AllowOnly(QStringLiteral("--add-person"), options,
+              {QStringLiteral("--name"), QStringLiteral("--birth")});
+    const QString name = SavedName(options, "--add-person");
+    if (!options.Birth)
+        Fail(QStringLiteral("option --add-person needs --birth"));
+    const DayNumber birth = DayNumberOf(ParseDate(*options.Birth));
+    TSettings settings;
+    SayDamage(settings);
+    settings.SavePerson({name, birth});
+    return ExitOk;
+}
+
+int RunRemovePerson(const TOptions& options) {
+    AllowOnly(QStringLiteral("--remove-person"), options, {QStringLiteral("--name")});
+    const QString name = SavedName(options, "--remove-person");
+    TSettings settings;
+    SayDamage(settings);
+    if (!settings.RemovePerson(name))
+        Fail(QStringLiteral("no saved person is called %1").arg(Quoted(name)));
+    return ExitOk;
+}
+
+void TakeSavedPerson(TOptions& options) {
+    if (!options.Person)
+        return;
+    RefuseOptions("--person", {{"--name", bool(options.Name)}, {"--birth", bool(options.Birth)}});
+    TSettings settings;
+    SayDamage(settings);
+    const std::optional<TPerson> person = settings.FindPerson(*options.Person);
+    if (!person)
+        Fail(QStringLiteral("no saved person is called %1").arg(Quoted(*options.Person)));
+    options.Name = person->Name;
+    options.Birth = JsonDate(person->Birth);
+}

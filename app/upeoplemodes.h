@@ -1,0 +1,19 @@
+#pragma once
+
+// The command line's saved people: listing, adding and removing them, and taking a saved
+// person's name and birth date for the other modes.
+
+#include "app/uoptions.h"
+
+// `--people [--format text|json]`: one person a line (the birth date, a tab, the name), or
+// the people as JSON.
+int RunPeople(const TOptions& options);
+// `--add-person --name TEXT --birth YYYY-MM-DD`: saves the person, replacing one of the
+// same name.
+int RunAddPerson(const TOptions& options);
+// `--remove-person --name TEXT`: removes a saved person; an unknown one is bad input.
+int RunRemovePerson(const TOptions& options);
+
+// With --person NAME, fills the name and the birth date from the saved person of that name;
+// throws ECommandLine for an unknown person or a --name or --birth given beside it.
+void TakeSavedPerson(TOptions& options);

@@ -1,0 +1,224 @@
+#include "app/ubmonitor.h"
+
+#include "app/usettings.h"
+#include "app/utraystate.h"
+#include "bio/ubio.h"
+#include "bio/usummary.h"
+#include "plot/uoutput.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "qtprinters.h"
+
+namespace {
+
+// 16 December 2026, in the morning.
+const TDateTime Morning = EncodeDateTime(2026, 12, 16, 9);
+
+class TTestMonitor : public TBMonitor {
+public:
+    explicit TTestMonitor(TDateTime* Now) : TBMonitor([Now] { return *Now; }) {}
+    bool TrayAvailable() const override { return true; }
+    bool Confirm(const QString&) override {
+        ++Questions;
+        return Answer;
+    }
+    bool Answer = true;
+    int Questions = 0;
+};
+
+class WindowPeopleTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
+        Start();
+    }
+    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
+
+    void Start() {
+        Window.reset();
+        Window = std::make_unique<TTestMonitor>(&Now);
+    }
+    template <typename T>
+    T* Control(const char* Name) const {
+        T* Found = Window->findChild<T*>(QString::fromLatin1(Name));
+        EXPECT_NE(Found, nullptr) << Name;
+        return Found;
+    }
+    QLineEdit* Name() const { return Control<QLineEdit>("Name"); }
+    QDateEdit* DateBorn() const { return Control<QDateEdit>("DateBorn"); }
+    QSpinBox* Period() const { return Control<QSpinBox>("UpDownPeriod"); }
+    QListWidget* List() const { return Control<QListWidget>("bv"); }
+    QTabWidget* Pages() const { return Control<QTabWidget>("PageControl1"); }
+    QString Conf() const { return Config.filePath("trivane/trivane.conf"); }
+
+    // Types a person and saves them with Ctrl+S, as a user does.
+    void SaveByKeys(const QString& Person, QDate Birth) {
+        // A shortcut reaches only the active window.
+        if (!Window->isActiveWindow()) {
+            Window->ShowWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+        }
+        Name()->selectAll();
+        // The test's key presses know ASCII only; other names are pasted.
+        bool Ascii = true;
+        for (const QChar Character : Person)
+            Ascii = Ascii && Character.unicode() < 128;
+        if (Ascii)
+            QTest::keyClicks(Name(), Person);
+        else
+            Name()->insert(Person);
+        DateBorn()->setDate(Birth);
+        QTest::keyClick(Name(), Qt::Key_S, Qt::ControlModifier);
+        // Hidden again, so that the Report tab never starts a browser here.
+        Window->hide();
+    }
+    QRgb IconColour() const { return Window->IconPicture().pixel(1, 1); }
+
+    QTemporaryDir Config;
+    TDateTime Now = Morning;
+    std::unique_ptr<TTestMonitor> Window;
+};
+
+TEST_F(WindowPeopleTest, NothingIsRememberedUntilAPersonIsSaved) {
+    QTest::keyClicks(Name(), "Ann");
+    Period()->setValue(60);
+    List()->item(4)->setCheckState(Qt::Checked);
+    Pages()->setCurrentIndex(1);
+    Window->close();
+    EXPECT_FALSE(QFileInfo::exists(Config.filePath("trivane")));
+    Start();
+    EXPECT_EQ(Window->PersonName(), "Orvel");
+    EXPECT_EQ(Period()->value(), 30);
+    EXPECT_EQ(Pages()->currentIndex(), 0);
+    EXPECT_EQ(IconColour(), qRgb(0, 255, 0));
+    EXPECT_EQ(Window->TrayIcon()->toolTip(), "Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
+}
+
+TEST_F(WindowPeopleTest, SavedPersonAndWindowStateComeBack) {
+    const QString Zoe = QString::fromUtf8("Zoë 👩🏽‍🚀");
+    SaveByKeys(Zoe, QDate(1990, 5, 17));
+    ASSERT_TRUE(QFileInfo::exists(Conf()));
+    struct stat Status {};
+    ASSERT_EQ(stat(QFile::encodeName(Conf()).constData(), &Status), 0);
+    EXPECT_EQ(Status.st_mode & 07777, 0600u);
+    SaveByKeys("Bo", QDate(1985, 1, 2));
+    EXPECT_EQ(Window->PersonPicker()->count(), 2);
+
+    // Choosing a person sets the name and the birth date at once.
+    Window->PersonPicker()->activated(Window->PersonPicker()->findText(Zoe));
+    EXPECT_EQ(Window->PersonName(), Zoe);
+    EXPECT_EQ(DateBorn()->date(), QDate(1990, 5, 17));
+    Period()->setValue(90);
+    List()->item(0)->setCheckState(Qt::Unchecked);
+    List()->item(5)->setCheckState(Qt::Checked);
+    Pages()->setCurrentIndex(1);
+    Window->close();
+
+    Start();
+    EXPECT_EQ(Window->PersonName(), Zoe);
+    EXPECT_EQ(Name()->text(), Zoe);
+    EXPECT_EQ(DateBorn()->date(), QDate(1990, 5, 17));
+    EXPECT_EQ(Period()->value(), 90);
+    for (int I = 0; I < List()->count(); ++I)
+        EXPECT_EQ(List()->item(I)->checkState() == Qt::Checked, I == 1 || I == 2 || I == 5) << I;
+    EXPECT_EQ(Pages()->currentIndex(), 1);
+    EXPECT_EQ(Window->Chart()->Title().contains(Zoe), true);
+}
+
+// Once a person is saved the icon takes the colour of the day summary and a mark on a
+// critical day; the tooltip names the person.
+TEST_F(WindowPeopleTest, TrayTellsTodaysState) {
+    TColourScale Scale;
+    BuildColourScale(Scale);
+    // Born 17 days ago, Physical alone: its lowest day, far from green.
+    const DayNumber Today = EncodeDayNumber(2026, 12, 16);
+    for (int I = 1; I < 3; ++I)
+        List()->item(I)->setCheckState(Qt::Unchecked);
+    SaveByKeys("Ann", QDate(2026, 11, 29));
+    const QRgb Low = ToQColor(SummaryColour(DaySummary(Today - 17, std::vector<int32_t>{23}, Today), Scale)).rgb();
+    EXPECT_EQ(IconColour(), Low);
+    EXPECT_NE(IconColour(), qRgb(0, 255, 0));
+    EXPECT_EQ(Window->IconPicture().pixel(15, 15), Low);
+    EXPECT_TRUE(Window->TrayIcon()->toolTip().startsWith(QString::fromUtf8("\u2068Ann\u2069 — 12/16/2026\nPhysical: ")))
+        << Window->TrayIcon()->toolTip().toStdString();
+
+    // Born today: every cycle is critical, and the icon shows the mark.
+    DateBorn()->setDate(QDate(2026, 12, 16));
+    EXPECT_EQ(Window->IconPicture().pixel(15, 15), qRgb(0, 0, 0));
+    EXPECT_TRUE(Window->TrayIcon()->toolTip().endsWith("Critical day: Physical"));
+
+    // Forgetting everything brings back the plain icon and hint, and removes the file.
+    Window->ForgetEverything();
+    EXPECT_EQ(Window->Questions, 1);
+    EXPECT_FALSE(QFileInfo::exists(Conf()));
+    EXPECT_EQ(IconColour(), qRgb(0, 255, 0));
+    EXPECT_EQ(Window->TrayIcon()->toolTip(), "Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
+    EXPECT_EQ(Window->PersonPicker()->count(), 0);
+}
+
+TEST_F(WindowPeopleTest, DeletingAsksFirst) {
+    SaveByKeys("Ann", QDate(1990, 5, 17));
+    Window->Answer = false;
+    Window->DeletePerson();
+    EXPECT_TRUE(TSettings().FindPerson("Ann"));
+    Window->Answer = true;
+    Window->DeletePerson();
+    EXPECT_EQ(Window->Questions, 2);
+    EXPECT_FALSE(TSettings().FindPerson("Ann"));
+    EXPECT_EQ(Window->PersonPicker()->count(), 0);
+    // An unsaved name is nothing to delete.
+    Window->DeletePerson();
+    EXPECT_EQ(Window->Questions, 2);
+}
+
+// A damaged file is moved aside and the window starts as on a first start.
+TEST_F(WindowPeopleTest, DamagedFileStartsAfresh) {
+    ASSERT_TRUE(QDir().mkpath(Config.filePath("trivane")));
+    QFile File(Conf());
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(QByteArray("\x00\x01\x02junk", 7));
+    File.close();
+    Start();
+    EXPECT_EQ(Window->PersonName(), "Orvel");
+    EXPECT_FALSE(QFileInfo::exists(Conf()));
+    EXPECT_EQ(QDir(Config.filePath("trivane")).entryList({"trivane.conf.damaged-*"}).size(), 1);
+}
+
+// A thousand saved people fill the picker, and the last of them can be chosen.
+TEST_F(WindowPeopleTest, AThousandPeople) {
+    {
+        TSettings Settings;
+        Settings.SavePerson({"Person 0000", EncodeDayNumber(1900, 1, 1)});
+    }
+    QFile File(Conf());
+    ASSERT_TRUE(File.open(QIODevice::Append));
+    for (int I = 1; I < 1000; ++I) {
+        File.write(QString("Person %1").arg(I, 4, 10, QChar('0')).toUtf8().toHex() + '=' +
+                   QDate(1900, 1, 1).addDays(I).toString(Qt::ISODate).toLatin1() + '\n');
+    }
+    File.close();
+    Start();
+    ASSERT_EQ(Window->PersonPicker()->count(), 1000);
+    Window->PersonPicker()->activated(999);
+    EXPECT_EQ(Window->PersonName(), "Person 0999");
+    EXPECT_EQ(DateBorn()->date(), QDate(1902, 9, 27));
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "app/utraystate.h"
+
+#include "bio/usummary.h"
+#include "plot/uoutput.h"
+#include "report/ureport.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include "qtprinters.h"
+
+namespace {
+
+const std::vector<bool> FirstThree{true, true, true, false, false, false, false};
+const std::vector<bool> PhysicalOnly{true, false, false, false, false, false, false};
+
+class TrayStateTest : public testing::Test {
+protected:
+    void SetUp() override { BuildColourScale(Scale); }
+    TColourScale Scale;
+    const TPerson Ann{QStringLiteral("Ann"), EncodeDayNumber(1990, 5, 17)};
+};
+
+// On the birth day every cycle starts at zero, so every shown cycle is critical.
+TEST_F(TrayStateTest, BirthDayIsCriticalForEveryShownCycle) {
+    const TTrayState State = TrayStateOf(Ann, FirstThree, Ann.Birth, Scale);
+    EXPECT_EQ(State.Kind, 3);
+    EXPECT_EQ(State.CriticalCycles, QStringList({"Physical", "Sensitivity", "Intellectual"}));
+    EXPECT_EQ(State.Notification,
+              "Ann: Physical, Sensitivity and Intellectual are critical today — a triple critical day");
+    EXPECT_NE(State.ToolTip.indexOf("Triple critical day: Physical, Sensitivity and Intellectual"), -1)
+        << State.ToolTip.toStdString();
+}
+
+TEST_F(TrayStateTest, KindAndWordsFollowTheShownCycles) {
+    const struct {
+        int Offset;
+        std::vector<bool> Shown;
+        int Kind;
+        const char* Notification;
+    } Cases[] = {
+        // Physical runs 23 days: it crosses zero between days 11 and 12.
+        {11, PhysicalOnly, 1, "Ann: Physical is critical today — a critical day"},
+        {5, PhysicalOnly, 0, ""},
+        {5, FirstThree, 0, ""},
+        {0, {false, true, true}, 2, "Ann: Sensitivity and Intellectual are critical today — a double critical day"},
+        {0, {}, 0, ""},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Offset);
+        const TTrayState State = TrayStateOf(Ann, Case.Shown, Ann.Birth + Case.Offset, Scale);
+        EXPECT_EQ(State.Kind, Case.Kind);
+        EXPECT_EQ(State.Notification, QString::fromUtf8(Case.Notification));
+        EXPECT_EQ(State.ToolTip.count('\n'),
+                  std::count(Case.Shown.begin(), Case.Shown.end(), true) + (Case.Kind > 0 ? 1 : 0));
+    }
+}
+
+// The colour is the scale's entry of the day summary: not the green of a good day when
+// the cycles are low, the middle of the scale without cycles.
+TEST_F(TrayStateTest, ColourIsTheDaySummarysEntry) {
+    const TColor Green = Scale[256];
+    // Physical at its lowest: day 17 of 23 (value(17.5) = 10 sin(2π·17.5/23) ≈ −10).
+    const TTrayState Low = TrayStateOf(Ann, PhysicalOnly, Ann.Birth + 17, Scale);
+    EXPECT_EQ(Low.Colour, Scale[ColourScaleIndex(DaySummary(Ann.Birth, std::vector<int32_t>{23}, Ann.Birth + 17))]);
+    EXPECT_LT(ColourScaleIndex(DaySummary(Ann.Birth, std::vector<int32_t>{23}, Ann.Birth + 17)), -240);
+    EXPECT_NE(Low.Colour, Green);
+    EXPECT_EQ(TrayStateOf(Ann, {}, Ann.Birth + 17, Scale).Colour, Scale[0]);
+    // At its highest, day 5 of 23, the colour is the green end.
+    EXPECT_GT(ColourScaleIndex(DaySummary(Ann.Birth, std::vector<int32_t>{23}, Ann.Birth + 5)), 240);
+}
+
+// The tooltip names the person and the date and shows each cycle's figure as the report
+// does.
+TEST_F(TrayStateTest, ToolTipShowsTheReportsFigures) {
+    const DayNumber Today = EncodeDayNumber(2026, 12, 16);
+    const TTrayState State = TrayStateOf(Ann, FirstThree, Today, Scale);
+    const QStringList Lines = State.ToolTip.split('\n');
+    // That day Physical is critical too, which a fifth line says.
+    ASSERT_EQ(Lines.size(), 5) << State.ToolTip.toStdString();
+    EXPECT_EQ(Lines[4], "Critical day: Physical");
+    EXPECT_TRUE(Lines[0].contains("Ann")) << Lines[0].toStdString();
+    EXPECT_TRUE(Lines[0].contains(DateString(2026, 12, 16))) << Lines[0].toStdString();
+
+    QStringList Page = LoadReportTemplate();
+    BuildReport(Page, {TDateTime(Ann.Birth - DayNumberOffset), TDateTime(Today - DayNumberOffset), "Ann"});
+    const QString Html = JoinReport(Page);
+    const char* const Names[] = {"Physical", "Sensitivity", "Intellectual"};
+    for (int I = 0; I < 3; ++I) {
+        ASSERT_TRUE(Lines[I + 1].startsWith(QString(Names[I]) + ": ")) << Lines[I + 1].toStdString();
+        const QString Figure = Lines[I + 1].section(": ", 1);
+        EXPECT_TRUE(Html.contains("&nbsp;&nbsp;" + Figure)) << Figure.toStdString();
+    }
+}
+
+// A name that turns text around stays inside its own run.
+TEST_F(TrayStateTest, NameIsIsolatedAndCut) {
+    const TPerson Long{QString(300, u'n') + QChar(0x202E), Ann.Birth};
+    const TTrayState State = TrayStateOf(Long, FirstThree, Ann.Birth + 3, Scale);
+    EXPECT_TRUE(State.ToolTip.startsWith(QChar(0x2068) + QString(240, u'n') + QChar(0x2069)));
+}
+
+TEST_F(TrayStateTest, PictureShowsTheColourAndTheMark) {
+    QImage Base(32, 32, QImage::Format_ARGB32);
+    Base.fill(Qt::blue);
+    const TColor Colour = Scale[-100];
+    const QRgb Expected = ToQColor(Colour).rgb();
+    for (const bool Critical : {false, true}) {
+        SCOPED_TRACE(Critical);
+        const QImage Picture = TrayPicture(Base, Colour, Critical);
+        EXPECT_EQ(Picture.pixel(1, 1), Expected);
+        EXPECT_EQ(Picture.pixel(31, 5), QColor(Qt::blue).rgb());
+        EXPECT_EQ(Picture.pixel(15, 15), Critical ? QColor(Qt::black).rgb() : Expected);
+    }
+}
+
+}  // namespace
