@@ -38,7 +38,7 @@ void BuildReport(QStringList& Lines, const TReportRequest& Request);
 
 // The percentage a cycle's bar shows: the mean of today's and tomorrow's values, −10..+10
 // onto 0..100.
-float ReportPercent(const TReportRequest& request, int32_t Period);
+float ReportPercent(const TReportRequest& Request, int32_t Period);
 // A row of squares and the percentage of the mean of today's and tomorrow's values.
 QString ValueBar(const TReportRequest& Request, int32_t Period, const QString& Colour);
 // " <short date> "
