@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStringDecoder>
 
@@ -53,6 +54,40 @@ QString BirthText(DayNumber Birth) {
     int32_t Day = 0;
     DecodeDayNumber(Birth, Year, Month, Day);
     return QDate(Year, Month, Day).toString(Qt::ISODate).rightJustified(10, u'0');
+}
+
+QString CannotWrite(const QString& Path) {
+    return QStringLiteral("cannot write the settings file %1; it is as it was").arg(Quoted(Path));
+}
+
+// Values read back from the file are text where the program wrote numbers and flags, so
+// settings compare by what the file holds.
+bool SameSetting(const QVariant& A, const QVariant& B) {
+    return A.toString() == B.toString() && A.toByteArray() == B.toByteArray();
+}
+
+// Whether the file at Path reads back as exactly the settings Expected.
+bool HoldsExactly(const QString& Path, const QVariantMap& Expected) {
+    QSettings Written(Path, QSettings::IniFormat);
+    const QStringList Keys = Written.allKeys();
+    if (Written.status() != QSettings::NoError || Keys.size() != Expected.size())
+        return false;
+    for (const QString& Key : Keys) {
+        const auto Found = Expected.find(Key);
+        if (Found == Expected.end() || !SameSetting(Written.value(Key), *Found))
+            return false;
+    }
+    return true;
+}
+
+// The file's contents reach the disk before it is renamed over the old one.
+bool Durable(const QString& Path) {
+    const int Fd = ::open(QFile::encodeName(Path).constData(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0)
+        return false;
+    const bool Synced = ::fsync(Fd) == 0;
+    ::close(Fd);
+    return Synced;
 }
 
 // Why the file at Path cannot be used, or empty when it can (or does not exist).
@@ -154,16 +189,16 @@ std::optional<TPerson> TSettings::FindPerson(const QString& Name) const {
 
 void TSettings::SavePerson(const TPerson& Person) {
     MakeFile();
-    FStore->setValue(VersionKey, 1);
-    FStore->setValue(PeopleGroup + u'/' + PersonKey(Person.Name), BirthText(Person.Birth));
-    Sync();
+    Change([&Person](QSettings& Store) {
+        Store.setValue(VersionKey, 1);
+        Store.setValue(PeopleGroup + u'/' + PersonKey(Person.Name), BirthText(Person.Birth));
+    });
 }
 
 bool TSettings::RemovePerson(const QString& Name) {
     if (!FindPerson(Name))
         return false;
-    FStore->remove(PeopleGroup + u'/' + PersonKey(Name));
-    Sync();
+    Change([&Name](QSettings& Store) { Store.remove(PeopleGroup + u'/' + PersonKey(Name)); });
     return true;
 }
 
@@ -172,31 +207,32 @@ QVariant TSettings::Value(const QString& Key, const QVariant& Fallback) const {
 }
 
 void TSettings::SetValue(const QString& Key, const QVariant& Value) {
-    if (!Remembering() || FStore->value(Key) == Value)
+    if (!Remembering() || (FStore->contains(Key) && SameSetting(FStore->value(Key), Value)))
         return;
-    FStore->setValue(Key, Value);
-    Sync();
+    Change([&](QSettings& Store) { Store.setValue(Key, Value); });
 }
 
 void TSettings::SetValues(const QVariantMap& Values) {
     if (!Remembering())
         return;
     bool Changed = false;
-    for (auto Entry = Values.begin(); Entry != Values.end(); ++Entry) {
-        if (FStore->value(Entry.key()) != Entry.value()) {
-            FStore->setValue(Entry.key(), Entry.value());
-            Changed = true;
-        }
-    }
-    if (Changed)
-        Sync();
+    for (auto Entry = Values.begin(); Entry != Values.end(); ++Entry)
+        Changed = Changed || !FStore->contains(Entry.key()) ||
+                  !SameSetting(FStore->value(Entry.key()), Entry.value());
+    if (!Changed)
+        return;
+    Change([&Values](QSettings& Store) {
+        for (auto Entry = Values.begin(); Entry != Values.end(); ++Entry)
+            Store.setValue(Entry.key(), Entry.value());
+    });
 }
 
 void TSettings::SetPreference(const QString& Key, const QVariant& Value) {
     MakeFile();
-    FStore->setValue(VersionKey, 1);
-    FStore->setValue(Key, Value);
-    Sync();
+    Change([&](QSettings& Store) {
+        Store.setValue(VersionKey, 1);
+        Store.setValue(Key, Value);
+    });
 }
 
 void TSettings::Forget() {
@@ -204,6 +240,7 @@ void TSettings::Forget() {
     QFile::remove(FPath);
     // QSettings' lock file beside it holds no setting, and would be left over alone.
     QFile::remove(FPath + QStringLiteral(".lock"));
+    QFile::remove(FPath + QStringLiteral(".write-lock"));
     FStore = std::make_unique<QSettings>(FPath, QSettings::IniFormat);
 }
 
@@ -222,11 +259,45 @@ void TSettings::MakeFile() {
         throw std::runtime_error(QStringLiteral("cannot make the settings file %1").arg(Quoted(FPath)).toStdString());
 }
 
-void TSettings::Sync() {
+// QSettings replaces its file through a temporary file that a full disk can leave
+// truncated, and renames it over the old one all the same. So the file is never written by
+// QSettings in place: under a lock of its own, the current settings and the change are
+// written to a new file beside it, read back and compared, and only a file that holds all
+// of them is renamed over the old one. Two programs changing the file at once take turns,
+// each starting from what the other wrote.
+void TSettings::Change(const std::function<void(QSettings&)>& Apply) {
+    QLockFile Lock(FPath + QStringLiteral(".write-lock"));
+    if (!Lock.lock())
+        throw std::runtime_error(CannotWrite(FPath).toStdString());
     FStore->sync();
-    if (FStore->status() != QSettings::NoError) {
-        throw std::runtime_error(
-            QStringLiteral("cannot write the settings file %1").arg(Quoted(FPath)).toStdString());
+    const QString Scratch = FPath + QStringLiteral(".new");
+    QFile::remove(Scratch);
+    const auto Fail = [&] {
+        QFile::remove(Scratch);
+        QFile::remove(Scratch + QStringLiteral(".lock"));
+        throw std::runtime_error(CannotWrite(FPath).toStdString());
+    };
+    const int Fd = ::open(QFile::encodeName(Scratch).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (Fd < 0)
+        Fail();
+    ::close(Fd);
+    QVariantMap Expected;
+    {
+        QSettings Store(Scratch, QSettings::IniFormat);
+        for (const QString& Key : FStore->allKeys())
+            Store.setValue(Key, FStore->value(Key));
+        Apply(Store);
+        Store.sync();
+        if (Store.status() != QSettings::NoError)
+            Fail();
+        for (const QString& Key : Store.allKeys())
+            Expected.insert(Key, Store.value(Key));
     }
-    ::chmod(QFile::encodeName(FPath).constData(), 0600);
+    if (!HoldsExactly(Scratch, Expected) || !Durable(Scratch))
+        Fail();
+    QFile::remove(Scratch + QStringLiteral(".lock"));
+    if (::rename(QFile::encodeName(Scratch).constData(), QFile::encodeName(FPath).constData()) != 0)
+        Fail();
+    FStore->sync();
 }

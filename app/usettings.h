@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -66,7 +67,8 @@ public:
 private:
     void CheckReadable();
     void MakeFile();
-    void Sync();
+    // Writes the current settings with Apply's change as one new file.
+    void Change(const std::function<void(QSettings&)>& Apply);
 
     QString FPath;
     QString FDamage;

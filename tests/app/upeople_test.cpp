@@ -1,5 +1,6 @@
 #include "app/ucommandline.h"
 #include "app/usettings.h"
+#include "app/smalldisk.h"
 
 #include <QDate>
 #include <QDir>
@@ -223,6 +224,39 @@ TEST_F(PeopleTest, CommandLineRefusesBadInputAndLeavesTheFile) {
 }
 
 // A thousand people are listed in order and found by name.
+// A full disk must leave the saved people as they were, not an empty or cut file.
+TEST_F(PeopleTest, FullDiskKeepsTheFileAsItWas) {
+    const QString Folder = Home.filePath("small");
+    ASSERT_TRUE(QDir().mkpath(Folder));
+    const QString Path = Folder + "/trivane.conf";
+    const bool Mounted = OnSmallTmpfs(Folder, "64k", false, [&] {
+        {
+            TSettings Settings(Path);
+            for (int I = 0; I < 40; ++I)
+                Settings.SavePerson({QStringLiteral("Person number %1 with a long name").arg(I), Day(1990, 5, 17)});
+        }
+        QFile Before(Path);
+        ASSERT_TRUE(Before.open(QIODevice::ReadOnly));
+        const QByteArray Old = Before.readAll();
+        for (const off_t Spare : {off_t(4096), off_t(0)}) {
+            SCOPED_TRACE(std::to_string(Spare) + " bytes free");
+            QFile::remove(Folder + "/filler");
+            Fill(Folder + "/filler", Spare);
+            TSettings Settings(Path);
+            EXPECT_THROW(Settings.SavePerson({QStringLiteral("One more"), Day(1991, 1, 1)}),
+                         std::runtime_error);
+            QFile After(Path);
+            ASSERT_TRUE(After.open(QIODevice::ReadOnly));
+            EXPECT_EQ(After.readAll(), Old);
+            EXPECT_EQ(Settings.People().size(), 40u);
+            EXPECT_EQ(QDir(Folder).entryList(QDir::Files | QDir::Hidden).filter("trivane.conf.new"),
+                      QStringList());
+        }
+    });
+    if (!Mounted)
+        GTEST_SKIP() << "cannot mount a small tmpfs here";
+}
+
 TEST_F(PeopleTest, AThousandPeople) {
     // Written at once: a thousand saves one by one would rewrite the file a thousand times.
     {
