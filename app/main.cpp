@@ -16,8 +16,8 @@ namespace {
 
 // Charts are drawn without widgets, but their text needs the fonts of a GUI application;
 // the report needs neither.
-bool DrawsChart(const QStringList& arguments) {
-    for (const QString& argument : arguments) {
+bool DrawsChart(const QStringList& Arguments) {
+    for (const QString& argument : Arguments) {
         if (argument == QLatin1String("--chart") || argument.startsWith(QLatin1String("--chart=")))
             return true;
     }
@@ -31,14 +31,14 @@ void SetIdentity() {
 
 // The program a user keeps running: the window starts hidden behind its tray icon and the
 // program ends through the tray menu, the end of the session or a signal.
-int RunMonitor(TQtArguments& qtArguments) {
+int RunMonitor(TQtArguments& QtArguments) {
     if (const QByteArray missing = MissingDisplay(); !missing.isEmpty()) {
         std::fprintf(stderr, "trivane: %s\n", missing.constData());
         return ExitFailure;
     }
     // No shared OpenGL contexts are asked for here: the report view's engine makes its
     // own the first time a report is shown, so an idle program loads no OpenGL driver.
-    const std::unique_ptr<QApplication> app = StartGuiApplication(qtArguments);
+    const std::unique_ptr<QApplication> app = StartGuiApplication(QtArguments);
     QApplication::setQuitOnLastWindowClosed(false);
     SetIdentity();
     // A second start shows the running program's window instead of adding an icon.

@@ -88,44 +88,44 @@ const char* const Usage =
     "with exit status 1 and left as it was.\n";
 
 // Midnight of the calendar day of a moment.
-TDateTime DateOf(TDateTime moment) {
-    return DayNumberOf(moment) - DayNumberOffset;
+TDateTime DateOf(TDateTime Moment) {
+    return DayNumberOf(Moment) - DayNumberOffset;
 }
 
 // Refuses a target that cannot become the file before anything is computed.
-void CheckTarget(const QString& option, const QString& path) {
-    if (path.isEmpty())
-        Fail(QStringLiteral("option %1 needs a file name").arg(option));
-    if (const QString problem = SaveTargetProblem(path); !problem.isEmpty())
+void CheckTarget(const QString& Option, const QString& Path) {
+    if (Path.isEmpty())
+        Fail(QStringLiteral("option %1 needs a file name").arg(Option));
+    if (const QString problem = SaveTargetProblem(Path); !problem.isEmpty())
         Fail(problem);
 }
 
 // Standard output that cannot take what was asked for (a full disk, a closed pipe) is a
 // failure like a file that cannot be written.
-void WriteStandardOutput(const QByteArray& text) {
-    if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size()) ||
+void WriteStandardOutput(const QByteArray& Text) {
+    if (std::fwrite(Text.constData(), 1, size_t(Text.size()), stdout) != size_t(Text.size()) ||
         std::fflush(stdout) != 0) {
         throw ERunFailure("cannot write to standard output");
     }
 }
 
-void WriteReport(const QByteArray& page, const std::optional<QString>& path) {
-    if (path)
-        SaveFileWhole(*path, page);
+void WriteReport(const QByteArray& Page, const std::optional<QString>& Path) {
+    if (Path)
+        SaveFileWhole(*Path, Page);
     else
-        WriteStandardOutput(page);
+        WriteStandardOutput(Page);
 }
 
-QString CheckedName(const std::optional<QString>& name, const char* fallback) {
-    return ParseName(name.value_or(QString::fromUtf8(fallback)));
+QString CheckedName(const std::optional<QString>& Name, const char* Fallback) {
+    return ParseName(Name.value_or(QString::fromUtf8(Fallback)));
 }
 
 // The moment shown: --now, else the clock, which cannot be shown past 31 December 9999.
-TDateTime NowOf(const TOptions& options, const TClock& clock) {
-    if (options.Now)
-        return ParseMoment(*options.Now);
+TDateTime NowOf(const TOptions& Options, const TClock& ReadClock) {
+    if (Options.Now)
+        return ParseMoment(*Options.Now);
     try {
-        return clock();
+        return ReadClock();
     } catch (const EConvertError&) {
         throw ERunFailure(
             "the clock reads a date outside the years 1..9999: give the moment with --now");
@@ -133,26 +133,26 @@ TDateTime NowOf(const TOptions& options, const TClock& clock) {
 }
 
 // --from and --days belong to the critical days alone.
-void RefuseDaysOptions(const char* mode, const TOptions& options) {
-    RefuseOptions(mode, {{"--from", bool(options.From)}, {"--days", bool(options.Days)}});
+void RefuseDaysOptions(const char* Mode, const TOptions& Options) {
+    RefuseOptions(Mode, {{"--from", bool(Options.From)}, {"--days", bool(Options.Days)}});
 }
 
-int RunReport(const TOptions& options, const TClock& clock) {
-    RefuseOptions("--report", {{"--period", bool(options.Period)},
-                               {"--cycles", bool(options.Cycles)},
-                               {"--size", bool(options.Size)},
-                               {"--bw", options.BlackAndWhite},
-                               {"--second", bool(options.Second)},
-                               {"--second-name", bool(options.SecondName)},
-                               {"--combine", options.Combine}});
-    RefuseDaysOptions("--report", options);
-    RefuseOptions("--report", {{"--format", bool(options.Format)}, {"--lang", bool(options.Lang)}});
+int RunReport(const TOptions& Options, const TClock& ReadClock) {
+    RefuseOptions("--report", {{"--period", bool(Options.Period)},
+                               {"--cycles", bool(Options.Cycles)},
+                               {"--size", bool(Options.Size)},
+                               {"--bw", Options.BlackAndWhite},
+                               {"--second", bool(Options.Second)},
+                               {"--second-name", bool(Options.SecondName)},
+                               {"--combine", Options.Combine}});
+    RefuseDaysOptions("--report", Options);
+    RefuseOptions("--report", {{"--format", bool(Options.Format)}, {"--lang", bool(Options.Lang)}});
     TReportRequest request;
-    request.PersonName = CheckedName(options.Name, "Orvel");
-    request.Today = NowOf(options, clock);
-    request.BirthDate = options.Birth ? ParseDate(*options.Birth) : DateOf(request.Today);
-    if (options.Output)
-        CheckTarget(QStringLiteral("--output"), *options.Output);
+    request.PersonName = CheckedName(Options.Name, "Orvel");
+    request.Today = NowOf(Options, ReadClock);
+    request.BirthDate = Options.Birth ? ParseDate(*Options.Birth) : DateOf(request.Today);
+    if (Options.Output)
+        CheckTarget(QStringLiteral("--output"), *Options.Output);
 
     QStringList lines = LoadReportTemplate();
     if (lines.isEmpty()) {
@@ -160,7 +160,7 @@ int RunReport(const TOptions& options, const TClock& clock) {
         return ExitFailure;
     }
     BuildReport(lines, request);
-    WriteReport(JoinReport(lines).toUtf8(), options.Output);
+    WriteReport(JoinReport(lines).toUtf8(), Options.Output);
     return ExitOk;
 }
 
@@ -170,37 +170,37 @@ struct TChartRequest {
     TChartInputs Inputs;
 };
 
-TChartRequest ChartRequestOf(const TOptions& options, const TClock& clock) {
-    RefuseOptions("--chart", {{"--output", bool(options.Output)},
-                              {"--format", bool(options.Format)},
-                              {"--lang", bool(options.Lang)}});
-    RefuseDaysOptions("--chart", options);
-    if (!options.Second && options.SecondName)
+TChartRequest ChartRequestOf(const TOptions& Options, const TClock& ReadClock) {
+    RefuseOptions("--chart", {{"--output", bool(Options.Output)},
+                              {"--format", bool(Options.Format)},
+                              {"--lang", bool(Options.Lang)}});
+    RefuseDaysOptions("--chart", Options);
+    if (!Options.Second && Options.SecondName)
         Fail(QStringLiteral("option --second-name needs --second"));
-    if (!options.Second && options.Combine)
+    if (!Options.Second && Options.Combine)
         Fail(QStringLiteral("option --combine needs --second"));
 
     TChartRequest request;
-    request.Path = *options.Chart;
+    request.Path = *Options.Chart;
     TChartInputs& inputs = request.Inputs;
-    inputs.Now = NowOf(options, clock);
-    inputs.Person.Name = CheckedName(options.Name, "Orvel");
-    inputs.Person.Birth = DayNumberOf(options.Birth ? ParseDate(*options.Birth) : inputs.Now);
-    if (options.Period)
-        inputs.Period = ParsePeriod(*options.Period);
-    inputs.Shown = ParseCycles(options.Cycles.value_or(QStringLiteral("0,1,2")));
-    if (options.Size)
-        inputs.Size = ParseSize(*options.Size);
-    inputs.BlackAndWhite = options.BlackAndWhite;
-    if (options.Second)
-        inputs.Second = TPerson{CheckedName(options.SecondName, ""), DayNumberOf(ParseDate(*options.Second))};
-    inputs.Combine = options.Combine;
+    inputs.Now = NowOf(Options, ReadClock);
+    inputs.Person.Name = CheckedName(Options.Name, "Orvel");
+    inputs.Person.Birth = DayNumberOf(Options.Birth ? ParseDate(*Options.Birth) : inputs.Now);
+    if (Options.Period)
+        inputs.Period = ParsePeriod(*Options.Period);
+    inputs.Shown = ParseCycles(Options.Cycles.value_or(QStringLiteral("0,1,2")));
+    if (Options.Size)
+        inputs.Size = ParseSize(*Options.Size);
+    inputs.BlackAndWhite = Options.BlackAndWhite;
+    if (Options.Second)
+        inputs.Second = TPerson{CheckedName(Options.SecondName, ""), DayNumberOf(ParseDate(*Options.Second))};
+    inputs.Combine = Options.Combine;
     try {
         ChartWindowAround(inputs.Now, inputs.Period);
     } catch (const EConvertError&) {
         Fail(QStringLiteral("a window of %1 days around %2 starts before the year 1")
                  .arg(inputs.Period)
-                 .arg(options.Now ? Quoted(*options.Now) : QStringLiteral("now")));
+                 .arg(Options.Now ? Quoted(*Options.Now) : QStringLiteral("now")));
     }
     CheckTarget(QStringLiteral("--chart"), request.Path);
     return request;
@@ -216,8 +216,8 @@ QImage DrawChart(const TChartInputs& Inputs) {
     return bitmap.Bitmap();
 }
 
-int RunChart(const TOptions& options, const TClock& clock) {
-    const TChartRequest request = ChartRequestOf(options, clock);
+int RunChart(const TOptions& Options, const TClock& ReadClock) {
+    const TChartRequest request = ChartRequestOf(Options, ReadClock);
     const QImage picture = DrawChart(request.Inputs);
     if (picture.isNull())
         throw std::bad_alloc();
@@ -239,8 +239,8 @@ struct TChosenCycles {
     QStringList Names;
 };
 
-TChosenCycles ChosenCycles(const TOptions& options) {
-    const std::vector<bool> shown = ParseCycles(options.Cycles.value_or(QStringLiteral("0,1,2")));
+TChosenCycles ChosenCycles(const TOptions& Options) {
+    const std::vector<bool> shown = ParseCycles(Options.Cycles.value_or(QStringLiteral("0,1,2")));
     TChosenCycles cycles;
     for (size_t i = 0; i < shown.size(); ++i) {
         if (!shown[i])
@@ -253,67 +253,67 @@ TChosenCycles ChosenCycles(const TOptions& options) {
     return cycles;
 }
 
-QStringList Translated(const QStringList& keys, const QString& lang) {
+QStringList Translated(const QStringList& Keys, const QString& Language) {
     TLang phrases;
     phrases.Resource = QStringLiteral("rep_lng");
-    phrases.Lang = lang;
+    phrases.Lang = Language;
     QStringList words;
-    for (const QString& key : keys)
+    for (const QString& key : Keys)
         words.append(phrases.Lookup(key));
     return words;
 }
 
-void RefuseChartOptions(const char* mode, const TOptions& options) {
-    RefuseOptions(mode, {{"--period", bool(options.Period)},
-                         {"--size", bool(options.Size)},
-                         {"--bw", options.BlackAndWhite},
-                         {"--combine", options.Combine}});
+void RefuseChartOptions(const char* Mode, const TOptions& Options) {
+    RefuseOptions(Mode, {{"--period", bool(Options.Period)},
+                         {"--size", bool(Options.Size)},
+                         {"--bw", Options.BlackAndWhite},
+                         {"--combine", Options.Combine}});
 }
 
 // The moment on the local clock, for a calendar's time stamp; a moment before 1899 counts
 // its time of day forward from midnight too.
-QDateTime LocalDateTime(TDateTime moment) {
+QDateTime LocalDateTime(TDateTime Moment) {
     int32_t year = 0;
     int32_t month = 0;
     int32_t day = 0;
-    DecodeDayNumber(DayNumberOf(moment), year, month, day);
-    const long seconds = std::lround(std::abs(moment - std::trunc(moment)) * 86400);
+    DecodeDayNumber(DayNumberOf(Moment), year, month, day);
+    const long seconds = std::lround(std::abs(Moment - std::trunc(Moment)) * 86400);
     return QDateTime(QDate(year, month, day), QTime(0, 0).addSecs(int(std::min(seconds, 86399L))),
                      Qt::LocalTime);
 }
 
-QByteArray CriticalOutput(const TCriticalList& list, const QString& format,
-                          const QDateTime& stamp) {
-    if (format == QLatin1String("html"))
-        return CriticalDaysHtml(list).toUtf8();
-    if (format == QLatin1String("json")) {
-        return JsonBytes(CriticalJson(list.Person, list.From, list.Days,
-                                      Translated(list.CycleNames, list.Lang), list.Critical));
+QByteArray CriticalOutput(const TCriticalList& List, const QString& Format,
+                          const QDateTime& Stamp) {
+    if (Format == QLatin1String("html"))
+        return CriticalDaysHtml(List).toUtf8();
+    if (Format == QLatin1String("json")) {
+        return JsonBytes(CriticalJson(List.Person, List.From, List.Days,
+                                      Translated(List.CycleNames, List.Lang), List.Critical));
     }
-    if (format == QLatin1String("ics")) {
-        const TCriticalCalendar calendar{list.Person.Name, list.Person.Birth, list.CycleNames,
-                                         list.Critical,    list.Lang,         stamp};
+    if (Format == QLatin1String("ics")) {
+        const TCriticalCalendar calendar{List.Person.Name, List.Person.Birth, List.CycleNames,
+                                         List.Critical,    List.Lang,         Stamp};
         return CriticalDaysCalendar(calendar);
     }
-    return CriticalDaysText(list).toUtf8();
+    return CriticalDaysText(List).toUtf8();
 }
 
-int RunCritical(const TOptions& options, const TClock& clock) {
-    RefuseChartOptions("--critical", options);
-    RefuseOptions("--critical", {{"--second", bool(options.Second)},
-                                 {"--second-name", bool(options.SecondName)}});
-    const TDateTime now = NowOf(options, clock);
+int RunCritical(const TOptions& Options, const TClock& ReadClock) {
+    RefuseChartOptions("--critical", Options);
+    RefuseOptions("--critical", {{"--second", bool(Options.Second)},
+                                 {"--second-name", bool(Options.SecondName)}});
+    const TDateTime now = NowOf(Options, ReadClock);
     TCriticalList list;
-    list.Person.Name = CheckedName(options.Name, "Orvel");
-    list.Person.Birth = DayNumberOf(options.Birth ? ParseDate(*options.Birth) : now);
-    list.From = DayNumberOf(options.From ? ParseDate(*options.From) : now);
-    list.Days = options.Days ? ParseDays(*options.Days) : 30;
+    list.Person.Name = CheckedName(Options.Name, "Orvel");
+    list.Person.Birth = DayNumberOf(Options.Birth ? ParseDate(*Options.Birth) : now);
+    list.From = DayNumberOf(Options.From ? ParseDate(*Options.From) : now);
+    list.Days = Options.Days ? ParseDays(*Options.Days) : 30;
     const QString format =
-        ParseFormat(options.Format.value_or(QStringLiteral("text")),
+        ParseFormat(Options.Format.value_or(QStringLiteral("text")),
                     {QStringLiteral("text"), QStringLiteral("html"), QStringLiteral("json"),
                      QStringLiteral("ics")});
-    list.Lang = ParseLang(options.Lang.value_or(QStringLiteral("Eng")));
-    const TChosenCycles cycles = ChosenCycles(options);
+    list.Lang = ParseLang(Options.Lang.value_or(QStringLiteral("Eng")));
+    const TChosenCycles cycles = ChosenCycles(Options);
     list.CycleNames = cycles.Names;
     static const DayNumber LastDay = EncodeDayNumber(9999, 12, 31);
     if (int64_t{list.From} + list.Days - 1 > LastDay) {
@@ -321,29 +321,29 @@ int RunCritical(const TOptions& options, const TClock& clock) {
                  .arg(list.Days)
                  .arg(JsonDate(list.From)));
     }
-    if (options.Output)
-        CheckTarget(QStringLiteral("--output"), *options.Output);
+    if (Options.Output)
+        CheckTarget(QStringLiteral("--output"), *Options.Output);
     list.Critical = CriticalDays(list.Person.Birth, cycles.Periods, list.From, list.Days);
-    WriteReport(CriticalOutput(list, format, LocalDateTime(now)), options.Output);
+    WriteReport(CriticalOutput(list, format, LocalDateTime(now)), Options.Output);
     return ExitOk;
 }
 
-int RunCompat(const TOptions& options, const TClock& clock) {
-    RefuseChartOptions("--compat", options);
-    RefuseDaysOptions("--compat", options);
-    if (!options.Second)
+int RunCompat(const TOptions& Options, const TClock& ReadClock) {
+    RefuseChartOptions("--compat", Options);
+    RefuseDaysOptions("--compat", Options);
+    if (!Options.Second)
         Fail(QStringLiteral("option --compat needs --second"));
-    const TDateTime now = NowOf(options, clock);
+    const TDateTime now = NowOf(Options, ReadClock);
     TCompatTable table;
-    table.First.Name = CheckedName(options.Name, "Orvel");
-    table.First.Birth = DayNumberOf(options.Birth ? ParseDate(*options.Birth) : now);
-    table.Second = {CheckedName(options.SecondName, ""), DayNumberOf(ParseDate(*options.Second))};
-    const QString format = ParseFormat(options.Format.value_or(QStringLiteral("text")),
+    table.First.Name = CheckedName(Options.Name, "Orvel");
+    table.First.Birth = DayNumberOf(Options.Birth ? ParseDate(*Options.Birth) : now);
+    table.Second = {CheckedName(Options.SecondName, ""), DayNumberOf(ParseDate(*Options.Second))};
+    const QString format = ParseFormat(Options.Format.value_or(QStringLiteral("text")),
                                        {QStringLiteral("text"), QStringLiteral("json")});
-    table.Lang = ParseLang(options.Lang.value_or(QStringLiteral("Eng")));
-    const TChosenCycles cycles = ChosenCycles(options);
-    if (options.Output)
-        CheckTarget(QStringLiteral("--output"), *options.Output);
+    table.Lang = ParseLang(Options.Lang.value_or(QStringLiteral("Eng")));
+    const TChosenCycles cycles = ChosenCycles(Options);
+    if (Options.Output)
+        CheckTarget(QStringLiteral("--output"), *Options.Output);
 
     for (size_t i = 0; i < cycles.Periods.size(); ++i) {
         const int32_t period = cycles.Periods[i];
@@ -357,18 +357,18 @@ int RunCompat(const TOptions& options, const TClock& clock) {
         for (size_t i = 0; i < named.size(); ++i)
             named[i].Name = words.at(qsizetype(i));
         WriteReport(JsonBytes(CompatJson(table.First, table.Second, named, table.Overall)),
-                    options.Output);
+                    Options.Output);
     } else {
-        WriteReport(CompatText(table).toUtf8(), options.Output);
+        WriteReport(CompatText(table).toUtf8(), Options.Output);
     }
     return ExitOk;
 }
 
 }  // namespace
 
-int RunCommandLine(const QStringList& arguments, const TClock& clock) {
+int RunCommandLine(const QStringList& Arguments, const TClock& ReadClock) {
     try {
-        TOptions options = ParseOptions(arguments);
+        TOptions options = ParseOptions(Arguments);
         if (options.Help) {
             WriteStandardOutput(Usage);
             return ExitOk;
@@ -395,12 +395,12 @@ int RunCommandLine(const QStringList& arguments, const TClock& clock) {
                 "nothing to do: give --report, --chart, --critical or --compat (see --help)"));
         TakeSavedPerson(options);
         if (options.Chart)
-            return RunChart(options, clock);
+            return RunChart(options, ReadClock);
         if (options.Critical)
-            return RunCritical(options, clock);
+            return RunCritical(options, ReadClock);
         if (options.Compat)
-            return RunCompat(options, clock);
-        return RunReport(options, clock);
+            return RunCompat(options, ReadClock);
+        return RunReport(options, ReadClock);
     } catch (const ECommandLine& error) {
         std::fprintf(stderr, "trivane: %s\n", error.what());
         return ExitUsage;

@@ -24,4 +24,4 @@ using TClock = std::function<TDateTime()>;
 // Runs the command line (without the program name) and returns the exit status;
 // output goes to standard output or the named file, messages to standard error, one line
 // each.
-int RunCommandLine(const QStringList& arguments, const TClock& clock = Clock);
+int RunCommandLine(const QStringList& Arguments, const TClock& ReadClock = Clock);

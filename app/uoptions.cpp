@@ -4,11 +4,11 @@
 
 #include <map>
 
-[[noreturn]] void Fail(const QString& message) {
-    throw ECommandLine(message.toStdString());
+[[noreturn]] void Fail(const QString& Message) {
+    throw ECommandLine(Message.toStdString());
 }
 
-TOptions ParseOptions(const QStringList& arguments) {
+TOptions ParseOptions(const QStringList& Arguments) {
     static const std::map<QString, bool TOptions::*> Flags{
         {QStringLiteral("--report"), &TOptions::Report},
         {QStringLiteral("--critical"), &TOptions::Critical},
@@ -40,8 +40,8 @@ TOptions ParseOptions(const QStringList& arguments) {
     };
 
     TOptions options;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        QString option = arguments[i];
+    for (qsizetype i = 0; i < Arguments.size(); ++i) {
+        QString option = Arguments[i];
         std::optional<QString> attached;
         if (const qsizetype equals = option.indexOf(u'='); option.startsWith(u'-') && equals > 0) {
             attached = option.mid(equals + 1);
@@ -66,8 +66,8 @@ TOptions ParseOptions(const QStringList& arguments) {
         options.Given.append(option);
         if (attached) {
             slot = *attached;
-        } else if (i + 1 < arguments.size()) {
-            slot = arguments[++i];
+        } else if (i + 1 < Arguments.size()) {
+            slot = Arguments[++i];
         } else {
             Fail(QStringLiteral("option %1 needs a value").arg(option));
         }
@@ -76,16 +76,16 @@ TOptions ParseOptions(const QStringList& arguments) {
 }
 
 
-void RefuseOptions(const char* mode, const std::vector<std::pair<const char*, bool>>& present) {
-    for (const auto& [option, given] : present) {
+void RefuseOptions(const char* Mode, const std::vector<std::pair<const char*, bool>>& Present) {
+    for (const auto& [option, given] : Present) {
         if (given)
-            Fail(QStringLiteral("option %1 does not go with %2").arg(option, mode));
+            Fail(QStringLiteral("option %1 does not go with %2").arg(option, Mode));
     }
 }
 
-void AllowOnly(const QString& mode, const TOptions& options, const QStringList& allowed) {
-    for (const QString& option : options.Given) {
-        if (option != mode && !allowed.contains(option))
-            Fail(QStringLiteral("option %1 does not go with %2").arg(option, mode));
+void AllowOnly(const QString& Mode, const TOptions& Options, const QStringList& Allowed) {
+    for (const QString& option : Options.Given) {
+        if (option != Mode && !Allowed.contains(option))
+            Fail(QStringLiteral("option %1 does not go with %2").arg(option, Mode));
     }
 }

@@ -43,14 +43,14 @@ struct TOptions {
 };
 
 // Throws ECommandLine with the message.
-[[noreturn]] void Fail(const QString& message);
+[[noreturn]] void Fail(const QString& Message);
 
 // Accepts "--option value" and "--option=value"; every option at most once. Throws
 // ECommandLine for an unknown option, a missing value or an option given twice.
-TOptions ParseOptions(const QStringList& arguments);
+TOptions ParseOptions(const QStringList& Arguments);
 
 // Refuses each option that is given, as one that does not go with the mode.
-void RefuseOptions(const char* mode, const std::vector<std::pair<const char*, bool>>& present);
+void RefuseOptions(const char* Mode, const std::vector<std::pair<const char*, bool>>& Present);
 
 // Refuses every option given but the mode's own and Allowed.
-void AllowOnly(const QString& mode, const TOptions& options, const QStringList& allowed);
+void AllowOnly(const QString& Mode, const TOptions& Options, const QStringList& Allowed);

@@ -8,99 +8,99 @@
 
 namespace {
 
-[[noreturn]] void Fail(const QString& message) {
-    throw ECommandLine(message.toStdString());
+[[noreturn]] void Fail(const QString& Message) {
+    throw ECommandLine(Message.toStdString());
 }
 
 // A pattern that must match the whole text: a plain '$' also matches before a final line
 // feed, so "2000-01-01\n" would pass for a date.
-QRegularExpression WholeText(const QString& pattern) {
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+QRegularExpression WholeText(const QString& Pattern) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(Pattern));
 }
 
 // The date of "YYYY-MM-DD" (the captures 1..3 of a match) as a day number, with a
 // message that says what is wrong with it.
-DayNumber CheckedDayNumber(const QString& text, const QRegularExpressionMatch& match) {
-    const int year = match.captured(1).toInt();
-    const int month = match.captured(2).toInt();
-    const int day = match.captured(3).toInt();
+DayNumber CheckedDayNumber(const QString& Text, const QRegularExpressionMatch& Match) {
+    const int year = Match.captured(1).toInt();
+    const int month = Match.captured(2).toInt();
+    const int day = Match.captured(3).toInt();
     if (year < 1)
-        Fail(QStringLiteral("year of %1 is outside 1..9999").arg(Quoted(text)));
+        Fail(QStringLiteral("year of %1 is outside 1..9999").arg(Quoted(Text)));
     if (month < 1 || month > 12)
-        Fail(QStringLiteral("month of %1 is outside 1..12").arg(Quoted(text)));
+        Fail(QStringLiteral("month of %1 is outside 1..12").arg(Quoted(Text)));
     try {
         return EncodeDayNumber(year, month, day);
     } catch (const EConvertError&) {
-        Fail(QStringLiteral("the date %1 does not exist").arg(Quoted(text)));
+        Fail(QStringLiteral("the date %1 does not exist").arg(Quoted(Text)));
     }
 }
 
-TDateTime MomentOf(DayNumber day, int hour, int minute, int second) {
+TDateTime MomentOf(DayNumber Day, int Hour, int Minute, int Second) {
     int32_t year = 0;
     int32_t month = 0;
     int32_t dayOfMonth = 0;
-    DecodeDayNumber(day, year, month, dayOfMonth);
-    return EncodeDateTime(year, month, dayOfMonth, hour, minute, second);
+    DecodeDayNumber(Day, year, month, dayOfMonth);
+    return EncodeDateTime(year, month, dayOfMonth, Hour, Minute, Second);
 }
 
 }  // namespace
 
-TDateTime ParseDate(const QString& text) {
+TDateTime ParseDate(const QString& Text) {
     static const QRegularExpression Date =
         WholeText(QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})"));
-    const QRegularExpressionMatch match = Date.match(text);
+    const QRegularExpressionMatch match = Date.match(Text);
     if (!match.hasMatch())
-        Fail(QStringLiteral("%1 is not a date of the form YYYY-MM-DD").arg(Quoted(text)));
-    return MomentOf(CheckedDayNumber(text, match), 0, 0, 0);
+        Fail(QStringLiteral("%1 is not a date of the form YYYY-MM-DD").arg(Quoted(Text)));
+    return MomentOf(CheckedDayNumber(Text, match), 0, 0, 0);
 }
 
-TDateTime ParseMoment(const QString& text) {
+TDateTime ParseMoment(const QString& Text) {
     static const QRegularExpression Moment = WholeText(
         QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?"));
-    const QRegularExpressionMatch match = Moment.match(text);
+    const QRegularExpressionMatch match = Moment.match(Text);
     if (!match.hasMatch()) {
         Fail(QStringLiteral("%1 is not a moment of the form YYYY-MM-DDTHH:MM[:SS]")
-                 .arg(Quoted(text)));
+                 .arg(Quoted(Text)));
     }
-    const DayNumber day = CheckedDayNumber(text, match);
+    const DayNumber day = CheckedDayNumber(Text, match);
     const int hour = match.captured(4).toInt();
     const int minute = match.captured(5).toInt();
     const int second = match.captured(6).toInt();
     if (hour > 23 || minute > 59 || second > 59) {
-        Fail(QStringLiteral("the time of %1 does not exist").arg(Quoted(text)));
+        Fail(QStringLiteral("the time of %1 does not exist").arg(Quoted(Text)));
     }
     return MomentOf(day, hour, minute, second);
 }
 
-int32_t ParsePeriod(const QString& text) {
+int32_t ParsePeriod(const QString& Text) {
     static const QRegularExpression Digits = WholeText(QStringLiteral("[0-9]{1,9}"));
-    const int32_t period = Digits.match(text).hasMatch() ? text.toInt() : -1;
+    const int32_t period = Digits.match(Text).hasMatch() ? Text.toInt() : -1;
     if (period < 10 || period > 365 || period % 5 != 0)
-        Fail(QStringLiteral("period %1 is not one of 10, 15, ..., 365 days").arg(Quoted(text)));
+        Fail(QStringLiteral("period %1 is not one of 10, 15, ..., 365 days").arg(Quoted(Text)));
     return period;
 }
 
-QSize ParseSize(const QString& text) {
+QSize ParseSize(const QString& Text) {
     static const QRegularExpression Size = WholeText(QStringLiteral("([0-9]{1,9})x([0-9]{1,9})"));
-    const QRegularExpressionMatch match = Size.match(text);
+    const QRegularExpressionMatch match = Size.match(Text);
     if (!match.hasMatch())
-        Fail(QStringLiteral("%1 is not a size of the form WIDTHxHEIGHT").arg(Quoted(text)));
+        Fail(QStringLiteral("%1 is not a size of the form WIDTHxHEIGHT").arg(Quoted(Text)));
     const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
     const auto outside = [](int side) { return side < MinChartSide || side > MaxChartSide; };
     if (outside(size.width()) || outside(size.height())) {
         Fail(QStringLiteral("size %1 is outside %2..%3 each way")
-                 .arg(Quoted(text))
+                 .arg(Quoted(Text))
                  .arg(MinChartSide)
                  .arg(MaxChartSide));
     }
     return size;
 }
 
-std::vector<bool> ParseCycles(const QString& text) {
+std::vector<bool> ParseCycles(const QString& Text) {
     std::vector<bool> shown(DefaultCycles.size(), false);
-    if (text.trimmed().isEmpty())
+    if (Text.trimmed().isEmpty())
         return shown;
-    for (const QString& item : text.split(u',')) {
+    for (const QString& item : Text.split(u',')) {
         const QString cycle = item.trimmed();
         bool isNumber = false;
         const int index = cycle.toInt(&isNumber);
@@ -120,35 +120,35 @@ std::vector<bool> ParseCycles(const QString& text) {
     return shown;
 }
 
-QString ParseName(const QString& text) {
-    if (CharacterCount(text) > PersonNameCapacity)
+QString ParseName(const QString& Text) {
+    if (CharacterCount(Text) > PersonNameCapacity)
         Fail(QStringLiteral("the name is longer than %1 characters").arg(PersonNameCapacity));
-    return text;
+    return Text;
 }
 
-int32_t ParseDays(const QString& text) {
+int32_t ParseDays(const QString& Text) {
     static const QRegularExpression Digits = WholeText(QStringLiteral("[0-9]{1,9}"));
-    const int32_t days = Digits.match(text).hasMatch() ? text.toInt() : -1;
+    const int32_t days = Digits.match(Text).hasMatch() ? Text.toInt() : -1;
     if (days < 1 || days > MaxCriticalDays)
-        Fail(QStringLiteral("%1 is not a number of days in 1..%2").arg(Quoted(text)).arg(MaxCriticalDays));
+        Fail(QStringLiteral("%1 is not a number of days in 1..%2").arg(Quoted(Text)).arg(MaxCriticalDays));
     return days;
 }
 
-QString ParseFormat(const QString& text, const QStringList& Allowed) {
+QString ParseFormat(const QString& Text, const QStringList& Allowed) {
     for (const QString& format : Allowed) {
-        if (text.compare(format, Qt::CaseInsensitive) == 0)
+        if (Text.compare(format, Qt::CaseInsensitive) == 0)
             return format;
     }
     Fail(QStringLiteral("format %1 is not one of %2")
-             .arg(Quoted(text), Allowed.join(QStringLiteral(", "))));
+             .arg(Quoted(Text), Allowed.join(QStringLiteral(", "))));
 }
 
-QString ParseLang(const QString& text) {
+QString ParseLang(const QString& Text) {
     static const QStringList Langs{QStringLiteral("Eng"), QStringLiteral("Deu"),
                                    QStringLiteral("Spa"), QStringLiteral("Por")};
     for (const QString& lang : Langs) {
-        if (text.compare(lang, Qt::CaseInsensitive) == 0)
+        if (Text.compare(lang, Qt::CaseInsensitive) == 0)
             return lang;
     }
-    Fail(QStringLiteral("language %1 is not one of Eng, Deu, Spa, Por").arg(Quoted(text)));
+    Fail(QStringLiteral("language %1 is not one of Eng, Deu, Spa, Por").arg(Quoted(Text)));
 }

@@ -22,37 +22,37 @@ public:
 
 // "YYYY-MM-DD" to midnight of that day; throws ECommandLine for anything else, a
 // date that does not exist or a year outside 1..9999.
-TDateTime ParseDate(const QString& text);
+TDateTime ParseDate(const QString& Text);
 // "YYYY-MM-DDTHH:MM" or "YYYY-MM-DDTHH:MM:SS"; throws ECommandLine like ParseDate.
-TDateTime ParseMoment(const QString& text);
+TDateTime ParseMoment(const QString& Text);
 
 // "10" .. "365" in steps of 5 days; throws ECommandLine otherwise.
-int32_t ParsePeriod(const QString& text);
+int32_t ParsePeriod(const QString& Text);
 
 // Pixels each way of a chart picture.
 inline constexpr int MinChartSide = 50;
 inline constexpr int MaxChartSide = 8192;
 // "WIDTHxHEIGHT", each within MinChartSide..MaxChartSide; throws ECommandLine otherwise.
-QSize ParseSize(const QString& text);
+QSize ParseSize(const QString& Text);
 
 // Comma-separated catalogue numbers (0..6) or cycle names in any letter case, to the
 // shown flag of each default cycle; an empty text shows none. Throws ECommandLine for an
 // unknown cycle.
-std::vector<bool> ParseCycles(const QString& text);
+std::vector<bool> ParseCycles(const QString& Text);
 
 // A person's name as given; throws ECommandLine when it has more characters, counted as
 // a reader counts them, than a name may hold.
-QString ParseName(const QString& text);
+QString ParseName(const QString& Text);
 
 // Days of a critical-day list.
 inline constexpr int32_t MaxCriticalDays = 3660;
 // "1" .. "3660"; throws ECommandLine otherwise.
-int32_t ParseDays(const QString& text);
+int32_t ParseDays(const QString& Text);
 
 // One of Allowed, in any letter case, to its spelling in Allowed; throws ECommandLine
 // naming the allowed ones otherwise.
-QString ParseFormat(const QString& text, const QStringList& Allowed);
+QString ParseFormat(const QString& Text, const QStringList& Allowed);
 
 // "Eng", "Deu", "Spa" or "Por" in any letter case, to that spelling; throws ECommandLine
 // otherwise.
-QString ParseLang(const QString& text);
+QString ParseLang(const QString& Text);

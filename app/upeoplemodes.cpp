@@ -18,14 +18,14 @@ void SayDamage(const TSettings& Settings) {
 }
 
 // A name to save or remove: given, not empty, and no longer than the window's field holds.
-QString SavedName(const TOptions& options, const char* mode) {
-    if (!options.Name)
-        Fail(QStringLiteral("option %1 needs --name").arg(QLatin1String(mode)));
-    if (options.Name->trimmed().isEmpty())
+QString SavedName(const TOptions& Options, const char* Mode) {
+    if (!Options.Name)
+        Fail(QStringLiteral("option %1 needs --name").arg(QLatin1String(Mode)));
+    if (Options.Name->trimmed().isEmpty())
         Fail(QStringLiteral("option --name needs a name that is not empty"));
-    if (CharacterCount(*options.Name) > SavedNameMaxLength)
+    if (CharacterCount(*Options.Name) > SavedNameMaxLength)
         Fail(QStringLiteral("the name is longer than %1 characters").arg(SavedNameMaxLength));
-    return *options.Name;
+    return *Options.Name;
 }
 
 void Write(const QByteArray& Text) {
@@ -37,9 +37,9 @@ void Write(const QByteArray& Text) {
 
 }  // namespace
 
-int RunPeople(const TOptions& options) {
-    AllowOnly(QStringLiteral("--people"), options, {QStringLiteral("--format")});
-    const QString format = ParseFormat(options.Format.value_or(QStringLiteral("text")),
+int RunPeople(const TOptions& Options) {
+    AllowOnly(QStringLiteral("--people"), Options, {QStringLiteral("--format")});
+    const QString format = ParseFormat(Options.Format.value_or(QStringLiteral("text")),
                                        {QStringLiteral("text"), QStringLiteral("json")});
     TSettings settings;
     SayDamage(settings);
@@ -57,22 +57,22 @@ int RunPeople(const TOptions& options) {
     return ExitOk;
 }
 
-int RunAddPerson(const TOptions& options) {
-    AllowOnly(QStringLiteral("--add-person"), options,
+int RunAddPerson(const TOptions& Options) {
+    AllowOnly(QStringLiteral("--add-person"), Options,
               {QStringLiteral("--name"), QStringLiteral("--birth")});
-    const QString name = SavedName(options, "--add-person");
-    if (!options.Birth)
+    const QString name = SavedName(Options, "--add-person");
+    if (!Options.Birth)
         Fail(QStringLiteral("option --add-person needs --birth"));
-    const DayNumber birth = DayNumberOf(ParseDate(*options.Birth));
+    const DayNumber birth = DayNumberOf(ParseDate(*Options.Birth));
     TSettings settings;
     SayDamage(settings);
     settings.SavePerson({name, birth});
     return ExitOk;
 }
 
-int RunRemovePerson(const TOptions& options) {
-    AllowOnly(QStringLiteral("--remove-person"), options, {QStringLiteral("--name")});
-    const QString name = SavedName(options, "--remove-person");
+int RunRemovePerson(const TOptions& Options) {
+    AllowOnly(QStringLiteral("--remove-person"), Options, {QStringLiteral("--name")});
+    const QString name = SavedName(Options, "--remove-person");
     TSettings settings;
     SayDamage(settings);
     if (!settings.RemovePerson(name))
@@ -80,15 +80,15 @@ int RunRemovePerson(const TOptions& options) {
     return ExitOk;
 }
 
-void TakeSavedPerson(TOptions& options) {
-    if (!options.Person)
+void TakeSavedPerson(TOptions& Options) {
+    if (!Options.Person)
         return;
-    RefuseOptions("--person", {{"--name", bool(options.Name)}, {"--birth", bool(options.Birth)}});
+    RefuseOptions("--person", {{"--name", bool(Options.Name)}, {"--birth", bool(Options.Birth)}});
     TSettings settings;
     SayDamage(settings);
-    const std::optional<TPerson> person = settings.FindPerson(*options.Person);
+    const std::optional<TPerson> person = settings.FindPerson(*Options.Person);
     if (!person)
-        Fail(QStringLiteral("no saved person is called %1").arg(Quoted(*options.Person)));
-    options.Name = person->Name;
-    options.Birth = JsonDate(person->Birth);
+        Fail(QStringLiteral("no saved person is called %1").arg(Quoted(*Options.Person)));
+    Options.Name = person->Name;
+    Options.Birth = JsonDate(person->Birth);
 }

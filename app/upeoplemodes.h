@@ -7,13 +7,13 @@
 
 // `--people [--format text|json]`: one person a line (the birth date, a tab, the name), or
 // the people as JSON.
-int RunPeople(const TOptions& options);
+int RunPeople(const TOptions& Options);
 // `--add-person --name TEXT --birth YYYY-MM-DD`: saves the person, replacing one of the
 // same name.
-int RunAddPerson(const TOptions& options);
+int RunAddPerson(const TOptions& Options);
 // `--remove-person --name TEXT`: removes a saved person; an unknown one is bad input.
-int RunRemovePerson(const TOptions& options);
+int RunRemovePerson(const TOptions& Options);
 
 // With --person NAME, fills the name and the birth date from the saved person of that name;
 // throws ECommandLine for an unknown person or a --name or --birth given beside it.
-void TakeSavedPerson(TOptions& options);
+void TakeSavedPerson(TOptions& Options);

@@ -207,7 +207,7 @@ QString TKanal::Column(const QString& Line, int N) {
 
 TLang::TLang(QObject* Owner) : QObject(Owner) {}
 
-QString TLang::Lookup(const QString& key) {
+QString TLang::Lookup(const QString& Key) {
     if (!Lines) {
         Load();
     }
@@ -215,19 +215,19 @@ QString TLang::Lookup(const QString& key) {
         Section = ExtractSection(QStringLiteral("Translate"), *Lines);
     }
     if (Lang.isEmpty()) {
-        return key;
+        return Key;
     }
 
-    const QString keyLine = u'$' + key + u'$';
+    const QString keyLine = u'$' + Key + u'$';
     const QStringList& section = *Section;
     const auto entry = std::find_if(section.begin(), section.end(), [&](const QString& line) {
         return line.compare(keyLine, Qt::CaseInsensitive) == 0;
     });
     if (entry == section.end()) {
-        return key;
+        return Key;
     }
 
-    QString result = key;
+    QString result = Key;
     for (auto it = entry + 1; it != section.end() && !it->startsWith(u'$'); ++it) {
         if (FirstField(*it) == Lang) {
             // The code and the one character that separates it from the text.
