@@ -11,6 +11,7 @@
 #include "report/ujson.h"
 #include "report/ureport.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QImage>
@@ -224,8 +225,13 @@ int RunChart(const TOptions& Options, const TClock& ReadClock) {
     // Qt maps quality 50 to zlib level 4, which saves a chart in little more than half the
     // time of the default level for a slightly larger file; the pixels are the same.
     constexpr int PngQuality = 50;
-    SaveFileWhole(request.Path,
-                  [&picture](QIODevice& file) { return picture.save(&file, "PNG", PngQuality); });
+    // Encoded in memory first: libpng reports a failed write on standard error by itself,
+    // and a full disk deserves one line of ours only.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG", PngQuality))
+        throw std::bad_alloc();
+    SaveFileWhole(request.Path, png);
     return ExitOk;
 }
 
