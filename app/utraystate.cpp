@@ -30,7 +30,7 @@ QString NotificationOf(const QString& Name, const QStringList& Critical, int32_t
     QString KindWords = Phrases.Lookup(CriticalKindKey(Kind));
     KindWords[0] = KindWords[0].toLower();
     return QStringLiteral("%1: %2 %3 critical today — a %4")
-        .arg(Name, Listed(Critical),
+        .arg(DirectionIsolated(Name), Listed(Critical),
              Critical.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"), KindWords);
 }
 

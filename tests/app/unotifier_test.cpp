@@ -1,6 +1,7 @@
 // Runs on a private session bus (dbus-run-session), where the test itself owns the
 // freedesktop notification service and counts the notifications it receives.
 
+#include "app/unotifier.h"
 #include "app/ubmonitor.h"
 #include "app/usettings.h"
 
@@ -23,8 +24,10 @@ class TNotificationService : public QObject {
 
 public:
     QStringList Bodies;
+    QStringList Capabilities;
 
 public slots:
+    QStringList GetCapabilities() { return Capabilities; }
     uint Notify(const QString&, uint, const QString&, const QString&, const QString& Body,
                 const QStringList&, const QVariantMap&, int) {
         Bodies.append(Body);
@@ -59,8 +62,9 @@ TEST(Notifications, OneNotificationOnACriticalDayThroughTheSessionBus) {
     TDateTime Now = EncodeDateTime(1990, 5, 17, 9);
     auto Window = std::make_unique<TTestMonitor>(&Now);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Service.Bodies.isEmpty(); }, 5000));
-    EXPECT_EQ(Service.Bodies, QStringList({"Ann: Physical, Sensitivity and Intellectual are "
-                                           "critical today — a triple critical day"}));
+    EXPECT_EQ(Service.Bodies,
+              QStringList({"\u2068Ann\u2069: Physical, Sensitivity and Intellectual are "
+                           "critical today — a triple critical day"}));
 
     // Started again on the same day: nothing more.
     Window = std::make_unique<TTestMonitor>(&Now);
@@ -71,7 +75,8 @@ TEST(Notifications, OneNotificationOnACriticalDayThroughTheSessionBus) {
     Now += 11;
     Window->ShowWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Service.Bodies.size() == 2; }, 5000));
-    EXPECT_EQ(Service.Bodies.back(), "Ann: Physical is critical today — a critical day");
+    EXPECT_EQ(Service.Bodies.back(),
+              "\u2068Ann\u2069: Physical is critical today — a critical day");
     Window->hide();
 
     // Switched off in the tray menu, a critical day passes in silence.
@@ -83,6 +88,24 @@ TEST(Notifications, OneNotificationOnACriticalDayThroughTheSessionBus) {
     QTest::qWait(200);
     EXPECT_EQ(Service.Bodies.size(), 2);
     qunsetenv("XDG_CONFIG_HOME");
+}
+
+// A service that shows markup gets the body escaped, so a name is never read as markup.
+TEST(Notifications, BodyIsEscapedForAServiceThatShowsMarkup) {
+    QDBusConnection Bus = QDBusConnection::sessionBus();
+    ASSERT_TRUE(Bus.isConnected()) << "run this test under dbus-run-session";
+    TNotificationService Service;
+    ASSERT_TRUE(Bus.registerObject("/org/freedesktop/Notifications", &Service,
+                                   QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(Bus.registerService("org.freedesktop.Notifications"));
+    const QString Body = QStringLiteral("<b>Bea</b> & co: Physical is critical today");
+    ASSERT_TRUE(SendNotification(QStringLiteral("Trivane"), Body, nullptr));
+    Service.Capabilities = {QStringLiteral("body"), QStringLiteral("body-markup")};
+    ASSERT_TRUE(SendNotification(QStringLiteral("Trivane"), Body, nullptr));
+    EXPECT_EQ(Service.Bodies,
+              QStringList({Body, "&lt;b&gt;Bea&lt;/b&gt; &amp; co: Physical is critical today"}));
+    Bus.unregisterService("org.freedesktop.Notifications");
+    Bus.unregisterObject("/org/freedesktop/Notifications");
 }
 
 }  // namespace
