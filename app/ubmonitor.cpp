@@ -240,13 +240,9 @@ void TBMonitor::StartWithToday() {
         RecomputeChart();
     FillCycleList();
     if (today) {
-        int32_t year = 0;
-        int32_t month = 0;
-        int32_t day = 0;
-        DecodeDayNumber(*today, year, month, day);
         {
             const QSignalBlocker blocker(DateBorn);
-            DateBorn->setDate(QDate(year, month, day));
+            DateBorn->setDate(CalendarDate(*today));
         }
         // The date edit's first date counts as a change, like any other.
         DateBornChange();

@@ -49,14 +49,6 @@ QLabel* CentredStaticText(const QString& Caption, int Width, QWidget* Parent) {
     return label;
 }
 
-QDate DateOfDay(DayNumber Day) {
-    int32_t year = 0;
-    int32_t month = 0;
-    int32_t day = 0;
-    DecodeDayNumber(Day, year, month, day);
-    return QDate(year, month, day);
-}
-
 // The shown flags as "1110000", which the file keeps readable.
 QString FlagsText(const std::vector<bool>& Flags) {
     QString text;
@@ -172,7 +164,7 @@ void TBMonitor::FillPersonPicker() {
     const QString typed = Name->text();
     FPersonPicker->clear();
     for (const TPerson& person : people)
-        FPersonPicker->addItem(person.Name, QDate(DateOfDay(person.Birth)));
+        FPersonPicker->addItem(person.Name, QDate(CalendarDate(person.Birth)));
     FPersonPicker->setCurrentIndex(FPersonPicker->findText(typed, Qt::MatchExactly));
     Name->setText(typed);
 }
@@ -305,7 +297,7 @@ void TBMonitor::NotifyCriticalDay() {
     const std::optional<DayNumber> today = FHavePeople ? Today() : std::nullopt;
     if (!today || !FSettings->Value(NotifyKey, true).toBool())
         return;
-    const QString day = DateOfDay(*today).toString(Qt::ISODate);
+    const QString day = CalendarDate(*today).toString(Qt::ISODate);
     if (FSettings->Value(NotifiedDayKey).toString() == day)
         return;
     try {

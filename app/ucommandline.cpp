@@ -279,12 +279,8 @@ void RefuseChartOptions(const char* Mode, const TOptions& Options) {
 // The moment on the local clock, for a calendar's time stamp; a moment before 1899 counts
 // its time of day forward from midnight too.
 QDateTime LocalDateTime(TDateTime Moment) {
-    int32_t year = 0;
-    int32_t month = 0;
-    int32_t day = 0;
-    DecodeDayNumber(DayNumberOf(Moment), year, month, day);
     const long seconds = std::lround(std::abs(Moment - std::trunc(Moment)) * 86400);
-    return QDateTime(QDate(year, month, day), QTime(0, 0).addSecs(int(std::min(seconds, 86399L))),
+    return QDateTime(CalendarDate(DayNumberOf(Moment)), QTime(0, 0).addSecs(int(std::min(seconds, 86399L))),
                      Qt::LocalTime);
 }
 
@@ -325,7 +321,7 @@ int RunCritical(const TOptions& Options, const TClock& ReadClock) {
     if (int64_t{list.From} + list.Days - 1 > LastDay) {
         Fail(QStringLiteral("the %1 days from %2 run past 9999-12-31")
                  .arg(list.Days)
-                 .arg(JsonDate(list.From)));
+                 .arg(IsoDate(list.From)));
     }
     if (Options.Output)
         CheckTarget(QStringLiteral("--output"), *Options.Output);

@@ -51,7 +51,7 @@ int RunPeople(const TOptions& Options) {
     QString text;
     for (const TPerson& person : people) {
         // A line break in a name would split its line in two.
-        text += JsonDate(person.Birth) + u'\t' + QString(person.Name).replace(u'\n', u' ').replace(u'\r', u' ') + u'\n';
+        text += IsoDate(person.Birth) + u'\t' + QString(person.Name).replace(u'\n', u' ').replace(u'\r', u' ') + u'\n';
     }
     Write(text.toUtf8());
     return ExitOk;
@@ -90,5 +90,5 @@ void TakeSavedPerson(TOptions& Options) {
     if (!person)
         Fail(QStringLiteral("no saved person is called %1").arg(Quoted(*Options.Person)));
     Options.Name = person->Name;
-    Options.Birth = JsonDate(person->Birth);
+    Options.Birth = IsoDate(person->Birth);
 }

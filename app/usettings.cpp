@@ -48,14 +48,6 @@ std::optional<DayNumber> BirthOfText(const QString& Text) {
     return EncodeDayNumber(Date.year(), Date.month(), Date.day());
 }
 
-QString BirthText(DayNumber Birth) {
-    int32_t Year = 0;
-    int32_t Month = 0;
-    int32_t Day = 0;
-    DecodeDayNumber(Birth, Year, Month, Day);
-    return QDate(Year, Month, Day).toString(Qt::ISODate).rightJustified(10, u'0');
-}
-
 QString CannotWrite(const QString& Path) {
     return QStringLiteral("cannot write the settings file %1; it is as it was").arg(Quoted(Path));
 }
@@ -191,7 +183,7 @@ void TSettings::SavePerson(const TPerson& Person) {
     MakeFile();
     Change([&Person](QSettings& Store) {
         Store.setValue(VersionKey, 1);
-        Store.setValue(PeopleGroup + u'/' + PersonKey(Person.Name), BirthText(Person.Birth));
+        Store.setValue(PeopleGroup + u'/' + PersonKey(Person.Name), IsoDate(Person.Birth));
     });
 }
 

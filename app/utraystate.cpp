@@ -46,11 +46,7 @@ TTrayState TrayStateOf(const TPerson& Person, const std::vector<bool>& Shown, Da
     Request.Today = Today - DayNumberOffset;
 
     const QString Name = LeftCharacters(Person.Name, SavedNameMaxLength);
-    int32_t Year = 0;
-    int32_t Month = 0;
-    int32_t Day = 0;
-    DecodeDayNumber(Today, Year, Month, Day);
-    QString ToolTip = DirectionIsolated(Name) + QStringLiteral(" — ") + DateString(Year, Month, Day);
+    QString ToolTip = DirectionIsolated(Name) + QStringLiteral(" — ") + DayString(Today);
 
     TTrayState State;
     std::vector<int32_t> Periods;

@@ -12,11 +12,7 @@ std::vector<bool> TChartInputs::CyclesShownAtStart() {
 }
 
 QString ChartTitle(const TPerson& Person) {
-    int32_t year = 0;
-    int32_t month = 0;
-    int32_t day = 0;
-    DecodeDayNumber(Person.Birth, year, month, day);
-    const QString date = DateString(year, month, day);
+    const QString date = DayString(Person.Birth);
     return Person.Name.isEmpty()
                ? date
                : QStringLiteral("%1 - %2").arg(DirectionIsolated(Person.Name), date);

@@ -107,3 +107,21 @@ TDateTime Clock() {
     return EncodeDateTime(date.year(), date.month(), date.day(), time.hour(), time.minute(),
                           time.second());
 }
+
+QDate CalendarDate(DayNumber Day) {
+    int32_t year = 0;
+    int32_t month = 0;
+    int32_t day = 0;
+    DecodeDayNumber(Day, year, month, day);
+    return QDate(year, month, day);
+}
+
+QString DayString(DayNumber Day) {
+    const QDate date = CalendarDate(Day);
+    return DateString(date.year(), date.month(), date.day());
+}
+
+QString IsoDate(DayNumber Day) {
+    const QDate date = CalendarDate(Day);
+    return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
+}

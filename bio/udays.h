@@ -4,6 +4,7 @@
 
 #include "plot/uerrors.h"
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -46,6 +47,12 @@ TDateTime Clock();
 QString ShortDateFormat();
 // The date in the user's short date format, always with a four-digit year.
 QString DateString(int32_t Year, int32_t Month, int32_t Day);
+// The calendar date of a day number; every day number names one.
+QDate CalendarDate(DayNumber Day);
+// DateString of a day number.
+QString DayString(DayNumber Day);
+// "YYYY-MM-DD", the year always of four digits.
+QString IsoDate(DayNumber Day);
 // "Jan" .. "Dec"; not translated.
 QString MonthAbbrev(int32_t Month);
 

@@ -25,20 +25,12 @@ private:
     TLang FLang;
 };
 
-QString DateText(DayNumber Day) {
-    int32_t year = 0;
-    int32_t month = 0;
-    int32_t day = 0;
-    DecodeDayNumber(Day, year, month, day);
-    return DateString(year, month, day);
-}
-
 // "name, birth date", or the birth date alone for a person without a name; a name's line
 // breaks become blanks, so that it stays on its line.
 QString PersonText(const TPerson& Person) {
     const QString name = ExportText(Person.Name).replace(u'\n', u' ');
-    return name.isEmpty() ? DateText(Person.Birth)
-                          : DirectionIsolated(name) + QStringLiteral(", ") + DateText(Person.Birth);
+    return name.isEmpty() ? DayString(Person.Birth)
+                          : DirectionIsolated(name) + QStringLiteral(", ") + DayString(Person.Birth);
 }
 
 QString Padded(const QString& Text, qsizetype Width) {
@@ -64,8 +56,8 @@ QString DayText(TPhrases& Phrases, const TCriticalList& List, const TCriticalDay
 // "Between 01/03/2024 and 30/03/2024".
 QString SpanText(TPhrases& Phrases, const TCriticalList& List) {
     const DayNumber last = List.From + std::max(List.Days, 1) - 1;
-    return Phrases(QStringLiteral("Between")) + u' ' + DateText(List.From) + u' ' +
-           Phrases(QStringLiteral("and")) + u' ' + DateText(last);
+    return Phrases(QStringLiteral("Between")) + u' ' + DayString(List.From) + u' ' +
+           Phrases(QStringLiteral("and")) + u' ' + DayString(last);
 }
 
 QString HtmlLangCode(const QString& Lang) {
@@ -86,9 +78,9 @@ QString CriticalDaysText(const TCriticalList& List) {
                    PersonText(List.Person) + u'\n' + SpanText(phrases, List) + u'\n';
     qsizetype width = 0;
     for (const TCriticalDay& day : List.Critical)
-        width = std::max(width, CharacterCount(DateText(day.Day)));
+        width = std::max(width, CharacterCount(DayString(day.Day)));
     for (const TCriticalDay& day : List.Critical) {
-        text += Padded(DateText(day.Day), width) + QStringLiteral("  ") +
+        text += Padded(DayString(day.Day), width) + QStringLiteral("  ") +
                 DayText(phrases, List, day) + u'\n';
     }
     if (List.Critical.empty())
@@ -102,7 +94,7 @@ QString CriticalDaysHtml(const TCriticalList& List) {
     QString rows;
     for (const TCriticalDay& day : List.Critical) {
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
-                    .arg(HtmlEscaped(DateText(day.Day)), HtmlEscaped(DayText(phrases, List, day)));
+                    .arg(HtmlEscaped(DayString(day.Day)), HtmlEscaped(DayText(phrases, List, day)));
     }
     if (List.Critical.empty()) {
         rows += QStringLiteral("<tr><td colspan=\"2\">%1</td></tr>\n")

@@ -135,7 +135,7 @@ QByteArray FoldedLine(const QByteArray& Line) {
 }
 
 QString EventUid(const QString& PersonName, DayNumber Birth, DayNumber Day, int32_t Kind) {
-    const QByteArray person = (ExportText(PersonName) + u'\n' + JsonDate(Birth)).toUtf8();
+    const QByteArray person = (ExportText(PersonName) + u'\n' + IsoDate(Birth)).toUtf8();
     const QByteArray digest =
         QCryptographicHash::hash(person, QCryptographicHash::Sha256).toHex().left(20);
     return QStringLiteral("%1-%2-%3@trivane")

@@ -6,14 +6,6 @@
 
 #include <QJsonDocument>
 
-QString JsonDate(DayNumber Day) {
-    int32_t year = 0;
-    int32_t month = 0;
-    int32_t day = 0;
-    DecodeDayNumber(Day, year, month, day);
-    return QString::asprintf("%04d-%02d-%02d", year, month, day);
-}
-
 // Line breaks are made one LF first, so that the CR of a CR LF is not taken for a forbidden
 // control character.
 QString ExportText(const QString& Text) {
@@ -25,7 +17,7 @@ QString ExportText(const QString& Text) {
 
 QJsonObject PersonJson(const TPerson& Person) {
     return {{QStringLiteral("name"), ExportText(Person.Name)},
-            {QStringLiteral("birth"), JsonDate(Person.Birth)}};
+            {QStringLiteral("birth"), IsoDate(Person.Birth)}};
 }
 
 QJsonObject CriticalJson(const TPerson& Person, DayNumber From, int32_t Days,
@@ -38,13 +30,13 @@ QJsonObject CriticalJson(const TPerson& Person, DayNumber From, int32_t Days,
                 throw EListError(cycle);
             cycles.append(ExportText(CycleNames.at(cycle)));
         }
-        days.append(QJsonObject{{QStringLiteral("date"), JsonDate(day.Day)},
+        days.append(QJsonObject{{QStringLiteral("date"), IsoDate(day.Day)},
                                 {QStringLiteral("kind"), day.Kind()},
                                 {QStringLiteral("cycles"), cycles}});
     }
     return {{QStringLiteral("person"), ExportText(Person.Name)},
-            {QStringLiteral("birth"), JsonDate(Person.Birth)},
-            {QStringLiteral("from"), JsonDate(From)},
+            {QStringLiteral("birth"), IsoDate(Person.Birth)},
+            {QStringLiteral("from"), IsoDate(From)},
             {QStringLiteral("days"), Days},
             {QStringLiteral("critical"), days}};
 }
@@ -77,8 +69,8 @@ QJsonObject ReportJson(const TPerson& Person, DayNumber Date,
                                   {QStringLiteral("advice"), ExportText(cycle.Advice)}});
     }
     return {{QStringLiteral("person"), ExportText(Person.Name)},
-            {QStringLiteral("birth"), JsonDate(Person.Birth)},
-            {QStringLiteral("date"), JsonDate(Date)},
+            {QStringLiteral("birth"), IsoDate(Person.Birth)},
+            {QStringLiteral("date"), IsoDate(Date)},
             {QStringLiteral("cycles"), cycles}};
 }
 

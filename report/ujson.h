@@ -16,8 +16,6 @@
 #include <optional>
 #include <vector>
 
-// The date of a day number, YYYY-MM-DD with a four-digit year.
-QString JsonDate(DayNumber Day);
 
 // Text as the program writes it into files for other programs: every line break (CR LF, CR
 // or LF) a single LF, and every character that markup forbids replaced as MarkupSafe does.

@@ -169,11 +169,7 @@ QString ValueBar(const TReportRequest& Request, int32_t Period, const QString& C
 }
 
 QString DateText(TDateTime Date) {
-    int32_t year = 0;
-    int32_t month = 0;
-    int32_t day = 0;
-    DecodeDayNumber(DayNumberOf(Date), year, month, day);
-    return u' ' + DateString(year, month, day) + u' ';
+    return u' ' + DayString(DayNumberOf(Date)) + u' ';
 }
 
 QString TrendText(TLang& Phrases, const TReportRequest& Request, int32_t Period) {

@@ -60,6 +60,6 @@ int main(int argc, char** argv) {
     }
     QTextStream out(stdout);
     for (const TCriticalDay& day : calendar.Days)
-        out << JsonDate(day.Day) << ' ' << day.Kind() << '\n';
+        out << IsoDate(day.Day) << ' ' << day.Kind() << '\n';
     return 0;
 }

@@ -26,10 +26,10 @@ QJsonObject ParsedBack(const QJsonObject& Object) {
 }
 
 TEST(JsonTest, DatesHaveFourDigitYears) {
-    EXPECT_EQ(JsonDate(0), QStringLiteral("0001-01-01"));
-    EXPECT_EQ(JsonDate(EncodeDayNumber(999, 2, 3)), QStringLiteral("0999-02-03"));
-    EXPECT_EQ(JsonDate(EncodeDayNumber(2024, 2, 29)), QStringLiteral("2024-02-29"));
-    EXPECT_EQ(JsonDate(EncodeDayNumber(9999, 12, 31)), QStringLiteral("9999-12-31"));
+    EXPECT_EQ(IsoDate(0), QStringLiteral("0001-01-01"));
+    EXPECT_EQ(IsoDate(EncodeDayNumber(999, 2, 3)), QStringLiteral("0999-02-03"));
+    EXPECT_EQ(IsoDate(EncodeDayNumber(2024, 2, 29)), QStringLiteral("2024-02-29"));
+    EXPECT_EQ(IsoDate(EncodeDayNumber(9999, 12, 31)), QStringLiteral("9999-12-31"));
 }
 
 TEST(JsonTest, TextKeepsLettersAndLineBreaksAndDropsWhatMarkupForbids) {
