@@ -214,7 +214,7 @@ void TBioAxesDrawer::UseLabelSize(TBaseOutput& Dest, bool Large) const {
 
 const QString& TBioAxesDrawer::MonthLabel(int32_t Month, int32_t Year) {
     FMonthLabel.resize(0);
-    FMonthLabel.append(MonthAbbrev(Month));
+    FMonthLabel.append(MonthNames.at(static_cast<size_t>(Month - 1)));
     FMonthLabel.append(QLatin1Char(' '));
     std::array<char, 12> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), Year).ptr;

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -41,6 +42,8 @@ public:
     DayNumber Start = 730485;
     // The number of days of the window; the day at x = Days closes it on the right.
     int32_t Days = 30;
+    // The month labels' names, January first.
+    std::array<QString, 12> MonthNames = MonthAbbrevs();
 
 protected:
     void Paint() override;

@@ -32,7 +32,7 @@ void ApplyChartInputs(TMainBio& Chart, const TChartInputs& Inputs) {
     Chart.Scene()->BWColors = Inputs.BlackAndWhite;
     Chart.SetTitle(ChartTitle(Inputs.Person));
     Chart.SetSecondTitle(Inputs.Second ? ChartTitle(*Inputs.Second) : QString());
-    Chart.Translator()->Lang = Inputs.Lang;
+    Chart.SetLanguage(Inputs.Lang);
     // Without a second person the first stands in for the second's unused curves.
     const TPerson& second = Inputs.Second.value_or(Inputs.Person);
     Chart.Recompute(Inputs.Person.Birth, window.Start, Inputs.Period, window.Today, second.Birth,

@@ -82,12 +82,16 @@ QString DateString(int32_t Year, int32_t Month, int32_t Day) {
     return QLocale().toString(date, ShortDateFormat());
 }
 
-QString MonthAbbrev(int32_t Month) {
+const std::array<QString, 12>& MonthAbbrevs() {
     static const std::array<QString, 12> Abbrevs{
         QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
         QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
         QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
-    return Abbrevs.at(Month - 1);
+    return Abbrevs;
+}
+
+QString MonthAbbrev(int32_t Month) {
+    return MonthAbbrevs().at(static_cast<size_t>(Month - 1));
 }
 
 double CycleValue(double Day, double BirthDay, double Period) {

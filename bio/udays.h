@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 
@@ -54,6 +55,7 @@ QString DayString(DayNumber Day);
 // "YYYY-MM-DD", the year always of four digits.
 QString IsoDate(DayNumber Day);
 // "Jan" .. "Dec"; not translated.
+const std::array<QString, 12>& MonthAbbrevs();
 QString MonthAbbrev(int32_t Month);
 
 // 10 × sin(2π (Day − BirthDay) ÷ Period), in −10..+10. Day and BirthDay are day numbers,

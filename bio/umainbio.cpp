@@ -2,13 +2,22 @@
 
 #include <QFont>
 
+#include <array>
 #include <vector>
 
+#include "lang/utext.h"
 #include "plot/uerrors.h"
 
 namespace {
 
 constexpr const char* CycleNamesResource = "cust_lng";
+
+// The phrase file's month names, whose first three letters label the months.
+const std::array<QString, 12> MonthNameKeys{
+    QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+    QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+    QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+    QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
 
 // The world window: day offsets in x, and in y the cycle values (-10..+10) with room above
 // for the legend and below for the date labels.
@@ -29,6 +38,7 @@ bool PeriodFits(int32_t Period) {
 TMainBio::TMainBio() {
     FTranslator = std::make_unique<TLang>();
     FTranslator->Resource = CycleNamesResource;
+    FTranslator->Fallback = QStringLiteral("Eng");
     FLegend = std::make_unique<TBioLegendDrawer>();
     FLegend->Translator = FTranslator.get();
     CreateScene();
@@ -45,6 +55,18 @@ TMainBio::~TMainBio() {
     FLegend.reset();
     FScene.reset();
     FTranslator.reset();
+}
+
+void TMainBio::SetLanguage(const QString& Lang) {
+    if (Lang == FTranslator->Lang)
+        return;
+    FTranslator->Lang = Lang;
+    FLegend->NamesChanged = true;
+    for (int32_t month = 1; month <= 12; ++month) {
+        // Three letters, as the English labels have: "Dez 2025", "Dic 2025".
+        const QString name = FTranslator->Lookup(MonthNameKeys.at(static_cast<size_t>(month - 1)));
+        FAxesDrawer->MonthNames.at(static_cast<size_t>(month - 1)) = LeftCharacters(name, 3);
+    }
 }
 
 // The generic numeric axes and the border are off: the date axis takes their place.

@@ -61,6 +61,10 @@ public:
     void Recompute(DayNumber Birth, DayNumber Start, int32_t Days, DayNumber Today,
                    DayNumber Second, bool ShowSecond, bool Combine);
 
+    // The language of the legend's cycle names and the month labels ("Eng", "Deu", "Spa",
+    // "Por"); a phrase the language lacks reads in English.
+    void SetLanguage(const QString& Lang);
+
     // The legend's first title (the person); empty shows no title box.
     void SetTitle(const QString& Text);
     // The legend's second title (a second person); empty shows a one-line title box.

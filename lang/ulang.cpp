@@ -227,14 +227,18 @@ QString TLang::Lookup(const QString& Key) {
         return Key;
     }
 
-    QString result = Key;
+    std::optional<QString> result;
+    std::optional<QString> standIn;
     for (auto it = entry + 1; it != section.end() && !it->startsWith(u'$'); ++it) {
-        if (FirstField(*it) == Lang) {
-            // The code and the one character that separates it from the text.
+        // The code and the one character that separates it from the text.
+        const QStringView code = FirstField(*it);
+        if (code == Lang) {
             result = it->mid(Lang.size() + 1);
+        } else if (!Fallback.isEmpty() && code == Fallback) {
+            standIn = it->mid(Fallback.size() + 1);
         }
     }
-    return result;
+    return result.value_or(standIn.value_or(Key));
 }
 
 QStringList TLang::ExtractSection(const QString& Name, const QStringList& Lines) {

@@ -67,10 +67,14 @@ public:
     QString FileName;
     // The language code whose lines Lookup returns; empty matches no line.
     QString Lang;
+    // The language whose line stands in when an entry has none for Lang, so that a
+    // phrase missing from one language reads in another rather than as its key; empty
+    // for none.
+    QString Fallback;
 
-    // The text of key in Lang, or key itself when the file has no such entry or no
-    // line for Lang. Keys compare without regard to letter case. Throws EResNotFound
-    // on the first lookup when Resource names no compiled-in file.
+    // The text of key in Lang, else in Fallback, else key itself when the file has no
+    // such entry or no line for either. Keys compare without regard to letter case.
+    // Throws EResNotFound on the first lookup when Resource names no compiled-in file.
     QString Lookup(const QString& Key);
 
     // The lines after the header "[name]" up to the next section header.

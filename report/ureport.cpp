@@ -136,7 +136,8 @@ QString JoinReport(const QStringList& Lines) {
 void BuildReport(QStringList& Lines, const TReportRequest& Request) {
     TLang phrases;
     phrases.Resource = QStringLiteral("rep_lng");
-    phrases.Lang = ReportLang;
+    phrases.Lang = Request.Lang;
+    phrases.Fallback = ReportLang;
 
     // Each token replaces its whole line. Only the template's own text is searched, so
     // the first token a template line holds decides what the line becomes.

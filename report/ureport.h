@@ -12,6 +12,10 @@
 
 class TLang;
 
+// The language of the report's phrases unless a request asks for another, and the one
+// that stands in for a phrase another language lacks.
+inline const QString ReportLang = QStringLiteral("Eng");
+
 // The report always covers the same seven cycles, whatever the window shows.
 struct TReportRequest {
     TDateTime BirthDate = 0;
@@ -20,12 +24,11 @@ struct TReportRequest {
     // As typed; the report shows at most its first PersonNameCapacity characters, counted
     // as readers count them.
     QString PersonName;
+    // The code of the phrases' language: "Eng", "Deu", "Spa" or "Por".
+    QString Lang = ReportLang;
 };
 
 inline constexpr int PersonNameCapacity = 255;
-
-// The language of every report phrase.
-inline const QString ReportLang = QStringLiteral("Eng");
 
 // The template lines, as compiled into the program.
 QStringList LoadReportTemplate();

@@ -1,5 +1,10 @@
 #include "bio/uchartinputs.h"
 
+#include "bio/ubioaxes.h"
+#include "bio/ubiolegend.h"
+#include "bio/umainbio.h"
+#include "plot/uoutput.h"
+
 #include <gtest/gtest.h>
 
 #include "bio/umainbio.h"
@@ -94,6 +99,29 @@ TEST_F(ApplyChartInputsTest, SetsEveryInputOnTheChart) {
     ASSERT_EQ(points.Count(), 46);
     const DayNumber start = ChartWindowAround(Inputs.Now, 45).Start;
     EXPECT_EQ(points.Y(3), CycleValue(start + 3, Inputs.Person.Birth, 28));
+}
+
+// The legend and the month labels follow a change of language, and back.
+TEST_F(ApplyChartInputsTest, LanguageReachesLegendAndMonths) {
+    const auto apply = [&](const char* Lang) {
+        Inputs.Lang = QString::fromLatin1(Lang);
+        ApplyChartInputs(Chart, Inputs);
+        TBitmapOutput device{400, 200};
+        Chart.Scene()->RenderPicture(device, 400, 200);
+        return Chart.Legend()->ShownNames();
+    };
+    EXPECT_EQ(apply("Eng").first(), "Physical");
+    EXPECT_EQ(Chart.AxesDrawer()->MonthNames, MonthAbbrevs());
+
+    EXPECT_EQ(apply("Deu").first(), QString::fromUtf8("Körperlich"));
+    const auto& german = Chart.AxesDrawer()->MonthNames;
+    EXPECT_EQ(german[2], QString::fromUtf8("Mär"));
+    EXPECT_EQ(german[11], "Dez");
+    EXPECT_EQ(apply("Spa").first(), QString::fromUtf8("Físico"));
+    EXPECT_EQ(Chart.AxesDrawer()->MonthNames[0], "Ene");
+
+    EXPECT_EQ(apply("Eng").first(), "Physical");
+    EXPECT_EQ(Chart.AxesDrawer()->MonthNames, MonthAbbrevs());
 }
 
 // A missing flag hides its cycle rather than leaving what the chart showed before.

@@ -321,6 +321,21 @@ TEST_F(LangFile, MissingKeyOrLanguageGivesTheKey) {
     EXPECT_EQ(lang.Lookup("Spaced"), "Spaced");
 }
 
+// A phrase one language lacks reads in the stand-in language, and only then as its key.
+TEST_F(LangFile, FallbackStandsInForAMissingLine) {
+    TLang& lang = Over(Basic, "Por");
+    lang.Fallback = "Eng";
+    EXPECT_EQ(lang.Lookup("23 Day: Physical"), "23 Day: Physical");
+    EXPECT_EQ(lang.Lookup("Spaced"), "  word");
+    EXPECT_EQ(lang.Lookup("day"), QString::fromUtf8("Día"));
+    EXPECT_EQ(lang.Lookup("Missing"), "Missing");
+    lang.Lang = "Spa";  // a line with the code alone is the language's own (empty) text
+    EXPECT_EQ(lang.Lookup("23 Day: Physical"), "");
+    lang.Fallback = "Deu";
+    lang.Lang = "Por";
+    EXPECT_EQ(lang.Lookup("23 Day: Physical"), QString::fromUtf8("23 Tage: Körperlich"));
+}
+
 TEST_F(LangFile, EmptyLangMatchesNothing) {
     TLang& lang = Over(Basic + "[Translate]\r\n$Semi$\r\n; a\r\n", "");
     EXPECT_EQ(lang.Lookup("Day"), "Day");

@@ -4,6 +4,7 @@
 #include "lang/ulang.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -108,6 +109,32 @@ protected:
         return lines;
     }
 };
+
+// Every phrase of the page in the asked language; the template and the figures stay.
+TEST_F(Report, SpeaksTheRequestedLanguage) {
+    TReportRequest request = RequestAtAge(0);
+    const QStringList english = Build(request);
+    request.Lang = QStringLiteral("Deu");
+    const QStringList german = Build(request);
+    ASSERT_EQ(german.size(), english.size());
+    EXPECT_NE(german[16], english[16]);
+    EXPECT_TRUE(german[31].contains(QString::fromUtf8(" Körperlich: ")));
+    EXPECT_FALSE(german[31].contains(" Physical: "));
+    for (int i = 0; i < german.size(); ++i) {
+        if (i != 16 && i != 31) {
+            EXPECT_EQ(german[i], english[i]) << i;
+        }
+    }
+    // The percentages are the same figures in either language.
+    const QRegularExpression percent(QStringLiteral("[0-9.]+%"));
+    QStringList englishFigures, germanFigures;
+    for (auto it = percent.globalMatch(english[31]); it.hasNext();)
+        englishFigures << it.next().captured();
+    for (auto it = percent.globalMatch(german[31]); it.hasNext();)
+        germanFigures << it.next().captured();
+    EXPECT_EQ(germanFigures, englishFigures);
+    EXPECT_EQ(englishFigures.size(), 7);
+}
 
 TEST_F(Report, TemplateIsCompiledIn) {
     const QStringList lines = LoadReportTemplate();
