@@ -8,8 +8,9 @@
 # Types a person's name and birth date with real key presses, changes the period and the
 # cycles, saves with Ctrl+S and quits through the tray menu; the next start shows the same
 # person, period and cycles. The tray icon takes the colour of the day summary, computed
-# here independently (daystate.py), on a clearly bad day and on a critical day. On the
-# critical day exactly one notification is sent, however often the program starts.
+# here independently (daystate.py), on a clearly bad day, on a clearly good one and, past
+# midnight, on a critical day. On the critical day exactly one notification is sent, however
+# often the program starts.
 # Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
@@ -32,8 +33,10 @@ typed_birth=15031990
 # The cycles ticked after the change: Physical, Intellectual and Intuitional.
 flags=1011000
 period=45
-# A day whose summary is close to -1, and a critical day of one shown cycle.
+# A day whose summary is close to -1, one whose summary is well above 0, and the next
+# day, a critical day of one shown cycle.
 bad_day=2026-08-02
+good_day=2026-08-17
 critical_day=2026-08-18
 
 desktop_scratch
@@ -42,7 +45,7 @@ start_tray
 program_environment
 export XDG_CONFIG_HOME=$work/config
 settings=$XDG_CONFIG_HOME/trivane/trivane.conf
-# Day numbers in UTC, and dates typed and shown as dd/MM/yyyy.
+# Days begin at midnight UTC.
 export TZ=UTC LANG=C.UTF-8
 unset LC_ALL
 # Only the calendar moves; Qt's timers keep the machine's monotonic clock.
@@ -52,9 +55,11 @@ export FAKETIME_DONT_FAKE_MONOTONIC=1
 pids+=($!)
 wait_for 10 test -e "$work/notifications" || fail "the notification service did not start"
 
-# Starts the program at noon of day $1 (its clock frozen there) and waits for its icon.
+# Starts the program with its clock running from day $1 at the time $2 (1 p.m. unless
+# given) and waits for its icon. Its LC_TIME makes Qt type and show dates as dd/MM/yyyy
+# (the C library needs no such locale for that).
 start_trivane() {
-  LC_TIME=en_GB.UTF-8 faketime "$1 12:00:00" "$binary" >>"$work/trivane.log" 2>&1 &
+  LC_TIME=en_GB.UTF-8 faketime "$1 ${2:-13:00:00}" "$binary" >>"$work/trivane.log" 2>&1 &
   trivane_pid=$!
   pids+=($trivane_pid)
   wait_for 20 tray_icon_centre || fail "no tray icon appeared: $(cat "$work/trivane.log")"
@@ -184,10 +189,15 @@ for kept in "person=$name" "period=$period" "cycles=$flags"; do
 done
 [ "$(notifications)" -eq 0 ] || fail "a notification on a day that is not critical"
 
-echo "- on a critical day the icon shows the diamond and one notification is sent"
+echo "- a good day turns into a critical day at midnight, with one notification"
 read -r _ kind _ < <(expected_state "$critical_day")
 [ "$kind" -ge 1 ] || fail "$critical_day is not a critical day for the test's person"
-start_trivane "$critical_day"
+# Ten seconds before midnight: time for a slow start to show the good day's icon first.
+start_trivane "$good_day" 23:59:50
+icon_shows_day "$good_day"
+[ "$(notifications)" -eq 0 ] || fail "a notification on a day that is not critical"
+read -r critical_colour _ _ < <(expected_state "$critical_day")
+wait_for 30 icon_is "$critical_colour" || fail "the icon did not change at midnight"
 icon_shows_day "$critical_day" "#000000"
 wait_for 10 test "$(notifications)" -ge 1 || fail "no notification on a critical day"
 kind_words=("" "a critical day" "a double critical day" "a triple critical day")
