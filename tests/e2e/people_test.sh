@@ -192,8 +192,8 @@ done
 echo "- a good day turns into a critical day at midnight, with one notification"
 read -r _ kind _ < <(expected_state "$critical_day")
 [ "$kind" -ge 1 ] || fail "$critical_day is not a critical day for the test's person"
-# Ten seconds before midnight: time for a slow start to show the good day's icon first.
-start_trivane "$good_day" 23:59:50
+# A quarter of a minute before midnight: time for a slow start to show the good day's icon.
+start_trivane "$good_day" 23:59:45
 icon_shows_day "$good_day"
 [ "$(notifications)" -eq 0 ] || fail "a notification on a day that is not critical"
 read -r critical_colour _ _ < <(expected_state "$critical_day")
