@@ -105,7 +105,7 @@ chart_area() {
 
 # The colour of the icon's pixel at $1 and $2 quarters of its width and height, as #RRGGBB.
 icon_pixel() {
-  local icon WIDTH HEIGHT X Y SCREEN
+  local icon WINDOW WIDTH HEIGHT X Y SCREEN
   for icon in $(xdotool search --onlyvisible --pid "$trivane_pid" --class '^trivane$'); do
     eval "$(xdotool getwindowgeometry --shell "$icon")"
     [ "$WIDTH" -le 48 ] && [ "$HEIGHT" -le 48 ] || continue
@@ -127,12 +127,17 @@ icon_is() {
 expected_state() {
   /usr/bin/python3 "$here/daystate.py" "$birth" "$1" "$flags" || fail "pick another day than $1"
 }
+expected_colour() {
+  local state
+  state=$(expected_state "$1") || return 1
+  echo "${state%% *}"
+}
 
 # The icon shows the colour of day $1's summary, and in its middle the colour $2: the
 # same colour on an ordinary day, the black of the diamond on a critical one.
 icon_shows_day() {
   local want
-  read -r want _ _ < <(expected_state "$1")
+  want=$(expected_colour "$1")
   wait_for 10 icon_is "$want" ||
     fail "on $1 the icon is $(icon_pixel 1 1), not the day summary's $want"
   local middle=${2:-$want} got
@@ -190,13 +195,14 @@ done
 [ "$(notifications)" -eq 0 ] || fail "a notification on a day that is not critical"
 
 echo "- a good day turns into a critical day at midnight, with one notification"
-read -r _ kind _ < <(expected_state "$critical_day")
+state=$(expected_state "$critical_day")
+read -r _ kind _ <<<"$state"
 [ "$kind" -ge 1 ] || fail "$critical_day is not a critical day for the test's person"
 # A quarter of a minute before midnight: time for a slow start to show the good day's icon.
 start_trivane "$good_day" 23:59:45
 icon_shows_day "$good_day"
 [ "$(notifications)" -eq 0 ] || fail "a notification on a day that is not critical"
-read -r critical_colour _ _ < <(expected_state "$critical_day")
+critical_colour=$(expected_colour "$critical_day")
 wait_for 30 icon_is "$critical_colour" || fail "the icon did not change at midnight"
 icon_shows_day "$critical_day" "#000000"
 wait_for 10 test "$(notifications)" -ge 1 || fail "no notification on a critical day"
