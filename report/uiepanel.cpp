@@ -11,6 +11,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // A right-button press, release or double click, or the context menu it asks for.
@@ -125,6 +129,11 @@ void TIEPanel::ReleaseBrowser() {
     DetachBrowser();
     delete std::exchange(FBrowser, nullptr)->Widget();
     BrowserGone();
+#ifdef __GLIBC__
+    // The C library keeps the freed page's heap for reuse; handed back, it leaves the
+    // resident memory of a program that may stay hidden for days (some 6 MiB here).
+    malloc_trim(0);
+#endif
 }
 
 std::chrono::milliseconds TIEPanel::ReleaseDelay() const {
