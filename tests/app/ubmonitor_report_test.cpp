@@ -5,8 +5,8 @@
 #include "webtesting.h"
 
 #include <QDateEdit>
-#include <QMetaObject>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QTabWidget>
 #include <QTest>
 
@@ -24,8 +24,8 @@ QString Titled(const QString& Name, const QString& Date) {
 
 class TTestMonitor : public TBMonitor {
 public:
-    explicit TTestMonitor(
-        std::shared_ptr<TDateTime> Now = std::make_shared<TDateTime>(EncodeDateTime(2026, 12, 16, 9)))
+    explicit TTestMonitor(std::shared_ptr<TDateTime> Now =
+                              std::make_shared<TDateTime>(EncodeDateTime(2026, 12, 16, 9)))
         : TBMonitor([Now] { return *Now; }), FNow(std::move(Now)) {}
     bool TrayAvailable() const override { return true; }
     void SetNow(TDateTime Now) { *FNow = Now; }
