@@ -2,28 +2,38 @@
 # What the tray program costs while it waits: wake-ups and resident memory of the real
 # `trivane` behind its tray icon on an Xvfb desktop with openbox and trayer.
 #
-#   bench/idle.sh [TRIVANE] [SETTLE_SECONDS] [WINDOW_SECONDS]
+#   bench/idle.sh [TRIVANE] [SETTLE_SECONDS] [WINDOW_SECONDS] [HIDDEN_SECONDS]
 #
-# Defaults: build/app/trivane, 10 s to settle, 60 s to measure. Measures twice: hidden with
-# the Report tab never opened, then again hidden after the window and its Report tab were
-# opened once. Wake-ups are the voluntary context switches summed over all the program's
-# threads between the start and the end of the window (involuntary ones are shown for
-# information). The web engine's helper processes are counted apart: their summed RSS
-# counts shared pages once per process, so their summed PSS is shown beside it.
+# Defaults: build/app/trivane, 10 s to settle, 60 s to measure, 300 s hidden. Measures three
+# times: hidden with the Report tab never opened; hidden again, SETTLE_SECONDS after the
+# window and its Report tab were opened once and the window closed, while the report's
+# page is still kept; and in the window that ends HIDDEN_SECONDS after the close, once the
+# page has been given back. Then it shows the window again and times how long the report
+# takes to be on the screen. Wake-ups are the voluntary context switches summed over all
+# the program's threads between the start and the end of the window (involuntary ones are
+# shown for information). The web engine's helper processes are counted apart: their
+# summed RSS counts shared pages once per process, so their summed PSS is shown beside it;
+# the page (render) processes are the ones the helpers forked. With IDLE_TRIM=1 it also
+# asks the hidden program, through gdb, to hand the C library's free heap back
+# (malloc_trim) and shows what that gave.
 #
 # Exit status 0 when the hidden program, Report never opened, woke at most once a minute
-# and stayed within 40 MiB resident; 1 when not; 77 when a desktop tool is missing.
+# and stayed within 40 MiB resident, and HIDDEN_SECONDS after the Report tab was opened the
+# program and its helpers held at most 120 MiB resident in all and no page process; 1 when
+# not; 77 when a desktop tool is missing.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 binary=$(realpath "${1:-$here/../build/app/trivane}")
 settle=${2:-10}
 window=${3:-60}
+hidden=${4:-300}
 max_wakeups_per_minute=1
 max_rss_kib=$((40 * 1024))
+max_released_kib=$((120 * 1024))
 
 source "$here/../tests/e2e/desktop.sh"
-require_tools Xvfb openbox trayer xdotool wmctrl
+require_tools Xvfb openbox trayer xdotool wmctrl import convert
 desktop_scratch
 
 # The processes the program started, and theirs: the web engine's helpers.
@@ -37,8 +47,27 @@ descendants() {
 has_helpers() {
   [ -n "$(descendants "$trivane_pid")" ]
 }
+# The page processes: forked by the helpers (the engine's zygotes) that the program started.
+render_processes() {
+  local helper
+  for helper in $(cat /proc/"$trivane_pid"/task/*/children 2>/dev/null); do
+    cat /proc/"$helper"/task/*/children 2>/dev/null
+  done | wc -w
+}
 
-# One line per thread of the processes given: "pid tid name voluntary nonvoluntary".
+# The report is on the screen: its heading's light blue box covers some of the window.
+report_shows() {
+  local share shown
+  # Without a window to name, import would wait for a click on the screen.
+  shown=$(visible_window | head -n1) && [ -n "$shown" ] || return 1
+  import -window "$shown" "$work/window.png" 2>/dev/null || return 1
+  share=$(convert "$work/window.png" -fill black +opaque "#CCF4FF" -fill white \
+    -opaque "#CCF4FF" -format '%[fx:mean]' info:)
+  awk -v share="$share" 'BEGIN { exit !(share > 0.005) }'
+}
+
+# One line per thread of the processes given: "pid tid name voluntary nonvoluntary". A thread
+# that ends while it is read is left out (and counted as ended by `switches`).
 snapshot() {
   local pid task
   for pid in "$@"; do
@@ -46,7 +75,7 @@ snapshot() {
       awk -v pid="$pid" -v tid="${task##*/}" -v name="$(tr ' ' _ <"$task/comm")" '
         /^voluntary_ctxt_switches/ { v = $2 }
         /^nonvoluntary_ctxt_switches/ { n = $2 }
-        END { print pid, tid, name, v, n }' "$task/status"
+        END { print pid, tid, name, v, n }' "$task/status" || true
     done
   done 2>/dev/null
 }
@@ -113,11 +142,17 @@ measure() {
     idle_wakeups=$v
     idle_rss=$rss
   fi
+  local renderers
+  renderers=$(render_processes)
   if [ -n "$helpers" ]; then
     read -r v n t e < <(switches "^(${helpers// /|})\$")
     read -r rss hwm pss < <(memory $helpers)
     row "$label: $(wc -w <<<"$helpers") web helpers" "$v" "$n" "$t" "$e" "$rss" "$hwm" "$pss"
   fi
+  read -r rss hwm pss < <(memory "$trivane_pid" $helpers)
+  totals+=("$(printf '%-30s %9s %9s %9s %6s' "$label" "$rss" "$hwm" "$pss" "$renderers")")
+  last_total_rss=$rss
+  last_renderers=$renderers
   {
     echo "threads that woke ($label): pid, tid, name, wake-ups"
     woke
@@ -135,6 +170,7 @@ read -r icon_x icon_y < <(tray_icon_centre)
 no_visible_window || fail "a window is visible at start"
 
 rows=()
+totals=()
 echo "settling ${settle} s, then measuring ${window} s hidden, Report never opened"
 sleep "$settle"
 measure "never opened"
@@ -152,15 +188,47 @@ wait_for 20 has_helpers || fail "the Report tab started no web engine"
 sleep 5
 wmctrl -c "$title"
 wait_for 20 no_visible_window || fail "closing did not hide the window"
+closed=$SECONDS
 echo "settling ${settle} s, then measuring ${window} s hidden, Report opened once"
 sleep "$settle"
 measure "opened once"
 kill -0 "$trivane_pid" || fail "trivane ended"
 
+later=$((hidden - window - (SECONDS - closed)))
+echo "waiting ${later} s, then measuring the ${window} s that end ${hidden} s after the close"
+[ "$later" -gt 0 ] && sleep "$later"
+measure "opened once, ${hidden} s later"
+released_rss=$last_total_rss
+released_renderers=$last_renderers
+kill -0 "$trivane_pid" || fail "trivane ended"
+
+if [ "${IDLE_TRIM:-0}" = 1 ]; then
+  before_trim=$(status_kib "$trivane_pid" VmRSS)
+  gdb -p "$trivane_pid" -batch -ex 'call (int) malloc_trim(0)' >"$work/gdb.log" 2>&1 ||
+    fail "gdb could not call malloc_trim: $(tail -n3 "$work/gdb.log")"
+  trimmed="malloc_trim(0) in trivane: $before_trim KiB resident before, $(status_kib "$trivane_pid" VmRSS) KiB after"
+fi
+
+
 echo
 printf '%-30s %8s %6s %6s %5s %5s %9s %9s %9s\n' "hidden, ${window} s" wake-ups /min \
   invol. thr. ended "RSS KiB" "HWM KiB" "PSS KiB"
 printf '%s\n' "${rows[@]}"
+echo
+printf '%-30s %9s %9s %9s %6s\n' "trivane and its helpers" "RSS KiB" "HWM KiB" "PSS KiB" "pages"
+printf '%s\n' "${totals[@]}"
+[ -n "${trimmed:-}" ] && echo "$trimmed"
+
+echo "showing the window again; it opens on the Report tab"
+shown_at=$(date +%s%N)
+xdotool mousemove "$icon_x" "$icon_y" click 1
+if wait_for 20 report_shows; then
+  echo "report on the screen $((($(date +%s%N) - shown_at) / 1000000)) ms after the click on the" \
+    "icon (each look takes a screenshot)"
+else
+  echo "the report did not come back within 20 s"
+  back_failed=1
+fi
 echo
 cat "$work/woke"
 
@@ -175,5 +243,11 @@ if [ "$idle_rss" -gt "$max_rss_kib" ]; then
   echo "over budget: $idle_rss KiB resident, at most $max_rss_kib KiB"
   verdict=1
 fi
-[ $verdict -eq 0 ] && echo "within budget: hidden, Report never opened"
+if [ "$released_rss" -gt "$max_released_kib" ] || [ "$released_renderers" -ne 0 ]; then
+  echo "over budget: ${hidden} s after the close $released_rss KiB resident in all and" \
+    "$released_renderers page processes, at most $max_released_kib KiB and none"
+  verdict=1
+fi
+[ -n "${back_failed:-}" ] && verdict=1
+[ $verdict -eq 0 ] && echo "within budget: hidden with Report never opened, and ${hidden} s after it was"
 exit $verdict

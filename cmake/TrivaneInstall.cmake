@@ -13,6 +13,8 @@ foreach(size 16 22 24 32 48 64 128 256)
   install(FILES ${resources}/icons/${size}x${size}/trivane.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+install(FILES ${resources}/icons/scalable/trivane.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 configure_file(${resources}/trivane.metainfo.xml.in
   ${PROJECT_BINARY_DIR}/${TRIVANE_APP_ID}.metainfo.xml @ONLY)

@@ -1,5 +1,7 @@
 #include "report/uiepanel.h"
 
+#include "report/uhiddentimer.h"
+
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -8,6 +10,10 @@
 #include <QMouseEvent>
 
 #include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -77,12 +83,14 @@ public:
 
 }  // namespace
 
-TIEPanel::TIEPanel(QWidget* Owner) : QWidget(Owner) {
+TIEPanel::TIEPanel(QWidget* Owner)
+    : QWidget(Owner), FHiddenTimer(new THiddenTimer(this, DefaultReleaseDelay)) {
     // Right presses stay with the panel: no context menu of the window over the report.
     setContextMenuPolicy(Qt::PreventContextMenu);
     FLoadTimer.setSingleShot(true);
     FLoadTimer.setInterval(LoadTimeout);
     connect(&FLoadTimer, &QTimer::timeout, this, [this] { LoadingEnded(QUrl(), false); });
+    connect(FHiddenTimer, &THiddenTimer::HiddenLong, this, &TIEPanel::ReleaseBrowser);
 }
 
 TIEPanel::~TIEPanel() {
@@ -113,6 +121,27 @@ void TIEPanel::Navigate(const QUrl& Url) {
     FAwaitingBlank = false;
     StartLoading();
     FBrowser->Load(Url);
+}
+
+void TIEPanel::ReleaseBrowser() {
+    if (!FBrowser)
+        return;
+    DetachBrowser();
+    delete std::exchange(FBrowser, nullptr)->Widget();
+    BrowserGone();
+#ifdef __GLIBC__
+    // The C library keeps the freed page's heap for reuse; handed back, it leaves the
+    // resident memory of a program that may stay hidden for days (some 6 MiB here).
+    malloc_trim(0);
+#endif
+}
+
+std::chrono::milliseconds TIEPanel::ReleaseDelay() const {
+    return FHiddenTimer->Delay();
+}
+
+void TIEPanel::SetReleaseDelay(std::chrono::milliseconds Delay) {
+    FHiddenTimer->SetDelay(Delay);
 }
 
 IBrowser* TIEPanel::NewBrowser() {

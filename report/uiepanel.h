@@ -2,7 +2,9 @@
 
 // The report view: a panel that hosts a web browser, created the first time the panel is
 // shown or painted, and shows HTML handed over in memory. The page runs no scripts, opens
-// no windows and shows no context menu; right-button clicks over it are swallowed.
+// no windows and shows no context menu; right-button clicks over it are swallowed. Once its
+// window has stayed hidden for a while the panel gives its browser back, so that the
+// engine's page process ends, and makes a new one when it is shown again.
 
 #include "report/ubrowser.h"
 
@@ -11,8 +13,11 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+
+class THiddenTimer;
 
 // What the report view tells its listener about its browser.
 enum class TBrowserStatus {
@@ -38,6 +43,8 @@ public:
     // How long a navigation of the panel may go without reporting its end before it counts
     // as ended, in ms; a text whose blank page has not completed by then is dropped.
     static constexpr int LoadTimeout = 10000;
+    // How long the panel's window stays hidden before the panel frees its browser.
+    static constexpr std::chrono::milliseconds DefaultReleaseDelay = std::chrono::minutes(2);
 
     explicit TIEPanel(QWidget* Owner = nullptr);
     ~TIEPanel() override;
@@ -51,6 +58,14 @@ public:
     void LoadHtml(const QString& Html);
     // Does nothing while there is no browser.
     void Navigate(const QUrl& Url);
+    // Frees the browser, and with it the page and its process, as its window does once it
+    // has stayed hidden for ReleaseDelay. A text still waiting goes with it. The next show
+    // or paint of the panel makes a new browser and announces it as the first was.
+    void ReleaseBrowser();
+
+    std::chrono::milliseconds ReleaseDelay() const;
+    // Applies from the next time the window hides.
+    void SetReleaseDelay(std::chrono::milliseconds Delay);
 
     // Told of every status change (Sender, Status); may be empty.
     std::function<void(TIEPanel* Sender, TBrowserStatus Status)> OnBrowserStatus;
@@ -104,4 +119,6 @@ private:
     // The newest text of LoadHtml, waiting for its blank page.
     std::optional<QString> FPendingHtml;
     QTimer FLoadTimer;
+    // Child of the panel.
+    THiddenTimer* FHiddenTimer;
 };

@@ -6,10 +6,14 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
 
 namespace {
 
@@ -20,8 +24,14 @@ QString Titled(const QString& Name, const QString& Date) {
 
 class TTestMonitor : public TBMonitor {
 public:
-    TTestMonitor() : TBMonitor([] { return EncodeDateTime(2026, 12, 16, 9); }) {}
+    explicit TTestMonitor(std::shared_ptr<TDateTime> Now =
+                              std::make_shared<TDateTime>(EncodeDateTime(2026, 12, 16, 9)))
+        : TBMonitor([Now] { return *Now; }), FNow(std::move(Now)) {}
     bool TrayAvailable() const override { return true; }
+    void SetNow(TDateTime Now) { *FNow = Now; }
+
+private:
+    std::shared_ptr<TDateTime> FNow;
 };
 
 // The window with its "Report" tab shown once, which gives the report view its browser.
@@ -78,6 +88,28 @@ TEST_F(MonitorReportTest, WindowComesBackOnTheReportPage) {
     EXPECT_FALSE(Window.close());
     Window.ShowWindow();
     EXPECT_EQ(Tabs()->currentIndex(), 1);
+}
+
+// The hidden window gives the report's page back; whatever changes while it is hidden (a
+// new day, a new birth date) makes no page, and showing the window shows the newest report.
+TEST_F(MonitorReportTest, HiddenWindowFreesThePageAndShowsTheNewestReportWhenShown) {
+    Window.ReportView()->SetReleaseDelay(std::chrono::milliseconds(100));
+    ASSERT_TRUE(PageShows(Browser(), "( 12/16/2026 )"));
+    EXPECT_FALSE(Window.close());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Browser() == nullptr; }, EngineTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([] { return RenderProcesses().empty(); }, EngineTimeout));
+
+    Window.SetNow(EncodeDateTime(2026, 12, 17, 0, 0, 1));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&Window, "DayChanged"));
+    DateBorn()->setDate(QDate(1990, 5, 17));
+    QTest::qWait(500);
+    EXPECT_EQ(Browser(), nullptr);
+    EXPECT_TRUE(RenderProcesses().empty());
+
+    Window.ShowWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Browser() != nullptr; }, EngineTimeout));
+    EXPECT_TRUE(PageShows(Browser(), "( 5/17/1990 )"));
+    EXPECT_TRUE(PageShows(Browser(), "12/17/2026"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
-for tool in desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli rsvg-convert; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
 work=$(mktemp -d)
@@ -19,7 +19,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 expected=(bin/trivane "$libdir/trivane/libtrivane_browser.so" share/applications/trivane.desktop
-  share/man/man1/trivane.1.gz share/doc/trivane/copyright)
+  share/man/man1/trivane.1.gz share/doc/trivane/copyright
+  share/icons/hicolor/scalable/apps/trivane.svg)
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/trivane.png")
 done
@@ -30,6 +31,24 @@ for size in 16 22 24 32 48 64 128 256; do
   got=$(file -b "$prefix/share/icons/hicolor/${size}x${size}/apps/trivane.png" 2>/dev/null || true)
   [[ $got == *"$size x $size"* ]] || fail "icon ${size}x${size} is: $got"
 done
+# The scalable icon draws at any size: a rounded square, its corners clear and its middle
+# the dark blue of the PNGs, with the three curves' colours in it.
+svg="$prefix/share/icons/hicolor/scalable/apps/trivane.svg"
+if rsvg-convert -w 48 -h 48 "$svg" -o "$work/svg48.png" 2>"$work/svg.err"; then
+  got=$(file -b "$work/svg48.png")
+  [[ $got == *"48 x 48"* ]] || fail "the scalable icon drew as: $got"
+  corner=$(convert "$work/svg48.png" -format '%[fx:int(255*p{0,0}.a)]' info:)
+  middle=$(convert "$work/svg48.png" -format '%[hex:p{24,4}]' info:)
+  [ "$corner" -eq 0 ] || fail "the scalable icon's corner is not clear (alpha $corner)"
+  [[ ${middle:0:6} == 1B2959 ]] || fail "the scalable icon's square is #$middle, not #1B2959"
+  for colour in DB4341 40BF60 4FA0FE; do
+    convert "$work/svg48.png" -fill black +opaque "#$colour" -fill white -opaque "#$colour" \
+      -format '%[fx:mean]' info: | awk '{ exit !($1 > 0.005) }' ||
+      fail "the scalable icon has no curve of #$colour"
+  done
+else
+  fail "the scalable icon does not draw: $(cat "$work/svg.err")"
+fi
 [ -x "$prefix/bin/trivane" ] || fail "bin/trivane is not executable"
 
 # The installed files must work once the build tree is gone: apart from the debugging

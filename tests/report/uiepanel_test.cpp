@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineNewWindowRequest>
@@ -17,6 +18,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
@@ -329,6 +331,27 @@ TEST_F(IEPanelTest, BrowserDestroyedElsewhereIsReplacedAtTheNextPaint) {
     ShowReport("<p>again</p>", "again");
 }
 
+// Once its window has stayed hidden, the panel frees its browser and the engine ends the
+// page's process; showing the window brings a browser back, with a process of its own.
+TEST_F(IEPanelTest, HiddenWindowEndsThePageProcessAndShowingBringsTheReportBack) {
+    QSignalSpy created(Panel, &TIEPanel::BrowserCreated);
+    Panel->SetReleaseDelay(std::chrono::milliseconds(100));
+    ShowWindow();
+    ShowReport("<p>before</p>", "before");
+    const qint64 pid = View()->page()->renderProcessPid();
+    ASSERT_EQ(RenderProcesses(), std::vector<qint64>{pid});
+
+    Window.hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Panel->Browser() == nullptr; }, EngineTimeout));
+    EXPECT_EQ(Statuses.back(), Quit);
+    EXPECT_TRUE(QTest::qWaitFor([] { return RenderProcesses().empty(); }, EngineTimeout));
+
+    ShowWindow();
+    EXPECT_EQ(created.count(), 2);
+    ShowReport("<p>after</p>", "after");
+    EXPECT_EQ(RenderProcesses().size(), 1u);
+}
+
 TEST_F(IEPanelTest, PanelDestroyedWhileLoadingReportsNothingMore) {
     ShowWindow();
     Panel->LoadHtml("<p>never shown</p>");
@@ -499,6 +522,95 @@ TEST_F(IEPanelOrder, StoppedTextLetsTheWaitingOneGoOn) {
     EXPECT_EQ(Browser().Asked.back(), "about:blank");
     Browser().Completes();
     EXPECT_EQ(Browser().Asked.back(), "b");
+}
+
+// The browser given back while the window is hidden and made again when it shows, with a
+// fake browser and a short delay.
+class IEPanelRelease : public IEPanelOrder {
+protected:
+    void SetUp() override {
+        IEPanelOrder::SetUp();
+        Panel->SetReleaseDelay(Delay);
+        Panel->OnBrowserStatus = [this](TIEPanel*, TBrowserStatus Status) {
+            Statuses.push_back(Status);
+        };
+    }
+    bool WaitForRelease() {
+        return QTest::qWaitFor([&] { return Panel->Browser() == nullptr; }, EngineTimeout);
+    }
+
+    static constexpr std::chrono::milliseconds Delay{50};
+    TStatuses Statuses;
+};
+
+TEST_F(IEPanelRelease, BrowserIsFreedWhileHiddenAndMadeAgainOnlyWhenShown) {
+    QSignalSpy created(Panel, &TIEPanel::BrowserCreated);
+    const QPointer<QWidget> first = Panel->Browser();
+    Panel->LoadHtml("waiting");
+    Window.hide();
+    ASSERT_TRUE(WaitForRelease());
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(Statuses, TStatuses{Quit});
+
+    // Nothing brings a browser back while the window is hidden: not a report, a navigation,
+    // a paint, nor the delay running out again.
+    Panel->LoadHtml("while hidden");
+    Panel->Navigate(QUrl("about:blank"));
+    Panel->repaint();
+    QTest::qWait(int(4 * Delay.count()));
+    EXPECT_EQ(Panel->Browser(), nullptr);
+    EXPECT_EQ(created.count(), 0);
+
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    ASSERT_NE(Panel->Browser(), nullptr);
+    EXPECT_EQ(created.count(), 1);
+    // The new browser starts empty: its listener builds the newest report when it is told
+    // that the browser exists.
+    EXPECT_TRUE(Browser().Asked.empty());
+    Panel->LoadHtml("newest");
+    Browser().Completes();
+    EXPECT_EQ(Browser().Asked, (TAsked{"about:blank", "newest"}));
+}
+
+TEST_F(IEPanelRelease, EachHidingCountsFromItsOwnStart) {
+    QWidget* const browser = Panel->Browser();
+    Panel->SetReleaseDelay(std::chrono::milliseconds(300));
+    Window.hide();
+    Window.show();
+    QTest::qWait(900);
+    EXPECT_EQ(Panel->Browser(), browser);
+
+    Window.hide();
+    ASSERT_TRUE(WaitForRelease());
+}
+
+// As on a tab that is not the current one: the window shows, the panel does not.
+TEST_F(IEPanelRelease, PanelNotShownWithItsWindowGetsItsBrowserWhenItShows) {
+    Panel->hide();
+    Window.hide();
+    ASSERT_TRUE(WaitForRelease());
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    EXPECT_EQ(Panel->Browser(), nullptr);
+    Panel->show();
+    EXPECT_NE(Panel->Browser(), nullptr);
+}
+
+TEST_F(IEPanelRelease, PanelMovedToAnotherWindowFollowsThatWindow) {
+    QWidget other;
+    other.resize(200, 100);
+    Panel->setParent(&other);
+    other.show();
+    Panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QWidget* const browser = Panel->Browser();
+
+    Window.hide();
+    QTest::qWait(int(4 * Delay.count()));
+    EXPECT_EQ(Panel->Browser(), browser);
+    other.hide();
+    EXPECT_TRUE(WaitForRelease());
 }
 
 }  // namespace
