@@ -2,8 +2,11 @@
 
 #include "app/ucharacterlimit.h"
 #include "app/uchecklistbox.h"
+#include "app/uchartreadout.h"
 #include "app/udaystart.h"
+#include "app/uperiodbox.h"
 #include "app/ustartatlogin.h"
+#include "app/uwindowkeys.h"
 #include "bio/ubio.h"
 #include "lang/ulang.h"
 #include "lang/utext.h"
@@ -78,6 +81,8 @@ TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     FPersonName = QStringLiteral("Orvel");
     CreateMidnightTimer();
     ConnectControls();
+    AddWindowKeys(*this, *PageControl1, *PopupMenu1->findChild<QAction*>(QStringLiteral("Exit1")),
+                  [this](const QString& Text) { Inform(Text); });
     StartWithToday();
     RestoreSettings();
 }
@@ -132,23 +137,20 @@ QWidget* TBMonitor::CreateReportSettings() {
     panel4->setMinimumWidth(103);
     auto* periodLayout = new QVBoxLayout(panel4);
     periodLayout->setContentsMargins(0, 0, 0, 0);
-    periodLayout->addWidget(StaticText(QStringLiteral("Calculation Period"), panel4));
-    UpDownPeriod = new QSpinBox(panel4);
+    QLabel* periodLabel = StaticText(QStringLiteral("Calculation &Period"), panel4);
+    periodLayout->addWidget(periodLabel);
+    UpDownPeriod = new TPeriodBox(panel4);
     UpDownPeriod->setObjectName(QStringLiteral("UpDownPeriod"));
-    UpDownPeriod->setRange(10, 365);
-    UpDownPeriod->setSingleStep(5);
-    UpDownPeriod->setValue(30);
-    UpDownPeriod->setWrapping(false);
     UpDownPeriod->setToolTip(PeriodHint);
-    // The number is shown, not typed: only the arrows, keys and wheel step it.
-    if (auto* edit = UpDownPeriod->findChild<QLineEdit*>())
-        edit->setReadOnly(true);
+    UpDownPeriod->setAccessibleName(QStringLiteral("Calculation period in days"));
+    periodLabel->setBuddy(UpDownPeriod);
     periodLayout->addWidget(UpDownPeriod);
     periodLayout->addStretch();
     layout->addWidget(panel4);
 
     bv = new TCheckListBox(group);
     bv->setObjectName(QStringLiteral("bv"));
+    bv->setAccessibleName(QStringLiteral("Cycles shown"));
     layout->addWidget(bv, 1);
     return group;
 }
@@ -196,6 +198,7 @@ void TBMonitor::CreateChart() {
     chartLayout->setContentsMargins(0, 0, 0, 0);
     FChartView = new TStdPanel(*FChart->Scene(), TabSheet1);
     FChartView->setObjectName(QStringLiteral("ChartView"));
+    FReadout = new TChartReadout(*FChartView, *FChart->Catalogue());
     chartLayout->addWidget(FChartView);
 }
 
@@ -304,6 +307,7 @@ void TBMonitor::RecomputeChart() {
         const TChartInputs inputs = ChartInputs();
         ApplyChartInputs(*FChart, inputs);
         FShownDay = DayNumberOf(inputs.Now);
+        FReadout->Update(inputs);
     } catch (const std::exception& error) {
         // The chart keeps what it showed; an event handler must not let the error loose.
         std::fprintf(stderr, "trivane: cannot draw the chart: %s\n", error.what());

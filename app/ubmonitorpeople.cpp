@@ -4,6 +4,7 @@
 #include "app/ubmonitor.h"
 
 #include "app/ucharacterlimit.h"
+#include "app/udatefield.h"
 #include "app/uchecklistbox.h"
 #include "app/unotifier.h"
 #include "app/usettings.h"
@@ -65,7 +66,8 @@ QWidget* TBMonitor::CreatePersonData() {
     group->setFixedWidth(257);
     auto* layout = new QVBoxLayout(group);
 
-    layout->addWidget(CentredStaticText(QStringLiteral("Name "), 73, group));
+    QLabel* nameLabel = CentredStaticText(QStringLiteral("&Name "), 73, group);
+    layout->addWidget(nameLabel);
     FPersonPicker = new QComboBox(group);
     FPersonPicker->setObjectName(QStringLiteral("PersonPicker"));
     FPersonPicker->setEditable(true);
@@ -76,24 +78,25 @@ QWidget* TBMonitor::CreatePersonData() {
     FPersonPicker->setLineEdit(Name);
     Name->setValidator(new TCharacterLimit(SavedNameMaxLength, Name));
     Name->setToolTip(QStringLiteral("Person name"));
+    Name->setAccessibleName(QStringLiteral("Person name"));
+    FPersonPicker->setAccessibleName(QStringLiteral("Saved people"));
+    nameLabel->setBuddy(FPersonPicker);
     // A completer that fills in the rest of a saved name would change what is typed; a
     // list of the names that match offers them instead.
     FPersonPicker->completer()->setCompletionMode(QCompleter::PopupCompletion);
     FPersonPicker->completer()->setCaseSensitivity(Qt::CaseSensitive);
     layout->addWidget(FPersonPicker);
 
-    layout->addWidget(CentredStaticText(QStringLiteral("Birth Date"), 73, group));
+    QLabel* bornLabel = CentredStaticText(QStringLiteral("&Birth Date"), 73, group);
+    layout->addWidget(bornLabel);
     auto* row = new QHBoxLayout;
-    DateBorn = new QDateEdit(group);
+    DateBorn = new TDateField(group);
     DateBorn->setObjectName(QStringLiteral("DateBorn"));
     DateBorn->setToolTip(QStringLiteral("Birth date"));
-    DateBorn->setCalendarPopup(true);
-    DateBorn->calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
+    DateBorn->setAccessibleName(QStringLiteral("Birth date"));
     DateBorn->calendarWidget()->setWindowTitle(QStringLiteral("Date"));
-    DateBorn->setDisplayFormat(ShortDateFormat());
-    // Every date the day arithmetic can encode, and no other.
-    DateBorn->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     DateBorn->setFixedWidth(129);
+    bornLabel->setBuddy(DateBorn);
     row->addWidget(DateBorn);
     auto* save = new QPushButton(QStringLiteral("Save"), group);
     save->setObjectName(QStringLiteral("SavePerson"));
@@ -135,6 +138,10 @@ void TBMonitor::CreatePeopleMenuItems() {
 
 bool TBMonitor::Confirm(const QString& Question) {
     return QMessageBox::question(this, QStringLiteral("Trivane"), Question) == QMessageBox::Yes;
+}
+
+void TBMonitor::Inform(const QString& Text) {
+    QMessageBox::information(this, QStringLiteral("Trivane"), Text);
 }
 
 // A file that cannot be opened leaves the window as it always was: it remembers nothing.
