@@ -158,6 +158,8 @@ QWidget* TBMonitor::CreateReportSettings() {
 void TBMonitor::CreatePages() {
     PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    // Without a name of its own it is an anonymous stop on the way to the tabs.
+    PageControl1->setAccessibleName(QStringLiteral("Chart and report"));
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     TabSheet2 = new QWidget;
