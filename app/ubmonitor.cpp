@@ -115,7 +115,8 @@ void TBMonitor::CreateControls() {
 
     auto* panel1 = new QWidget(central);
     panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->setFixedHeight(121);
+    // As high as its contents: the cycle list shows all its rows.
+    panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* top = new QHBoxLayout(panel1);
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(CreatePersonData());
@@ -287,6 +288,7 @@ void TBMonitor::FillCycleList() {
         const bool shown = size_t(i) < FShown.size() && FShown[size_t(i)];
         item->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
     }
+    bv->FitRows(bv->count());
     setWindowTitle(phrases.Lookup(windowTitle()));
 }
 

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <set>
 #include <vector>
@@ -370,6 +371,51 @@ TEST_F(AccessTest, HoveringShowsTheDaysValuesWithoutRenderingAgain) {
     }
     EXPECT_EQ(counter.Renders, renders);
     view->Drawers.Remove(&counter);
+}
+
+}  // namespace
+
+namespace {
+
+double Luminance(QRgb Colour) {
+    const auto channel = [](int Value) {
+        const double v = Value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(Colour)) + 0.7152 * channel(qGreen(Colour)) +
+           0.0722 * channel(qBlue(Colour));
+}
+
+double Contrast(QRgb A, QRgb B) {
+    const double a = Luminance(A) + 0.05;
+    const double b = Luminance(B) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+TEST_F(AccessTest, UncheckedBoxesStandOutOnADarkPalette) {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    Window->setPalette(dark);
+    ShowActive();
+    auto* list = Control<QListWidget>("bv");
+    list->clearSelection();
+    list->setCurrentRow(-1);
+    const QImage picture = list->viewport()->grab().toImage();
+    const QRect row = list->visualItemRect(list->item(5));
+    const QRgb background = picture.pixel(row.right() - 2, row.center().y());
+    double best = 1;
+    for (int x = row.left(); x < row.left() + row.height() + 4; ++x)
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            best = std::max(best, Contrast(picture.pixel(x, y), background));
+    // The contrast that marks out a control's edge for users with low vision.
+    EXPECT_GE(best, 3.0);
 }
 
 }  // namespace
