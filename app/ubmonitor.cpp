@@ -7,6 +7,7 @@
 #include "app/uperiodbox.h"
 #include "app/ustartatlogin.h"
 #include "app/uwindowkeys.h"
+#include "app/uwindowlayout.h"
 #include "bio/ubio.h"
 #include "lang/ulang.h"
 #include "lang/utext.h"
@@ -29,6 +30,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -135,9 +138,10 @@ QWidget* TBMonitor::CreateReportSettings() {
     auto* layout = new QHBoxLayout(group);
 
     auto* panel4 = new QWidget(group);
-    panel4->setMinimumWidth(103);
     auto* periodLayout = new QVBoxLayout(panel4);
     periodLayout->setContentsMargins(0, 0, 0, 0);
+    // At least the form's width, never less than the caption's.
+    periodLayout->addSpacerItem(new QSpacerItem(103, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     QLabel* periodLabel = StaticText(QStringLiteral("Calculation &Period"), panel4);
     periodLayout->addWidget(periodLabel);
     UpDownPeriod = new TPeriodBox(panel4);
@@ -295,6 +299,9 @@ void TBMonitor::FillCycleList() {
 void TBMonitor::ShowWindow() {
     if (!FShownBefore) {
         FShownBefore = true;
+        // The size it keeps should the window manager not maximise it.
+        if (const QScreen* screen = this->screen())
+            setGeometry(SensibleGeometry(screen->availableGeometry(), minimumSizeHint()));
         showMaximized();
     } else {
         setWindowState(windowState() & ~Qt::WindowMinimized);

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -46,7 +47,9 @@ QLabel* CentredStaticText(const QString& Caption, int Width, QWidget* Parent) {
     auto* label = new QLabel(Caption, Parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
-    label->setFixedWidth(Width);
+    // At least the form's width, wider when a larger font needs it.
+    label->setMinimumWidth(Width);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return label;
 }
 
@@ -63,8 +66,11 @@ QString FlagsText(const std::vector<bool>& Flags) {
 QWidget* TBMonitor::CreatePersonData() {
     auto* group = new QGroupBox(QStringLiteral(" Person Data "));
     group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setFixedWidth(257);
+    group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(group);
+    // The form's 257 pixels less the frame, as a least width: a minimum width set on the
+    // box would let a larger font's contents be squeezed below their own.
+    layout->addSpacerItem(new QSpacerItem(257 - 2 * 12, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
     QLabel* nameLabel = CentredStaticText(QStringLiteral("&Name "), 73, group);
     layout->addWidget(nameLabel);
@@ -95,7 +101,8 @@ QWidget* TBMonitor::CreatePersonData() {
     DateBorn->setToolTip(QStringLiteral("Birth date"));
     DateBorn->setAccessibleName(QStringLiteral("Birth date"));
     DateBorn->calendarWidget()->setWindowTitle(QStringLiteral("Date"));
-    DateBorn->setFixedWidth(129);
+    DateBorn->setMinimumWidth(129);
+    DateBorn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     bornLabel->setBuddy(DateBorn);
     row->addWidget(DateBorn);
     auto* save = new QPushButton(QStringLiteral("Save"), group);

@@ -3,6 +3,7 @@
 
 #include "app/ubmonitor.h"
 #include "app/udatefield.h"
+#include "app/uwindowlayout.h"
 
 #include "bio/ubio.h"
 #include "plot/uotherpanels.h"
@@ -11,6 +12,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QScreen>
+#include <QScrollBar>
 #include <QCalendarWidget>
 #include <QFile>
 #include <QLabel>
@@ -416,6 +420,74 @@ TEST_F(AccessTest, UncheckedBoxesStandOutOnADarkPalette) {
             best = std::max(best, Contrast(picture.pixel(x, y), background));
     // The contrast that marks out a control's edge for users with low vision.
     EXPECT_GE(best, 3.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AccessTest, TheCycleListShowsAllSevenRowsWhole) {
+    ShowActive();
+    auto* list = Control<QListWidget>("bv");
+    ASSERT_EQ(list->count(), 7);
+    EXPECT_EQ(list->viewport()->height(), 7 * list->sizeHintForRow(0));
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    for (int row = 0; row < 7; ++row)
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(row))))
+            << row;
+}
+
+TEST_F(AccessTest, TheFirstShowIsMaximisedWithASensibleSizeBehindIt) {
+    ShowActive();
+    EXPECT_TRUE(Window->windowState().testFlag(Qt::WindowMaximized));
+    const QRect available = Window->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(Window->normalGeometry()))
+        << Window->normalGeometry().width() << "x" << Window->normalGeometry().height();
+}
+
+TEST(SensibleGeometry, TheFormsSizeWithinTheScreenButNeverBelowTheMinimum) {
+    struct TCase {
+        const char* What;
+        QRect Available;
+        QSize Minimum;
+        QRect Expected;
+    };
+    const std::vector<TCase> cases = {
+        {"a large screen", QRect(0, 0, 1920, 1080), QSize(600, 400), QRect(570, 240, 780, 600)},
+        {"a small screen", QRect(0, 30, 800, 570), QSize(600, 400), QRect(40, 58, 720, 513)},
+        {"a screen to the right", QRect(1920, 0, 1280, 1024), QSize(600, 400),
+         QRect(2170, 212, 780, 600)},
+        {"a minimum above the screen", QRect(0, 0, 640, 480), QSize(700, 500),
+         QRect(-30, -10, 700, 500)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(SensibleGeometry(c.Available, c.Minimum), c.Expected);
+    }
+}
+
+// With a large font, at its smallest size, the window still shows each label whole.
+TEST_F(AccessTest, AtTheSmallestSizeNoLabelIsCut) {
+    QFont large = Window->font();
+    large.setPointSize(large.pointSize() * 2);
+    Window->setFont(large);
+    ShowActive();
+    Window->showNormal();
+    Window->resize(Window->minimumSizeHint());
+    QTest::qWait(0);
+    QApplication::processEvents();
+    int labels = 0;
+    for (QLabel* label : Window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(Window.get()) || label->text().isEmpty())
+            continue;
+        ++labels;
+        SCOPED_TRACE(label->text().toStdString());
+        QString plain = label->text();
+        plain.remove(u'&');
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(plain));
+        EXPECT_GE(label->contentsRect().height(), label->fontMetrics().height());
+    }
+    EXPECT_GE(labels, 3);
 }
 
 }  // namespace
