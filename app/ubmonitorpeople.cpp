@@ -202,6 +202,12 @@ void TBMonitor::PersonChosen(int Index) {
 }
 
 void TBMonitor::SavePerson() {
+    // Ctrl+S while a date is being typed saves that date, or nothing while it is refused.
+    if (auto* field = qobject_cast<TDateField*>(DateBorn); field && !field->TakeEntry()) {
+        FTrayIcon->showMessage(QStringLiteral("Trivane"),
+                               QStringLiteral("Correct the birth date to save the person."));
+        return;
+    }
     const QString name = Name->text();
     if (name.trimmed().isEmpty() || !FSettings) {
         FTrayIcon->showMessage(QStringLiteral("Trivane"),

@@ -119,6 +119,11 @@ std::optional<QDate> TDateField::ParseDate(const QString& Text) const {
 }
 
 void TDateField::keyPressEvent(QKeyEvent* Event) {
+    // A key the editor left alone comes back here on its way up: it ends with the entry.
+    if (FForwarding) {
+        Event->accept();
+        return;
+    }
     // A date set from outside (a chosen person) ends whatever was being typed.
     if (FTyping && lineEdit()->text() == textFromDateTime(dateTime()))
         StopTyping();
@@ -160,9 +165,26 @@ void TDateField::keyPressEvent(QKeyEvent* Event) {
         QDateEdit::keyPressEvent(Event);
         return;
     default:
-        QCoreApplication::sendEvent(lineEdit(), Event);
+        ForwardToEditor(*Event);
         SetInvalid(false);
     }
+}
+
+// A copy, as the application's own events are: the original has been through the window's
+// shortcuts once already.
+void TDateField::ForwardToEditor(QKeyEvent& Event) {
+    QKeyEvent copy(Event.type(), Event.key(), Event.modifiers(), Event.text(),
+                   Event.isAutoRepeat(), ushort(Event.count()));
+    FForwarding = true;
+    QCoreApplication::sendEvent(lineEdit(), &copy);
+    FForwarding = false;
+    Event.accept();
+}
+
+bool TDateField::TakeEntry() {
+    if (FTyping && lineEdit()->text() == textFromDateTime(dateTime()))
+        StopTyping();
+    return !FTyping || Commit();
 }
 
 bool TDateField::EntryInvalid() const {

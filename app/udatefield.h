@@ -24,6 +24,9 @@ public:
     bool EntryInvalid() const;
     // Whether a typed entry is under way.
     bool Typing() const { return FTyping; }
+    // Takes a typed entry as the date, as Enter does, for a command that reads the date
+    // while the entry is under way; false when the entry is refused (it stays, marked).
+    bool TakeEntry();
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
@@ -46,7 +49,11 @@ private:
     // Whether the key belongs to the free entry rather than to the window or the date edit.
     bool EditsEntry(const QKeyEvent& Event) const;
 
+    void ForwardToEditor(QKeyEvent& Event);
+
     bool FTyping = false;
+    // Set while a key is with the editor.
+    bool FForwarding = false;
     bool FInvalid = false;
     QString FToolTip;
 };

@@ -3,6 +3,7 @@
 
 #include "app/ubmonitor.h"
 #include "app/udatefield.h"
+#include "app/usettings.h"
 #include "app/uwindowlayout.h"
 
 #include "bio/ubio.h"
@@ -488,6 +489,34 @@ TEST_F(AccessTest, AtTheSmallestSizeNoLabelIsCut) {
         EXPECT_GE(label->contentsRect().height(), label->fontMetrics().height());
     }
     EXPECT_GE(labels, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+S while a date is typed saves the typed date, and nothing while it is refused.
+TEST_F(AccessTest, SavingWhileADateIsTypedSavesThatDate) {
+    ShowActive();
+    ASSERT_NE(Window->Settings(), nullptr);
+    auto* name = Control<QLineEdit>("Name");
+    QTest::keyClicks(name, "Ann");
+    TDateField* field = DateBorn();
+    field->setFocus();
+    QTest::keyClicks(field, "1990-05-17");
+    QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+    std::vector<TPerson> people = Window->Settings()->People();
+    ASSERT_EQ(people.size(), 1u);
+    EXPECT_EQ(people[0].Name, "Ann");
+    EXPECT_EQ(people[0].Birth, EncodeDayNumber(1990, 5, 17));
+    EXPECT_EQ(field->date(), QDate(1990, 5, 17));
+
+    QTest::keyClicks(field, "2/30/1991");
+    QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+    people = Window->Settings()->People();
+    ASSERT_EQ(people.size(), 1u);
+    EXPECT_EQ(people[0].Birth, EncodeDayNumber(1990, 5, 17));
+    EXPECT_TRUE(field->EntryInvalid());
 }
 
 }  // namespace
