@@ -2,8 +2,12 @@
 
 #include "app/ucharacterlimit.h"
 #include "app/uchecklistbox.h"
+#include "app/uchartreadout.h"
 #include "app/udaystart.h"
+#include "app/uperiodbox.h"
 #include "app/ustartatlogin.h"
+#include "app/uwindowkeys.h"
+#include "app/uwindowlayout.h"
 #include "bio/ubio.h"
 #include "lang/ulang.h"
 #include "lang/utext.h"
@@ -26,6 +30,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -78,6 +84,8 @@ TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     FPersonName = QStringLiteral("Orvel");
     CreateMidnightTimer();
     ConnectControls();
+    AddWindowKeys(*this, *PageControl1, *PopupMenu1->findChild<QAction*>(QStringLiteral("Exit1")),
+                  [this](const QString& Text) { Inform(Text); });
     StartWithToday();
     RestoreSettings();
 }
@@ -110,7 +118,8 @@ void TBMonitor::CreateControls() {
 
     auto* panel1 = new QWidget(central);
     panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->setFixedHeight(121);
+    // As high as its contents: the cycle list shows all its rows.
+    panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* top = new QHBoxLayout(panel1);
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(CreatePersonData());
@@ -129,26 +138,24 @@ QWidget* TBMonitor::CreateReportSettings() {
     auto* layout = new QHBoxLayout(group);
 
     auto* panel4 = new QWidget(group);
-    panel4->setMinimumWidth(103);
     auto* periodLayout = new QVBoxLayout(panel4);
     periodLayout->setContentsMargins(0, 0, 0, 0);
-    periodLayout->addWidget(StaticText(QStringLiteral("Calculation Period"), panel4));
-    UpDownPeriod = new QSpinBox(panel4);
+    // At least the form's width, never less than the caption's.
+    periodLayout->addSpacerItem(new QSpacerItem(103, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    QLabel* periodLabel = StaticText(QStringLiteral("Calculation &Period"), panel4);
+    periodLayout->addWidget(periodLabel);
+    UpDownPeriod = new TPeriodBox(panel4);
     UpDownPeriod->setObjectName(QStringLiteral("UpDownPeriod"));
-    UpDownPeriod->setRange(10, 365);
-    UpDownPeriod->setSingleStep(5);
-    UpDownPeriod->setValue(30);
-    UpDownPeriod->setWrapping(false);
     UpDownPeriod->setToolTip(PeriodHint);
-    // The number is shown, not typed: only the arrows, keys and wheel step it.
-    if (auto* edit = UpDownPeriod->findChild<QLineEdit*>())
-        edit->setReadOnly(true);
+    UpDownPeriod->setAccessibleName(QStringLiteral("Calculation period in days"));
+    periodLabel->setBuddy(UpDownPeriod);
     periodLayout->addWidget(UpDownPeriod);
     periodLayout->addStretch();
     layout->addWidget(panel4);
 
     bv = new TCheckListBox(group);
     bv->setObjectName(QStringLiteral("bv"));
+    bv->setAccessibleName(QStringLiteral("Cycles shown"));
     layout->addWidget(bv, 1);
     return group;
 }
@@ -156,6 +163,8 @@ QWidget* TBMonitor::CreateReportSettings() {
 void TBMonitor::CreatePages() {
     PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    // Without a name of its own it is an anonymous stop on the way to the tabs.
+    PageControl1->setAccessibleName(QStringLiteral("Chart and report"));
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     TabSheet2 = new QWidget;
@@ -196,6 +205,7 @@ void TBMonitor::CreateChart() {
     chartLayout->setContentsMargins(0, 0, 0, 0);
     FChartView = new TStdPanel(*FChart->Scene(), TabSheet1);
     FChartView->setObjectName(QStringLiteral("ChartView"));
+    FReadout = new TChartReadout(*FChartView, *FChart->Catalogue());
     chartLayout->addWidget(FChartView);
 }
 
@@ -282,12 +292,16 @@ void TBMonitor::FillCycleList() {
         const bool shown = size_t(i) < FShown.size() && FShown[size_t(i)];
         item->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
     }
+    bv->FitRows(bv->count());
     setWindowTitle(phrases.Lookup(windowTitle()));
 }
 
 void TBMonitor::ShowWindow() {
     if (!FShownBefore) {
         FShownBefore = true;
+        // The size it keeps should the window manager not maximise it.
+        if (const QScreen* screen = this->screen())
+            setGeometry(SensibleGeometry(screen->availableGeometry(), minimumSizeHint()));
         showMaximized();
     } else {
         setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -304,6 +318,7 @@ void TBMonitor::RecomputeChart() {
         const TChartInputs inputs = ChartInputs();
         ApplyChartInputs(*FChart, inputs);
         FShownDay = DayNumberOf(inputs.Now);
+        FReadout->Update(inputs);
     } catch (const std::exception& error) {
         // The chart keeps what it showed; an event handler must not let the error loose.
         std::fprintf(stderr, "trivane: cannot draw the chart: %s\n", error.what());

@@ -24,6 +24,7 @@ class QMenu;
 class QSpinBox;
 class QTabWidget;
 class QTimer;
+class TChartReadout;
 class TCheckListBox;
 class TIEPanel;
 class TMainBio;
@@ -63,6 +64,8 @@ public:
     void ForgetEverything();
     // Asks the user a yes-or-no question; tests answer it themselves.
     virtual bool Confirm(const QString& Question);
+    // Tells the user something (the help); tests read it themselves.
+    virtual void Inform(const QString& Text);
     // Paints the tray icon and its tooltip: today's state of the person once a person is
     // saved, the plain green square and the program's hint before.
     void UpdateTray();
@@ -145,6 +148,8 @@ private:
     std::unique_ptr<TMainBio> FChart;
     // The view of the chart's scene on the "Cycles" page, which owns it.
     TStdPanel* FChartView = nullptr;
+    // The chart in words for screen readers, and the values under the mouse.
+    TChartReadout* FReadout = nullptr;
     // The calendar day the chart and the report were last made for.
     int32_t FShownDay = 0;
     bool FShownBefore = false;

@@ -4,6 +4,7 @@
 #include "app/ubmonitor.h"
 
 #include "app/ucharacterlimit.h"
+#include "app/udatefield.h"
 #include "app/uchecklistbox.h"
 #include "app/unotifier.h"
 #include "app/usettings.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -45,7 +47,9 @@ QLabel* CentredStaticText(const QString& Caption, int Width, QWidget* Parent) {
     auto* label = new QLabel(Caption, Parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
-    label->setFixedWidth(Width);
+    // At least the form's width, wider when a larger font needs it.
+    label->setMinimumWidth(Width);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return label;
 }
 
@@ -62,10 +66,14 @@ QString FlagsText(const std::vector<bool>& Flags) {
 QWidget* TBMonitor::CreatePersonData() {
     auto* group = new QGroupBox(QStringLiteral(" Person Data "));
     group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setFixedWidth(257);
+    group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(group);
+    // The form's 257 pixels less the frame, as a least width: a minimum width set on the
+    // box would let a larger font's contents be squeezed below their own.
+    layout->addSpacerItem(new QSpacerItem(257 - 2 * 12, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
-    layout->addWidget(CentredStaticText(QStringLiteral("Name "), 73, group));
+    QLabel* nameLabel = CentredStaticText(QStringLiteral("&Name "), 73, group);
+    layout->addWidget(nameLabel);
     FPersonPicker = new QComboBox(group);
     FPersonPicker->setObjectName(QStringLiteral("PersonPicker"));
     FPersonPicker->setEditable(true);
@@ -76,24 +84,26 @@ QWidget* TBMonitor::CreatePersonData() {
     FPersonPicker->setLineEdit(Name);
     Name->setValidator(new TCharacterLimit(SavedNameMaxLength, Name));
     Name->setToolTip(QStringLiteral("Person name"));
+    Name->setAccessibleName(QStringLiteral("Person name"));
+    FPersonPicker->setAccessibleName(QStringLiteral("Saved people"));
+    nameLabel->setBuddy(FPersonPicker);
     // A completer that fills in the rest of a saved name would change what is typed; a
     // list of the names that match offers them instead.
     FPersonPicker->completer()->setCompletionMode(QCompleter::PopupCompletion);
     FPersonPicker->completer()->setCaseSensitivity(Qt::CaseSensitive);
     layout->addWidget(FPersonPicker);
 
-    layout->addWidget(CentredStaticText(QStringLiteral("Birth Date"), 73, group));
+    QLabel* bornLabel = CentredStaticText(QStringLiteral("&Birth Date"), 73, group);
+    layout->addWidget(bornLabel);
     auto* row = new QHBoxLayout;
-    DateBorn = new QDateEdit(group);
+    DateBorn = new TDateField(group);
     DateBorn->setObjectName(QStringLiteral("DateBorn"));
     DateBorn->setToolTip(QStringLiteral("Birth date"));
-    DateBorn->setCalendarPopup(true);
-    DateBorn->calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
+    DateBorn->setAccessibleName(QStringLiteral("Birth date"));
     DateBorn->calendarWidget()->setWindowTitle(QStringLiteral("Date"));
-    DateBorn->setDisplayFormat(ShortDateFormat());
-    // Every date the day arithmetic can encode, and no other.
-    DateBorn->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
-    DateBorn->setFixedWidth(129);
+    DateBorn->setMinimumWidth(129);
+    DateBorn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    bornLabel->setBuddy(DateBorn);
     row->addWidget(DateBorn);
     auto* save = new QPushButton(QStringLiteral("Save"), group);
     save->setObjectName(QStringLiteral("SavePerson"));
@@ -135,6 +145,10 @@ void TBMonitor::CreatePeopleMenuItems() {
 
 bool TBMonitor::Confirm(const QString& Question) {
     return QMessageBox::question(this, QStringLiteral("Trivane"), Question) == QMessageBox::Yes;
+}
+
+void TBMonitor::Inform(const QString& Text) {
+    QMessageBox::information(this, QStringLiteral("Trivane"), Text);
 }
 
 // A file that cannot be opened leaves the window as it always was: it remembers nothing.
@@ -188,6 +202,12 @@ void TBMonitor::PersonChosen(int Index) {
 }
 
 void TBMonitor::SavePerson() {
+    // Ctrl+S while a date is being typed saves that date, or nothing while it is refused.
+    if (auto* field = qobject_cast<TDateField*>(DateBorn); field && !field->TakeEntry()) {
+        FTrayIcon->showMessage(QStringLiteral("Trivane"),
+                               QStringLiteral("Correct the birth date to save the person."));
+        return;
+    }
     const QString name = Name->text();
     if (name.trimmed().isEmpty() || !FSettings) {
         FTrayIcon->showMessage(QStringLiteral("Trivane"),

@@ -11,7 +11,18 @@ class TCheckListBox : public QListWidget {
     Q_OBJECT
 
 public:
-    using QListWidget::QListWidget;
+    // Draws its check boxes with an edge in the palette's text colour, which a dark palette
+    // keeps in contrast where the style's own edge all but vanishes.
+    explicit TCheckListBox(QWidget* Parent = nullptr);
+
+    // Makes the list exactly as high as Rows rows of its items and its frame, so that no
+    // row is cut in half and none hides below a scroll bar.
+    void FitRows(int Rows) {
+        if (count() == 0)
+            return;
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFixedHeight(sizeHintForRow(0) * Rows + 2 * frameWidth());
+    }
 
 signals:
     void MouseDown(QPoint Position);

@@ -181,9 +181,9 @@ wait_for 20 visible_window || fail "the click on the icon showed no window"
 shown=$(visible_window | head -n1)
 xdotool windowactivate --sync "$shown" 2>/dev/null || true
 sleep 1
-# The "Report" tab sits just below the window's 121-pixel input panel; the web engine's
-# helper processes starting shows that the tab opened.
-xdotool mousemove --window "$shown" 95 134 click 1
+# Ctrl+Tab steps to the "Report" tab from any control; the web engine's helper processes
+# starting shows that the tab opened.
+xdotool key ctrl+Tab
 wait_for 20 has_helpers || fail "the Report tab started no web engine"
 sleep 5
 wmctrl -c "$title"

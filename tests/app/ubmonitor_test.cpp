@@ -188,19 +188,19 @@ TEST_F(MonitorTest, FieldsRefuseWhatTheyCannotHold) {
     }
     Name()->setText("Ann");
 
-    // Typed into the date field from its month on and confirmed with Enter: what the
-    // field keeps of impossible input, which the chart must show as it shows any date.
+    // Typed over the date field's month and confirmed with Enter: a whole date becomes the
+    // date; impossible input stays in the field, marked, and the chart keeps the date it had.
     struct TCase {
         const char* Typed;
         QDate Kept;
     };
     const QDate Before(1990, 5, 17);
     const TCase cases[] = {
-        {"12319999", QDate(9999, 12, 31)},  // the last day there is
-        {"1/1/0001", QDate(1, 1, 1)},       // and the first
-        {"02292023", QDate(2023, 2, 28)},   // no 29 February that year
-        {"1/1/10000", QDate(1000, 1, 1)},   // a fifth year digit is refused
-        {"1/1/0", QDate(1990, 1, 1)},       // so is the year 0
+        {"12/31/9999", QDate(9999, 12, 31)},  // the last day there is
+        {"1/1/0001", QDate(1, 1, 1)},         // and the first
+        {"02/29/2023", Before},               // no 29 February that year
+        {"1/1/10000", Before},                // a fifth year digit
+        {"1/1/0", Before},                    // the year 0
         {"0/0/0", Before},
         {"abc", Before},
     };
@@ -213,8 +213,9 @@ TEST_F(MonitorTest, FieldsRefuseWhatTheyCannotHold) {
         QTest::keyClick(DateBorn(), Qt::Key_Return);
         DateBorn()->clearFocus();
         const QString shown = QLocale().toString(c.Kept, "M/d/yyyy");
+        const bool taken = c.Kept != Before;
         EXPECT_EQ(DateBorn()->date(), c.Kept);
-        EXPECT_EQ(DateBorn()->text(), shown);
+        EXPECT_EQ(DateBorn()->text(), taken ? shown : QString::fromLatin1(c.Typed));
         EXPECT_EQ(Window->Chart()->Title(), Titled("Ann", shown));
     }
 }
@@ -251,9 +252,10 @@ TEST_F(MonitorTest, PeriodSpinnerStepsByFiveWithinItsRangeAndRecomputesWithTheNe
     QTest::keyClick(period, Qt::Key_Down);
     QTest::keyClick(period, Qt::Key_Down);
     EXPECT_EQ(Axes().Days, 25);
-    // Typing cannot change it: the number is shown, not edited.
+    // A number being typed changes nothing before Enter.
     QTest::keyClicks(period, "9");
     EXPECT_EQ(period->value(), 25);
+    EXPECT_EQ(Axes().Days, 25);
     period->setValue(365);
     QTest::keyClick(period, Qt::Key_Up);
     EXPECT_EQ(Axes().Days, 365);

@@ -81,8 +81,8 @@ window=$(visible_window | head -n1)
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 sleep 1
 [ -z "$screenshot" ] || import -window "$window" "$work/cycles.png"
-# The "Report" tab sits just below the window's 121-pixel input panel.
-xdotool mousemove --window "$window" 95 134 click 1
+# Ctrl+Tab steps to the "Report" tab from any control, whatever the input panel's height.
+xdotool key ctrl+Tab
 wait_for 30 report_shows || fail "the report did not show"
 # The browser's GL surface makes Qt give the window a new X window.
 window=$(visible_window | head -n1)
@@ -90,7 +90,8 @@ window=$(visible_window | head -n1)
 report_area "$work/before.png"
 
 echo "- two quick Enters in the name field show the newest report, not a blank page"
-xdotool mousemove --window "$window" 128 58 click 1
+# Alt+N, the name's caption's key, puts the cursor in the name field.
+xdotool key alt+n
 for delay in 30 50 80 50; do
   xdotool type --delay 20 "W"
   xdotool key --delay "$delay" Return Return

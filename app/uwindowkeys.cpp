@@ -1,0 +1,63 @@
+#include "app/uwindowkeys.h"
+
+#include "bio/udays.h"
+
+#include <QAction>
+#include <QDate>
+#include <QLocale>
+#include <QKeySequence>
+#include <QTabWidget>
+#include <QWidget>
+
+namespace {
+
+QAction* AddKeys(QWidget& Window, const char* Name, const QList<QKeySequence>& Keys) {
+    auto* action = new QAction(&Window);
+    action->setObjectName(QString::fromLatin1(Name));
+    action->setShortcuts(Keys);
+    // Whichever control has the focus, as long as it is in this window.
+    action->setShortcutContext(Qt::WindowShortcut);
+    Window.addAction(action);
+    return action;
+}
+
+void StepTab(QTabWidget& Pages, int Step) {
+    const int count = Pages.count();
+    if (count > 0)
+        Pages.setCurrentIndex((Pages.currentIndex() + Step + count) % count);
+}
+
+}  // namespace
+
+void AddWindowKeys(QWidget& Window, QTabWidget& Pages, QAction& Quit,
+                   std::function<void(const QString&)> Help) {
+    QAction* hide = AddKeys(Window, "HideWindowKeys",
+                            {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    QObject::connect(hide, &QAction::triggered, &Window, [&Window] { Window.close(); });
+    QAction* quit = AddKeys(Window, "QuitKeys", {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    QObject::connect(quit, &QAction::triggered, &Quit, &QAction::trigger);
+    // X reports Shift+Tab as Backtab; both spellings are listed so either arrives.
+    QAction* next = AddKeys(Window, "NextTabKeys", {QKeySequence(Qt::CTRL | Qt::Key_Tab)});
+    QObject::connect(next, &QAction::triggered, &Pages, [&Pages] { StepTab(Pages, +1); });
+    QAction* previous = AddKeys(Window, "PreviousTabKeys",
+                                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    QObject::connect(previous, &QAction::triggered, &Pages, [&Pages] { StepTab(Pages, -1); });
+    QAction* help = AddKeys(Window, "HelpKeys", {QKeySequence(Qt::Key_F1)});
+    QObject::connect(help, &QAction::triggered, &Window,
+                     [Help = std::move(Help)] { Help(HelpText()); });
+}
+
+QString HelpText() {
+    return QStringLiteral(
+               "Trivane %1 shows the biorhythm cycles of a person.\n\n"
+               "Type a birth date as %2 or as 1990-05-17, "
+               "then press Enter.\n\n"
+               "Ctrl+S  save the person\n"
+               "Escape, Ctrl+W  hide the window\n"
+               "Ctrl+Q  quit\n"
+               "Ctrl+Tab, Ctrl+Shift+Tab  next and previous tab\n"
+               "F1  this help")
+        .arg(QStringLiteral(TRIVANE_VERSION),
+             QLocale().toString(QDate(1990, 5, 17), ShortDateFormat()));
+}

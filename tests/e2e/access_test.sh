@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The real program read by a screen reader's means: AT-SPI on a private session bus with
+# its own accessibility bus, an Xvfb display with openbox and no notification area, so the
+# window shows at start.
+#
+#   access_test.sh TRIVANE
+#
+# Checks through Debian's python3-pyatspi that every focusable control has a name of its
+# own and that the chart's description holds today's percentages, as the program's own
+# report gives them. Exits 77 (skipped) when a tool is missing.
+set -euo pipefail
+
+binary=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop.sh"
+require_tools Xvfb openbox xdotool wmctrl dbus-run-session
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || { echo "SKIP: at-spi2-core is needed; ./setup.sh installs it"; exit 77; }
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+  { echo "SKIP: Debian's python3-pyatspi is needed; ./setup.sh installs it"; exit 77; }
+
+if [ -z "${TRIVANE_ACCESS_BUS:-}" ]; then
+  exec env TRIVANE_ACCESS_BUS=1 dbus-run-session -- "$0" "$@"
+fi
+
+desktop_scratch
+start_desktop
+program_environment
+# Qt speaks AT-SPI only when asked; a desktop asks through its settings, this test directly.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+
+"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
+pids+=($!)
+wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+  org.a11y.Bus.GetAddress || fail "the accessibility bus did not start: $(cat "$work/atspi.log")"
+
+# The percentages of the shown cycles (Physical, Sensitivity, Intellectual) today, for a
+# person born today, as the window shows at its first start.
+now=$(date +%Y-%m-%dT%H:%M:%S)
+mapfile -t percents < <("$binary" --report --now "$now" | grep -oE '[0-9]+\.[0-9]+%' | head -n 3)
+[ "${#percents[@]}" -eq 3 ] || fail "the report gave no percentages"
+
+"$binary" >"$work/trivane.log" 2>&1 &
+pids+=($!)
+wait_for 20 visible_window || fail "the window did not show: $(cat "$work/trivane.log")"
+# The bridge registers the application a moment after the window shows.
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+  if /usr/bin/python3 "$here/access.py" check "${percents[@]}" >"$work/check.log" 2>&1; then
+    cat "$work/check.log"
+    echo "PASS"
+    exit 0
+  fi
+  sleep 1
+done
+cat "$work/check.log"
+fail "the window as a screen reader reads it"
