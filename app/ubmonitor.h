@@ -19,12 +19,15 @@
 
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QSpinBox;
 class QTabWidget;
 class QTimer;
 class TCheckListBox;
+class TCompareBar;
+class TDayControl;
 class TIEPanel;
 class TMainBio;
 class TStdPanel;
@@ -48,7 +51,7 @@ public:
     void RecomputeChart();
     // What the chart shows now: the window's controls and the clock.
     TChartInputs ChartInputs() const;
-    // Builds today's report and hands it to the report view; does nothing until the view's
+    // Builds the report of the chosen day and hands it to the report view; does nothing until the view's
     // browser exists (the view announces it, and the first report is built then).
     void RefreshReport();
     // Paints the tray icon in the colour of the scale at Position (−1..+1).
@@ -76,6 +79,9 @@ public:
     const QImage& IconPicture() const { return FIconPicture; }
     int32_t ClickCount() const { return FClickCount; }
     QComboBox* PersonPicker() const { return FPersonPicker; }
+    // The day the chart and the report are made for, and the second person compared.
+    TDayControl* DayControl() const { return FDayControl; }
+    TCompareBar* CompareBar() const { return FCompare; }
     // The settings file; none when it could not be opened.
     TSettings* Settings() const { return FSettings.get(); }
 
@@ -145,7 +151,7 @@ private:
     std::unique_ptr<TMainBio> FChart;
     // The view of the chart's scene on the "Cycles" page, which owns it.
     TStdPanel* FChartView = nullptr;
-    // The calendar day the chart and the report were last made for.
+    // The clock's calendar day when the chart and the report were last made.
     int32_t FShownDay = 0;
     bool FShownBefore = false;
     bool FSessionEnding = false;
@@ -162,4 +168,8 @@ private:
     QSystemTrayIcon* FTrayIcon = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QTimer* FMidnight = nullptr;
+    TDayControl* FDayControl = nullptr;
+    TCompareBar* FCompare = nullptr;
+    // The two people's compatibility under the chart, shown while comparing.
+    QLabel* FCompatLine = nullptr;
 };

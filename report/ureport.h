@@ -4,11 +4,13 @@
 // by a heading, the person and a table of bars, trends and advice for seven cycles.
 
 #include "bio/udays.h"
+#include "report/ucriticaltext.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 class TLang;
 
@@ -20,6 +22,9 @@ struct TReportRequest {
     // As typed; the report shows at most its first PersonNameCapacity characters, counted
     // as readers count them.
     QString PersonName;
+    // With a second person chosen: the two people's compatibility, shown as a section after
+    // the cycles; its words are looked up in the report's language.
+    std::optional<TCompatTable> Compatibility;
 };
 
 inline constexpr int PersonNameCapacity = 255;
