@@ -1,8 +1,9 @@
 #pragma once
 
-// The monitor window: the person's name and birth date, the period and the cycles to
-// show, the "Cycles" tab with the chart and the "Report" tab with today's report. It
-// lives hidden behind a notification-area icon; closing it only hides it.
+// The monitor window: the person's name and birth date, the period, the day and the cycles
+// to show, a second person to compare, the "Cycles" tab with the chart and the "Report" tab
+// with the chosen day's report. It lives hidden behind a notification-area icon; closing it
+// only hides it.
 
 #include "bio/uchartinputs.h"
 #include "plot/ugradient.h"
