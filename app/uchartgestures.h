@@ -12,6 +12,7 @@
 #include <QPointer>
 
 class QSpinBox;
+class QWheelEvent;
 class TDPanel;
 class TDayControl;
 
@@ -26,7 +27,7 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    bool Wheel(class QWheelEvent* Event);
+    bool Wheel(QWheelEvent* Event);
     void Drag(double X);
     // Pixels per day of the chart as last drawn.
     double DayWidth() const;
@@ -36,7 +37,7 @@ private:
     QSpinBox* FPeriod;
     // Eighths of a degree not yet turned into whole notches, for wheels that send finer steps.
     int FWheelRest = 0;
-    // The pixel column the drag has moved the days up to, or none while no drag runs.
+    // The pixel column the drag has moved the days up to, while a drag runs.
     double FDragX = 0;
     bool FDragging = false;
 };

@@ -89,9 +89,12 @@ TEST_F(MonitorReportTest, ReportOfTheChosenDayAndTheComparedPerson) {
     EXPECT_TRUE(PageShows(Browser(), "Compatibility: Orvel (12/16/2026) and 1/1/2000"));
     EXPECT_TRUE(PageShows(Browser(), "Overall"));
     QTest::keyClick(compare, Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !PlainText(Browser()).contains("Compatibility"); },
-                                EngineTimeout));
-    EXPECT_TRUE(PlainText(Browser()).contains("state at 12/17/2026"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QString text = PlainText(Browser());
+            return text.contains("state at 12/17/2026") && !text.contains("Compatibility");
+        },
+        EngineTimeout));
 }
 
 TEST_F(MonitorReportTest, WindowComesBackOnTheReportPage) {

@@ -283,8 +283,9 @@ TEST_F(Report, ComparedPeopleEndTheTableWithTheirCompatibility) {
     const QStringList before = Build(plain);
     ASSERT_EQ(lines.size(), before.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i != 31)
+        if (i != 31) {
             EXPECT_EQ(lines[i], before[i]) << i;
+        }
     }
     ASSERT_TRUE(lines[31].startsWith(before[31]));
     EXPECT_EQ(lines[31].mid(before[31].size()),
