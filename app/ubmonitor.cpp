@@ -1,8 +1,11 @@
 #include "app/ubmonitor.h"
 
 #include "app/ucharacterlimit.h"
+#include "app/uchartgestures.h"
 #include "app/uchecklistbox.h"
 #include "app/uchartreadout.h"
+#include "app/ucompare.h"
+#include "app/udaycontrol.h"
 #include "app/udaystart.h"
 #include "app/uperiodbox.h"
 #include "app/ustartatlogin.h"
@@ -124,6 +127,8 @@ void TBMonitor::CreateControls() {
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(CreatePersonData());
     top->addWidget(CreateReportSettings(), 1);
+    FCompare = new TCompareBar(panel1);
+    top->addWidget(FCompare);
     layout->addWidget(panel1);
 
     CreatePages();
@@ -152,6 +157,8 @@ QWidget* TBMonitor::CreateReportSettings() {
     periodLayout->addWidget(UpDownPeriod);
     periodLayout->addStretch();
     layout->addWidget(panel4);
+    FDayControl = new TDayControl(this, group);
+    layout->addWidget(FDayControl);
 
     bv = new TCheckListBox(group);
     bv->setObjectName(QStringLiteral("bv"));
@@ -207,6 +214,9 @@ void TBMonitor::CreateChart() {
     FChartView->setObjectName(QStringLiteral("ChartView"));
     FReadout = new TChartReadout(*FChartView, *FChart->Catalogue());
     chartLayout->addWidget(FChartView);
+    FCompatLine = CompatibilityLabel(TabSheet1);
+    chartLayout->addWidget(FCompatLine);
+    new TChartGestures(FChartView, FDayControl, UpDownPeriod);
 }
 
 void TBMonitor::CreateReportView() {
@@ -237,6 +247,12 @@ void TBMonitor::ConnectControls() {
     connect(FMidnight, &QTimer::timeout, this, &TBMonitor::DayChanged);
     connect(FPersonPicker, &QComboBox::activated, this, &TBMonitor::PersonChosen);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TBMonitor::RememberWindowState);
+    const auto remake = [this] {
+        RecomputeChart();
+        RefreshReport();
+    };
+    connect(FDayControl, &TDayControl::DayChosen, this, remake);
+    connect(FCompare, &TCompareBar::Changed, this, remake);
     Name->installEventFilter(this);
     UpDownPeriod->installEventFilter(this);
 }
@@ -246,8 +262,10 @@ void TBMonitor::ConnectControls() {
 // again.
 void TBMonitor::StartWithToday() {
     const std::optional<DayNumber> today = Today();
-    if (today)
+    if (today) {
+        FDayControl->SetToday(*today);
         RecomputeChart();
+    }
     FillCycleList();
     if (today) {
         {
@@ -317,8 +335,9 @@ void TBMonitor::RecomputeChart() {
     try {
         const TChartInputs inputs = ChartInputs();
         ApplyChartInputs(*FChart, inputs);
-        FShownDay = DayNumberOf(inputs.Now);
+        ShowCompatibility(FCompatLine, inputs, *FChart->Catalogue());
         FReadout->Update(inputs);
+        FShownDay = DayNumberOf(FClock());
     } catch (const std::exception& error) {
         // The chart keeps what it showed; an event handler must not let the error loose.
         std::fprintf(stderr, "trivane: cannot draw the chart: %s\n", error.what());
@@ -329,9 +348,13 @@ void TBMonitor::RecomputeChart() {
 TChartInputs TBMonitor::ChartInputs() const {
     TChartInputs inputs;
     inputs.Person = {FPersonName, BirthDayOf(DateBorn->date())};
-    inputs.Now = FClock();
+    const TDateTime now = FClock();
+    // While the day shown is today the chart follows the clock itself.
+    inputs.Now = FDayControl->ShowsToday() ? now : MomentOnDay(FDayControl->Day(), now);
     inputs.Period = UpDownPeriod->value();
     inputs.Shown = FShown;
+    inputs.Second = FCompare->Second();
+    inputs.Combine = FCompare->Combine();
     return inputs;
 }
 
@@ -342,10 +365,12 @@ void TBMonitor::RefreshReport() {
         return;
     try {
         QStringList lines = LoadReportTemplate();
+        const TChartInputs inputs = ChartInputs();
         TReportRequest request;
         request.BirthDate = BirthDayOf(DateBorn->date()) - DayNumberOffset;
-        request.Today = FClock();
+        request.Today = inputs.Now;
         request.PersonName = LeftCharacters(FPersonName, PersonNameCapacity);
+        request.Compatibility = ShownCompatibility(inputs, *FChart->Catalogue());
         BuildReport(lines, request);
         FReportView->LoadHtml(JoinReport(lines));
     } catch (const std::exception& error) {
@@ -467,6 +492,7 @@ void TBMonitor::SessionEnding() {
 void TBMonitor::DayChanged() {
     const std::optional<DayNumber> today = Today();
     if (today && *today != FShownDay) {
+        FDayControl->SetToday(*today);
         RecomputeChart();
         RefreshReport();
         NotifyCriticalDay();

@@ -1,8 +1,9 @@
 #pragma once
 
-// The monitor window: the person's name and birth date, the period and the cycles to
-// show, the "Cycles" tab with the chart and the "Report" tab with today's report. It
-// lives hidden behind a notification-area icon; closing it only hides it.
+// The monitor window: the person's name and birth date, the period, the day and the cycles
+// to show, a second person to compare, the "Cycles" tab with the chart and the "Report" tab
+// with the chosen day's report. It lives hidden behind a notification-area icon; closing it
+// only hides it.
 
 #include "bio/uchartinputs.h"
 #include "plot/ugradient.h"
@@ -19,6 +20,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QSpinBox;
@@ -26,6 +28,8 @@ class QTabWidget;
 class QTimer;
 class TChartReadout;
 class TCheckListBox;
+class TCompareBar;
+class TDayControl;
 class TIEPanel;
 class TMainBio;
 class TStdPanel;
@@ -49,7 +53,7 @@ public:
     void RecomputeChart();
     // What the chart shows now: the window's controls and the clock.
     TChartInputs ChartInputs() const;
-    // Builds today's report and hands it to the report view; does nothing until the view's
+    // Builds the report of the chosen day and hands it to the report view; does nothing until the view's
     // browser exists (the view announces it, and the first report is built then).
     void RefreshReport();
     // Paints the tray icon in the colour of the scale at Position (−1..+1).
@@ -79,6 +83,9 @@ public:
     const QImage& IconPicture() const { return FIconPicture; }
     int32_t ClickCount() const { return FClickCount; }
     QComboBox* PersonPicker() const { return FPersonPicker; }
+    // The day the chart and the report are made for, and the second person compared.
+    TDayControl* DayControl() const { return FDayControl; }
+    TCompareBar* CompareBar() const { return FCompare; }
     // The settings file; none when it could not be opened.
     TSettings* Settings() const { return FSettings.get(); }
 
@@ -150,7 +157,7 @@ private:
     TStdPanel* FChartView = nullptr;
     // The chart in words for screen readers, and the values under the mouse.
     TChartReadout* FReadout = nullptr;
-    // The calendar day the chart and the report were last made for.
+    // The clock's calendar day when the chart and the report were last made.
     int32_t FShownDay = 0;
     bool FShownBefore = false;
     bool FSessionEnding = false;
@@ -167,4 +174,8 @@ private:
     QSystemTrayIcon* FTrayIcon = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QTimer* FMidnight = nullptr;
+    TDayControl* FDayControl = nullptr;
+    TCompareBar* FCompare = nullptr;
+    // The two people's compatibility under the chart, shown while comparing.
+    QLabel* FCompatLine = nullptr;
 };

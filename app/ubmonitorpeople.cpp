@@ -6,6 +6,7 @@
 #include "app/ucharacterlimit.h"
 #include "app/udatefield.h"
 #include "app/uchecklistbox.h"
+#include "app/ucompare.h"
 #include "app/unotifier.h"
 #include "app/usettings.h"
 #include "app/utraystate.h"
@@ -173,6 +174,7 @@ void TBMonitor::OpenSettings() {
 void TBMonitor::FillPersonPicker() {
     const std::vector<TPerson> people = FSettings ? FSettings->People() : std::vector<TPerson>{};
     FHavePeople = !people.empty();
+    FCompare->SetPeople(people);
     const QSignalBlocker pickerBlocker(FPersonPicker);
     const QSignalBlocker nameBlocker(Name);
     const QString typed = Name->text();

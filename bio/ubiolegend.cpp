@@ -10,6 +10,8 @@ namespace {
 
 // The marker in the middle of a stroke is drawn at this half-size whatever the curve's own.
 constexpr int32_t LegendMarkerSize = 2;
+// Pixels a marked title line gives its stroke and the gap after it.
+constexpr int32_t TitleStrokeWidth = 30;
 
 }  // namespace
 
@@ -79,19 +81,34 @@ void TBioLegendDrawer::DrawTitleBox() {
     UseFont(FTitleFont, QStringLiteral("Tahoma"), 10);
     Output->SetFontColor(BWColors ? Black : Maroon);
     const int32_t Height = Output->TextHeight(Title);
+    const bool marked = MarkTitles && !SecondTitle.isEmpty();
+    const int32_t indent = marked ? TitleStrokeWidth : 0;
     TRect R{10, 10, 0, 0};
     if (SecondTitle.isEmpty()) {
         R.Bottom = Height + 20;
         R.Right = Output->TextWidth(Title) + 25;
     } else {
         R.Bottom = 2 * Height + 20;
-        R.Right = std::max(Output->TextWidth(Title), Output->TextWidth(SecondTitle)) + 25;
+        R.Right = std::max(Output->TextWidth(Title), Output->TextWidth(SecondTitle)) + 25 + indent;
     }
     FramedBox(R);
     // 8 pixels right of and 4 below the face's corner.
-    Output->TextOut(19, 15, Title);
-    if (!SecondTitle.isEmpty())
-        Output->TextOut(19, 15 + Output->TextHeight(QStringLiteral("A")), SecondTitle);
+    Output->TextOut(19 + indent, 15, Title);
+    if (SecondTitle.isEmpty())
+        return;
+    const int32_t secondY = 15 + Output->TextHeight(QStringLiteral("A"));
+    Output->TextOut(19 + indent, secondY, SecondTitle);
+    if (marked) {
+        TitleStroke(15 + Height / 2, LineSolid);
+        TitleStroke(secondY + Height / 2, LineDashDot);
+    }
+}
+
+void TBioLegendDrawer::TitleStroke(int32_t Y, int32_t Style) {
+    const TOutputState saved(*Output, TOutputState::PenColor | TOutputState::LineStyle);
+    Output->SetLineStyle(Style);
+    Output->SetPenColor(Black);
+    PixelLine(19, Y, 19 + TitleStrokeWidth - 6, Y);
 }
 
 int32_t TBioLegendDrawer::VisibleRows() const {

@@ -45,6 +45,10 @@ public:
     QString Title;
     // Second title line; empty means a one-line title box.
     QString SecondTitle;
+    // With a second title: each title line starts with a short stroke in the style of its
+    // person's curves (solid, then dash-dot), so that the second person's curves are told
+    // apart from the first's.
+    bool MarkTitles = false;
     // ShownNames must be rebuilt before the next Draw. Rows set it; a later change of the
     // translator's language shows only once it is set again.
     bool NamesChanged = true;
@@ -71,6 +75,8 @@ private:
     // Shadow, grey border and white face of R; R becomes the face.
     void FramedBox(TRect& R);
     void DrawTitleBox();
+    // A stroke of the title box in Style, left of the title line whose text starts at Y.
+    void TitleStroke(int32_t Y, int32_t Style);
     void DrawCycleBox();
     int32_t VisibleRows() const;
 

@@ -161,9 +161,11 @@ void TMainBio::CheckDaysAndPeriods(int32_t Days) const {
     }
 }
 
-// Second curves show exactly for the shown cycles, and only beside the first person's.
+// Second curves show exactly for the shown cycles, and only beside the first person's; the
+// legend then marks which title goes with which curves.
 void TMainBio::ShowSecondLines(bool ShowSecond, bool Combine) {
     const bool showSecondLines = ShowSecond && !Combine;
+    FLegend->MarkTitles = showSecondLines;
     for (int32_t i = 0; i < FCatalogue->Count(); ++i) {
         const TBioEntry& entry = FCatalogue->Entry(i);
         entry.SecondLine->Visible = showSecondLines && entry.Line->Visible;

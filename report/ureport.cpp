@@ -1,5 +1,6 @@
 #include "report/ureport.h"
 
+#include "bio/ucompat.h"
 #include "lang/ulang.h"
 #include "lang/utext.h"
 
@@ -71,6 +72,10 @@ const char* const BirthDateOpen = "<br>(";
 const char* const BirthDateClose = ")<br><br><br><p>";
 const char* const AdviceEnd = "<p>";
 
+// The compatibility section's heading row, across both columns.
+const char* const CompatHeadingOpen = R"(<tr><td colspan="2"><b>)";
+const char* const CompatHeadingClose = "</b></td></tr>";
+
 // Today's and tomorrow's value of a cycle, kept in single precision: every comparison
 // and mean of the report works on these rounded values.
 struct TDayValues {
@@ -95,6 +100,36 @@ QString Person(const TReportRequest& Request) {
            BirthDateClose;
 }
 
+// "name (birth date)", or the birth date alone for a person without a name.
+QString ComparedPerson(const TPerson& Person) {
+    const QString name = HtmlEscaped(MarkupSafe(LeftCharacters(Person.Name, PersonNameCapacity)));
+    const QString birth = DayString(Person.Birth);
+    return name.isEmpty() ? birth : name + QStringLiteral(" (") + birth + u')';
+}
+
+// Rows after the advice: the two people, one row per compared cycle and the overall figure.
+QString CompatibilityRows(TLang& Phrases, const TCompatTable& Table) {
+    const auto percent = [](double Value) {
+        return QLocale().toString(RoundedPercent(Value), 'f', 2) + u'%';
+    };
+    QString rows;
+    for (int i = 0; i < 3; ++i)
+        rows += EmptyRow;
+    rows += CompatHeadingOpen + Phrases.Lookup(QStringLiteral("Compatibility")) +
+            QStringLiteral(": ") + ComparedPerson(Table.First) + u' ' +
+            Phrases.Lookup(QStringLiteral("and")) + u' ' + ComparedPerson(Table.Second) +
+            CompatHeadingClose;
+    for (const TCompatCycle& cycle : Table.Cycles) {
+        rows += TrendRowOpen + QStringLiteral(" ") + HtmlEscaped(Phrases.Lookup(cycle.Name)) +
+                QStringLiteral(" (%1)").arg(cycle.Period) + BarRowLabelEnd +
+                percent(cycle.Percent) + RowClose;
+    }
+    rows += TrendRowOpen + QStringLiteral(" ") + Phrases.Lookup(QStringLiteral("Overall")) +
+            BarRowLabelEnd + (Table.Overall ? percent(*Table.Overall) : QStringLiteral("-")) +
+            RowClose;
+    return rows;
+}
+
 QString Table(TLang& Phrases, const TReportRequest& Request) {
     QString table;
     for (const TReportCycle& cycle : ReportCycles) {
@@ -110,6 +145,8 @@ QString Table(TLang& Phrases, const TReportRequest& Request) {
         table += AdviceRowOpen + QStringLiteral(" ") + advice + AdviceRowLabelEnd +
                  AdviceText(Phrases, Request, cycle.Period) + RowClose;
     }
+    if (Request.Compatibility)
+        table += CompatibilityRows(Phrases, *Request.Compatibility);
     return table;
 }
 

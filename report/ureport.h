@@ -4,11 +4,13 @@
 // by a heading, the person and a table of bars, trends and advice for seven cycles.
 
 #include "bio/udays.h"
+#include "report/ucriticaltext.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 class TLang;
 
@@ -26,6 +28,9 @@ struct TReportRequest {
     QString PersonName;
     // The code of the phrases' language: "Eng", "Deu", "Spa" or "Por".
     QString Lang = ReportLang;
+    // With a second person chosen: the two people's compatibility, shown as a section after
+    // the cycles; its words are looked up in the report's language.
+    std::optional<TCompatTable> Compatibility;
 };
 
 inline constexpr int PersonNameCapacity = 255;

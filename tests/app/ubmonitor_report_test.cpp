@@ -5,10 +5,12 @@
 #include "webtesting.h"
 
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,27 @@ TEST_F(MonitorReportTest, BirthDateChangeRebuildsTheReport) {
     ASSERT_TRUE(PageShows(Browser(), "( 12/16/2026 )"));
     DateBorn()->setDate(QDate(1990, 5, 17));
     EXPECT_TRUE(PageShows(Browser(), "( 5/17/1990 )"));
+}
+
+// The report is the chosen day's, and ends with the compatibility once a second person is
+// compared; unticking takes the section away again.
+TEST_F(MonitorReportTest, ReportOfTheChosenDayAndTheComparedPerson) {
+    ASSERT_TRUE(PageShows(Browser(), "state at 12/16/2026"));
+    QTest::mouseClick(Window.findChild<QToolButton*>("NextDay"), Qt::LeftButton);
+    EXPECT_TRUE(PageShows(Browser(), "state at 12/17/2026"));
+
+    auto* compare = Window.findChild<QGroupBox*>("CompareWith");
+    compare->setFocus();
+    QTest::keyClick(compare, Qt::Key_Space);
+    EXPECT_TRUE(PageShows(Browser(), "Compatibility: Orvel (12/16/2026) and 1/1/2000"));
+    EXPECT_TRUE(PageShows(Browser(), "Overall"));
+    QTest::keyClick(compare, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QString text = PlainText(Browser());
+            return text.contains("state at 12/17/2026") && !text.contains("Compatibility");
+        },
+        EngineTimeout));
 }
 
 TEST_F(MonitorReportTest, WindowComesBackOnTheReportPage) {

@@ -84,7 +84,7 @@ TEST_F(TrayStateTest, ToolTipShowsTheReportsFigures) {
     EXPECT_TRUE(Lines[0].contains(DateString(2026, 12, 16))) << Lines[0].toStdString();
 
     QStringList Page = LoadReportTemplate();
-    BuildReport(Page, {TDateTime(Ann.Birth - DayNumberOffset), TDateTime(Today - DayNumberOffset), "Ann"});
+    BuildReport(Page, {TDateTime(Ann.Birth - DayNumberOffset), TDateTime(Today - DayNumberOffset), "Ann", {}});
     const QString Html = JoinReport(Page);
     const char* const Names[] = {"Physical", "Sensitivity", "Intellectual"};
     for (int I = 0; I < 3; ++I) {

@@ -227,6 +227,51 @@ TEST_F(BioLegend, TwoLineTitleBoxIsAsWideAsItsLongerLine) {
     }
 }
 
+// With a second person beside the first, each title line starts with a stroke in its curves'
+// style: solid for the first person, dash-dot for the second. A single title stays as it was.
+TEST_F(BioLegend, MarkedTitlesTellTheSecondPersonsCurvesApart) {
+    Legend.Title = QStringLiteral("Orvel");
+    Legend.SecondTitle = QStringLiteral("Ann, 01/02/1985");
+    Legend.MarkTitles = true;
+    Paint();
+
+    const TMetrics& M = TitleMetrics();
+    const TRect Title{10, 10, M.Width(Legend.SecondTitle) + 25 + 30, 2 * M.Height() + 20};
+    const int32_t FirstY = 15 + M.Height() / 2;
+    const int32_t SecondY = 15 + M.Height() + M.Height() / 2;
+    TPicture Expected;
+    Expected.Box(Title);
+    UseFont(Expected.Device, QStringLiteral("Tahoma"), 10);
+    Expected.Device.SetFontColor(Maroon);
+    Expected.Device.TextOut(49, 15, Legend.Title);
+    Expected.Device.TextOut(49, 15 + M.Height(), Legend.SecondTitle);
+    Expected.Device.SetPenColor(Black);
+    Expected.Device.MoveTo(19, FirstY);
+    Expected.Device.LineTo(43, FirstY);
+    Expected.Device.SetLineStyle(LineDashDot);
+    Expected.Device.MoveTo(19, SecondY);
+    Expected.Device.LineTo(43, SecondY);
+    Expected.Device.SetLineStyle(LineSolid);
+    Expected.Box(CycleBox(0, 0));
+    EXPECT_TRUE(SamePicture(Device.Bitmap(), Expected.Device.Bitmap()));
+
+    // Read directly: the first stroke is whole, the second broken, and they differ.
+    const int Solid = CountIn(Device.Bitmap(), {19, FirstY, 43, FirstY + 1}, Black);
+    const int Broken = CountIn(Device.Bitmap(), {19, SecondY, 43, SecondY + 1}, Black);
+    EXPECT_EQ(Solid, 24);
+    EXPECT_GT(Broken, 0);
+    EXPECT_LT(Broken, 24);
+
+    // One title alone has nothing to tell apart.
+    Legend.SecondTitle.clear();
+    Paint();
+    TPicture Single;
+    Single.Box({10, 10, M.Width(Legend.Title) + 25, M.Height() + 20});
+    Single.Title(Maroon, Legend.Title);
+    Single.Box(CycleBox(0, 0));
+    EXPECT_TRUE(SamePicture(Device.Bitmap(), Single.Device.Bitmap()));
+}
+
 TEST_F(BioLegend, NoTitleMeansNoTitleBoxEvenWithASecondTitle) {
     Legend.SecondTitle = QStringLiteral("Ann");
     AddCycle(DefaultCycles[0]);

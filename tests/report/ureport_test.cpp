@@ -279,6 +279,61 @@ TEST_F(Report, FollowsTheLocale) {
     EXPECT_TRUE(lines[31].contains("&nbsp;&nbsp;56,74%"));
 }
 
+// The heading names the report's own day, whichever day that is.
+TEST_F(Report, HeadingNamesTheDayOfTheReport) {
+    const std::vector<std::pair<TDateTime, const char*>> days = {
+        {EncodeDateTime(2026, 12, 17, 9), "Explanation of the biorhythm state at  12/17/2026 "},
+        {EncodeDateTime(1850, 3, 4, 18), "Explanation of the biorhythm state at  3/4/1850 "},
+    };
+    for (const auto& [day, heading] : days) {
+        SCOPED_TRACE(heading);
+        TReportRequest request = RequestAtAge(0);
+        request.Today = day;
+        EXPECT_EQ(Build(request)[16], heading);
+    }
+}
+
+// With a second person the table ends with their compatibility: a heading row naming both,
+// a row per compared cycle and the overall figure, to two decimals. The rest stays.
+TEST_F(Report, ComparedPeopleEndTheTableWithTheirCompatibility) {
+    const TReportRequest plain = RequestAtAge(0);
+    TReportRequest request = plain;
+    TCompatTable table;
+    table.First = {QStringLiteral("Ann"), EncodeDayNumber(2000, 1, 1)};
+    table.Second = {QStringLiteral("<Bo & Jo>"), EncodeDayNumber(2000, 1, 15)};
+    table.Cycles = {{QStringLiteral("Physical"), 23, 11.214859},
+                    {QStringLiteral("Sensitivity"), 28, 0.004999}};
+    table.Overall = 5.609929;
+    request.Compatibility = table;
+
+    const QStringList lines = Build(request);
+    const QStringList before = Build(plain);
+    ASSERT_EQ(lines.size(), before.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i != 31) {
+            EXPECT_EQ(lines[i], before[i]) << i;
+        }
+    }
+    ASSERT_TRUE(lines[31].startsWith(before[31]));
+    EXPECT_EQ(lines[31].mid(before[31].size()),
+              QStringLiteral("<tr><td>&nbsp;</td><td>&nbsp;</td></tr>").repeated(3) +
+                  R"(<tr><td colspan="2"><b>Compatibility: Ann (1/1/2000) and )"
+                  R"(&lt;Bo &amp; Jo&gt; (1/15/2000)</b></td></tr>)"
+                  R"(<tr><td><b> Physical (23): </b></td><td>11.21%</td></tr>)"
+                  R"(<tr><td><b> Sensitivity (28): </b></td><td>0.00%</td></tr>)"
+                  R"(<tr><td><b> Overall: </b></td><td>5.61%</td></tr>)");
+
+    // No cycle compared gives no overall figure rather than 0 %; a person without a name is
+    // named by the birth date.
+    table.Cycles.clear();
+    table.Overall.reset();
+    table.Second.Name.clear();
+    request.Compatibility = table;
+    const QString empty = Build(request)[31];
+    EXPECT_TRUE(empty.contains("Ann (1/1/2000) and 1/15/2000</b>"));
+    EXPECT_TRUE(empty.endsWith(R"(<tr><td><b> Overall: </b></td><td>-</td></tr>)"));
+}
+
 TEST(ReportText, JoinEndsEveryLineWithCrLf) {
     EXPECT_EQ(JoinReport({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }

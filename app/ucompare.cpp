@@ -1,0 +1,170 @@
+#include "app/ucompare.h"
+
+#include "app/ucharacterlimit.h"
+#include "app/usettings.h"
+#include "bio/ubiocoll.h"
+#include "bio/ucompat.h"
+#include "lang/ulang.h"
+
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+TCompareBar::TCompareBar(QWidget* Parent) : QGroupBox(QStringLiteral(" Compare with "), Parent) {
+    setObjectName(QStringLiteral("CompareWith"));
+    setCheckable(true);
+    setChecked(false);
+    auto* layout = new QVBoxLayout(this);
+
+    FPicker = new QComboBox(this);
+    FPicker->setObjectName(QStringLiteral("SecondPicker"));
+    FPicker->setEditable(true);
+    FPicker->setInsertPolicy(QComboBox::NoInsert);
+    FName = new QLineEdit(FPicker);
+    FName->setObjectName(QStringLiteral("SecondName"));
+    FPicker->setLineEdit(FName);
+    FName->setValidator(new TCharacterLimit(SavedNameMaxLength, FName));
+    FName->setToolTip(QStringLiteral("Second person's name, or a saved person"));
+    FName->setPlaceholderText(QStringLiteral("Second person"));
+    FPicker->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    FPicker->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    layout->addWidget(FPicker);
+
+    FBirth = new QDateEdit(QDate(2000, 1, 1), this);
+    FBirth->setObjectName(QStringLiteral("SecondBirth"));
+    FBirth->setToolTip(QStringLiteral("Second person's birth date"));
+    FBirth->setCalendarPopup(true);
+    FBirth->calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
+    FBirth->setDisplayFormat(ShortDateFormat());
+    FBirth->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    layout->addWidget(FBirth);
+
+    auto* row = new QHBoxLayout;
+    FSideBySide = new QRadioButton(QStringLiteral("Side by side"), this);
+    FSideBySide->setObjectName(QStringLiteral("SideBySide"));
+    FSideBySide->setChecked(true);
+    FCombined = new QRadioButton(QStringLiteral("Combined"), this);
+    FCombined->setObjectName(QStringLiteral("Combined"));
+    auto* group = new QButtonGroup(this);
+    group->addButton(FSideBySide);
+    group->addButton(FCombined);
+    row->addWidget(FSideBySide);
+    row->addWidget(FCombined);
+    layout->addLayout(row);
+
+    connect(this, &QGroupBox::toggled, this, &TCompareBar::Changed);
+    connect(FName, &QLineEdit::textChanged, this, &TCompareBar::Changed);
+    connect(FBirth, &QDateEdit::dateChanged, this, &TCompareBar::Changed);
+    connect(FCombined, &QRadioButton::toggled, this, &TCompareBar::Changed);
+    connect(FPicker, &QComboBox::activated, this, &TCompareBar::PersonChosen);
+}
+
+void TCompareBar::SetPeople(const std::vector<TPerson>& People) {
+    const QSignalBlocker pickerBlocker(FPicker);
+    const QSignalBlocker nameBlocker(FName);
+    const QString typed = FName->text();
+    FPicker->clear();
+    for (const TPerson& person : People)
+        FPicker->addItem(person.Name, QDate(CalendarDate(person.Birth)));
+    FPicker->setCurrentIndex(FPicker->findText(typed, Qt::MatchExactly));
+    FName->setText(typed);
+}
+
+// A saved person brings their birth date; the change is reported once, for both.
+void TCompareBar::PersonChosen(int Index) {
+    const QDate birth = FPicker->itemData(Index).toDate();
+    if (!birth.isValid())
+        return;
+    {
+        const QSignalBlocker nameBlocker(FName);
+        const QSignalBlocker birthBlocker(FBirth);
+        FName->setText(FPicker->itemText(Index));
+        FBirth->setDate(birth);
+    }
+    emit Changed();
+}
+
+std::optional<TPerson> TCompareBar::Second() const {
+    const QDate birth = FBirth->date();
+    if (!isChecked() || !birth.isValid())
+        return std::nullopt;
+    return TPerson{FName->text(), EncodeDayNumber(birth.year(), birth.month(), birth.day())};
+}
+
+bool TCompareBar::Combine() const {
+    return FCombined->isChecked();
+}
+
+std::optional<TCompatTable> ShownCompatibility(const TChartInputs& Inputs,
+                                               const TBioColl& Catalogue) {
+    if (!Inputs.Second)
+        return std::nullopt;
+    TCompatTable table;
+    table.First = Inputs.Person;
+    table.Second = *Inputs.Second;
+    table.Lang = Inputs.Lang;
+    std::vector<int32_t> periods;
+    for (int32_t i = 0; i < Catalogue.Count(); ++i) {
+        const size_t index = size_t(i);
+        if (index >= Inputs.Shown.size() || !Inputs.Shown[index])
+            continue;
+        const TBioEntry& entry = Catalogue.Entry(i);
+        table.Cycles.push_back({entry.CycleName, entry.CyclePeriod,
+                                Compatibility(table.First.Birth, table.Second.Birth,
+                                              entry.CyclePeriod)});
+        periods.push_back(entry.CyclePeriod);
+    }
+    table.Overall = OverallCompatibility(table.First.Birth, table.Second.Birth, periods);
+    return table;
+}
+
+QString CompatibilityLine(const TCompatTable& Table) {
+    TLang phrases;
+    phrases.Resource = QStringLiteral("rep_lng");
+    phrases.Lang = Table.Lang;
+    const auto percent = [](double Value) {
+        return QLocale().toString(RoundedPercent(Value), 'f', 2) + QStringLiteral(" %");
+    };
+    QStringList cycles;
+    for (const TCompatCycle& cycle : Table.Cycles) {
+        cycles.append(QStringLiteral("%1 (%2) %3")
+                          .arg(phrases.Lookup(cycle.Name))
+                          .arg(cycle.Period)
+                          .arg(percent(cycle.Percent)));
+    }
+    const QString overall = Table.Overall ? percent(*Table.Overall) : QStringLiteral("-");
+    const QString total = phrases.Lookup(QStringLiteral("Overall")) + u' ' + overall;
+    return phrases.Lookup(QStringLiteral("Compatibility")) + QStringLiteral(": ") +
+           (cycles.isEmpty() ? total : cycles.join(QStringLiteral(", ")) + QStringLiteral("; ") + total);
+}
+
+QLabel* CompatibilityLabel(QWidget* Parent) {
+    auto* line = new QLabel(Parent);
+    line->setObjectName(QStringLiteral("CompatibilityLine"));
+    line->setWordWrap(true);
+    line->setTextFormat(Qt::PlainText);
+    line->hide();
+    return line;
+}
+
+void ShowCompatibility(QLabel* Line, const TChartInputs& Inputs, const TBioColl& Catalogue) {
+    try {
+        const std::optional<TCompatTable> table = ShownCompatibility(Inputs, Catalogue);
+        if (table)
+            Line->setText(CompatibilityLine(*table));
+        Line->setVisible(table.has_value());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivane: cannot compute the compatibility: %s\n", error.what());
+        Line->hide();
+    }
+}
