@@ -2,6 +2,8 @@
 
 #include "app/ucharacterlimit.h"
 #include "app/uchecklistbox.h"
+#include "app/ucriticalpage.h"
+#include "app/ulanguagebox.h"
 #include "app/udaystart.h"
 #include "app/ustartatlogin.h"
 #include "bio/ubio.h"
@@ -72,6 +74,7 @@ TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     CreatePeopleMenuItems();
     PaintTrayIcon(+1.0);
     OpenSettings();
+    RestoreLanguage();
     PageControl1->setCurrentIndex(0);
     CreateChart();
     CreateReportView();
@@ -115,6 +118,7 @@ void TBMonitor::CreateControls() {
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(CreatePersonData());
     top->addWidget(CreateReportSettings(), 1);
+    CreateLanguageControls(top);
     layout->addWidget(panel1);
 
     CreatePages();
@@ -164,6 +168,7 @@ void TBMonitor::CreatePages() {
     reportLayout->setContentsMargins(0, 0, 0, 0);
     PageControl1->addTab(TabSheet1, QStringLiteral("Cycles"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Report"));
+    CreateCriticalPage();
 }
 
 void TBMonitor::CreateTrayIcon() {
@@ -266,9 +271,10 @@ std::optional<DayNumber> TBMonitor::Today() const {
 
 void TBMonitor::FillCycleList() {
     FClickCount = 0;
-    // A translator without a language hands every key back unchanged.
     TLang phrases;
     phrases.Resource = QStringLiteral("cust_lng");
+    phrases.Lang = FLanguageBox->Lang();
+    phrases.Fallback = QStringLiteral("Eng");
     const QSignalBlocker blocker(bv);
     bv->clear();
     const TBioColl& catalogue = *FChart->Catalogue();
@@ -304,6 +310,7 @@ void TBMonitor::RecomputeChart() {
         const TChartInputs inputs = ChartInputs();
         ApplyChartInputs(*FChart, inputs);
         FShownDay = DayNumberOf(inputs.Now);
+        FCriticalPage->SetInputs(inputs);
     } catch (const std::exception& error) {
         // The chart keeps what it showed; an event handler must not let the error loose.
         std::fprintf(stderr, "trivane: cannot draw the chart: %s\n", error.what());
@@ -317,6 +324,7 @@ TChartInputs TBMonitor::ChartInputs() const {
     inputs.Now = FClock();
     inputs.Period = UpDownPeriod->value();
     inputs.Shown = FShown;
+    inputs.Lang = FLanguageBox->Lang();
     return inputs;
 }
 
@@ -331,6 +339,7 @@ void TBMonitor::RefreshReport() {
         request.BirthDate = BirthDayOf(DateBorn->date()) - DayNumberOffset;
         request.Today = FClock();
         request.PersonName = LeftCharacters(FPersonName, PersonNameCapacity);
+        request.Lang = FLanguageBox->Lang();
         BuildReport(lines, request);
         FReportView->LoadHtml(JoinReport(lines));
     } catch (const std::exception& error) {

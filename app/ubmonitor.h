@@ -25,7 +25,9 @@ class QSpinBox;
 class QTabWidget;
 class QTimer;
 class TCheckListBox;
+class TCriticalPage;
 class TIEPanel;
+class TLanguageBox;
 class TMainBio;
 class TStdPanel;
 class TSettings;
@@ -76,6 +78,8 @@ public:
     const QImage& IconPicture() const { return FIconPicture; }
     int32_t ClickCount() const { return FClickCount; }
     QComboBox* PersonPicker() const { return FPersonPicker; }
+    TLanguageBox* LanguageBox() const { return FLanguageBox; }
+    TCriticalPage* CriticalPage() const { return FCriticalPage; }
     // The settings file; none when it could not be opened.
     TSettings* Settings() const { return FSettings.get(); }
 
@@ -99,12 +103,17 @@ private slots:
     void DayChanged();
     void PersonChosen(int Index);
     void NotifyToggled(bool Checked);
+    void LanguageChosen(const QString& Code);
 
 private:
     void CreateControls();
     QWidget* CreatePersonData();
     QWidget* CreateReportSettings();
     void CreatePages();
+    // The language choice and the "Critical days" page, in the language kept last.
+    void CreateLanguageControls(QLayout* Row);
+    void CreateCriticalPage();
+    void RestoreLanguage();
     void CreateTrayIcon();
     void AddStartAtLoginItem();
     // The tray menu's entries of the saved people, above the last separator.
@@ -159,6 +168,8 @@ private:
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;
     TIEPanel* FReportView = nullptr;
+    TLanguageBox* FLanguageBox = nullptr;
+    TCriticalPage* FCriticalPage = nullptr;
     QSystemTrayIcon* FTrayIcon = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QTimer* FMidnight = nullptr;
