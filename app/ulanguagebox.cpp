@@ -26,6 +26,7 @@ constexpr std::array<TLanguage, 4> Languages{{
 TLanguageBox::TLanguageBox(QWidget* Parent) : QComboBox(Parent) {
     setObjectName(QStringLiteral("LanguageBox"));
     setToolTip(QStringLiteral("Language"));
+    setAccessibleName(QStringLiteral("Language"));
     for (const TLanguage& language : Languages)
         addItem(QString::fromUtf8(language.Label), QString::fromLatin1(language.Code));
     connect(this, &QComboBox::activated, this, [this](int Index) {
