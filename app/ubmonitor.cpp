@@ -6,6 +6,8 @@
 #include "app/uchartreadout.h"
 #include "app/ucompare.h"
 #include "app/udaycontrol.h"
+#include "app/ucriticalpage.h"
+#include "app/ulanguagebox.h"
 #include "app/udaystart.h"
 #include "app/uperiodbox.h"
 #include "app/ustartatlogin.h"
@@ -81,6 +83,7 @@ TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     CreatePeopleMenuItems();
     PaintTrayIcon(+1.0);
     OpenSettings();
+    RestoreLanguage();
     PageControl1->setCurrentIndex(0);
     CreateChart();
     CreateReportView();
@@ -129,6 +132,7 @@ void TBMonitor::CreateControls() {
     top->addWidget(CreateReportSettings(), 1);
     FCompare = new TCompareBar(panel1);
     top->addWidget(FCompare);
+    CreateLanguageControls(top);
     layout->addWidget(panel1);
 
     CreatePages();
@@ -180,6 +184,7 @@ void TBMonitor::CreatePages() {
     reportLayout->setContentsMargins(0, 0, 0, 0);
     PageControl1->addTab(TabSheet1, QStringLiteral("Cycles"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Report"));
+    CreateCriticalPage();
 }
 
 void TBMonitor::CreateTrayIcon() {
@@ -294,9 +299,10 @@ std::optional<DayNumber> TBMonitor::Today() const {
 
 void TBMonitor::FillCycleList() {
     FClickCount = 0;
-    // A translator without a language hands every key back unchanged.
     TLang phrases;
     phrases.Resource = QStringLiteral("cust_lng");
+    phrases.Lang = FLanguageBox->Lang();
+    phrases.Fallback = QStringLiteral("Eng");
     const QSignalBlocker blocker(bv);
     bv->clear();
     const TBioColl& catalogue = *FChart->Catalogue();
@@ -337,6 +343,7 @@ void TBMonitor::RecomputeChart() {
         ApplyChartInputs(*FChart, inputs);
         ShowCompatibility(FCompatLine, inputs, *FChart->Catalogue());
         FReadout->Update(inputs);
+        FCriticalPage->SetInputs(inputs);
         FShownDay = DayNumberOf(FClock());
     } catch (const std::exception& error) {
         // The chart keeps what it showed; an event handler must not let the error loose.
@@ -355,6 +362,7 @@ TChartInputs TBMonitor::ChartInputs() const {
     inputs.Shown = FShown;
     inputs.Second = FCompare->Second();
     inputs.Combine = FCompare->Combine();
+    inputs.Lang = FLanguageBox->Lang();
     return inputs;
 }
 
@@ -371,6 +379,7 @@ void TBMonitor::RefreshReport() {
         request.Today = inputs.Now;
         request.PersonName = LeftCharacters(FPersonName, PersonNameCapacity);
         request.Compatibility = ShownCompatibility(inputs, *FChart->Catalogue());
+        request.Lang = FLanguageBox->Lang();
         BuildReport(lines, request);
         FReportView->LoadHtml(JoinReport(lines));
     } catch (const std::exception& error) {

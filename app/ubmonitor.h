@@ -30,7 +30,9 @@ class TChartReadout;
 class TCheckListBox;
 class TCompareBar;
 class TDayControl;
+class TCriticalPage;
 class TIEPanel;
+class TLanguageBox;
 class TMainBio;
 class TStdPanel;
 class TSettings;
@@ -86,6 +88,8 @@ public:
     // The day the chart and the report are made for, and the second person compared.
     TDayControl* DayControl() const { return FDayControl; }
     TCompareBar* CompareBar() const { return FCompare; }
+    TLanguageBox* LanguageBox() const { return FLanguageBox; }
+    TCriticalPage* CriticalPage() const { return FCriticalPage; }
     // The settings file; none when it could not be opened.
     TSettings* Settings() const { return FSettings.get(); }
 
@@ -109,12 +113,17 @@ private slots:
     void DayChanged();
     void PersonChosen(int Index);
     void NotifyToggled(bool Checked);
+    void LanguageChosen(const QString& Code);
 
 private:
     void CreateControls();
     QWidget* CreatePersonData();
     QWidget* CreateReportSettings();
     void CreatePages();
+    // The language choice and the "Critical days" page, in the language kept last.
+    void CreateLanguageControls(QLayout* Row);
+    void CreateCriticalPage();
+    void RestoreLanguage();
     void CreateTrayIcon();
     void AddStartAtLoginItem();
     // The tray menu's entries of the saved people, above the last separator.
@@ -171,6 +180,8 @@ private:
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;
     TIEPanel* FReportView = nullptr;
+    TLanguageBox* FLanguageBox = nullptr;
+    TCriticalPage* FCriticalPage = nullptr;
     QSystemTrayIcon* FTrayIcon = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QTimer* FMidnight = nullptr;

@@ -238,22 +238,10 @@ int RunChart(const TOptions& Options, const TClock& ReadClock) {
 // ---------------------------------------------------------------------------------------
 // Critical days and compatibility
 
-// The chosen cycles of the catalogue, in catalogue order: their periods and their names,
-// which are phrase keys.
-struct TChosenCycles {
-    std::vector<int32_t> Periods;
-    QStringList Names;
-};
-
+// The cycles of --cycles; at least one.
 TChosenCycles ChosenCycles(const TOptions& Options) {
-    const std::vector<bool> shown = ParseCycles(Options.Cycles.value_or(QStringLiteral("0,1,2")));
-    TChosenCycles cycles;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        if (!shown[i])
-            continue;
-        cycles.Periods.push_back(DefaultCycles[i].Period);
-        cycles.Names.append(QString::fromLatin1(DefaultCycles[i].Name));
-    }
+    TChosenCycles cycles =
+        ::ChosenCycles(ParseCycles(Options.Cycles.value_or(QStringLiteral("0,1,2"))));
     if (cycles.Periods.empty())
         Fail(QStringLiteral("option --cycles names no cycle"));
     return cycles;
@@ -276,14 +264,6 @@ void RefuseChartOptions(const char* Mode, const TOptions& Options) {
                          {"--combine", Options.Combine}});
 }
 
-// The moment on the local clock, for a calendar's time stamp; a moment before 1899 counts
-// its time of day forward from midnight too.
-QDateTime LocalDateTime(TDateTime Moment) {
-    const long seconds = std::lround(std::abs(Moment - std::trunc(Moment)) * 86400);
-    return QDateTime(CalendarDate(DayNumberOf(Moment)), QTime(0, 0).addSecs(int(std::min(seconds, 86399L))),
-                     Qt::LocalTime);
-}
-
 QByteArray CriticalOutput(const TCriticalList& List, const QString& Format,
                           const QDateTime& Stamp) {
     if (Format == QLatin1String("html"))
@@ -292,11 +272,8 @@ QByteArray CriticalOutput(const TCriticalList& List, const QString& Format,
         return JsonBytes(CriticalJson(List.Person, List.From, List.Days,
                                       Translated(List.CycleNames, List.Lang), List.Critical));
     }
-    if (Format == QLatin1String("ics")) {
-        const TCriticalCalendar calendar{List.Person.Name, List.Person.Birth, List.CycleNames,
-                                         List.Critical,    List.Lang,         Stamp};
-        return CriticalDaysCalendar(calendar);
-    }
+    if (Format == QLatin1String("ics"))
+        return CriticalListCalendar(List, Stamp);
     return CriticalDaysText(List).toUtf8();
 }
 

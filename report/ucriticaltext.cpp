@@ -4,22 +4,23 @@
 #include "lang/ulang.h"
 #include "lang/utext.h"
 #include "plot/uerrors.h"
+#include "bio/ubiocoll.h"
+#include "report/uics.h"
 #include "report/ureport.h"
 
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // Phrases of the report's phrase file in one language.
 class TPhrases {
 public:
-    explicit TPhrases(const QString& Lang) {
-        FLang.Resource = QStringLiteral("rep_lng");
-        FLang.Lang = Lang;
-    }
+    explicit TPhrases(const QString& Lang) { UseCriticalPhrases(FLang, Lang); }
     QString operator()(const QString& Key) { return FLang.Lookup(Key); }
+    TLang& Lang() { return FLang; }
 
 private:
     TLang FLang;
@@ -41,16 +42,8 @@ QString PercentText(double Percent) {
     return QLocale().toString(RoundedPercent(Percent), 'f', 2) + QStringLiteral(" %");
 }
 
-// "Double critical day: Physical, Intellectual".
 QString DayText(TPhrases& Phrases, const TCriticalList& List, const TCriticalDay& Day) {
-    QStringList names;
-    for (const int32_t cycle : Day.Cycles) {
-        if (cycle < 0 || cycle >= List.CycleNames.size())
-            throw EListError(cycle);
-        names.append(ExportText(Phrases(List.CycleNames.at(cycle))));
-    }
-    return Phrases(CriticalKindKey(Day.Kind())) + QStringLiteral(": ") +
-           names.join(QStringLiteral(", "));
+    return CriticalDayText(Phrases.Lang(), List.CycleNames, Day);
 }
 
 // "Between 01/03/2024 and 30/03/2024".
@@ -71,6 +64,46 @@ QString HtmlLangCode(const QString& Lang) {
 }
 
 }  // namespace
+
+void UseCriticalPhrases(TLang& Phrases, const QString& Lang) {
+    Phrases.Resource = QStringLiteral("rep_lng");
+    Phrases.Lang = Lang;
+    Phrases.Fallback = ReportLang;
+}
+
+QString CriticalDayText(TLang& Phrases, const QStringList& CycleNames, const TCriticalDay& Day) {
+    QStringList names;
+    for (const int32_t cycle : Day.Cycles) {
+        if (cycle < 0 || cycle >= CycleNames.size())
+            throw EListError(cycle);
+        names.append(ExportText(Phrases.Lookup(CycleNames.at(cycle))));
+    }
+    return Phrases.Lookup(CriticalKindKey(Day.Kind())) + QStringLiteral(": ") +
+           names.join(QStringLiteral(", "));
+}
+
+TChosenCycles ChosenCycles(const std::vector<bool>& Shown) {
+    TChosenCycles cycles;
+    for (size_t i = 0; i < Shown.size() && i < DefaultCycles.size(); ++i) {
+        if (!Shown[i])
+            continue;
+        cycles.Periods.push_back(DefaultCycles[i].Period);
+        cycles.Names.append(QString::fromLatin1(DefaultCycles[i].Name));
+    }
+    return cycles;
+}
+
+QDateTime LocalDateTime(TDateTime Moment) {
+    const long seconds = std::lround(std::abs(Moment - std::trunc(Moment)) * 86400);
+    return QDateTime(CalendarDate(DayNumberOf(Moment)),
+                     QTime(0, 0).addSecs(int(std::min(seconds, 86399L))), Qt::LocalTime);
+}
+
+QByteArray CriticalListCalendar(const TCriticalList& List, const QDateTime& Stamp) {
+    const TCriticalCalendar calendar{List.Person.Name, List.Person.Birth, List.CycleNames,
+                                     List.Critical,    List.Lang,         Stamp};
+    return CriticalDaysCalendar(calendar);
+}
 
 QString CriticalDaysText(const TCriticalList& List) {
     TPhrases phrases(List.Lang);

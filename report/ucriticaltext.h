@@ -8,12 +8,16 @@
 #include "bio/ucritical.h"
 #include "report/ujson.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+class TLang;
 
 struct TCriticalList {
     TPerson Person;
@@ -31,6 +35,27 @@ struct TCriticalList {
 QString CriticalDaysText(const TCriticalList& List);
 // The same as a UTF-8 HTML page, every text escaped.
 QString CriticalDaysHtml(const TCriticalList& List);
+// The list as an iCalendar file made at Stamp; see CriticalDaysCalendar.
+QByteArray CriticalListCalendar(const TCriticalList& List, const QDateTime& Stamp);
+
+// The chosen cycles of the catalogue, in catalogue order: their periods and their names,
+// which are phrase keys. Shown has one flag per catalogue cycle; a missing flag hides it.
+struct TChosenCycles {
+    std::vector<int32_t> Periods;
+    QStringList Names;
+};
+TChosenCycles ChosenCycles(const std::vector<bool>& Shown);
+
+// Makes Phrases the translator of the critical-day words in Lang ("Eng", "Deu", "Spa",
+// "Por"); a word the language lacks reads in English.
+void UseCriticalPhrases(TLang& Phrases, const QString& Lang);
+// "Double critical day: Physical, Intellectual": the day's kind and the names of its
+// cycles, in Phrases' language. Throws EListError for a cycle without a name.
+QString CriticalDayText(TLang& Phrases, const QStringList& CycleNames, const TCriticalDay& Day);
+
+// The moment on the local clock, for a calendar's time stamp; a moment before 1899 counts
+// its time of day forward from midnight too.
+QDateTime LocalDateTime(TDateTime Moment);
 
 struct TCompatTable {
     TPerson First;

@@ -1,14 +1,18 @@
 #include "app/ubmonitor.h"
 
+#include "app/ulanguagebox.h"
+
 #include "bio/ubio.h"
 #include "report/uiepanel.h"
 #include "webtesting.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -133,6 +137,25 @@ TEST_F(MonitorReportTest, HiddenWindowFreesThePageAndShowsTheNewestReportWhenSho
     ASSERT_TRUE(QTest::qWaitFor([&] { return Browser() != nullptr; }, EngineTimeout));
     EXPECT_TRUE(PageShows(Browser(), "( 5/17/1990 )"));
     EXPECT_TRUE(PageShows(Browser(), "12/17/2026"));
+}
+
+// The language box rebuilds the report in the chosen language. The choice is kept, so this
+// window has a settings folder of its own.
+TEST(MonitorReportLanguage, GermanChoiceRebuildsTheReport) {
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    TTestMonitor window;
+    window.ShowWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ReportView()->Browser() != nullptr; },
+                                EngineTimeout));
+    QWebEngineView* browser = ViewOf(window.ReportView()->Browser());
+    ASSERT_TRUE(PageShows(browser, "Explanation of the biorhythm state at 12/16/2026"));
+    QTest::keyClick(window.LanguageBox(), Qt::Key_Down);
+    EXPECT_TRUE(PageShows(browser, QString::fromUtf8("Erläuterung des Biorhythmus-Zustands am")));
+    EXPECT_TRUE(PageShows(browser, QString::fromUtf8("Körperlich")));
 }
 
 }  // namespace

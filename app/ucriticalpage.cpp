@@ -1,0 +1,238 @@
+#include "app/ucriticalpage.h"
+
+#include "app/usavefile.h"
+#include "bio/ucritical.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The longest span listed between two dates: ten years, as the command line allows.
+constexpr int32_t MaxSpanDays = 3660;
+const DayNumber FirstDay = EncodeDayNumber(1, 1, 1);
+const DayNumber LastDay = EncodeDayNumber(9999, 12, 31);
+
+DayNumber DayOf(const QDate& Date) {
+    return EncodeDayNumber(Date.year(), Date.month(), Date.day());
+}
+
+// Double and triple days stand out without colour: a marker per critical cycle beyond the
+// first, and bold text.
+QString KindMarker(int32_t Kind) {
+    return Kind >= 2 ? QString(Kind, QChar(0x25C6)) + u' ' : QString();
+}
+
+}  // namespace
+
+TCriticalPage::TCriticalPage(QWidget* Parent) : QWidget(Parent) {
+    setObjectName(QStringLiteral("CriticalPage"));
+    UseCriticalPhrases(FPhrases, FInputs.Lang);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CreateSpanControls());
+    FTable = new QTableWidget(0, 2, this);
+    FTable->setObjectName(QStringLiteral("CriticalTable"));
+    FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FTable->verticalHeader()->hide();
+    FTable->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(FTable, 1);
+
+    AskFileName = [this] {
+        QFileDialog dialog(this, QStringLiteral("Export to calendar"), QString(),
+                           QStringLiteral("iCalendar files (*.ics)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("ics"));
+        dialog.selectFile(QStringLiteral("critical-days.ics"));
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().first()
+                   : QString();
+    };
+    ShowError = [this](const QString& Message) {
+        QMessageBox::warning(this, QStringLiteral("Trivane"), Message);
+    };
+    Retranslate();
+}
+
+QWidget* TCriticalPage::CreateSpanControls() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FNext = new QRadioButton(row);
+    FNext->setObjectName(QStringLiteral("CriticalNext"));
+    FNext->setChecked(true);
+    FDays = new QComboBox(row);
+    FDays->setObjectName(QStringLiteral("CriticalDays"));
+    for (const int days : {30, 60, 90, 365})
+        FDays->addItem(QString::number(days), days);
+    FBetween = new QRadioButton(row);
+    FBetween->setObjectName(QStringLiteral("CriticalBetween"));
+    FFrom = new QDateEdit(row);
+    FFrom->setObjectName(QStringLiteral("CriticalFrom"));
+    FAnd = new QLabel(row);
+    FTo = new QDateEdit(row);
+    FTo->setObjectName(QStringLiteral("CriticalTo"));
+    for (QDateEdit* edit : {FFrom, FTo}) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(ShortDateFormat());
+        edit->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    }
+    FExport = new QPushButton(QStringLiteral("Export to calendar…"), row);
+    FExport->setObjectName(QStringLiteral("CriticalExport"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{FNext, FDays, FBetween, FFrom, FAnd, FTo})
+        layout->addWidget(widget);
+    layout->addStretch(1);
+    layout->addWidget(FExport);
+
+    connect(FNext, &QRadioButton::toggled, this, &TCriticalPage::SpanChanged);
+    connect(FDays, &QComboBox::currentIndexChanged, this, [this] {
+        FNext->setChecked(true);
+        SpanChanged();
+    });
+    connect(FFrom, &QDateEdit::dateChanged, this, [this] {
+        FBetween->setChecked(true);
+        SpanChanged();
+    });
+    connect(FTo, &QDateEdit::dateChanged, this, [this] {
+        FBetween->setChecked(true);
+        SpanChanged();
+    });
+    connect(FExport, &QPushButton::clicked, this, &TCriticalPage::ExportClicked);
+    return row;
+}
+
+void TCriticalPage::Retranslate() {
+    FNext->setText(FPhrases.Lookup(QStringLiteral("next")));
+    FBetween->setText(FPhrases.Lookup(QStringLiteral("Between")));
+    FAnd->setText(FPhrases.Lookup(QStringLiteral("and")));
+    FTable->setHorizontalHeaderLabels(
+        {FPhrases.Lookup(QStringLiteral("Date")), FPhrases.Lookup(QStringLiteral("Kind"))});
+}
+
+QString TCriticalPage::Title() {
+    return FPhrases.Lookup(QStringLiteral("cTitle"));
+}
+
+void TCriticalPage::SetInputs(const TChartInputs& Inputs) {
+    const bool first = !FHaveInputs;
+    const bool language = Inputs.Lang != FInputs.Lang;
+    const bool changed = first || language || Inputs.Person.Birth != FInputs.Person.Birth ||
+                         Inputs.Shown != FInputs.Shown ||
+                         DayNumberOf(Inputs.Now) != DayNumberOf(FInputs.Now);
+    FInputs = Inputs;
+    FHaveInputs = true;
+    FList.Person = Inputs.Person;
+    if (first) {
+        // Between today and the last day of the shortest "next" span, until the user
+        // picks other dates.
+        const DayNumber today = DayNumberOf(Inputs.Now);
+        const QSignalBlocker fromBlocker(FFrom);
+        const QSignalBlocker toBlocker(FTo);
+        FFrom->setDate(CalendarDate(today));
+        FTo->setDate(CalendarDate(std::min(today + 29, LastDay)));
+        LimitEndDate();
+    }
+    if (language) {
+        FPhrases.Lang = Inputs.Lang;
+        Retranslate();
+    }
+    if (changed)
+        Recompute();
+}
+
+void TCriticalPage::ChosenSpan(DayNumber& From, int32_t& Days) const {
+    if (FNext->isChecked()) {
+        From = DayNumberOf(FInputs.Now);
+        // A span that would run past the last day the calendar knows stops there.
+        Days = int32_t(std::min<int64_t>(FDays->currentData().toInt(), int64_t{LastDay} - From + 1));
+        return;
+    }
+    From = std::max(DayOf(FFrom->date()), FirstDay);
+    const DayNumber last = DayOf(FTo->date());
+    Days = last < From ? 0 : int32_t(std::min<int64_t>(int64_t{last} - From + 1, MaxSpanDays));
+}
+
+void TCriticalPage::SpanChanged() {
+    if (!FHaveInputs)
+        return;
+    LimitEndDate();
+    Recompute();
+}
+
+void TCriticalPage::LimitEndDate() {
+    const QDate from = FFrom->date();
+    const QDate longest = from.addDays(MaxSpanDays - 1);
+    const QSignalBlocker blocker(FTo);
+    FTo->setDateRange(from, longest.isValid() && longest < QDate(9999, 12, 31)
+                                ? longest
+                                : QDate(9999, 12, 31));
+}
+
+void TCriticalPage::Recompute() {
+    FList.Lang = FInputs.Lang;
+    ChosenSpan(FList.From, FList.Days);
+    const TChosenCycles cycles = ChosenCycles(FInputs.Shown);
+    FList.CycleNames = cycles.Names;
+    try {
+        FList.Critical = CriticalDays(FInputs.Person.Birth, cycles.Periods, FList.From, FList.Days);
+    } catch (const std::exception& error) {
+        // A span outside the calendar lists nothing rather than stopping the window.
+        std::fprintf(stderr, "trivane: cannot list the critical days: %s\n", error.what());
+        FList.Critical.clear();
+    }
+    FillTable();
+    emit ListChanged();
+}
+
+void TCriticalPage::FillTable() {
+    FTable->setRowCount(0);
+    if (FList.Critical.empty()) {
+        FTable->setRowCount(1);
+        FTable->setItem(0, 0, new QTableWidgetItem(FPhrases.Lookup(CriticalKindKey(0))));
+        return;
+    }
+    FTable->setRowCount(int(FList.Critical.size()));
+    for (size_t i = 0; i < FList.Critical.size(); ++i) {
+        const TCriticalDay& day = FList.Critical[i];
+        auto* date = new QTableWidgetItem(DayString(day.Day));
+        auto* kind = new QTableWidgetItem(KindMarker(day.Kind()) +
+                                          CriticalDayText(FPhrases, FList.CycleNames, day));
+        if (day.Kind() >= 2) {
+            QFont bold = FTable->font();
+            bold.setBold(true);
+            date->setFont(bold);
+            kind->setFont(bold);
+        }
+        FTable->setItem(int(i), 0, date);
+        FTable->setItem(int(i), 1, kind);
+    }
+    FTable->resizeColumnToContents(0);
+}
+
+bool TCriticalPage::ExportTo(const QString& Path) {
+    try {
+        SaveFileWhole(Path, CriticalListCalendar(FList, LocalDateTime(FInputs.Now)));
+        return true;
+    } catch (const std::exception& error) {
+        ShowError(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+void TCriticalPage::ExportClicked() {
+    const QString path = AskFileName();
+    if (!path.isEmpty())
+        ExportTo(path);
+}

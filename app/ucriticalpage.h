@@ -1,0 +1,75 @@
+#pragma once
+
+// The "Critical days" page of the window: the person's critical days for the shown cycles
+// over a span the user picks (the next 30, 60, 90 or 365 days, or between two dates), each
+// with its kind, double and triple days marked; the list can be exported as a calendar.
+
+#include "bio/uchartinputs.h"
+#include "lang/ulang.h"
+#include "report/ucriticaltext.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+class TCriticalPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TCriticalPage(QWidget* Parent = nullptr);
+
+    // The person, the shown cycles, the language and today (the day of Inputs.Now); the
+    // list is made again when any of them changes what it shows.
+    void SetInputs(const TChartInputs& Inputs);
+    // The list as the page shows it.
+    const TCriticalList& List() const { return FList; }
+    // The page's title in its language.
+    QString Title();
+    // The translator of the page's words, read from the report's phrase file.
+    TLang& Phrases() { return FPhrases; }
+
+    // Writes the list as an iCalendar file, whole or not at all; a failure goes to
+    // ShowError. Says whether the file was written.
+    bool ExportTo(const QString& Path);
+    // Asks where to export to; empty when the user cancels. A file dialog unless replaced.
+    std::function<QString()> AskFileName;
+    // Tells the user why an export failed. A message box unless replaced.
+    std::function<void(const QString&)> ShowError;
+
+signals:
+    // The list was made again (new inputs, span or language).
+    void ListChanged();
+
+private:
+    QWidget* CreateSpanControls();
+    void Retranslate();
+    // The first day and the number of days the span controls choose.
+    void ChosenSpan(DayNumber& From, int32_t& Days) const;
+    void SpanChanged();
+    // Keeps the end date from lying before the start or further from it than the longest span.
+    void LimitEndDate();
+    void Recompute();
+    void FillTable();
+    void ExportClicked();
+
+    TLang FPhrases;
+    TChartInputs FInputs;
+    bool FHaveInputs = false;
+    TCriticalList FList;
+
+    QRadioButton* FNext = nullptr;
+    QComboBox* FDays = nullptr;
+    QRadioButton* FBetween = nullptr;
+    QDateEdit* FFrom = nullptr;
+    QLabel* FAnd = nullptr;
+    QDateEdit* FTo = nullptr;
+    QPushButton* FExport = nullptr;
+    QTableWidget* FTable = nullptr;
+};
