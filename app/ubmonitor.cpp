@@ -1,15 +1,17 @@
-#include "app/ubmonitor.h"
 
+
+#include "app/ubmonitor.h"
 #include "app/ucharacterlimit.h"
 #include "app/uchartgestures.h"
-#include "app/uchecklistbox.h"
 #include "app/uchartreadout.h"
+#include "app/uchecklistbox.h"
 #include "app/ucompare.h"
-#include "app/udaycontrol.h"
 #include "app/ucriticalpage.h"
-#include "app/ulanguagebox.h"
+#include "app/udaycontrol.h"
 #include "app/udaystart.h"
+#include "app/ulanguagebox.h"
 #include "app/uperiodbox.h"
+#include "app/usettings.h"
 #include "app/ustartatlogin.h"
 #include "app/uwindowkeys.h"
 #include "app/uwindowlayout.h"
@@ -19,8 +21,6 @@
 #include "plot/uotherpanels.h"
 #include "report/uiepanel.h"
 #include "report/ureport.h"
-
-#include "app/usettings.h"
 
 #include <QAction>
 #include <QComboBox>
