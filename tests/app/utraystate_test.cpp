@@ -84,7 +84,11 @@ TEST_F(TrayStateTest, ToolTipShowsTheReportsFigures) {
     EXPECT_TRUE(Lines[0].contains(DateString(2026, 12, 16))) << Lines[0].toStdString();
 
     QStringList Page = LoadReportTemplate();
-    BuildReport(Page, {TDateTime(Ann.Birth - DayNumberOffset), TDateTime(Today - DayNumberOffset), "Ann", {}});
+    TReportRequest Request;
+    Request.BirthDate = TDateTime(Ann.Birth - DayNumberOffset);
+    Request.Today = TDateTime(Today - DayNumberOffset);
+    Request.PersonName = QStringLiteral("Ann");
+    BuildReport(Page, Request);
     const QString Html = JoinReport(Page);
     const char* const Names[] = {"Physical", "Sensitivity", "Intellectual"};
     for (int I = 0; I < 3; ++I) {
