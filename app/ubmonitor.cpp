@@ -1,4 +1,5 @@
 #include "app/ubmonitor.h"
+#include "app/ulookmenu.h"
 
 #include "app/ucharacterlimit.h"
 #include "app/uchecklistbox.h"
@@ -72,6 +73,7 @@ TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     CreatePeopleMenuItems();
     PaintTrayIcon(+1.0);
     OpenSettings();
+    CreateLookMenu();
     PageControl1->setCurrentIndex(0);
     CreateChart();
     CreateReportView();
@@ -317,6 +319,8 @@ TChartInputs TBMonitor::ChartInputs() const {
     inputs.Now = FClock();
     inputs.Period = UpDownPeriod->value();
     inputs.Shown = FShown;
+    if (FLookMenu)
+        inputs.Look = FLookMenu->Look();
     return inputs;
 }
 

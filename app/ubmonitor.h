@@ -26,6 +26,7 @@ class QTabWidget;
 class QTimer;
 class TCheckListBox;
 class TIEPanel;
+class TLookMenu;
 class TMainBio;
 class TStdPanel;
 class TSettings;
@@ -99,6 +100,8 @@ private slots:
     void DayChanged();
     void PersonChosen(int Index);
     void NotifyToggled(bool Checked);
+    // The theme or the palette changed: the chart, the report and the tray icon follow.
+    void LookChanged();
 
 private:
     void CreateControls();
@@ -110,6 +113,8 @@ private:
     // The tray menu's entries of the saved people, above the last separator.
     void CreatePeopleMenuItems();
     void OpenSettings();
+    // The tray menu's "Theme" and "Colours", above its last separator, as kept in the settings.
+    void CreateLookMenu();
     void FillPersonPicker();
     // Puts the remembered person, period, cycles, tab and geometry back.
     void RestoreSettings();
@@ -162,4 +167,5 @@ private:
     QSystemTrayIcon* FTrayIcon = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QTimer* FMidnight = nullptr;
+    TLookMenu* FLookMenu = nullptr;
 };

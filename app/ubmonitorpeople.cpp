@@ -4,6 +4,7 @@
 #include "app/ubmonitor.h"
 
 #include "app/ucharacterlimit.h"
+#include "app/ulookmenu.h"
 #include "app/uchecklistbox.h"
 #include "app/unotifier.h"
 #include "app/usettings.h"
@@ -281,6 +282,20 @@ void TBMonitor::RememberWindowState() {
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: %s\n", error.what());
     }
+}
+
+void TBMonitor::CreateLookMenu() {
+    const auto separators = PopupMenu1->findChildren<QAction*>(QStringLiteral("N1"));
+    FLookMenu = new TLookMenu(*PopupMenu1, separators.isEmpty() ? nullptr : separators.first(),
+                              FSettings.get(), this);
+    BuildStatusScale(ColourScale, FLookMenu->Palette());
+    connect(FLookMenu, &TLookMenu::LookChanged, this, &TBMonitor::LookChanged);
+}
+
+void TBMonitor::LookChanged() {
+    BuildStatusScale(ColourScale, FLookMenu->Palette());
+    RecomputeChart();
+    RefreshReport();
 }
 
 void TBMonitor::NotifyToggled(bool Checked) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "bio/uchartlook.h"
 #include "bio/udays.h"
 #include "plot/udrawer.h"
 #include "plot/uoutput.h"
@@ -41,6 +42,8 @@ public:
     DayNumber Start = 730485;
     // The number of days of the window; the day at x = Days closes it on the right.
     int32_t Days = 30;
+    // Of the chart's look; the labels are drawn in Colours.Labels.
+    TChartColours Colours = ChartColours({});
 
 protected:
     void Paint() override;

@@ -15,6 +15,7 @@
 #include "bio/ubiocoll.h"
 #include "bio/ubiolegend.h"
 #include "bio/ubiolines.h"
+#include "bio/uchartlook.h"
 #include "lang/ulang.h"
 #include "plot/usscene.h"
 
@@ -61,6 +62,10 @@ public:
     void Recompute(DayNumber Birth, DayNumber Start, int32_t Days, DayNumber Today,
                    DayNumber Second, bool ShowSecond, bool Combine);
 
+    // Gives every part of the chart the colours of Look; shows at the next render.
+    void SetLook(TChartLook Look);
+    TChartLook Look() const { return FLook; }
+
     // The legend's first title (the person); empty shows no title box.
     void SetTitle(const QString& Text);
     // The legend's second title (a second person); empty shows a one-line title box.
@@ -95,6 +100,7 @@ private:
     QPointer<TBioSumDrawer> FSumDrawer;
     QString FTitle;
     QString FSecondTitle;
+    TChartLook FLook;
     std::unique_ptr<TBioLegendDrawer> FLegend;
     std::unique_ptr<TBioColl> FCatalogue;
 };
