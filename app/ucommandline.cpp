@@ -147,9 +147,6 @@ int RunReport(const TOptions& Options, const TClock& ReadClock) {
     RefuseOptions("--report", {{"--period", bool(Options.Period)},
                                {"--cycles", bool(Options.Cycles)},
                                {"--size", bool(Options.Size)},
-                         {"--scale", bool(Options.Scale)},
-                         {"--theme", bool(Options.Theme)},
-                         {"--palette", bool(Options.Palette)},
                                {"--scale", bool(Options.Scale)},
                                {"--theme", bool(Options.Theme)},
                                {"--palette", bool(Options.Palette)},
@@ -298,6 +295,9 @@ QStringList Translated(const QStringList& Keys, const QString& Language) {
 void RefuseChartOptions(const char* Mode, const TOptions& Options) {
     RefuseOptions(Mode, {{"--period", bool(Options.Period)},
                          {"--size", bool(Options.Size)},
+                         {"--scale", bool(Options.Scale)},
+                         {"--theme", bool(Options.Theme)},
+                         {"--palette", bool(Options.Palette)},
                          {"--bw", Options.BlackAndWhite},
                          {"--combine", Options.Combine}});
 }
