@@ -113,7 +113,7 @@ private:
     // The tray menu's entries of the saved people, above the last separator.
     void CreatePeopleMenuItems();
     void OpenSettings();
-    // The tray menu's "Theme" and "Colours", above its last separator, as kept in the settings.
+    // The tray menu's "Theme" and "Colours", above its first separator, as kept in the settings.
     void CreateLookMenu();
     void FillPersonPicker();
     // Puts the remembered person, period, cycles, tab and geometry back.
