@@ -170,7 +170,9 @@ private:
 // The canvas state (pen colour and style, brush colour and style, font, pen position) lives
 // in the device and reaches the painter right before the painter draws with it. Lines and
 // rectangles are end-exclusive: the device rasterises lines itself, one pixel per step along
-// the longer axis, the end point left out; nothing is antialiased.
+// the longer axis, the end point left out; nothing but text is antialiased. On an image with a
+// device pixel ratio above 1 the painter's coordinates stay the drawers' pixels, each one the
+// ratio's square of device pixels (see PixelScale).
 class TCanvasOutput : public TBaseOutput {
 public:
     // Canvas must be an active painter; its pen and brush colours and font become the
