@@ -1,6 +1,5 @@
-
-
 #include "app/ubmonitor.h"
+
 #include "app/ucharacterlimit.h"
 #include "app/uchartgestures.h"
 #include "app/uchartreadout.h"
@@ -10,6 +9,7 @@
 #include "app/udaycontrol.h"
 #include "app/udaystart.h"
 #include "app/ulanguagebox.h"
+#include "app/ulookmenu.h"
 #include "app/uperiodbox.h"
 #include "app/usettings.h"
 #include "app/ustartatlogin.h"
@@ -84,6 +84,7 @@ TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     PaintTrayIcon(+1.0);
     OpenSettings();
     RestoreLanguage();
+    CreateLookMenu();
     PageControl1->setCurrentIndex(0);
     CreateChart();
     CreateReportView();
@@ -363,6 +364,8 @@ TChartInputs TBMonitor::ChartInputs() const {
     inputs.Second = FCompare->Second();
     inputs.Combine = FCompare->Combine();
     inputs.Lang = FLanguageBox->Lang();
+    if (FLookMenu)
+        inputs.Look = FLookMenu->Look();
     return inputs;
 }
 

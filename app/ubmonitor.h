@@ -33,6 +33,7 @@ class TDayControl;
 class TCriticalPage;
 class TIEPanel;
 class TLanguageBox;
+class TLookMenu;
 class TMainBio;
 class TStdPanel;
 class TSettings;
@@ -114,6 +115,8 @@ private slots:
     void PersonChosen(int Index);
     void NotifyToggled(bool Checked);
     void LanguageChosen(const QString& Code);
+    // The theme or the palette changed: the chart, the report and the tray icon follow.
+    void LookChanged();
 
 private:
     void CreateControls();
@@ -129,6 +132,8 @@ private:
     // The tray menu's entries of the saved people, above the last separator.
     void CreatePeopleMenuItems();
     void OpenSettings();
+    // The tray menu's "Theme" and "Colours", above its first separator, as kept in the settings.
+    void CreateLookMenu();
     void FillPersonPicker();
     // Puts the remembered person, period, cycles, tab and geometry back.
     void RestoreSettings();
@@ -189,4 +194,5 @@ private:
     TCompareBar* FCompare = nullptr;
     // The two people's compatibility under the chart, shown while comparing.
     QLabel* FCompatLine = nullptr;
+    TLookMenu* FLookMenu = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "app/ucharacterlimit.h"
 #include "app/udatefield.h"
+#include "app/ulookmenu.h"
 #include "app/uchecklistbox.h"
 #include "app/ucompare.h"
 #include "app/unotifier.h"
@@ -303,6 +304,20 @@ void TBMonitor::RememberWindowState() {
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: %s\n", error.what());
     }
+}
+
+void TBMonitor::CreateLookMenu() {
+    const auto separators = PopupMenu1->findChildren<QAction*>(QStringLiteral("N1"));
+    FLookMenu = new TLookMenu(*PopupMenu1, separators.isEmpty() ? nullptr : separators.first(),
+                              FSettings.get(), this);
+    BuildStatusScale(ColourScale, FLookMenu->Palette());
+    connect(FLookMenu, &TLookMenu::LookChanged, this, &TBMonitor::LookChanged);
+}
+
+void TBMonitor::LookChanged() {
+    BuildStatusScale(ColourScale, FLookMenu->Palette());
+    RecomputeChart();
+    RefreshReport();
 }
 
 void TBMonitor::NotifyToggled(bool Checked) {

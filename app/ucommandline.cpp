@@ -71,7 +71,12 @@ const char* const Usage =
     "                                      separated (default 0,1,2: Physical, Sensitivity,\n"
     "                                      Intellectual); an empty LIST shows none\n"
     "  --size WxH                          picture size, 50..8192 each way (default 800x400)\n"
+    "  --scale S                           draw at S times the pixels, 1..4, everything scaled\n"
+    "                                      (default 1); at most 8192 pixels each way\n"
     "  --bw                                black and white\n"
+    "  --theme light|dark                  the colours for a light or a dark page (default light)\n"
+    "  --palette classic|safe              the classic colours, or colours that stay apart for\n"
+    "                                      colour-blind eyes (default classic)\n"
     "  --second YYYY-MM-DD                 a second person's birth date, shown beside (the\n"
     "                                      person compared with --compat)\n"
     "  --second-name TEXT                  the second person's name\n"
@@ -142,6 +147,9 @@ int RunReport(const TOptions& Options, const TClock& ReadClock) {
     RefuseOptions("--report", {{"--period", bool(Options.Period)},
                                {"--cycles", bool(Options.Cycles)},
                                {"--size", bool(Options.Size)},
+                               {"--scale", bool(Options.Scale)},
+                               {"--theme", bool(Options.Theme)},
+                               {"--palette", bool(Options.Palette)},
                                {"--bw", Options.BlackAndWhite},
                                {"--second", bool(Options.Second)},
                                {"--second-name", bool(Options.SecondName)},
@@ -192,6 +200,20 @@ TChartRequest ChartRequestOf(const TOptions& Options, const TClock& ReadClock) {
     inputs.Shown = ParseCycles(Options.Cycles.value_or(QStringLiteral("0,1,2")));
     if (Options.Size)
         inputs.Size = ParseSize(*Options.Size);
+    if (Options.Scale)
+        inputs.Scale = ParseScale(*Options.Scale);
+    if (Options.Theme)
+        inputs.Look.Theme = ParseTheme(*Options.Theme);
+    if (Options.Palette)
+        inputs.Look.Palette = ParsePalette(*Options.Palette);
+    // A larger picture would take gigabytes that the machine may not have.
+    if (std::max(inputs.Size.width(), inputs.Size.height()) * inputs.Scale > MaxChartSide) {
+        Fail(QStringLiteral("size %1x%2 at scale %3 is more than %4 pixels each way")
+                 .arg(inputs.Size.width())
+                 .arg(inputs.Size.height())
+                 .arg(inputs.Scale)
+                 .arg(MaxChartSide));
+    }
     inputs.BlackAndWhite = Options.BlackAndWhite;
     if (Options.Second)
         inputs.Second = TPerson{CheckedName(Options.SecondName, ""), DayNumberOf(ParseDate(*Options.Second))};
@@ -211,9 +233,10 @@ TChartRequest ChartRequestOf(const TOptions& Options, const TClock& ReadClock) {
 QImage DrawChart(const TChartInputs& Inputs) {
     TMainBio chart;
     ApplyChartInputs(chart, Inputs);
-    TBitmapOutput bitmap(Inputs.Size.width(), Inputs.Size.height());
+    TBitmapOutput bitmap(Inputs.Size.width(), Inputs.Size.height(), Inputs.Scale);
     chart.Scene()->RenderPicture(bitmap, Inputs.Size.width(), Inputs.Size.height());
-    // The bitmap has the requested size already; the picture outlives the device.
+    // The bitmap has the requested size times the scale already; the picture outlives the
+    // device.
     return bitmap.Bitmap();
 }
 
@@ -260,6 +283,9 @@ QStringList Translated(const QStringList& Keys, const QString& Language) {
 void RefuseChartOptions(const char* Mode, const TOptions& Options) {
     RefuseOptions(Mode, {{"--period", bool(Options.Period)},
                          {"--size", bool(Options.Size)},
+                         {"--scale", bool(Options.Scale)},
+                         {"--theme", bool(Options.Theme)},
+                         {"--palette", bool(Options.Palette)},
                          {"--bw", Options.BlackAndWhite},
                          {"--combine", Options.Combine}});
 }

@@ -32,6 +32,9 @@ struct TOptions {
     std::optional<QString> Period;
     std::optional<QString> Cycles;
     std::optional<QString> Size;
+    std::optional<QString> Scale;
+    std::optional<QString> Theme;
+    std::optional<QString> Palette;
     std::optional<QString> Second;
     std::optional<QString> SecondName;
     std::optional<QString> From;

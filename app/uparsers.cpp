@@ -96,6 +96,30 @@ QSize ParseSize(const QString& Text) {
     return size;
 }
 
+int32_t ParseScale(const QString& Text) {
+    static const QRegularExpression Scale = WholeText(QStringLiteral("[0-9]{1,9}"));
+    const int value = Scale.match(Text).hasMatch() ? Text.toInt() : 0;
+    if (value < 1 || value > MaxChartScale)
+        Fail(QStringLiteral("scale %1 is not a whole number 1..%2").arg(Quoted(Text)).arg(MaxChartScale));
+    return value;
+}
+
+TChartTheme ParseTheme(const QString& Text) {
+    if (Text.compare(QLatin1String("light"), Qt::CaseInsensitive) == 0)
+        return TChartTheme::Light;
+    if (Text.compare(QLatin1String("dark"), Qt::CaseInsensitive) == 0)
+        return TChartTheme::Dark;
+    Fail(QStringLiteral("theme %1 is not light or dark").arg(Quoted(Text)));
+}
+
+TChartPalette ParsePalette(const QString& Text) {
+    if (Text.compare(QLatin1String("classic"), Qt::CaseInsensitive) == 0)
+        return TChartPalette::Classic;
+    if (Text.compare(QLatin1String("safe"), Qt::CaseInsensitive) == 0)
+        return TChartPalette::Safe;
+    Fail(QStringLiteral("palette %1 is not classic or safe").arg(Quoted(Text)));
+}
+
 std::vector<bool> ParseCycles(const QString& Text) {
     std::vector<bool> shown(DefaultCycles.size(), false);
     if (Text.trimmed().isEmpty())

@@ -4,6 +4,7 @@
 // parser either returns the value or throws ECommandLine with one line for the user that
 // quotes what was typed.
 
+#include "bio/uchartlook.h"
 #include "bio/udays.h"
 
 #include <QSize>
@@ -34,6 +35,16 @@ inline constexpr int MinChartSide = 50;
 inline constexpr int MaxChartSide = 8192;
 // "WIDTHxHEIGHT", each within MinChartSide..MaxChartSide; throws ECommandLine otherwise.
 QSize ParseSize(const QString& Text);
+
+// Device pixels per pixel of a chart picture.
+inline constexpr int32_t MaxChartScale = 4;
+// "1" .. "4"; throws ECommandLine otherwise.
+int32_t ParseScale(const QString& Text);
+
+// "light" or "dark" and "classic" or "safe", in any letter case; throw ECommandLine
+// otherwise.
+TChartTheme ParseTheme(const QString& Text);
+TChartPalette ParsePalette(const QString& Text);
 
 // Comma-separated catalogue numbers (0..6) or cycle names in any letter case, to the
 // shown flag of each default cycle; an empty text shows none. Throws ECommandLine for an

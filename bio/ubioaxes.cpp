@@ -65,6 +65,7 @@ void TBioAxesDrawer::Paint() {
     layout.N = Days;
     layout.HasFont = dest.GetFont() != nullptr;
     TakeDeviceFont(dest);
+    dest.SetFontColor(Pen(Colours.Labels));
 
     DrawFrame(dest);
     DrawTodayColumn(dest, layout);
@@ -81,7 +82,7 @@ void TBioAxesDrawer::Paint() {
 void TBioAxesDrawer::DrawFrame(TBaseOutput& Dest) {
     const int32_t w = Scale().Width;
     const int32_t h = Scale().Height;
-    Dest.SetPenColor(Pen(Grey));
+    Dest.SetPenColor(Pen(Colours.Grid));
     Dest.MoveTo(0, 0);
     Dest.LineTo(w - 1, 0);
     Dest.LineTo(w - 1, h - 1);
@@ -99,7 +100,7 @@ void TBioAxesDrawer::DrawTodayColumn(TBaseOutput& Dest, TLayout& L) {
     L.ColumnWidth = SaturateToInt32(int64_t{q.x()} - p.x());
     if (L.HasToday) {
         Dest.SetBrushStyle(BrushSolid);
-        Dest.FillRect({p.x(), SaturateToInt32(int64_t{p.y()} + 1), q.x(), q.y()}, Silver);
+        Dest.FillRect({p.x(), SaturateToInt32(int64_t{p.y()} + 1), q.x(), q.y()}, Colours.TodayFill);
     }
     Dest.SetBrushStyle(BrushClear);
 }
@@ -107,7 +108,7 @@ void TBioAxesDrawer::DrawTodayColumn(TBaseOutput& Dest, TLayout& L) {
 // Both lines reach past the right edge and are clipped there.
 void TBioAxesDrawer::DrawZeroAndBaseLines(TBaseOutput& Dest) {
     const double n = Days;
-    Dest.SetPenColor(Pen(Grey));
+    Dest.SetPenColor(Pen(Colours.Grid));
     WorldLine(0, ZeroLine, n + 10, ZeroLine);
     WorldLine(0, BaseLine, 10 * n, BaseLine);
 }
@@ -172,9 +173,9 @@ void TBioAxesDrawer::DrawMonthBoundary(TBaseOutput& Dest, QPoint DayCorner, int3
     const int32_t y = std::max(SaturateToInt32(int64_t{DayCorner.y()} + LabelHeight + 1), band.y());
     if (I != N)
         Dest.TextOut(SaturateToInt32(int64_t{DayCorner.x()} + 3), y, MonthLabel(Month, Year));
-    Dest.SetPenColor(Pen(Purple));
+    Dest.SetPenColor(Pen(Colours.MonthLine));
     WorldLine(x, Bottom, x, Top);
-    Dest.SetPenColor(Pen(Grey));
+    Dest.SetPenColor(Pen(Colours.Grid));
 }
 
 // Two pixels wide, the column's edge and the pixel left of it, over the full height and
@@ -185,10 +186,10 @@ void TBioAxesDrawer::DrawTodayEdge(TBaseOutput& Dest, int64_t I) {
     const QPoint upper = WorldToPixel(x, Top);
     const int32_t left = SaturateToInt32(int64_t{lower.x()} - 1);
     const int32_t upperLeft = SaturateToInt32(int64_t{upper.x()} - 1);
-    Dest.SetPenColor(Pen(Navy));
+    Dest.SetPenColor(Pen(Colours.TodayEdge));
     PixelLine(left, lower.y(), upperLeft, upper.y());
     PixelLine(lower.x(), lower.y(), upper.x(), upper.y());
-    Dest.SetPenColor(Pen(Grey));
+    Dest.SetPenColor(Pen(Colours.Grid));
 }
 
 TColor TBioAxesDrawer::Pen(TColor Color) const {

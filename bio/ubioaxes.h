@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "bio/uchartlook.h"
 #include "bio/udays.h"
 #include "plot/udrawer.h"
 #include "plot/uoutput.h"
@@ -44,6 +45,8 @@ public:
     int32_t Days = 30;
     // The month labels' names, January first.
     std::array<QString, 12> MonthNames = MonthAbbrevs();
+    // Of the chart's look; the labels are drawn in Colours.Labels.
+    TChartColours Colours = ChartColours({});
 
 protected:
     void Paint() override;

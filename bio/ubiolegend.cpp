@@ -71,15 +71,15 @@ void TBioLegendDrawer::UseFont(TDerivedFont& Cache, const QString& Family, int P
 // The shadow lies one pixel right of and below the box; the border is the box's outermost
 // ring of pixels.
 void TBioLegendDrawer::FramedBox(TRect& R) {
-    Output->FillRect({R.Left + 1, R.Top + 1, R.Right + 1, R.Bottom + 1}, Black);
-    Output->FillRect(R, Grey);
+    Output->FillRect({R.Left + 1, R.Top + 1, R.Right + 1, R.Bottom + 1}, Colours.LegendShadow);
+    Output->FillRect(R, Colours.LegendFrame);
     R = {R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1};
-    Output->FillRect(R, White);
+    Output->FillRect(R, Colours.LegendFace);
 }
 
 void TBioLegendDrawer::DrawTitleBox() {
     UseFont(FTitleFont, QStringLiteral("Tahoma"), 10);
-    Output->SetFontColor(BWColors ? Black : Maroon);
+    Output->SetFontColor(BWColors ? Black : Colours.LegendTitle);
     const int32_t Height = Output->TextHeight(Title);
     const bool marked = MarkTitles && !SecondTitle.isEmpty();
     const int32_t indent = marked ? TitleStrokeWidth : 0;
@@ -120,7 +120,7 @@ int32_t TBioLegendDrawer::VisibleRows() const {
 // than its visible rows, so that even an empty legend shows a box.
 void TBioLegendDrawer::DrawCycleBox() {
     UseFont(FCycleFont, QStringLiteral("Arial"), 8);
-    Output->SetFontColor(Black);
+    Output->SetFontColor(Colours.LegendText);
     const int32_t RowHeight = Output->TextHeight(QStringLiteral("RED"));
     int32_t MaxWidth = 0;
     for (const QString& Name : FNames)
@@ -143,8 +143,8 @@ void TBioLegendDrawer::DrawCycleBox() {
             // A filled square is filled through the canvas brush and leaves it in the stroke
             // colour; text is drawn on that brush, so the face colour goes back for the name
             // and for the triangles of the rows below.
-            if (Output->GetBrushColor() != White)
-                Output->SetBrushColor(White);
+            if (Output->GetBrushColor() != Colours.LegendFace)
+                Output->SetBrushColor(Colours.LegendFace);
         }
         Output->TextOut(TextX, Y, FShownNames.at(static_cast<qsizetype>(Row)));
         Y += RowHeight;

@@ -5,6 +5,7 @@
 // with a short stroke in the cycle's colour, the cycle's marker and its translated name.
 // Everything is laid out in pixels of the drawing area.
 
+#include "bio/uchartlook.h"
 #include "bio/ubiolines.h"
 #include "lang/ulang.h"
 #include "plot/udrawer.h"
@@ -54,6 +55,8 @@ public:
     bool NamesChanged = true;
     // Not owned. Without one the names are shown as added.
     TLang* Translator = nullptr;
+    // Of the chart's look: the boxes, the titles and the names.
+    TChartColours Colours = ChartColours({});
 
 protected:
     // Leaves the device with the cycle box's font (Arial, 8 points) and black text; its pen

@@ -9,18 +9,12 @@
 
 namespace {
 
-// The diamonds of the critical days.
-constexpr TColor CriticalRed = Red;
-
 constexpr int32_t CycleMarkerSize = 3;
 constexpr int32_t CriticalMarkerSize = 5;
 // A point this close to zero is itself the critical day, rather than a spot between days.
 constexpr double NearZero = 0.05;
 
-// Colour-mode bars run from light red to pale green, black-and-white ones from dark grey to
-// white.
-constexpr TColor ColourLow = 0x00AFAFEE;
-constexpr TColor ColourHigh = 0x0098FB98;
+// Black-and-white bars run from dark grey to white.
 constexpr TColor GreyLow = 0x00505050;
 constexpr TColor GreyHigh = 0x00FFFFFF;
 
@@ -76,7 +70,7 @@ void TBioLineDrawer::FillCombined(DayNumber BirthDay, DayNumber SecondBirthDay, 
 // pen it found, so the diamonds find it again afterwards.
 void TBioLineDrawer::Paint() {
     MarkerColor = BWColors ? Black : LineColor;
-    Output->SetPenColor(BWColors ? Black : CriticalRed);
+    Output->SetPenColor(BWColors ? Black : CriticalColour);
     TLine::Paint();
     if (!ShowCritical)
         return;
@@ -150,7 +144,7 @@ void TBioSumDrawer::DrawBar(int32_t Index, float Value) {
     const int32_t top = std::min(ay, by);
     const int32_t bottom = std::max(ay, by);
 
-    out.SetPenColor(Black);
+    out.SetPenColor(BWColors ? Black : FBarEdge);
     out.SetBrushStyle(BrushSolid);
     out.SetBrushColor(FColorTable[TableIndex(Value)]);
     const int32_t edge = Value >= 0 ? top : bottom;
@@ -159,12 +153,21 @@ void TBioSumDrawer::DrawBar(int32_t Index, float Value) {
     out.FillRect({Inner(left), Inner(top), right, bottom}, out.GetBrushColor());
 }
 
+void TBioSumDrawer::SetColours(TColor Low, TColor High, TColor Edge) {
+    FBarEdge = Edge;
+    if (Low == FColourLow && High == FColourHigh)
+        return;
+    FColourLow = Low;
+    FColourHigh = High;
+    BuildColorTable(true);
+}
+
 void TBioSumDrawer::BuildColorTable(bool Force) {
     const bool inColor = !BWColors;
     if (!Force && FTableInColor == inColor)
         return;
     if (inColor)
-        FColorTable.Fill(ColourLow, ColourHigh);
+        FColorTable.Fill(FColourLow, FColourHigh);
     else
         FColorTable.Fill(GreyLow, GreyHigh);
     FTableInColor = inColor;

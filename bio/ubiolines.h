@@ -31,6 +31,8 @@ public:
                       int32_t Days, int32_t Period);
 
     bool ShowCritical = true;
+    // The diamonds' colour.
+    TColor CriticalColour = Red;
 
 protected:
     // Sets MarkerColor to LineColor (black in black and white) and leaves the device's pen in
@@ -70,9 +72,15 @@ public:
     // World units of bar height per unit of summary value.
     int32_t BarScale = 5;
 
+    // The colour-mode scale's ends and the bars' edge; the table follows at the next paint.
+    void SetColours(TColor Low, TColor High, TColor Edge);
+
 protected:
     void Paint() override;
 
+    TColor FColourLow = 0x00AFAFEE;
+    TColor FColourHigh = 0x0098FB98;
+    TColor FBarEdge = Black;
     TColourScale FColorTable;
     bool FTableInColor = false;
     std::vector<float> FValues;

@@ -30,6 +30,7 @@ void ApplyChartInputs(TMainBio& Chart, const TChartInputs& Inputs) {
         catalogue.Entry(i).Line->Visible = index < Inputs.Shown.size() && Inputs.Shown[index];
     }
     Chart.Scene()->BWColors = Inputs.BlackAndWhite;
+    Chart.SetLook(Inputs.BlackAndWhite ? TChartLook{} : Inputs.Look);
     Chart.SetTitle(ChartTitle(Inputs.Person));
     Chart.SetSecondTitle(Inputs.Second ? ChartTitle(*Inputs.Second) : QString());
     Chart.SetLanguage(Inputs.Lang);

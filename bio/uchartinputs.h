@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "bio/uchartlook.h"
 #include "bio/udays.h"
 
 class TMainBio;
@@ -35,8 +36,13 @@ struct TChartInputs {
     // The phrase-file language of the legend's cycle names.
     QString Lang = QStringLiteral("Eng");
     bool BlackAndWhite = false;
+    // Theme and palette; a black-and-white chart is drawn in the light look whatever it says.
+    TChartLook Look;
     // Pixels of a picture drawn off screen; a chart on screen takes its view's size.
     QSize Size{800, 400};
+    // Device pixels per pixel of Size each way (1 .. 4): the picture drawn off screen is Scale
+    // times as large, everything in it scaled alike.
+    int32_t Scale = 1;
 
     // The default cycles' start-up flags.
     static std::vector<bool> CyclesShownAtStart();

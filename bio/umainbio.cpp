@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -116,6 +117,25 @@ void TMainBio::AddCycle(TBioEntry& Entry, TColor Colour, int32_t MarkerStyle, co
     Entry.CyclePeriod = Period;
     Entry.CycleName = CutCycleName(Name);
     FLegend->AddRow(Entry.Line, Name);
+}
+
+void TMainBio::SetLook(TChartLook Look) {
+    FLook = Look;
+    const TChartColours& colours = ChartColours(Look);
+    FScene->Color = colours.Background;
+    if (TBioAxesDrawer* axes = FAxesDrawer.data())
+        axes->Colours = colours;
+    if (TBioSumDrawer* band = FSumDrawer.data())
+        band->SetColours(colours.SummaryLow, colours.SummaryHigh, colours.BarEdge);
+    FLegend->Colours = colours;
+    const auto count = std::min<size_t>(size_t(FCatalogue->Count()), colours.Cycles.size());
+    for (size_t i = 0; i < count; ++i) {
+        const TBioEntry& entry = FCatalogue->Entry(int32_t(i));
+        for (TBioLineDrawer* line : {entry.Line, entry.SecondLine}) {
+            line->LineColor = colours.Cycles[i];
+            line->CriticalColour = colours.Critical;
+        }
+    }
 }
 
 void TMainBio::Recompute(int32_t BirthYear, int32_t BirthMonth, int32_t BirthDay, int32_t StartYear,

@@ -15,6 +15,7 @@
 #include "bio/ubiocoll.h"
 #include "bio/ubiolegend.h"
 #include "bio/ubiolines.h"
+#include "bio/uchartlook.h"
 #include "lang/ulang.h"
 #include "plot/usscene.h"
 
@@ -64,6 +65,9 @@ public:
     // The language of the legend's cycle names and the month labels ("Eng", "Deu", "Spa",
     // "Por"); a phrase the language lacks reads in English.
     void SetLanguage(const QString& Lang);
+    // Gives every part of the chart the colours of Look; shows at the next render.
+    void SetLook(TChartLook Look);
+    TChartLook Look() const { return FLook; }
 
     // The legend's first title (the person); empty shows no title box.
     void SetTitle(const QString& Text);
@@ -99,6 +103,7 @@ private:
     QPointer<TBioSumDrawer> FSumDrawer;
     QString FTitle;
     QString FSecondTitle;
+    TChartLook FLook;
     std::unique_ptr<TBioLegendDrawer> FLegend;
     std::unique_ptr<TBioColl> FCatalogue;
 };

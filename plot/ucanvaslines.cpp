@@ -214,7 +214,8 @@ void TCanvasOutput::FillLinePixels(QPoint From, QPoint To, const TFillColor& Fil
     int64_t Q = 0;
     int64_t R = 0;
     StepShare(First, L.Rise, L.Steps, Q, R);
-    if (FPixels && Fill.Opaque) {
+    // A finer device takes the runs below, whose fills it scales.
+    if (FPixels && Fill.Opaque && FScale == 1) {
         PlotSteps(L, {First, Last, Q, R}, {FPixels, FBytesPerLine, FCanvasSize}, Fill.Pixel);
         return;
     }
@@ -302,7 +303,7 @@ void TCanvasOutput::DrawPatternedLine(QPoint S, QPoint E) {
 // more than 10000 pixels ahead, Cur jumps over whole pattern periods, which keeps the phase
 // of the runs. The pixels on the canvas are those of the full walk.
 bool TCanvasOutput::SkipUnseenRuns(QPoint& Cur, QPoint E, double Period) const {
-    if (FCanvas->deviceTransform().type() != QTransform::TxNone)
+    if (FCanvas->deviceTransform() != QTransform::fromScale(FScale, FScale))
         return true;
     const QRect Canvas(QPoint(0, 0), FCanvasSize);
     if (Canvas.contains(Cur))

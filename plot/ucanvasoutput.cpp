@@ -66,15 +66,26 @@ void TCanvasOutput::AdoptCanvas(QPainter* Canvas) {
 
 void TCanvasOutput::ResumeCanvas() {
     FCanvas->setRenderHints(FCanvas->renderHints(), false);
-    FCanvasSize = QSize(FCanvas->device()->width(), FCanvas->device()->height());
+    FCanvas->setRenderHint(QPainter::TextAntialiasing);
+    const QPaintDevice* Device = FCanvas->device();
+    const int32_t Scale = std::clamp<int32_t>(int32_t(std::lround(Device->devicePixelRatio())), 1,
+                                              MaxPixelScale);
+    if (Scale != FScale) {
+        // The pens' widths follow the scale.
+        FPenCount = 0;
+        FNextPen = 0;
+        FScale = Scale;
+    }
+    FCanvasSize = QSize(Device->width() / FScale, Device->height() / FScale);
     FText.PainterReset();
     UseCanvasFont();
 }
 
-// Text is drawn without antialiasing like everything else, which a render hint alone does
-// not bring about for glyphs.
+// Lines and fills stay aliased, but text is antialiased: aliased glyphs under full hinting
+// are blocky and unevenly spaced ("De c"). Hinting only across the baseline keeps every
+// glyph at its designed advance, so a label is spaced as its font means it to be.
 void TCanvasOutput::UseCanvasFont() {
-    FText.UseFont(*FCanvas, FFont, QFont::NoAntialias);
+    FText.UseFont(*FCanvas, FFont, QFont::PreferAntialias, QFont::PreferVerticalHinting);
 }
 
 TColor TCanvasOutput::GetBrushColor() const {
@@ -132,8 +143,10 @@ const QPen& TCanvasOutput::PenFor(TColor Color, Qt::PenStyle Style) {
     TPenSlot& Slot = FPens[FNextPen];
     FNextPen = (FNextPen + 1) % FPens.size();
     FPenCount = std::min(FPenCount + 1, FPens.size());
-    // Width 0 is Qt's one-pixel cosmetic pen.
-    Slot = {Color, Style, QPen(QBrush(ToQColor(Color)), 0, Style, Qt::FlatCap, Qt::MiterJoin)};
+    // Width 0 is Qt's one-pixel cosmetic pen; on a finer device a pen one canvas pixel wide
+    // keeps figures as thick as the lines the device draws itself.
+    const int Width = FScale == 1 ? 0 : 1;
+    Slot = {Color, Style, QPen(QBrush(ToQColor(Color)), Width, Style, Qt::FlatCap, Qt::MiterJoin)};
     return Slot.Pen;
 }
 
@@ -182,8 +195,9 @@ void TCanvasOutput::FillCanvasRect(int64_t Left, int64_t Top, int64_t Right, int
 }
 
 // An RGB32 pixel holds an opaque colour as 0xFFRRGGBB, which is what the painter stores.
-// A one-pixel column, common among thin bars, needs no row copies.
-void TCanvasOutput::FillPixels(const QRect& R, QRgb Pixel) {
+// A one-pixel column, common among thin bars, needs no row copies. R is in canvas pixels.
+void TCanvasOutput::FillPixels(const QRect& Box, QRgb Pixel) {
+    const QRect R(Box.topLeft() * FScale, Box.size() * FScale);
     uchar* Line = FPixels + R.top() * FBytesPerLine;
     QRgb* First = reinterpret_cast<QRgb*>(Line) + R.left();
     if (R.width() == 1) {
@@ -336,11 +350,12 @@ void TCanvasOutput::CopyToCanvas(const TRect& R, QPainter& Dest, int32_t XSrc, i
     if (!Device || Device->devType() != QInternal::Image || R.Right <= 0 || R.Bottom <= 0)
         return;
     const QImage& Image = *static_cast<const QImage*>(Device);
-    const QRect Block(XSrc, YSrc, R.Right, R.Bottom);
+    // The block in the image's own pixels; the image's ratio gives it its size in Dest.
+    const QRect Block(QPoint(XSrc, YSrc) * FScale, QSize(R.Right, R.Bottom) * FScale);
     const QRect Source = Block.intersected(Image.rect());
     if (Source.isEmpty())
         return;
-    const QPoint Target = QPoint(R.Left, R.Top) + (Source.topLeft() - Block.topLeft());
+    const QPoint Target = QPoint(R.Left, R.Top) + (Source.topLeft() - Block.topLeft()) / FScale;
     const QPainter::CompositionMode Mode = Dest.compositionMode();
     Dest.setCompositionMode(QPainter::CompositionMode_Source);
     // Copying within one image goes through a copy of the block, so that overlapping source

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -87,10 +89,16 @@ void TDPanel::Paint() {
 }
 
 bool TDPanel::RenderScene(TBaseOutput& Device, int32_t W, int32_t H) {
+    Device.SetPixelScale(DeviceScale());
     if (!FScene->RenderPicture(Device, W, H))
         return false;
     FMapping = Drawers.Scale;
     return true;
+}
+
+int32_t TDPanel::DeviceScale() const {
+    const double Ratio = std::ceil(devicePixelRatioF() - 1e-6);
+    return static_cast<int32_t>(std::clamp<double>(Ratio, 1, MaxPixelScale));
 }
 
 void TDPanel::ShowPicture() {

@@ -133,8 +133,13 @@ protected:
     // the panel's lifetime.
     virtual void Paint();
     // Renders the whole scene into Device at W × H pixels and keeps the mapping of that render
-    // for this view's gestures; false when the scene rendered nothing.
+    // for this view's gestures; false when the scene rendered nothing. Device first takes the
+    // screen's device pixels per widget pixel as its pixel scale, so that the picture is as
+    // sharp as the text around it.
     bool RenderScene(TBaseOutput& Device, int32_t W, int32_t H);
+    // The widget's device pixel ratio as a whole pixel scale: a fractional ratio is rounded
+    // up, so that the picture is scaled down to the screen rather than up.
+    int32_t DeviceScale() const;
     // The device paintEvent copies from; the base panel shows Output.
     virtual const TBaseOutput* Picture() const { return Output; }
     // Schedules the copy of Picture() to the screen and drops the readout and rubber

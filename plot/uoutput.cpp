@@ -1,5 +1,7 @@
 #include "plot/uoutput.h"
 
+#include "plot/uerrors.h"
+
 QColor ToQColor(TColor Color) {
     return QColor(int(Color & 0xFF), int((Color >> 8) & 0xFF), int((Color >> 16) & 0xFF));
 }
@@ -43,6 +45,16 @@ void TBaseOutput::LineTo(int32_t, int32_t) {}
 void TBaseOutput::SetSize(int32_t Width, int32_t Height) {
     FWidth = static_cast<uint16_t>(Width);
     FHeight = static_cast<uint16_t>(Height);
+}
+
+void TBaseOutput::SetPixelScale(int32_t Scale) {
+    CheckPixelScale(Scale);
+}
+
+int32_t TBaseOutput::CheckPixelScale(int32_t Scale) {
+    if (Scale < 1 || Scale > MaxPixelScale)
+        throw EOutofRange("Out of range!");
+    return Scale;
 }
 
 void TBaseOutput::Clear() {}

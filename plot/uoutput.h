@@ -27,6 +27,9 @@ inline int32_t SaturateToInt32(int64_t Value) {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
+// The largest number of device pixels a device draws for one pixel of its drawers, either way.
+inline constexpr int32_t MaxPixelScale = 4;
+
 // Right and Bottom lie just outside the rectangle: (0, 0, 10, 10) covers 10 × 10 pixels.
 struct TRect {
     int32_t Left = 0;
@@ -71,6 +74,13 @@ public:
     virtual void LineTo(int32_t X, int32_t Y);
     // Sizes are taken as unsigned 16-bit values; Area stays as it is.
     virtual void SetSize(int32_t Width, int32_t Height);
+    // Device pixels per pixel that drawers see, 1 .. MaxPixelScale. A device with pixels of
+    // its own draws every pixel of its drawers as Scale × Scale of its own, and text in a
+    // font Scale times as fine, so that the picture is the same picture, only sharper; a
+    // device without pixels of its own keeps 1. Sizes, positions and text metrics stay in
+    // the drawers' pixels. Another scale throws EOutofRange and changes nothing.
+    virtual void SetPixelScale(int32_t Scale);
+    virtual int32_t PixelScale() const { return 1; }
     // Fills Area with the brush colour.
     virtual void Clear();
     // Copies R.Right × R.Bottom pixels from (XSrc, YSrc) of this device to (R.Left, R.Top)
@@ -109,6 +119,10 @@ public:
     // Colour of the text that TextOut draws (a Qt font has no colour of its own); black at start.
     TColor FontColor() const { return FFontColor; }
     void SetFontColor(TColor Color) { FFontColor = Color; }
+
+protected:
+    // Scale itself; throws EOutofRange for one outside 1 .. MaxPixelScale.
+    static int32_t CheckPixelScale(int32_t Scale);
 
 private:
     int32_t FLineStyle = LineSolid;
@@ -156,7 +170,9 @@ private:
 // The canvas state (pen colour and style, brush colour and style, font, pen position) lives
 // in the device and reaches the painter right before the painter draws with it. Lines and
 // rectangles are end-exclusive: the device rasterises lines itself, one pixel per step along
-// the longer axis, the end point left out; nothing is antialiased.
+// the longer axis, the end point left out; nothing but text is antialiased. On an image with a
+// device pixel ratio above 1 the painter's coordinates stay the drawers' pixels, each one the
+// ratio's square of device pixels (see PixelScale).
 class TCanvasOutput : public TBaseOutput {
 public:
     // Canvas must be an active painter; its pen and brush colours and font become the
@@ -190,6 +206,9 @@ public:
 
     // Where the next LineTo starts, in canvas pixels (Area's corner included).
     QPoint PenPos() const { return FPenPos; }
+    // The painter's device pixel ratio, to the nearest whole number of at least 1: a painter
+    // on an image with a ratio of 2 draws every canvas pixel as 2 × 2 of the image's.
+    int32_t PixelScale() const override { return FScale; }
 
 protected:
     // For a device that creates its painter after construction and then calls AdoptCanvas.
@@ -240,7 +259,9 @@ private:
     void UseCanvasFont();
 
     QPoint FPenPos;
+    // In canvas pixels, which are FScale × FScale of the device's own.
     QSize FCanvasSize;
+    int32_t FScale = 1;
     uchar* FPixels = nullptr;
     qsizetype FBytesPerLine = 0;
     TColor FCanvasPenColor = 0;
@@ -265,16 +286,22 @@ private:
 // the canvas starts with a white solid brush, a black pen and the application font.
 class TBitmapOutput : public TCanvasOutput {
 public:
-    TBitmapOutput(int32_t Width, int32_t Height);
+    // Scale is the pixel scale (see SetPixelScale): the image is Scale times the size.
+    TBitmapOutput(int32_t Width, int32_t Height, int32_t Scale = 1);
     ~TBitmapOutput() override;
 
-    // At least 1 × 1 pixels, so that the painter always has a surface; otherwise Width() × Height().
+    // At least 1 × 1 pixels, so that the painter always has a surface; otherwise
+    // Width() × Height() times the pixel scale, with the pixel scale as its device pixel ratio.
     const QImage& Bitmap() const;
     // Keeps the picture in the top-left corner; new parts are white. Throws std::bad_alloc
     // when the image cannot be had, leaving the device as it was.
     void SetSize(int32_t Width, int32_t Height) override;
+    // A new scale starts a new, white image of the same size in drawers' pixels; the canvas
+    // state (colours, styles, font, pen position) stays. Throws std::bad_alloc as SetSize.
+    void SetPixelScale(int32_t Scale) override;
 
 private:
+    void UseImage(QImage Image);
     void UseOwnPixels();
 
     QImage FBitmap;

@@ -26,11 +26,14 @@ bool PlainLatin1(QChar C) {
 
 TTextCache::TTextCache() : FCurrent(&FSlots[0]) {}
 
-TTextCache::TFontSlot* TTextCache::FindSlot(const QFont& Font, QFont::StyleStrategy Added, int DpiX,
-                                            int DpiY) {
+TTextCache::TFontSlot* TTextCache::FindSlot(const QFont& Font, QFont::StyleStrategy Added,
+                                            QFont::HintingPreference Hinting, int DpiX,
+                                            int DpiY, qreal PixelRatio) {
     for (size_t I = 0; I < FSlotCount; ++I) {
         TFontSlot& Slot = FSlots[I];
-        if (Slot.DpiX == DpiX && Slot.DpiY == DpiY && Slot.Added == Added && Slot.Requested == Font)
+        if (Slot.DpiX == DpiX && Slot.DpiY == DpiY && Slot.PixelRatio == PixelRatio &&
+            Slot.Added == Added &&
+            Slot.Hinting == Hinting && Slot.Requested == Font)
             return &Slot;
     }
     return nullptr;
@@ -38,11 +41,13 @@ TTextCache::TFontSlot* TTextCache::FindSlot(const QFont& Font, QFont::StyleStrat
 
 // A new font goes to the painter at once: the painter resolves it for its device, and that
 // font is the one to measure and to lay out in.
-void TTextCache::UseFont(QPainter& Painter, const QFont& Font, QFont::StyleStrategy Added) {
+void TTextCache::UseFont(QPainter& Painter, const QFont& Font, QFont::StyleStrategy Added,
+                         QFont::HintingPreference Hinting) {
     const QPaintDevice* Device = Painter.device();
     const int DpiX = Device->logicalDpiX();
     const int DpiY = Device->logicalDpiY();
-    if (TFontSlot* Found = FindSlot(Font, Added, DpiX, DpiY)) {
+    const qreal PixelRatio = Device->devicePixelRatio();
+    if (TFontSlot* Found = FindSlot(Font, Added, Hinting, DpiX, DpiY, PixelRatio)) {
         FCurrent = Found;
         return;
     }
@@ -51,11 +56,15 @@ void TTextCache::UseFont(QPainter& Painter, const QFont& Font, QFont::StyleStrat
     FSlotCount = std::min(FSlotCount + 1, FSlots.size());
     QFont Prepared = Font;
     Prepared.setStyleStrategy(QFont::StyleStrategy(Font.styleStrategy() | Added));
+    if (Hinting != QFont::PreferDefaultHinting)
+        Prepared.setHintingPreference(Hinting);
     Painter.setFont(Prepared);
     Slot.Requested = Font;
     Slot.Added = Added;
+    Slot.Hinting = Hinting;
     Slot.DpiX = DpiX;
     Slot.DpiY = DpiY;
+    Slot.PixelRatio = PixelRatio;
     Slot.Resolved = Painter.font();
     Slot.Metrics = QFontMetrics(Slot.Resolved);
     Slot.Ascent = Slot.Metrics.ascent();

@@ -25,8 +25,9 @@ public:
     TTextCache();
 
     // The font that the next texts are measured and drawn in, with Added joined to its style
-    // strategy; texts shaped in it before are used again.
-    void UseFont(QPainter& Painter, const QFont& Font, QFont::StyleStrategy Added);
+    // strategy and Hinting as its hinting preference; texts shaped in it before are used again.
+    void UseFont(QPainter& Painter, const QFont& Font, QFont::StyleStrategy Added,
+                 QFont::HintingPreference Hinting = QFont::PreferDefaultHinting);
     // To be called when the painter has been begun anew, which resets its font.
     void PainterReset() { FPainterSlot = nullptr; }
 
@@ -56,8 +57,11 @@ private:
         // As asked for, and as the painter holds it: resolved for its device.
         QFont Requested;
         QFont::StyleStrategy Added = QFont::PreferDefault;
+        QFont::HintingPreference Hinting = QFont::PreferDefaultHinting;
         int DpiX = 0;
         int DpiY = 0;
+        // Glyphs are shaped for the device's pixels, which a ratio above 1 makes finer.
+        qreal PixelRatio = 1;
         QFont Resolved;
         QFontMetrics Metrics{QFont()};
         int Ascent = 0;
@@ -65,7 +69,9 @@ private:
         QHash<QString, TShaped> Texts;
     };
 
-    TFontSlot* FindSlot(const QFont& Font, QFont::StyleStrategy Added, int DpiX, int DpiY);
+    TFontSlot* FindSlot(const QFont& Font, QFont::StyleStrategy Added,
+                        QFont::HintingPreference Hinting, int DpiX, int DpiY,
+                        qreal PixelRatio);
     void SetPainterFont(QPainter& Painter);
     TShaped& Entry(const QString& Text);
     void Lay(TShaped& Shaped, const QString& Text, const QPaintDevice* Device) const;

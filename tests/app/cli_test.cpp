@@ -300,6 +300,50 @@ TEST(CommandLine, ChartOptionsChangeThePicture) {
     }
 }
 
+// --scale draws the same chart at S times the pixels; --theme and --palette recolour it, and
+// the defaults are the picture as it always was.
+TEST(CommandLine, ScaleThemeAndPaletteChangeThePictureAsAsked) {
+    QTemporaryDir dir;
+    const auto draw = [&dir](const QString& name, const QStringList& extra) {
+        const QString path = dir.filePath(name);
+        const TRun run = Trivane(QStringList{"--chart", path, "--size", "400x200"} + Chart + extra);
+        EXPECT_EQ(run.ExitCode, 0) << run.Err.constData();
+        return QImage(path);
+    };
+    const QImage plain = draw("plain.png", {});
+    EXPECT_EQ(draw("light.png", {"--theme", "LIGHT", "--palette", "classic", "--scale", "1"}), plain);
+    for (const int scale : {2, 4}) {
+        const QImage big = draw(QStringLiteral("big%1.png").arg(scale), {"--scale", QString::number(scale)});
+        EXPECT_EQ(big.size(), QSize(400, 200) * scale);
+        // Today's column is as wide, in its own pixels, as at scale 1 times the scale.
+        const auto silverRun = [](const QImage& Image, int Y) {
+            int Count = 0;
+            for (int x = 0; x < Image.width(); ++x)
+                Count += (Image.pixel(x, Y) & 0xFFFFFF) == 0xC0C0C0u;
+            return Count;
+        };
+        EXPECT_EQ(silverRun(big, 100 * scale), scale * silverRun(plain, 100));
+    }
+    const QImage dark = draw("dark.png", {"--theme", "dark"});
+    EXPECT_EQ(dark.size(), plain.size());
+    EXPECT_EQ(dark.pixel(2, 100) & 0xFFFFFF, 0x1E1E1Eu);
+    const QImage safe = draw("safe.png", {"--palette", "safe"});
+    EXPECT_NE(safe, plain);
+    // Physical in vermillion instead of red.
+    bool vermillion = false;
+    for (int y = 0; y < safe.height() && !vermillion; ++y)
+        for (int x = 0; x < safe.width() && !vermillion; ++x)
+            vermillion = (safe.pixel(x, y) & 0xFFFFFF) == 0xD55E00u;
+    EXPECT_TRUE(vermillion);
+    // The chart's options are the chart's alone.
+    for (const char* option : {"--scale", "--theme", "--palette"}) {
+        const TRun run = Trivane({"--critical", option, "2"});
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_TRUE(run.Err.contains(QStringLiteral("option %1 does not go with --critical").arg(option).toUtf8()))
+            << run.Err.constData();
+    }
+}
+
 TEST(CommandLine, BadChartInputChangesNothing) {
     QTemporaryDir dir;
     const QString existing = dir.filePath("existing.png");
@@ -329,6 +373,13 @@ TEST(CommandLine, BadChartInputChangesNothing) {
         {{"--now", "2026-12-16T15:00\n"}, "is not a moment of the form"},
         {{"--period", "30\n"}, "is not one of"},
         {{"--size", "800x400\n"}, "is not a size of the form"},
+        {{"--scale", "0"}, "scale '0' is not a whole number 1..4"},
+        {{"--scale", "5"}, "scale '5' is not a whole number 1..4"},
+        {{"--scale", "1.5"}, "is not a whole number 1..4"},
+        {{"--scale", "2", "--size", "4097x400"},
+         "size 4097x400 at scale 2 is more than 8192 pixels each way"},
+        {{"--theme", "grey"}, "theme 'grey' is not light or dark"},
+        {{"--palette", "vivid"}, "palette 'vivid' is not classic or safe"},
         {{"--output", "x.html"}, "option --output does not go with --chart"},
         {{"--report"}, "give only one of --report, --chart, --critical, --compat, --people, --add-person and --remove-person"},
         {{"--now", "0001-01-05T12:00"},

@@ -135,7 +135,7 @@ TEST_F(MonitorTest, TrayIconIsGreenWithTheImagesLastColumnAndRow) {
     QStringList entries;
     for (QAction* action : Window->TrayIcon()->contextMenu()->actions())
         entries << (action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(entries, QStringList({"&Show Today's Report", "Start at &login", "-",
+    EXPECT_EQ(entries, QStringList({"&Show Today's Report", "Start at &login", "&Theme", "&Colours", "-",
                                     "Notify on critical days", "Forget everything…", "-",
                                     "&Exit"}));
 }

@@ -40,6 +40,16 @@ const std::map<std::string, std::function<QString(const QString&)>> Parsers{
          return Flags;
      }},
     {"ParseName", [](const QString& Text) { return ParseName(Text); }},
+    {"ParseScale", [](const QString& Text) { return QString::number(ParseScale(Text)); }},
+    {"ParseTheme",
+     [](const QString& Text) {
+         return ParseTheme(Text) == TChartTheme::Dark ? QStringLiteral("dark") : QStringLiteral("light");
+     }},
+    {"ParsePalette",
+     [](const QString& Text) {
+         return ParsePalette(Text) == TChartPalette::Safe ? QStringLiteral("safe")
+                                                          : QStringLiteral("classic");
+     }},
 };
 
 const QString Refused = QStringLiteral("refused: ");
@@ -111,6 +121,22 @@ const TParse Cases[] = {
     {"ParseSize", "800*400", Refused + "is not a size of the form"},
     {"ParseSize", "800x400\n", Refused + "is not a size of the form"},
     {"ParseSize", "9999999999x400", Refused + "is not a size of the form"},
+
+    {"ParseScale", "1", "1"},
+    {"ParseScale", "4", "4"},
+    {"ParseScale", "0", Refused + "scale '0' is not a whole number 1..4"},
+    {"ParseScale", "5", Refused + "is not a whole number 1..4"},
+    {"ParseScale", "-2", Refused + "is not a whole number"},
+    {"ParseScale", "2.0", Refused + "is not a whole number"},
+    {"ParseScale", "2\n", Refused + "is not a whole number"},
+    {"ParseScale", "", Refused + "is not a whole number"},
+
+    {"ParseTheme", "light", "light"},
+    {"ParseTheme", "Dark", "dark"},
+    {"ParseTheme", "dim", Refused + "theme 'dim' is not light or dark"},
+    {"ParsePalette", "classic", "classic"},
+    {"ParsePalette", "SAFE", "safe"},
+    {"ParsePalette", "", Refused + "palette '' is not classic or safe"},
 
     {"ParseCycles", "", "0000000"},
     {"ParseCycles", " ", "0000000"},

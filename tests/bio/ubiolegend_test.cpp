@@ -422,7 +422,8 @@ TEST_F(BioLegend, BlackAndWhiteDrawsTextStrokesAndMarkersBlack) {
     for (int y = 0; y < Height; ++y) {
         for (int x = 0; x < Width; ++x) {
             const QRgb P = Image.pixel(x, y);
-            Others += P != Rgb(Background) && P != Rgb(Black) && P != Rgb(Grey) && P != Rgb(White);
+            // Antialiased black text adds greys between black and the face.
+            Others += P != Rgb(Background) && !(qRed(P) == qGreen(P) && qGreen(P) == qBlue(P));
         }
     }
     EXPECT_EQ(Others, 0);

@@ -462,7 +462,10 @@ TEST(CanvasArea, TextOutPutsTheTopLeftCornerAtThePoint) {
     const int W = C.Out.TextWidth("Hg");
     const int H = C.Out.TextHeight("Hg");
     TPixels Box = PixelsOf(C.Out, Green);
-    const TPixels Glyphs = PixelsOf(C.Out, Red);
+    // The glyphs and their antialiased edges: everything neither background nor box.
+    TPixels Glyphs = PaintedPixels(C.Out);
+    for (const TPixel& P : Box)
+        Glyphs.erase(P);
     Box.insert(Glyphs.begin(), Glyphs.end());
     EXPECT_EQ(BoundsOf(Box), QRect(50, 50, W, H));
     EXPECT_FALSE(Glyphs.empty());
@@ -714,20 +717,27 @@ TEST(CanvasText, MetricsComeFromTheCanvasFont) {
     EXPECT_GT(Out.TextWidth("12.5"), Metrics.horizontalAdvance("12.5"));
 }
 
-// Glyphs are drawn in FontColor, not in the pen colour, with no shades in between and no
-// box behind them when the brush is clear.
-TEST(CanvasText, DrawsInTheFontColourWithoutShades) {
+// Glyphs are drawn in FontColor, not in the pen colour, antialiased: every pixel is a shade
+// between the white background and the font colour, and there is no box behind them when
+// the brush is clear.
+TEST(CanvasText, DrawsInShadesOfTheFontColour) {
     Canvas C;
     C.Out.SetPenColor(Blue);
     C.Out.SetBrushStyle(BrushClear);
     C.Out.SetFontColor(0x000080);
     C.Out.TextOut(5, 5, "Wave 42");
-    EXPECT_FALSE(PixelsOf(C.Out, 0x000080).empty());
+    int Strong = 0;
+    for (int Y = 0; Y < C.Out.Bitmap().height(); ++Y)
+        for (int X = 0; X < C.Out.Bitmap().width(); ++X)
+            Strong += qGreen(C.Out.Bitmap().pixel(X, Y)) < 64;
+    EXPECT_GT(Strong, 10);
     const QImage& Image = C.Out.Bitmap();
     for (int Y = 0; Y < Image.height(); ++Y) {
         for (int X = 0; X < Image.width(); ++X) {
-            const TColor P = PixelAt(C.Out, X, Y);
-            ASSERT_TRUE(P == White || P == 0x000080) << X << ", " << Y << ": " << std::hex << P;
+            // White blended with (128, 0, 0): green and blue alike, red halfway to white.
+            const QRgb P = Image.pixel(X, Y);
+            ASSERT_LE(std::abs(qGreen(P) - qBlue(P)), 1) << X << ", " << Y;
+            ASSERT_LE(std::abs(qRed(P) - (255 - (255 - qGreen(P)) / 2)), 2) << X << ", " << Y;
         }
     }
     // The pen is the pen again for the lines that follow.
@@ -1008,6 +1018,8 @@ void TextPass(TBitmapOutput& Out, const QFont& Small, const QFont& Large, QStrin
     static const QStringList Days = {"01", "02", "15", "28", "31"};
     static const QString Title = QStringLiteral("Orvel - 17/05/1990");
     static const QString Name = QString::fromUtf8("Sensibilit\u00e4t");
+    // Antialiased text drawn over itself darkens its edges; each pass starts on white.
+    Out.FillRect({0, 0, Out.Width(), Out.Height()}, White);
     Out.SetBrushStyle(BrushClear);
     for (int I = 0; I < 40; ++I) {
         Out.SetFont(I == 17 ? Large : Small);

@@ -1,0 +1,133 @@
+#include "app/ulookmenu.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+
+#include <array>
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "app/usettings.h"
+
+namespace {
+
+const QString ThemeKey = QStringLiteral("look/theme");
+const QString PaletteKey = QStringLiteral("look/palette");
+
+// As kept in the settings file, and as shown in the menu.
+constexpr std::array<std::pair<const char*, const char*>, 3> ThemeNames{{
+    {"auto", "&Automatic"},
+    {"light", "&Light"},
+    {"dark", "&Dark"},
+}};
+constexpr std::array<std::pair<const char*, const char*>, 2> PaletteNames{{
+    {"classic", "&Classic"},
+    {"safe", "Colour-&blind safe"},
+}};
+
+// The index of Text among the kept names; Fallback for a name this version does not know.
+template <size_t N>
+size_t IndexOf(const std::array<std::pair<const char*, const char*>, N>& Names, const QString& Text,
+               size_t Fallback) {
+    for (size_t i = 0; i < N; ++i) {
+        if (Text == QLatin1String(Names[i].first))
+            return i;
+    }
+    return Fallback;
+}
+
+}  // namespace
+
+TLookMenu::TLookMenu(QMenu& Menu, QAction* Before, TSettings* Settings, QObject* Parent)
+    : QObject(Parent), FSettings(Settings) {
+    ReadSettings();
+    AddThemeMenu(Menu, Before);
+    AddColoursMenu(Menu, Before);
+    qApp->installEventFilter(this);
+}
+
+void TLookMenu::ReadSettings() {
+    if (!FSettings)
+        return;
+    const QString theme = FSettings->Value(ThemeKey).toString();
+    FTheme = TThemeChoice(IndexOf(ThemeNames, theme, size_t(TThemeChoice::Automatic)));
+    const QString palette = FSettings->Value(PaletteKey).toString();
+    FPalette = TChartPalette(IndexOf(PaletteNames, palette, size_t(TChartPalette::Classic)));
+}
+
+TChartLook TLookMenu::Look() const {
+    TChartLook look;
+    look.Palette = FPalette;
+    const bool dark = FTheme == TThemeChoice::Dark ||
+                      (FTheme == TThemeChoice::Automatic && IsDark(QApplication::palette()));
+    look.Theme = dark ? TChartTheme::Dark : TChartTheme::Light;
+    return look;
+}
+
+bool TLookMenu::IsDark(const QPalette& Palette) {
+    return Palette.color(QPalette::Window).lightness() < 128;
+}
+
+void TLookMenu::AddThemeMenu(QMenu& Menu, QAction* Before) {
+    auto* sub = new QMenu(QStringLiteral("&Theme"), &Menu);
+    sub->setObjectName(QStringLiteral("ThemeMenu"));
+    auto* group = new QActionGroup(sub);
+    for (size_t i = 0; i < ThemeNames.size(); ++i) {
+        QAction* item = sub->addAction(QString::fromUtf8(ThemeNames[i].second));
+        item->setObjectName(QStringLiteral("Theme_") + QLatin1String(ThemeNames[i].first));
+        item->setCheckable(true);
+        item->setChecked(size_t(FTheme) == i);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, i] { ChooseTheme(TThemeChoice(i)); });
+    }
+    Menu.insertMenu(Before, sub);
+}
+
+void TLookMenu::AddColoursMenu(QMenu& Menu, QAction* Before) {
+    auto* sub = new QMenu(QStringLiteral("&Colours"), &Menu);
+    sub->setObjectName(QStringLiteral("ColoursMenu"));
+    auto* group = new QActionGroup(sub);
+    for (size_t i = 0; i < PaletteNames.size(); ++i) {
+        QAction* item = sub->addAction(QString::fromUtf8(PaletteNames[i].second));
+        item->setObjectName(QStringLiteral("Colours_") + QLatin1String(PaletteNames[i].first));
+        item->setCheckable(true);
+        item->setChecked(size_t(FPalette) == i);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, i] { ChoosePalette(TChartPalette(i)); });
+    }
+    Menu.insertMenu(Before, sub);
+}
+
+// A choice from the menu is a preference to keep, which makes the settings file.
+void TLookMenu::ChooseTheme(TThemeChoice Choice) {
+    FTheme = Choice;
+    Keep(ThemeKey, QString::fromUtf8(ThemeNames[size_t(Choice)].first));
+    emit LookChanged();
+}
+
+void TLookMenu::ChoosePalette(TChartPalette Palette) {
+    FPalette = Palette;
+    Keep(PaletteKey, QString::fromUtf8(PaletteNames[size_t(Palette)].first));
+    emit LookChanged();
+}
+
+// A file that cannot be written keeps the choice for this session only.
+void TLookMenu::Keep(const QString& Key, const QString& Value) {
+    if (!FSettings)
+        return;
+    try {
+        FSettings->SetPreference(Key, Value);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivane: %s\n", error.what());
+    }
+}
+
+bool TLookMenu::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == qApp && Event->type() == QEvent::ApplicationPaletteChange &&
+        FTheme == TThemeChoice::Automatic)
+        emit LookChanged();
+    return QObject::eventFilter(Watched, Event);
+}

@@ -1,0 +1,85 @@
+#include "app/ulookmenu.h"
+
+#include <gtest/gtest.h>
+
+#include "app/usettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+QAction* Item(const QMenu& Menu, const char* Name) {
+    return Menu.findChild<QAction*>(QString::fromLatin1(Name));
+}
+
+QPalette WithWindow(const QColor& Colour) {
+    QPalette Palette = QApplication::palette();
+    Palette.setColor(QPalette::Window, Colour);
+    return Palette;
+}
+
+}  // namespace
+
+// A choice from either submenu changes the look at once, is kept as a preference (which
+// makes the settings file) and is shown checked by the next start's menu.
+TEST(LookMenu, ChoicesAreKeptAndShownAgain) {
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath("trivane.conf");
+    {
+        TSettings Settings(Path);
+        QMenu Menu;
+        TLookMenu Look(Menu, nullptr, &Settings, nullptr);
+        EXPECT_EQ(Look.ThemeChoice(), TLookMenu::TThemeChoice::Automatic);
+        EXPECT_EQ(Look.Palette(), TChartPalette::Classic);
+        EXPECT_FALSE(Settings.Remembering());
+        QSignalSpy Changed(&Look, &TLookMenu::LookChanged);
+        Item(Menu, "Theme_dark")->trigger();
+        Item(Menu, "Colours_safe")->trigger();
+        EXPECT_EQ(Changed.count(), 2);
+        EXPECT_EQ(Look.Look(), (TChartLook{TChartTheme::Dark, TChartPalette::Safe}));
+        EXPECT_TRUE(Settings.Remembering());
+    }
+    TSettings Settings(Path);
+    QMenu Menu;
+    TLookMenu Look(Menu, nullptr, &Settings, nullptr);
+    EXPECT_EQ(Look.ThemeChoice(), TLookMenu::TThemeChoice::Dark);
+    EXPECT_EQ(Look.Palette(), TChartPalette::Safe);
+    EXPECT_TRUE(Item(Menu, "Theme_dark")->isChecked());
+    EXPECT_FALSE(Item(Menu, "Theme_auto")->isChecked());
+    EXPECT_TRUE(Item(Menu, "Colours_safe")->isChecked());
+}
+
+// A value this version does not know leaves the first start's choice.
+TEST(LookMenu, UnknownKeptValuesFallBackToTheDefaults) {
+    QTemporaryDir Dir;
+    TSettings Settings(Dir.filePath("trivane.conf"));
+    Settings.SetPreference(QStringLiteral("look/theme"), QStringLiteral("sepia"));
+    Settings.SetPreference(QStringLiteral("look/palette"), QStringLiteral("neon"));
+    QMenu Menu;
+    TLookMenu Look(Menu, nullptr, &Settings, nullptr);
+    EXPECT_EQ(Look.ThemeChoice(), TLookMenu::TThemeChoice::Automatic);
+    EXPECT_EQ(Look.Palette(), TChartPalette::Classic);
+}
+
+// Automatic follows the application's palette, also when it changes; a fixed theme does not.
+TEST(LookMenu, AutomaticFollowsTheDesktopPalette) {
+    const QPalette Original = QApplication::palette();
+    QMenu Menu;
+    TLookMenu Look(Menu, nullptr, nullptr, nullptr);
+    QSignalSpy Changed(&Look, &TLookMenu::LookChanged);
+    QApplication::setPalette(WithWindow(QColor(0x20, 0x20, 0x28)));
+    EXPECT_EQ(Look.Look().Theme, TChartTheme::Dark);
+    EXPECT_GE(Changed.count(), 1);
+    QApplication::setPalette(WithWindow(QColor(0xEF, 0xEF, 0xEF)));
+    EXPECT_EQ(Look.Look().Theme, TChartTheme::Light);
+    Item(Menu, "Theme_dark")->trigger();
+    EXPECT_EQ(Look.Look().Theme, TChartTheme::Dark);
+    const int Before = Changed.count();
+    QApplication::setPalette(WithWindow(QColor(0x20, 0x20, 0x28)));
+    EXPECT_EQ(Changed.count(), Before);
+    QApplication::setPalette(Original);
+}
