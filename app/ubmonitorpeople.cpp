@@ -4,10 +4,10 @@
 #include "app/ubmonitor.h"
 
 #include "app/ucharacterlimit.h"
-#include "app/udatefield.h"
-#include "app/ulookmenu.h"
 #include "app/uchecklistbox.h"
 #include "app/ucompare.h"
+#include "app/udatefield.h"
+#include "app/ulookmenu.h"
 #include "app/unotifier.h"
 #include "app/usettings.h"
 #include "app/utraystate.h"
