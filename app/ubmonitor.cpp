@@ -3,6 +3,7 @@
 #include "app/ucharacterlimit.h"
 #include "app/uchecklistbox.h"
 #include "app/udaystart.h"
+#include "app/uexportmenu.h"
 #include "app/ustartatlogin.h"
 #include "bio/ubio.h"
 #include "lang/ulang.h"
@@ -31,6 +32,7 @@
 #include <QTabWidget>
 #include <QTimeZone>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -75,6 +77,7 @@ TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     PageControl1->setCurrentIndex(0);
     CreateChart();
     CreateReportView();
+    CreateExportMenu();
     FPersonName = QStringLiteral("Orvel");
     CreateMidnightTimer();
     ConnectControls();
@@ -207,6 +210,13 @@ void TBMonitor::CreateReportView() {
     FReportView->OnBrowserStatus = [](TIEPanel*, TBrowserStatus) {};
 }
 
+void TBMonitor::CreateExportMenu() {
+    FExporter = new TExportMenu(this, {[this] { return ExportedChart(ChartInputs(), FChartView); },
+                                       [this] { return ReportRequest(); },
+                                       [this] { return PageControl1->currentWidget() == TabSheet2; }});
+    PageControl1->setCornerWidget(FExporter->Button(), Qt::TopRightCorner);
+}
+
 void TBMonitor::CreateMidnightTimer() {
     FMidnight = new QTimer(this);
     FMidnight->setSingleShot(true);
@@ -320,6 +330,14 @@ TChartInputs TBMonitor::ChartInputs() const {
     return inputs;
 }
 
+TReportRequest TBMonitor::ReportRequest() const {
+    TReportRequest request;
+    request.BirthDate = BirthDayOf(DateBorn->date()) - DayNumberOffset;
+    request.Today = FClock();
+    request.PersonName = LeftCharacters(FPersonName, PersonNameCapacity);
+    return request;
+}
+
 void TBMonitor::RefreshReport() {
     // Without a browser the page would be dropped; the view announces its browser and
     // the first report is built then.
@@ -327,11 +345,7 @@ void TBMonitor::RefreshReport() {
         return;
     try {
         QStringList lines = LoadReportTemplate();
-        TReportRequest request;
-        request.BirthDate = BirthDayOf(DateBorn->date()) - DayNumberOffset;
-        request.Today = FClock();
-        request.PersonName = LeftCharacters(FPersonName, PersonNameCapacity);
-        BuildReport(lines, request);
+        BuildReport(lines, ReportRequest());
         FReportView->LoadHtml(JoinReport(lines));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: cannot build the report: %s\n", error.what());

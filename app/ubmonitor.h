@@ -5,6 +5,7 @@
 // lives hidden behind a notification-area icon; closing it only hides it.
 
 #include "bio/uchartinputs.h"
+#include "report/ureport.h"
 #include "plot/ugradient.h"
 
 #include <QImage>
@@ -25,6 +26,7 @@ class QSpinBox;
 class QTabWidget;
 class QTimer;
 class TCheckListBox;
+class TExportMenu;
 class TIEPanel;
 class TMainBio;
 class TStdPanel;
@@ -48,6 +50,10 @@ public:
     void RecomputeChart();
     // What the chart shows now: the window's controls and the clock.
     TChartInputs ChartInputs() const;
+    // Today's report as the window asks for it.
+    TReportRequest ReportRequest() const;
+    // The Export button and the print action.
+    TExportMenu* Exporter() const { return FExporter; }
     // Builds today's report and hands it to the report view; does nothing until the view's
     // browser exists (the view announces it, and the first report is built then).
     void RefreshReport();
@@ -119,6 +125,7 @@ private:
     void NotifyCriticalDay();
     void CreateChart();
     void CreateReportView();
+    void CreateExportMenu();
     void CreateMidnightTimer();
     void ConnectControls();
     void StartWithToday();
@@ -162,4 +169,5 @@ private:
     QSystemTrayIcon* FTrayIcon = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QTimer* FMidnight = nullptr;
+    TExportMenu* FExporter = nullptr;
 };
