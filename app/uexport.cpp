@@ -2,6 +2,7 @@
 
 #include "app/usavefile.h"
 #include "bio/umainbio.h"
+#include "lang/utext.h"
 #include "plot/udscene.h"
 #include "plot/uoutput.h"
 
@@ -57,7 +58,9 @@ QByteArray ChartSvg(const TChartInputs& Inputs) {
     generator.setSize(QSize(w, h));
     generator.setViewBox(QRect(0, 0, w, h));
     generator.setResolution(QImage(1, 1, QImage::Format_RGB32).logicalDpiX());
-    generator.setTitle(ChartTitle(Inputs.Person));
+    // The generator writes the title into the file as it is given: a name with '<' or '&'
+    // would leave the file unreadable.
+    generator.setTitle(HtmlEscaped(MarkupSafe(ChartTitle(Inputs.Person))));
     QPainter painter(&generator);
     // A fresh canvas paints with a white solid brush and a black pen, as a bitmap's does.
     painter.setBrush(Qt::white);
