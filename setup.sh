@@ -13,7 +13,7 @@ packages=(
   libbenchmark-dev xvfb xauth trayer xdotool openbox wmctrl imagemagick
   fonts-dejavu-core fonts-liberation2 clang libclang-rt-14-dev time python3-icalendar
   desktop-file-utils appstream lintian dpkg-dev fakeroot file binutils man-db
-  dbus python3-dbus python3-gi
+  dbus python3-dbus python3-gi qt6-svg-dev librsvg2-bin poppler-utils
 )
 
 install_missing() {
