@@ -208,11 +208,12 @@ TChartRequest ChartRequestOf(const TOptions& Options, const TClock& ReadClock) {
                  .arg(Options.Now ? Quoted(*Options.Now) : QStringLiteral("now")));
     }
     CheckTarget(QStringLiteral("--chart"), request.Path);
-    request.Format = ChartFormatOf(request.Path).value_or(TChartFormat::Png);
-    if (!ChartFormatOf(request.Path)) {
+    const std::optional<TChartFormat> format = ChartFormatOf(request.Path);
+    if (!format) {
         Fail(QStringLiteral("the chart %1 must end in .png, .jpg, .jpeg or .svg")
                  .arg(Quoted(request.Path)));
     }
+    request.Format = *format;
     return request;
 }
 
