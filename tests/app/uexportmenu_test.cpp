@@ -1,3 +1,4 @@
+#include "app/ubmonitor.h"
 #include "app/uexport.h"
 #include "app/uexportmenu.h"
 
@@ -11,6 +12,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -195,6 +197,26 @@ TEST_F(ExportMenuTest, PrintsTheOpenTab) {
     Menu.PrintAction()->trigger();
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList({"chart.pdf", "report.pdf"}));
     EXPECT_TRUE(Menu.Errors.isEmpty());
+}
+
+// The window's button sits beside its tabs and exports what the window shows.
+TEST(MonitorExport, ExportsWhatTheWindowShows) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const TDateTime now = EncodeDateTime(2026, 12, 16, 15, 0, 0);
+    TBMonitor window([now] { return now; });
+    auto* tabs = window.findChild<QTabWidget*>("PageControl1");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(window.Exporter(), nullptr);
+    EXPECT_EQ(tabs->cornerWidget(Qt::TopRightCorner), window.Exporter()->Button());
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(window.Exporter()->SaveReport(dir.filePath("report.html")));
+    EXPECT_EQ(Contents(dir.filePath("report.html")), ReportPage(window.ReportRequest()).toUtf8());
+    EXPECT_TRUE(Contents(dir.filePath("report.html")).contains("Orvel<br>"));
+    // Hidden, the chart has no size on screen and is saved at the default size.
+    ASSERT_TRUE(window.Exporter()->SaveChart(dir.filePath("chart.png")));
+    EXPECT_EQ(QImage(dir.filePath("chart.png")).size(), QSize(800, 400));
 }
 
 }  // namespace
