@@ -13,7 +13,8 @@ packages=(
   libbenchmark-dev xvfb xauth trayer xdotool openbox wmctrl imagemagick
   fonts-dejavu-core fonts-liberation2 clang libclang-rt-14-dev time python3-icalendar
   desktop-file-utils appstream lintian dpkg-dev fakeroot file binutils man-db
-  dbus python3-dbus python3-gi faketime librsvg2-bin at-spi2-core python3-pyatspi
+  dbus python3-dbus python3-gi faketime librsvg2-bin at-spi2-core python3-pyatspi qt6-svg-dev
+  poppler-utils
 )
 
 install_missing() {

@@ -14,11 +14,17 @@
 
 namespace {
 
-// Charts are drawn without widgets, but their text needs the fonts of a GUI application;
-// the report needs neither.
-bool DrawsChart(const QStringList& Arguments) {
-    for (const QString& argument : Arguments) {
+// Charts and PDF reports are drawn without widgets, but their text needs the fonts of a GUI
+// application; the other modes need neither.
+bool DrawsText(const QStringList& Arguments) {
+    for (qsizetype i = 0; i < Arguments.size(); ++i) {
+        const QString& argument = Arguments[i];
         if (argument == QLatin1String("--chart") || argument.startsWith(QLatin1String("--chart=")))
+            return true;
+        const bool pdf = argument.compare(QLatin1String("--format=pdf"), Qt::CaseInsensitive) == 0 ||
+                         (argument == QLatin1String("--format") && i + 1 < Arguments.size() &&
+                          Arguments[i + 1].compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0);
+        if (pdf)
             return true;
     }
     return false;
@@ -70,7 +76,7 @@ int main(int argc, char** argv) {
     const QStringList arguments = ProgramArguments(argc, argv);
     PrepareHeadless();
     std::unique_ptr<QCoreApplication> app;
-    if (DrawsChart(arguments))
+    if (DrawsText(arguments))
         app = std::make_unique<QGuiApplication>(qtArguments.Argc, qtArguments.Argv);
     else
         app = std::make_unique<QCoreApplication>(qtArguments.Argc, qtArguments.Argv);

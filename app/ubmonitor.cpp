@@ -8,6 +8,7 @@
 #include "app/ucriticalpage.h"
 #include "app/udaycontrol.h"
 #include "app/udaystart.h"
+#include "app/uexportmenu.h"
 #include "app/ulanguagebox.h"
 #include "app/ulookmenu.h"
 #include "app/uperiodbox.h"
@@ -42,6 +43,7 @@
 #include <QTabWidget>
 #include <QTimeZone>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -88,6 +90,7 @@ TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     PageControl1->setCurrentIndex(0);
     CreateChart();
     CreateReportView();
+    CreateExportMenu();
     FPersonName = QStringLiteral("Orvel");
     CreateMidnightTimer();
     ConnectControls();
@@ -233,6 +236,13 @@ void TBMonitor::CreateReportView() {
     FReportView->OnBrowserStatus = [](TIEPanel*, TBrowserStatus) {};
 }
 
+void TBMonitor::CreateExportMenu() {
+    FExporter = new TExportMenu(this, {[this] { return ExportedChart(ChartInputs(), FChartView); },
+                                       [this] { return ReportRequest(); },
+                                       [this] { return PageControl1->currentWidget() == TabSheet2; }});
+    PageControl1->setCornerWidget(FExporter->Button(), Qt::TopRightCorner);
+}
+
 void TBMonitor::CreateMidnightTimer() {
     FMidnight = new QTimer(this);
     FMidnight->setSingleShot(true);
@@ -369,6 +379,17 @@ TChartInputs TBMonitor::ChartInputs() const {
     return inputs;
 }
 
+TReportRequest TBMonitor::ReportRequest() const {
+    const TChartInputs inputs = ChartInputs();
+    TReportRequest request;
+    request.BirthDate = BirthDayOf(DateBorn->date()) - DayNumberOffset;
+    request.Today = inputs.Now;
+    request.PersonName = LeftCharacters(FPersonName, PersonNameCapacity);
+    request.Compatibility = ShownCompatibility(inputs, *FChart->Catalogue());
+    request.Lang = inputs.Lang;
+    return request;
+}
+
 void TBMonitor::RefreshReport() {
     // Without a browser the page would be dropped; the view announces its browser and
     // the first report is built then.
@@ -376,14 +397,7 @@ void TBMonitor::RefreshReport() {
         return;
     try {
         QStringList lines = LoadReportTemplate();
-        const TChartInputs inputs = ChartInputs();
-        TReportRequest request;
-        request.BirthDate = BirthDayOf(DateBorn->date()) - DayNumberOffset;
-        request.Today = inputs.Now;
-        request.PersonName = LeftCharacters(FPersonName, PersonNameCapacity);
-        request.Compatibility = ShownCompatibility(inputs, *FChart->Catalogue());
-        request.Lang = FLanguageBox->Lang();
-        BuildReport(lines, request);
+        BuildReport(lines, ReportRequest());
         FReportView->LoadHtml(JoinReport(lines));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: cannot build the report: %s\n", error.what());

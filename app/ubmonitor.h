@@ -6,6 +6,7 @@
 // only hides it.
 
 #include "bio/uchartinputs.h"
+#include "report/ureport.h"
 #include "plot/ugradient.h"
 
 #include <QImage>
@@ -29,8 +30,9 @@ class QTimer;
 class TChartReadout;
 class TCheckListBox;
 class TCompareBar;
-class TDayControl;
 class TCriticalPage;
+class TDayControl;
+class TExportMenu;
 class TIEPanel;
 class TLanguageBox;
 class TLookMenu;
@@ -56,8 +58,12 @@ public:
     void RecomputeChart();
     // What the chart shows now: the window's controls and the clock.
     TChartInputs ChartInputs() const;
-    // Builds the report of the chosen day and hands it to the report view; does nothing until the view's
-    // browser exists (the view announces it, and the first report is built then).
+    // The chosen day's report as the window asks for it.
+    TReportRequest ReportRequest() const;
+    // The Export button and the print action.
+    TExportMenu* Exporter() const { return FExporter; }
+    // Builds the report of the chosen day and hands it to the report view; does nothing until
+    // the view's browser exists (the view announces it, and the first report is built then).
     void RefreshReport();
     // Paints the tray icon in the colour of the scale at Position (−1..+1).
     void PaintTrayIcon(double Position);
@@ -143,6 +149,7 @@ private:
     void NotifyCriticalDay();
     void CreateChart();
     void CreateReportView();
+    void CreateExportMenu();
     void CreateMidnightTimer();
     void ConnectControls();
     void StartWithToday();
@@ -195,4 +202,5 @@ private:
     // The two people's compatibility under the chart, shown while comparing.
     QLabel* FCompatLine = nullptr;
     TLookMenu* FLookMenu = nullptr;
+    TExportMenu* FExporter = nullptr;
 };

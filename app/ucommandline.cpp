@@ -1,5 +1,6 @@
 #include "app/ucommandline.h"
 
+#include "app/uexport.h"
 #include "app/uoptions.h"
 #include "app/upeoplemodes.h"
 #include "app/usavefile.h"
@@ -11,10 +12,8 @@
 #include "report/ujson.h"
 #include "report/ureport.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QImage>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -35,9 +34,9 @@ public:
 
 const char* const Usage =
     "Usage: trivane                        start the biorhythm monitor in the notification area\n"
-    "       trivane --report [OPTIONS]     write today's biorhythm report as HTML and exit\n"
-    "       trivane --chart FILE.png [OPTIONS]\n"
-    "                                      draw the cycle chart of the Cycles tab as PNG and exit\n"
+    "       trivane --report [OPTIONS]     write today's biorhythm report and exit\n"
+    "       trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE\n"
+    "                                      ends in .png, .jpg, .jpeg or .svg\n"
     "       trivane --critical [OPTIONS]   list the critical days and exit\n"
     "       trivane --compat --second YYYY-MM-DD [OPTIONS]\n"
     "                                      compare the person with a second one and exit\n"
@@ -52,16 +51,18 @@ const char* const Usage =
     "  --name TEXT                         the person's name (default \"Orvel\")\n"
     "  --birth YYYY-MM-DD                  the birth date (default: the day of --now)\n"
     "  --person NAME                       the name and birth date of a saved person\n"
-    "  --now YYYY-MM-DDTHH:MM[:SS]         the moment shown (default: the clock)\n"
+    "  --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of\n"
+    "                                      that day (default: the clock)\n"
+    "  --lang Eng|Deu|Spa|Por              the language of the words (default Eng)\n"
     "\n"
     "Report, critical-day and compatibility options:\n"
     "  --output FILE                       write to FILE instead of standard output\n"
+    "  --format FORMAT                     html (default), json or pdf for the report;\n"
+    "                                      text (default), html, json or ics for the critical\n"
+    "                                      days; text or json for the compatibility\n"
     "\n"
     "Critical-day and compatibility options:\n"
     "  --cycles LIST                       the cycles, as for the chart (default 0,1,2)\n"
-    "  --lang Eng|Deu|Spa|Por              the language of the words (default Eng)\n"
-    "  --format FORMAT                     text (default), html, json or ics for the critical\n"
-    "                                      days; text or json for the compatibility\n"
     "  --from YYYY-MM-DD                   the first day of the list (default: the day of --now)\n"
     "  --days N                            days listed, 1..3660 (default 30)\n"
     "\n"
@@ -86,8 +87,8 @@ const char* const Usage =
     "  --format FORMAT                     text (default: the birth date, a tab, the name)\n"
     "                                      or json for --people\n"
     "\n"
-    "  --help                              show this text\n"
-    "  --version                           show the version\n"
+    "  -h, --help                          show this text\n"
+    "  -v, --version                       show the version\n"
     "\n"
     "A written file appears whole or not at all. Bad input is reported on standard error\n"
     "with exit status 2 and changes no file; a file that cannot be written is reported\n"
@@ -155,34 +156,36 @@ int RunReport(const TOptions& Options, const TClock& ReadClock) {
                                {"--second-name", bool(Options.SecondName)},
                                {"--combine", Options.Combine}});
     RefuseDaysOptions("--report", Options);
-    RefuseOptions("--report", {{"--format", bool(Options.Format)}, {"--lang", bool(Options.Lang)}});
     TReportRequest request;
     request.PersonName = CheckedName(Options.Name, "Orvel");
     request.Today = NowOf(Options, ReadClock);
     request.BirthDate = Options.Birth ? ParseDate(*Options.Birth) : DateOf(request.Today);
+    request.Lang = ParseLang(Options.Lang.value_or(QStringLiteral("Eng")));
+    const QString format =
+        ParseFormat(Options.Format.value_or(QStringLiteral("html")),
+                    {QStringLiteral("html"), QStringLiteral("json"), QStringLiteral("pdf")});
     if (Options.Output)
         CheckTarget(QStringLiteral("--output"), *Options.Output);
 
-    QStringList lines = LoadReportTemplate();
-    if (lines.isEmpty()) {
-        std::fputs("trivane: the report template is missing from this build\n", stderr);
-        return ExitFailure;
-    }
-    BuildReport(lines, request);
-    WriteReport(JoinReport(lines).toUtf8(), Options.Output);
+    if (format == QLatin1String("json"))
+        WriteReport(JsonBytes(ReportJson(request)), Options.Output);
+    else if (format == QLatin1String("pdf"))
+        WriteReport(ReportPdf(request), Options.Output);
+    else
+        WriteReport(ReportPage(request).toUtf8(), Options.Output);
     return ExitOk;
 }
 
 // Everything a chart needs, checked before any of it is drawn.
 struct TChartRequest {
     QString Path;
+    TChartFormat Format = TChartFormat::Png;
     TChartInputs Inputs;
 };
 
 TChartRequest ChartRequestOf(const TOptions& Options, const TClock& ReadClock) {
     RefuseOptions("--chart", {{"--output", bool(Options.Output)},
-                              {"--format", bool(Options.Format)},
-                              {"--lang", bool(Options.Lang)}});
+                              {"--format", bool(Options.Format)}});
     RefuseDaysOptions("--chart", Options);
     if (!Options.Second && Options.SecondName)
         Fail(QStringLiteral("option --second-name needs --second"));
@@ -218,6 +221,7 @@ TChartRequest ChartRequestOf(const TOptions& Options, const TClock& ReadClock) {
     if (Options.Second)
         inputs.Second = TPerson{CheckedName(Options.SecondName, ""), DayNumberOf(ParseDate(*Options.Second))};
     inputs.Combine = Options.Combine;
+    inputs.Lang = ParseLang(Options.Lang.value_or(QStringLiteral("Eng")));
     try {
         ChartWindowAround(inputs.Now, inputs.Period);
     } catch (const EConvertError&) {
@@ -226,35 +230,18 @@ TChartRequest ChartRequestOf(const TOptions& Options, const TClock& ReadClock) {
                  .arg(Options.Now ? Quoted(*Options.Now) : QStringLiteral("now")));
     }
     CheckTarget(QStringLiteral("--chart"), request.Path);
+    const std::optional<TChartFormat> format = ChartFormatOf(request.Path);
+    if (!format) {
+        Fail(QStringLiteral("the chart %1 must end in .png, .jpg, .jpeg or .svg")
+                 .arg(Quoted(request.Path)));
+    }
+    request.Format = *format;
     return request;
-}
-
-// Draws the chart as the Cycles tab does, straight into a bitmap of the requested size.
-QImage DrawChart(const TChartInputs& Inputs) {
-    TMainBio chart;
-    ApplyChartInputs(chart, Inputs);
-    TBitmapOutput bitmap(Inputs.Size.width(), Inputs.Size.height(), Inputs.Scale);
-    chart.Scene()->RenderPicture(bitmap, Inputs.Size.width(), Inputs.Size.height());
-    // The bitmap has the requested size times the scale already; the picture outlives the
-    // device.
-    return bitmap.Bitmap();
 }
 
 int RunChart(const TOptions& Options, const TClock& ReadClock) {
     const TChartRequest request = ChartRequestOf(Options, ReadClock);
-    const QImage picture = DrawChart(request.Inputs);
-    if (picture.isNull())
-        throw std::bad_alloc();
-    // Qt maps quality 50 to zlib level 4, which saves a chart in little more than half the
-    // time of the default level for a slightly larger file; the pixels are the same.
-    constexpr int PngQuality = 50;
-    // Encoded in memory first: libpng reports a failed write on standard error by itself,
-    // and a full disk deserves one line of ours only.
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG", PngQuality))
-        throw std::bad_alloc();
-    SaveFileWhole(request.Path, png);
+    SaveFileWhole(request.Path, ChartBytes(request.Inputs, request.Format));
     return ExitOk;
 }
 

@@ -18,6 +18,8 @@ TOptions ParseOptions(const QStringList& Arguments) {
         {QStringLiteral("--remove-person"), &TOptions::RemovePerson},
         {QStringLiteral("--help"), &TOptions::Help},
         {QStringLiteral("--version"), &TOptions::Version},
+        {QStringLiteral("-h"), &TOptions::Help},
+        {QStringLiteral("-v"), &TOptions::Version},
         {QStringLiteral("--bw"), &TOptions::BlackAndWhite},
         {QStringLiteral("--combine"), &TOptions::Combine},
     };

@@ -56,13 +56,15 @@ TDateTime ParseDate(const QString& Text) {
 
 TDateTime ParseMoment(const QString& Text) {
     static const QRegularExpression Moment = WholeText(
-        QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?"));
+        QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})(?:T([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?)?"));
     const QRegularExpressionMatch match = Moment.match(Text);
     if (!match.hasMatch()) {
-        Fail(QStringLiteral("%1 is not a moment of the form YYYY-MM-DDTHH:MM[:SS]")
+        Fail(QStringLiteral("%1 is not a moment of the form YYYY-MM-DDTHH:MM[:SS] or a date "
+                            "YYYY-MM-DD")
                  .arg(Quoted(Text)));
     }
     const DayNumber day = CheckedDayNumber(Text, match);
+    // A date alone is the start of that day: the missing captures read as 0.
     const int hour = match.captured(4).toInt();
     const int minute = match.captured(5).toInt();
     const int second = match.captured(6).toInt();

@@ -24,7 +24,8 @@ public:
 // "YYYY-MM-DD" to midnight of that day; throws ECommandLine for anything else, a
 // date that does not exist or a year outside 1..9999.
 TDateTime ParseDate(const QString& Text);
-// "YYYY-MM-DDTHH:MM" or "YYYY-MM-DDTHH:MM:SS"; throws ECommandLine like ParseDate.
+// "YYYY-MM-DDTHH:MM", "YYYY-MM-DDTHH:MM:SS" or "YYYY-MM-DD" (midnight of that day); throws
+// ECommandLine like ParseDate.
 TDateTime ParseMoment(const QString& Text);
 
 // "10" .. "365" in steps of 5 days; throws ECommandLine otherwise.

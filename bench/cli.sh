@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Times trivane's two headless commands as whole processes, start-up and exit included:
+# Times trivane's headless commands as whole processes, start-up and exit included:
 #
 #   bench/cli.sh [TRIVANE] [RUNS]
 #
@@ -69,3 +69,10 @@ echo "$trivane, median of $runs runs, $(nproc) cores, load $(cut -d' ' -f1-3 /pr
 measure chart "$trivane" --chart "$work/chart.png" --period 365 --cycles 0,1,2,3,4,5,6 \
     --size 1000x450
 measure report "$trivane" --report --output "$work/report.html"
+measure json "$trivane" --report --format json --output "$work/report.json"
+measure pdf "$trivane" --report --format pdf --output "$work/report.pdf"
+measure svg "$trivane" --chart "$work/chart.svg" --period 365 --cycles 0,1,2,3,4,5,6 \
+    --size 1000x450
+# Ten years of critical days as a calendar file: the longest list the command line makes.
+measure ics "$trivane" --critical --days 3660 --format ics --birth 1990-05-17 \
+    --from 2026-01-01 --output "$work/critical.ics"

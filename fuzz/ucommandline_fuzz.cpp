@@ -59,6 +59,11 @@ void CheckDate(const QString& Text, TDateTime Moment) {
 }
 
 void CheckMoment(const QString& Text, TDateTime Moment) {
+    // A date alone is the start of its day.
+    if (Text.size() == 10) {
+        Require(SecondsOfDay(Moment) == 0 && DateText(Moment) == Text, "a date does not write back");
+        return;
+    }
     Require(MomentText(Moment, Text.size() > 16) == Text, "a moment does not write back");
 }
 

@@ -1,6 +1,7 @@
 #include "report/ujson.h"
 
 #include "bio/ucompat.h"
+#include "lang/ulang.h"
 #include "lang/utext.h"
 #include "plot/uerrors.h"
 
@@ -72,6 +73,38 @@ QJsonObject ReportJson(const TPerson& Person, DayNumber Date,
             {QStringLiteral("birth"), IsoDate(Person.Birth)},
             {QStringLiteral("date"), IsoDate(Date)},
             {QStringLiteral("cycles"), cycles}};
+}
+
+namespace {
+
+// The figure as the page prints it, two decimals rounded from the float's exact value, so
+// that a figure ending in 5 rounds the same way in both.
+double ShownPercent(float Percent) {
+    return QString::number(double{Percent}, 'f', 2).toDouble();
+}
+
+}  // namespace
+
+QJsonObject ReportJson(const TReportRequest& Request) {
+    TLang phrases;
+    phrases.Resource = QStringLiteral("rep_lng");
+    phrases.Lang = Request.Lang;
+    phrases.Fallback = ReportLang;
+    const auto word = [&phrases](const QString& Key) {
+        return Key.isEmpty() ? QString() : phrases.Lookup(Key);
+    };
+    std::vector<TReportJsonCycle> cycles;
+    for (const TReportCycleInfo& cycle : ReportCycleList()) {
+        const TReportTrend trend = ReportTrend(Request, cycle.Period);
+        cycles.push_back({phrases.Lookup(cycle.NameKey), cycle.Period,
+                          double{ReportValue(Request, cycle.Period)},
+                          ShownPercent(ReportPercent(Request, cycle.Period)),
+                          word(trend.LevelKey), word(trend.DirectionKey),
+                          phrases.Lookup(AdviceKey(Request, cycle.Period))});
+    }
+    const TPerson person{LeftCharacters(Request.PersonName, PersonNameCapacity),
+                         DayNumberOf(Request.BirthDate)};
+    return ReportJson(person, DayNumberOf(Request.Today), cycles);
 }
 
 QJsonObject PeopleJson(const std::vector<TPerson>& People) {

@@ -5,6 +5,7 @@
 
 #include "bio/uchartinputs.h"
 #include "bio/ucritical.h"
+#include "report/ureport.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -58,6 +59,10 @@ struct TReportJsonCycle {
 // {"person", "birth", "date", "cycles": [{"name", "period", "value", "percent", "level",
 // "direction", "advice"}]}.
 QJsonObject ReportJson(const TPerson& Person, DayNumber Date, const std::vector<TReportJsonCycle>& Cycles);
+// The report of the request with the figures and phrases of its HTML page: the same
+// functions make both, so the two cannot disagree. "percent" is rounded to two decimals
+// as the page shows it; a trend without a level or a direction word gives "".
+QJsonObject ReportJson(const TReportRequest& Request);
 
 // {"people": [{"name", "birth"}]}.
 QJsonObject PeopleJson(const std::vector<TPerson>& People);

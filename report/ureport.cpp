@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -210,42 +211,70 @@ QString DateText(TDateTime Date) {
     return u' ' + DayString(DayNumberOf(Date)) + u' ';
 }
 
-QString TrendText(TLang& Phrases, const TReportRequest& Request, int32_t Period) {
+TReportTrend ReportTrend(const TReportRequest& Request, int32_t Period) {
     const auto [t, m] = DayValues(Request, Period);
-    const auto word = [&Phrases](const char* opening, const char* key, const char* closing) {
-        return opening + Phrases.Lookup(key) + closing;
-    };
-
-    QString p;
+    TReportTrend trend;
     if (t > m) {
-        p = word(DecreasingFont, "Decreasing", FontClose);
+        trend.DirectionKey = QStringLiteral("Decreasing");
     } else if (t < m) {
-        p = word(IncreasingFont, "Increasing", FontClose);
+        trend.DirectionKey = QStringLiteral("Increasing");
     }
     if (double{t} > 9.8) {
-        p = word(MaximumFont, "Maximum", FontClose);
+        trend.DirectionKey = QStringLiteral("Maximum");
     } else if (double{t} < -9.8) {
-        p = word(RedFont, "Minimum", FontClose);
+        trend.DirectionKey = QStringLiteral("Minimum");
     }
 
     const float level = std::abs(t);
     if (level < 2) {
-        p = word(RedFont, "Critical", LevelFontClose) + p;
+        trend.LevelKey = QStringLiteral("Critical");
     } else if (level > 2 && level < 4) {
-        p = word(RedFont, "Medium", LevelFontClose) + p;
+        trend.LevelKey = QStringLiteral("Medium");
     } else if (t < -4) {
-        p = word(RedFont, "Low", LevelFontClose) + p;
+        trend.LevelKey = QStringLiteral("Low");
     } else if (t > 4) {
-        p = word(GreenFont, "High", LevelFontClose) + p;
+        trend.LevelKey = QStringLiteral("High");
     }
+    return trend;
+}
+
+QString TrendText(TLang& Phrases, const TReportRequest& Request, int32_t Period) {
+    // Each word keeps the colour it has always had: a minimum is red like a low level.
+    static const std::map<QString, const char*> Fonts{
+        {QStringLiteral("Decreasing"), DecreasingFont}, {QStringLiteral("Increasing"), IncreasingFont},
+        {QStringLiteral("Maximum"), MaximumFont},       {QStringLiteral("Minimum"), RedFont},
+        {QStringLiteral("Critical"), RedFont},          {QStringLiteral("Medium"), RedFont},
+        {QStringLiteral("Low"), RedFont},               {QStringLiteral("High"), GreenFont},
+    };
+    const TReportTrend trend = ReportTrend(Request, Period);
+    QString p;
+    if (!trend.DirectionKey.isEmpty())
+        p = Fonts.at(trend.DirectionKey) + Phrases.Lookup(trend.DirectionKey) + FontClose;
+    if (!trend.LevelKey.isEmpty())
+        p = Fonts.at(trend.LevelKey) + Phrases.Lookup(trend.LevelKey) + LevelFontClose + p;
     return Phrases.Lookup(QStringLiteral("Trend")) + QStringLiteral(": ") + p;
 }
 
-QString AdviceText(TLang& Phrases, const TReportRequest& Request, int32_t Period) {
+QString AdviceKey(const TReportRequest& Request, int32_t Period) {
     const float t = DayValues(Request, Period).Today;
     // The advice's critical band is narrower than the trend's.
     const char* prefix = t < -5 ? "m5_" : t > 5 ? "p5_" : std::abs(t) < 1 ? "c5_" : "a5_";
-    return Phrases.Lookup(prefix + QString::number(Period)) + AdviceEnd;
+    return prefix + QString::number(Period);
+}
+
+QString AdviceText(TLang& Phrases, const TReportRequest& Request, int32_t Period) {
+    return Phrases.Lookup(AdviceKey(Request, Period)) + AdviceEnd;
+}
+
+std::vector<TReportCycleInfo> ReportCycleList() {
+    std::vector<TReportCycleInfo> cycles;
+    for (const TReportCycle& cycle : ReportCycles)
+        cycles.push_back({cycle.Period, QString::fromLatin1(cycle.NameKey)});
+    return cycles;
+}
+
+float ReportValue(const TReportRequest& Request, int32_t Period) {
+    return DayValues(Request, Period).Today;
 }
 
 QString HtmlEscaped(const QString& Text) {

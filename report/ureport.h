@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class TLang;
 
@@ -53,6 +54,25 @@ QString ValueBar(const TReportRequest& Request, int32_t Period, const QString& C
 QString DateText(TDateTime Date);
 QString TrendText(TLang& Phrases, const TReportRequest& Request, int32_t Period);
 QString AdviceText(TLang& Phrases, const TReportRequest& Request, int32_t Period);
+
+// A cycle of the report: its period and the phrase key of its name, in the report's order.
+struct TReportCycleInfo {
+    int32_t Period = 0;
+    QString NameKey;
+};
+std::vector<TReportCycleInfo> ReportCycleList();
+
+// The words of a cycle's trend as phrase keys; a key is empty when the trend has no such
+// word (a level of exactly 2 or 4, a value that does not move).
+struct TReportTrend {
+    QString LevelKey;
+    QString DirectionKey;
+};
+TReportTrend ReportTrend(const TReportRequest& Request, int32_t Period);
+// The phrase key of a cycle's advice.
+QString AdviceKey(const TReportRequest& Request, int32_t Period);
+// Today's value of a cycle as the report judges it, in single precision (−10..10).
+float ReportValue(const TReportRequest& Request, int32_t Period);
 
 // The text with '&', '<', '>', '"' and '\'' written as character references.
 QString HtmlEscaped(const QString& Text);

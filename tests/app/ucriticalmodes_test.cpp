@@ -210,7 +210,9 @@ TEST(CriticalAndCompatModes, BadInputChangesNothing) {
         {{"--compat", "--second", "2000-01-01", "--days", "5"},
          "option --days does not go with --compat"},
         {{"--report", "--from", "2024-01-01"}, "option --from does not go with --report"},
-        {{"--report", "--lang", "Deu"}, "option --lang does not go with --report"},
+        {{"--report", "--lang", "Fra"}, "language 'Fra' is not one of Eng, Deu, Spa, Por"},
+        {{"--report", "--format", "ics"}, "format 'ics' is not one of html, json, pdf"},
+        {{"--report", "--days", "5"}, "option --days does not go with --report"},
         {{"--critical", "--compat"}, "give only one of --report, --chart, --critical, --compat, --people, --add-person and --remove-person"},
         {{"--critical", "--output", ""}, "option --output needs a file name"},
     };

@@ -96,7 +96,11 @@ const TParse Cases[] = {
     {"ParseMoment", "2023-01-01T12:60", Refused + "the time of"},
     {"ParseMoment", "2023-01-01T12:00:60", Refused + "the time of"},
     {"ParseMoment", "2023-02-29T12:00", Refused + "the date '2023-02-29T12:00' does not exist"},
-    {"ParseMoment", "2023-01-01", Refused + "is not a moment of the form YYYY-MM-DDTHH:MM[:SS]"},
+    // A date alone is the start of that day.
+    {"ParseMoment", "2023-01-01", "2023-01-01 00:00:00"},
+    {"ParseMoment", "2023-02-29", Refused + "the date '2023-02-29' does not exist"},
+    {"ParseMoment", "2023-01-01T", Refused + "is not a moment of the form YYYY-MM-DDTHH:MM[:SS] or a date YYYY-MM-DD"},
+    {"ParseMoment", "2023-01-01T12", Refused + "is not a moment of the form"},
     {"ParseMoment", "2023-01-01 12:00", Refused + "is not a moment of the form"},
     {"ParseMoment", "2024-01-01T12:00\n", Refused + "'2024-01-01T12:00\\n' is not a moment"},
     {"ParseMoment", "\x1b[31mRED", Refused + "'\\e[31mRED' is not a moment"},

@@ -1,0 +1,331 @@
+// The program's other output formats, each read back by a program that did not write it:
+// Python's json for JSON, librsvg for SVG, poppler for PDF.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+TRun RunTool(const QString& Program, const QStringList& Arguments, const QByteArray& Input = {}) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "en_US.UTF-8");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    process.setProcessEnvironment(environment);
+    process.start(Program, Arguments);
+    process.write(Input);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000)) << Program.toStdString();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+TRun Trivane(const QStringList& Arguments) {
+    return RunTool(TRIVANE_BINARY, Arguments);
+}
+
+bool HaveTool(const QString& Name) {
+    return !QStandardPaths::findExecutable(Name).isEmpty();
+}
+
+// Ann on the afternoon of 16 December 2026: her cycles stand at many different levels.
+const QStringList Ann{"--name", "Ann <&> Zoë", "--birth", "1990-05-17", "--now", "2026-12-16T15:00"};
+const int AnnAge = 13362;  // days from 1990-05-17 to 2026-12-16
+
+// The report's JSON read by Python: the person, then one line of tab-separated fields per
+// cycle. Python checks the types, so the numbers are JSON numbers and the words strings.
+const char* const ReadReportJson = R"(
+import json, sys
+d = json.load(sys.stdin)
+assert sorted(d) == ["birth", "cycles", "date", "person"], sorted(d)
+print(d["person"]); print(d["birth"]); print(d["date"])
+for c in d["cycles"]:
+    assert sorted(c) == ["advice", "direction", "level", "name", "percent", "period", "value"]
+    assert type(c["period"]) is int and type(c["value"]) in (int, float)
+    assert type(c["percent"]) in (int, float)
+    assert all(type(c[k]) is str for k in ("name", "level", "direction", "advice"))
+    print("\t".join([c["name"], str(c["period"]), repr(float(c["value"])),
+                     "%.2f" % c["percent"], c["level"], c["direction"], c["advice"]]))
+)";
+
+// The text of an HTML piece without its tags.
+QString WithoutTags(QString Html) {
+    return Html.remove(QRegularExpression("<[^>]*>"));
+}
+
+TEST(CommandLineFormats, ReportJsonHasTheFiguresAndWordsOfTheHtmlPage) {
+    for (const QString lang : {"Eng", "Deu", "Spa", "Por"}) {
+        SCOPED_TRACE(lang.toStdString());
+        const TRun json = Trivane(QStringList{"--report", "--format", "json", "--lang", lang} + Ann);
+        ASSERT_EQ(json.ExitCode, 0) << json.Err.constData();
+        const TRun html = Trivane(QStringList{"--report", "--lang", lang} + Ann);
+        ASSERT_EQ(html.ExitCode, 0) << html.Err.constData();
+        const QString page = QString::fromUtf8(html.Out);
+
+        const TRun read = RunTool("/usr/bin/python3", {"-c", ReadReportJson}, json.Out);
+        ASSERT_EQ(read.ExitCode, 0) << read.Err.constData();
+        const QStringList lines = QString::fromUtf8(read.Out).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 3 + 7);
+        EXPECT_EQ(lines[0], QString::fromUtf8("Ann <&> Zoë"));
+        EXPECT_TRUE(page.contains("Ann &lt;&amp;&gt; Zo\u00EB<br>"));
+        EXPECT_EQ(lines[1], "1990-05-17");
+        EXPECT_EQ(lines[2], "2026-12-16");
+
+        for (const QString& line : lines.mid(3)) {
+            const QStringList f = line.split('\t');
+            ASSERT_EQ(f.size(), 7) << line.toStdString();
+            SCOPED_TRACE(f[0].toStdString());
+            // Today's value, from the cycle formula at the start of the day.
+            const int period = f[1].toInt();
+            const double expected = 10 * std::sin(2 * std::numbers::pi * AnnAge / period);
+            EXPECT_NEAR(f[2].toDouble(), expected, 1e-5);
+            // The bar of the cycle on the page shows the same percentage.
+            const qsizetype bar = page.indexOf("<b> " + f[0] + ": </b></td><td><table");
+            ASSERT_GE(bar, 0);
+            const qsizetype barEnd = page.indexOf("</table>", bar);
+            EXPECT_TRUE(page.mid(bar, barEnd - bar).contains("&nbsp;&nbsp;" + f[3] + "%"));
+            // The trend row says the level and the direction, the next row the advice.
+            const qsizetype trend = page.indexOf("<b> " + f[0] + ": </b></td><td><b>");
+            ASSERT_GE(trend, 0);
+            const QString trendRow = WithoutTags(page.mid(trend, page.indexOf("</tr>", trend) - trend));
+            QString words = f[4];
+            if (!f[4].isEmpty() && !f[5].isEmpty())
+                words += ", ";
+            EXPECT_TRUE(trendRow.endsWith(": " + words + f[5])) << trendRow.toStdString();
+            const qsizetype advice = page.indexOf("</tr>", trend);
+            const QString adviceRow = page.mid(advice, page.indexOf("</tr>", advice + 5) - advice);
+            EXPECT_TRUE(adviceRow.contains(f[6] + "<p>")) << adviceRow.toStdString();
+        }
+    }
+}
+
+TEST(CommandLineFormats, ReportWordsFollowTheLanguage) {
+    const TRun eng = Trivane(QStringList{"--report", "--format", "json"} + Ann);
+    const TRun deu = Trivane(QStringList{"--report", "--format=JSON", "--lang", "deu"} + Ann);
+    ASSERT_EQ(deu.ExitCode, 0) << deu.Err.constData();
+    EXPECT_TRUE(eng.Out.contains("\"name\": \"Physical\""));
+    EXPECT_FALSE(deu.Out.contains("\"name\": \"Physical\""));
+    EXPECT_TRUE(deu.Out.contains("\"period\": 23"));
+    // The HTML default is the page it always was: the same bytes with and without --format.
+    EXPECT_EQ(Trivane(QStringList{"--report", "--format", "html", "--lang", "Eng"} + Ann).Out,
+              Trivane(QStringList{"--report"} + Ann).Out);
+}
+
+// Counts the pixels near Colour, channel by channel within Tolerance.
+int CountNear(const QImage& Picture, QRgb Colour, int Tolerance) {
+    int count = 0;
+    for (int y = 0; y < Picture.height(); ++y) {
+        for (int x = 0; x < Picture.width(); ++x) {
+            const QRgb c = Picture.pixel(x, y);
+            count += std::abs(qRed(c) - qRed(Colour)) <= Tolerance &&
+                     std::abs(qGreen(c) - qGreen(Colour)) <= Tolerance &&
+                     std::abs(qBlue(c) - qBlue(Colour)) <= Tolerance;
+        }
+    }
+    return count;
+}
+
+TEST(CommandLineFormats, ReportPdfHasTheTextAndTheColouredBars) {
+    if (!HaveTool("pdftotext") || !HaveTool("pdftoppm"))
+        GTEST_SKIP() << "poppler-utils are not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    const TRun run = Trivane(QStringList{"--report", "--format", "pdf", "--output", pdf} + Ann);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
+    EXPECT_TRUE(run.Out.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.pdf"});
+    // On standard output the same document.
+    EXPECT_TRUE(Trivane(QStringList{"--report", "--format", "pdf"} + Ann).Out.startsWith("%PDF-"));
+
+    const TRun text = RunTool("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    ASSERT_EQ(text.ExitCode, 0) << text.Err.constData();
+    const QString words = QString::fromUtf8(text.Out);
+    EXPECT_TRUE(words.contains(QString::fromUtf8("Ann <&> Zoë")));
+    for (const char* cycle : {"Physical", "Sensitivity", "Intellectual", "Intuitional", "Aesthetic",
+                              "Self-awareness", "Spiritual"})
+        EXPECT_TRUE(words.contains(cycle)) << cycle;
+    EXPECT_TRUE(words.contains("43.26%"));
+
+    ASSERT_EQ(RunTool("pdftoppm", {"-r", "72", "-png", "-f", "1", "-l", "1", pdf, dir.filePath("page")})
+                  .ExitCode,
+              0);
+    const QImage page(dir.filePath("page-1.png"));
+    ASSERT_FALSE(page.isNull());
+    // The bars of Physical, Sensitivity and Intellectual keep their colours.
+    for (const QRgb colour : {0xEA1010u, 0x10AA10u, 0x1010AAu})
+        EXPECT_GT(CountNear(page, colour, 24), 100) << std::hex << colour;
+
+    // German words in the German report.
+    const QString deu = dir.filePath("deu.pdf");
+    ASSERT_EQ(Trivane(QStringList{"--report", "--format=pdf", "--lang", "Deu", "--output", deu} + Ann)
+                  .ExitCode,
+              0);
+    const QString german = QString::fromUtf8(RunTool("pdftotext", {"-enc", "UTF-8", deu, "-"}).Out);
+    EXPECT_FALSE(german.contains("Physical"));
+    EXPECT_TRUE(german.contains("43.26%"));
+}
+
+TEST(CommandLineFormats, SvgChartIsDrawnWhereThePngIs) {
+    if (!HaveTool("rsvg-convert"))
+        GTEST_SKIP() << "librsvg2-bin is not installed";
+    QTemporaryDir dir;
+    const QStringList chart = QStringList{"--size", "640x300", "--cycles", "0,1,2,3"} + Ann;
+    const QString png = dir.filePath("chart.png");
+    const QString svg = dir.filePath("chart.SVG");
+    ASSERT_EQ(Trivane(QStringList{"--chart", png} + chart).ExitCode, 0);
+    const TRun made = Trivane(QStringList{"--chart", svg} + chart);
+    ASSERT_EQ(made.ExitCode, 0) << made.Err.constData();
+
+    // Well-formed XML whose root is an svg of the chart's size.
+    const char* const ReadSvg = R"(
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+print(root.tag, root.get("width"), root.get("height"), root.get("viewBox"))
+)";
+    const TRun xml = RunTool("/usr/bin/python3", {"-c", ReadSvg, svg});
+    ASSERT_EQ(xml.ExitCode, 0) << xml.Err.constData();
+    EXPECT_TRUE(xml.Out.startsWith("{http://www.w3.org/2000/svg}svg ")) << xml.Out.constData();
+    EXPECT_TRUE(xml.Out.contains(" 0 0 640 300")) << xml.Out.constData();
+
+    const QString drawn = dir.filePath("drawn.png");
+    const TRun render = RunTool("rsvg-convert", {"-o", drawn, svg});
+    ASSERT_EQ(render.ExitCode, 0) << render.Err.constData();
+    const QImage reference(png);
+    const QImage picture(drawn);
+    ASSERT_EQ(picture.size(), reference.size());
+    // The pixels of each curve's colour in the PNG have that colour in the drawn SVG too,
+    // give or take a pixel. The renderer smooths the markers' edges and writes the title in
+    // a font of its own, so a few pixels of the colour may differ. Intuitional's maroon is
+    // left out: the title's text shares it.
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 64 && std::abs(qGreen(a) - qGreen(b)) <= 64 &&
+               std::abs(qBlue(a) - qBlue(b)) <= 64;
+    };
+    for (const QRgb curve : {0xFF0000u, 0x008000u, 0x0000FFu}) {
+        int inPng = 0;
+        int missing = 0;
+        for (int y = 1; y + 1 < reference.height(); ++y) {
+            for (int x = 1; x + 1 < reference.width(); ++x) {
+                if ((reference.pixel(x, y) & 0xFFFFFF) != curve)
+                    continue;
+                ++inPng;
+                bool found = false;
+                for (int dy = -1; dy <= 1 && !found; ++dy)
+                    for (int dx = -1; dx <= 1 && !found; ++dx)
+                        found = near(picture.pixel(x + dx, y + dy), curve);
+                missing += !found;
+            }
+        }
+        SCOPED_TRACE(QString::number(curve, 16).toStdString());
+        EXPECT_GT(inPng, 500);
+        EXPECT_LT(missing, inPng / 20) << inPng;
+    }
+    // The SVG is not a picture of another chart: a chart of other cycles has its curves
+    // elsewhere.
+    const QString other = dir.filePath("other.png");
+    ASSERT_EQ(RunTool(TRIVANE_BINARY, QStringList{"--chart", other, "--size", "640x300",
+                                                  "--cycles", "4"} + Ann).ExitCode, 0);
+    EXPECT_NE(QImage(other).convertToFormat(QImage::Format_RGB32),
+              picture.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(CommandLineFormats, ChartFormatFollowsTheSuffix) {
+    QTemporaryDir dir;
+    for (const QString name : {"a.jpg", "b.JPEG", "c.png", "d.svg"}) {
+        SCOPED_TRACE(name.toStdString());
+        const TRun run = Trivane(QStringList{"--chart", dir.filePath(name)} + Ann);
+        ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
+    }
+    EXPECT_EQ(QImage(dir.filePath("a.jpg")).size(), QSize(800, 400));
+    QFile jpeg(dir.filePath("b.JPEG"));
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(jpeg.read(3) == QByteArray("\xFF\xD8\xFF"));
+    QFile svg(dir.filePath("d.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
+
+    // Another suffix, or none: one line, status 2, nothing written and the old file kept.
+    const QString old = dir.filePath("old.gif");
+    {
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    for (const QString name : {"chart.gif", "chart", "chart.png.txt", "old.gif"}) {
+        SCOPED_TRACE(name.toStdString());
+        const TRun run = Trivane(QStringList{"--chart", dir.filePath(name)} + Ann);
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_TRUE(run.Err.contains("must end in .png, .jpg, .jpeg or .svg")) << run.Err.constData();
+        EXPECT_EQ(run.Err.count('\n'), 1);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList({"a.jpg", "b.JPEG", "c.png", "d.svg", "old.gif"}));
+    QFile kept(old);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "keep me");
+}
+
+TEST(CommandLineFormats, ChartLegendFollowsTheLanguage) {
+    QTemporaryDir dir;
+    const auto draw = [&dir](const QString& lang) {
+        const QString path = dir.filePath(lang + ".png");
+        const TRun run = Trivane(QStringList{"--chart", path, "--lang", lang} + Ann);
+        EXPECT_EQ(run.ExitCode, 0) << run.Err.constData();
+        return QImage(path);
+    };
+    const QImage eng = draw("Eng");
+    EXPECT_EQ(draw("eng"), eng);
+    EXPECT_NE(draw("Deu"), eng);
+    EXPECT_EQ(QImage(dir.filePath("eng.png")), eng);
+}
+
+TEST(CommandLineFormats, NowMayBeADateAlone) {
+    const QStringList report{"--report", "--name", "Ann", "--birth", "1990-05-17"};
+    const TRun date = Trivane(report + QStringList{"--now", "2026-12-16"});
+    ASSERT_EQ(date.ExitCode, 0) << date.Err.constData();
+    EXPECT_EQ(date.Out, Trivane(report + QStringList{"--now", "2026-12-16T00:00"}).Out);
+    // The start of the day: a chart's window of an odd period starts a day earlier than at
+    // noon.
+    QTemporaryDir dir;
+    const QStringList chart{"--period", "15", "--birth", "1990-05-17"};
+    const auto draw = [&](const QString& now) {
+        const QString path = dir.filePath(QString(now).replace(':', '-') + ".png");
+        EXPECT_EQ(Trivane(QStringList{"--chart", path, "--now", now} + chart).ExitCode, 0);
+        return QImage(path);
+    };
+    EXPECT_EQ(draw("2026-12-16"), draw("2026-12-16T00:00:00"));
+    EXPECT_NE(draw("2026-12-16"), draw("2026-12-16T13:00"));
+}
+
+TEST(CommandLineFormats, ShortHelpAndVersion) {
+    const TRun help = Trivane({"--help"});
+    const TRun h = Trivane({"-h"});
+    EXPECT_EQ(h.ExitCode, 0);
+    EXPECT_EQ(h.Out, help.Out);
+    for (const char* option : {"--format", "--lang", ".svg", "-h, --help", "-v, --version"})
+        EXPECT_TRUE(h.Out.contains(option)) << option;
+    const TRun v = Trivane({"-v"});
+    EXPECT_EQ(v.ExitCode, 0);
+    EXPECT_EQ(v.Out, Trivane({"--version"}).Out);
+    EXPECT_TRUE(v.Out.startsWith("trivane "));
+    EXPECT_TRUE(v.Err.isEmpty());
+}
+
+}  // namespace

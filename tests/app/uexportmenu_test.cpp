@@ -1,0 +1,222 @@
+#include "app/ubmonitor.h"
+#include "app/uexport.h"
+#include "app/uexportmenu.h"
+
+#include "qtprinters.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers the dialogs itself: the file name given, a printer writing a PDF file, and the
+// errors kept for the test.
+class TTestExportMenu : public TExportMenu {
+public:
+    using TExportMenu::TExportMenu;
+    QString FileName;
+    QString PrintFile;
+    QStringList Errors;
+
+protected:
+    QString AskFileName(const QString&, const QString&) override { return FileName; }
+    void ShowError(const QString& Message) override { Errors.append(Message); }
+    bool AskPrinter(QPrinter& Printer) override {
+        Printer.setOutputFormat(QPrinter::PdfFormat);
+        Printer.setOutputFileName(PrintFile);
+        return !PrintFile.isEmpty();
+    }
+};
+
+QByteArray Contents(const QString& Path) {
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString PdfText(const QString& Path) {
+    QProcess process;
+    process.start("pdftotext", {"-enc", "UTF-8", Path, "-"});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class ExportMenuTest : public testing::Test {
+protected:
+    ExportMenuTest() {
+        Chart.Person = {QStringLiteral("Ann"), EncodeDayNumber(1990, 5, 17)};
+        Chart.Now = EncodeDateTime(2026, 12, 16, 15, 0, 0);
+        Chart.Size = QSize(300, 200);
+        Report.PersonName = QStringLiteral("Ann");
+        Report.BirthDate = EncodeDateTime(1990, 5, 17, 0, 0, 0);
+        Report.Today = Chart.Now;
+    }
+
+    QString Path(const QString& Name) const { return Dir.filePath(Name); }
+
+    QTemporaryDir Dir;
+    QWidget Window;
+    TChartInputs Chart;
+    TReportRequest Report;
+    bool ReportOpen = false;
+    TTestExportMenu Menu{&Window, {[this] { return Chart; }, [this] { return Report; },
+                                   [this] { return ReportOpen; }}};
+};
+
+TEST_F(ExportMenuTest, SavesTheChartAndTheReportInTheFormatOfTheSuffix) {
+    ASSERT_TRUE(Menu.SaveChart(Path("chart.png")));
+    EXPECT_EQ(QImage(Path("chart.png")).size(), QSize(300, 200));
+    EXPECT_EQ(QImage(Path("chart.png")), QImage::fromData(ChartBytes(Chart, TChartFormat::Png)));
+    ASSERT_TRUE(Menu.SaveChart(Path("chart.svg")));
+    EXPECT_TRUE(Contents(Path("chart.svg")).contains("viewBox=\"0 0 300 200\""));
+
+    ASSERT_TRUE(Menu.SaveReport(Path("report.html")));
+    EXPECT_EQ(Contents(Path("report.html")), ReportPage(Report).toUtf8());
+    ASSERT_TRUE(Menu.SaveReport(Path("report.PDF")));
+    EXPECT_TRUE(Contents(Path("report.PDF")).startsWith("%PDF-"));
+    EXPECT_TRUE(Menu.Errors.isEmpty()) << Menu.Errors.join('\n').toStdString();
+}
+
+TEST_F(ExportMenuTest, AFailureIsShownAndChangesNoFile) {
+    QFile old(Path("old.png"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("keep me");
+    old.close();
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("folder.png"));
+    struct TCase {
+        bool Chart;
+        QString Path;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {true, Path("chart.gif"), "a chart is saved as .png, .jpg, .jpeg or .svg"},
+        {true, Path("report.pdf"), "a chart is saved as"},
+        {false, Path("chart.png"), "a report is saved as .html, .htm or .pdf"},
+        {true, Path("no/folder/chart.png"), "the folder does not exist"},
+        {false, Path("no/folder/report.pdf"), "the folder does not exist"},
+        {true, Path("folder.png"), "is a folder, not a file"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Path.toStdString());
+        Menu.Errors.clear();
+        EXPECT_FALSE(c.Chart ? Menu.SaveChart(c.Path) : Menu.SaveReport(c.Path));
+        ASSERT_EQ(Menu.Errors.size(), 1);
+        EXPECT_TRUE(Menu.Errors[0].contains(c.Message)) << Menu.Errors[0].toStdString();
+    }
+    // A chart that cannot be drawn keeps the old file.
+    Chart.Now = EncodeDateTime(1, 1, 2, 0, 0, 0);
+    Menu.Errors.clear();
+    EXPECT_FALSE(Menu.SaveChart(Path("old.png")));
+    EXPECT_EQ(Menu.Errors.size(), 1);
+    EXPECT_EQ(Contents(Path("old.png")), "keep me");
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{"old.png"});
+}
+
+TEST_F(ExportMenuTest, MenuEntriesAskForANameAndAddTheSuffix) {
+    const QList<QAction*> actions = Menu.Button()->menu()->actions();
+    const auto entry = [&actions](const QString& Start) -> QAction* {
+        for (QAction* action : actions) {
+            if (action->text().remove('&').startsWith(Start))
+                return action;
+        }
+        return nullptr;
+    };
+    const struct {
+        const char* Entry;
+        const char* Typed;
+        const char* Written;
+    } cases[] = {
+        {"Save Chart as PNG", "a", "a.png"},
+        {"Save Chart as SVG", "b.svg", "b.svg"},
+        {"Save Report as HTML", "c", "c.html"},
+        {"Save Report as PDF", "d", "d.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Entry);
+        QAction* action = entry(c.Entry);
+        ASSERT_NE(action, nullptr);
+        Menu.FileName = Path(c.Typed);
+        action->trigger();
+        EXPECT_TRUE(QFile::exists(Path(c.Written)));
+    }
+    // Cancelling the dialog writes nothing.
+    Menu.FileName.clear();
+    entry("Save Chart as PNG")->trigger();
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 4);
+    EXPECT_TRUE(Menu.Errors.isEmpty());
+}
+
+TEST_F(ExportMenuTest, PrintsTheOpenTab) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_EQ(Menu.PrintAction()->shortcut(), QKeySequence(QKeySequence::Print));
+    EXPECT_TRUE(Window.actions().contains(Menu.PrintAction()));
+
+    ReportOpen = true;
+    Menu.PrintFile = Path("report.pdf");
+    Menu.PrintAction()->trigger();
+    const QString report = PdfText(Path("report.pdf"));
+    EXPECT_TRUE(report.contains("Physical"));
+    EXPECT_TRUE(report.contains("Advice"));
+
+    ReportOpen = false;
+    Menu.PrintFile = Path("chart.pdf");
+    Menu.PrintAction()->trigger();
+    ASSERT_TRUE(Contents(Path("chart.pdf")).startsWith("%PDF-"));
+    // The chart is a picture: none of the report's words, and its red Physical curve.
+    EXPECT_FALSE(PdfText(Path("chart.pdf")).contains("Advice"));
+    QProcess render;
+    render.start("pdftoppm", {"-r", "30", "-png", "-singlefile", Path("chart.pdf"), Dir.filePath("page")});
+    ASSERT_TRUE(render.waitForFinished(60000));
+    const QImage page(Dir.filePath("page.png"));
+    ASSERT_FALSE(page.isNull());
+    bool red = false;
+    for (int y = 0; y < page.height() && !red; ++y) {
+        for (int x = 0; x < page.width() && !red; ++x) {
+            const QRgb c = page.pixel(x, y);
+            red = qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90;
+        }
+    }
+    EXPECT_TRUE(red);
+    QFile::remove(Dir.filePath("page.png"));
+
+    // A cancelled print dialog prints nothing.
+    Menu.PrintFile.clear();
+    Menu.PrintAction()->trigger();
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList({"chart.pdf", "report.pdf"}));
+    EXPECT_TRUE(Menu.Errors.isEmpty());
+}
+
+// The window's button sits beside its tabs and exports what the window shows.
+TEST(MonitorExport, ExportsWhatTheWindowShows) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const TDateTime now = EncodeDateTime(2026, 12, 16, 15, 0, 0);
+    TBMonitor window([now] { return now; });
+    auto* tabs = window.findChild<QTabWidget*>("PageControl1");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(window.Exporter(), nullptr);
+    EXPECT_EQ(tabs->cornerWidget(Qt::TopRightCorner), window.Exporter()->Button());
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(window.Exporter()->SaveReport(dir.filePath("report.html")));
+    EXPECT_EQ(Contents(dir.filePath("report.html")), ReportPage(window.ReportRequest()).toUtf8());
+    EXPECT_TRUE(Contents(dir.filePath("report.html")).contains("Orvel<br>"));
+    // Hidden, the chart has no size on screen and is saved at the default size.
+    ASSERT_TRUE(window.Exporter()->SaveChart(dir.filePath("chart.png")));
+    EXPECT_EQ(QImage(dir.filePath("chart.png")).size(), QSize(800, 400));
+}
+
+}  // namespace
