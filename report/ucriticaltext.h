@@ -57,15 +57,6 @@ QString CriticalDayText(TLang& Phrases, const QStringList& CycleNames, const TCr
 // its time of day forward from midnight too.
 QDateTime LocalDateTime(TDateTime Moment);
 
-struct TCompatTable {
-    TPerson First;
-    TPerson Second;
-    // Names are phrase keys (or names that are no key).
-    std::vector<TCompatCycle> Cycles;
-    std::optional<double> Overall;
-    QString Lang = QStringLiteral("Eng");
-};
-
 // A heading naming both people, one line per cycle with its period and percentage, and the
 // overall percentage.
 QString CompatText(const TCompatTable& Table);

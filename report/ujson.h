@@ -5,6 +5,7 @@
 
 #include "bio/uchartinputs.h"
 #include "bio/ucritical.h"
+#include "report/ucompattable.h"
 #include "report/ureport.h"
 
 #include <QByteArray>
@@ -30,13 +31,6 @@ QJsonObject PersonJson(const TPerson& Person);
 // shown. Throws EListError for an index without a name.
 QJsonObject CriticalJson(const TPerson& Person, DayNumber From, int32_t Days,
                          const QStringList& CycleNames, const std::vector<TCriticalDay>& Critical);
-
-struct TCompatCycle {
-    QString Name;
-    int32_t Period = 0;
-    // 0..100, unrounded.
-    double Percent = 0;
-};
 
 // {"first", "second" (each a person), "cycles": [{"name", "period", "percent"}], "overall"};
 // percents to two decimals, as they are shown; "overall" is null without cycles.

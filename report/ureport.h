@@ -4,7 +4,7 @@
 // by a heading, the person and a table of bars, trends and advice for seven cycles.
 
 #include "bio/udays.h"
-#include "report/ucriticaltext.h"
+#include "report/ucompattable.h"
 
 #include <QString>
 #include <QStringList>
