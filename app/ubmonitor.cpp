@@ -134,8 +134,9 @@ void TBMonitor::CreateControls() {
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(CreatePersonData());
     top->addWidget(CreateReportSettings(), 1);
-    FCompare = new TCompareBar(panel1);
-    top->addWidget(FCompare);
+    // Made now, for the saved people fill its picker; it goes under the chart, whose second
+    // person it picks, so that the row above keeps a width small screens have.
+    FCompare = new TCompareBar();
     CreateLanguageControls(top);
     layout->addWidget(panel1);
 
@@ -163,10 +164,11 @@ QWidget* TBMonitor::CreateReportSettings() {
     UpDownPeriod->setAccessibleName(QStringLiteral("Calculation period in days"));
     periodLabel->setBuddy(UpDownPeriod);
     periodLayout->addWidget(UpDownPeriod);
+    // Under the period rather than beside it: the row keeps a width small screens have.
+    FDayControl = new TDayControl(this, panel4);
+    periodLayout->addWidget(FDayControl);
     periodLayout->addStretch();
     layout->addWidget(panel4);
-    FDayControl = new TDayControl(this, group);
-    layout->addWidget(FDayControl);
 
     bv = new TCheckListBox(group);
     bv->setObjectName(QStringLiteral("bv"));
@@ -219,10 +221,12 @@ void TBMonitor::CreateChart() {
     // The chart's view fills its page.
     auto* chartLayout = new QVBoxLayout(TabSheet1);
     chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->setSpacing(0);
     FChartView = new TStdPanel(*FChart->Scene(), TabSheet1);
     FChartView->setObjectName(QStringLiteral("ChartView"));
     FReadout = new TChartReadout(*FChartView, *FChart->Catalogue());
     chartLayout->addWidget(FChartView);
+    chartLayout->addWidget(FCompare);
     FCompatLine = CompatibilityLabel(TabSheet1);
     chartLayout->addWidget(FCompatLine);
     new TChartGestures(FChartView, FDayControl, UpDownPeriod);

@@ -15,13 +15,15 @@ public:
     // keeps in contrast where the style's own edge all but vanishes.
     explicit TCheckListBox(QWidget* Parent = nullptr);
 
-    // Makes the list exactly as high as Rows rows of its items and its frame, so that no
-    // row is cut in half and none hides below a scroll bar.
+    // Makes the list exactly as high as Rows rows of its items and its frame and at least as
+    // wide as its widest item, so that no row is cut and none hides below a scroll bar.
     void FitRows(int Rows) {
         if (count() == 0)
             return;
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setFixedHeight(sizeHintForRow(0) * Rows + 2 * frameWidth());
+        setMinimumWidth(sizeHintForColumn(0) + 2 * frameWidth());
     }
 
 signals:

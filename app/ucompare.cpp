@@ -24,10 +24,12 @@ TCompareBar::TCompareBar(QWidget* Parent) : QGroupBox(QStringLiteral(" Compare w
     setObjectName(QStringLiteral("CompareWith"));
     setCheckable(true);
     setChecked(false);
-    auto* layout = new QVBoxLayout(this);
+    // One row under the chart, so that the chart keeps nearly all its height.
+    auto* layout = new QHBoxLayout(this);
 
     FPicker = new QComboBox(this);
     FPicker->setObjectName(QStringLiteral("SecondPicker"));
+    FPicker->setAccessibleName(QStringLiteral("Second person"));
     FPicker->setEditable(true);
     FPicker->setInsertPolicy(QComboBox::NoInsert);
     FName = new QLineEdit(FPicker);
@@ -38,18 +40,18 @@ TCompareBar::TCompareBar(QWidget* Parent) : QGroupBox(QStringLiteral(" Compare w
     FName->setPlaceholderText(QStringLiteral("Second person"));
     FPicker->completer()->setCompletionMode(QCompleter::PopupCompletion);
     FPicker->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    layout->addWidget(FPicker);
+    layout->addWidget(FPicker, 1);
 
     FBirth = new QDateEdit(QDate(2000, 1, 1), this);
     FBirth->setObjectName(QStringLiteral("SecondBirth"));
+    FBirth->setAccessibleName(QStringLiteral("Second person's birth date"));
     FBirth->setToolTip(QStringLiteral("Second person's birth date"));
     FBirth->setCalendarPopup(true);
-    FBirth->calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
+    FBirth->calendarWidget()->setFirstDayOfWeek(QLocale().firstDayOfWeek());
     FBirth->setDisplayFormat(ShortDateFormat());
     FBirth->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     layout->addWidget(FBirth);
 
-    auto* row = new QHBoxLayout;
     FSideBySide = new QRadioButton(QStringLiteral("Side by side"), this);
     FSideBySide->setObjectName(QStringLiteral("SideBySide"));
     FSideBySide->setChecked(true);
@@ -58,9 +60,8 @@ TCompareBar::TCompareBar(QWidget* Parent) : QGroupBox(QStringLiteral(" Compare w
     auto* group = new QButtonGroup(this);
     group->addButton(FSideBySide);
     group->addButton(FCombined);
-    row->addWidget(FSideBySide);
-    row->addWidget(FCombined);
-    layout->addLayout(row);
+    layout->addWidget(FSideBySide);
+    layout->addWidget(FCombined);
 
     connect(this, &QGroupBox::toggled, this, &TCompareBar::Changed);
     connect(FName, &QLineEdit::textChanged, this, &TCompareBar::Changed);

@@ -40,9 +40,10 @@ TDayControl::TDayControl(QWidget* Window, QWidget* Parent)
 
     FEdit = new QDateEdit(this);
     FEdit->setObjectName(QStringLiteral("DayEdit"));
+    FEdit->setAccessibleName(QStringLiteral("Day shown"));
     FEdit->setToolTip(QStringLiteral("The day the chart is centred on and the report is for"));
     FEdit->setCalendarPopup(true);
-    FEdit->calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
+    FEdit->calendarWidget()->setFirstDayOfWeek(QLocale().firstDayOfWeek());
     FEdit->setDisplayFormat(ShortDateFormat());
     FEdit->setDateRange(CalendarDate(FirstDay), CalendarDate(LastDay));
     layout->addWidget(FEdit);

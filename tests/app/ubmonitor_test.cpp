@@ -91,14 +91,17 @@ TEST_F(MonitorTest, StartsHiddenWithTheChartOfTodayAndTheDefaultInputs) {
     EXPECT_EQ(Control<QTabWidget>("PageControl1")->tabText(1), "Report");
 }
 
-// The Cycles page shows the chart through a view of its scene that fills the page, and the
-// view renders the chart anew when the chart is recomputed.
+// The Cycles page shows the chart through a view of its scene that fills the page above the
+// "Compare with" row, and the view renders the chart anew when the chart is recomputed.
 TEST_F(MonitorTest, TheCyclesPageShowsTheChartThroughAViewThatFillsIt) {
     Show();
     auto* view = Control<TStdPanel>("ChartView");
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Scene(), Window->Chart()->Scene());
-    EXPECT_EQ(view->geometry(), view->parentWidget()->rect());
+    const QRect page = view->parentWidget()->rect();
+    const QWidget* compare = Control<QWidget>("CompareWith");
+    EXPECT_EQ(view->geometry(), QRect(0, 0, page.width(), page.height() - compare->height()));
+    EXPECT_EQ(compare->geometry().bottom(), page.bottom());
     EXPECT_EQ(view->Bitmap().Bitmap().size(), view->size());
     const QImage before = view->Bitmap().Bitmap().copy();
     DateBorn()->setDate(QDate(1990, 5, 17));

@@ -254,12 +254,17 @@ TEST_F(AccessTest, WindowKeysWorkFromAnyControl) {
     ShowActive();
     auto* name = Control<QLineEdit>("Name");
     name->setFocus();
-    QTest::keyClick(name, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(Pages()->currentIndex(), 1);
+    // Round the tabs, from the last back to the first, and backwards from the first.
+    const int last = Pages()->count() - 1;
+    ASSERT_GE(last, 1);
+    for (int page = 1; page <= last; ++page) {
+        QTest::keyClick(name, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(Pages()->currentIndex(), page);
+    }
     QTest::keyClick(name, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(Pages()->currentIndex(), 0);
     QTest::keyClick(Period(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Pages()->currentIndex(), 1);
+    EXPECT_EQ(Pages()->currentIndex(), last);
 
     QTest::keyClick(name, Qt::Key_F1);
     ASSERT_EQ(Window->Told.size(), 1);

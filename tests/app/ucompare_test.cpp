@@ -91,7 +91,10 @@ TEST_F(CompareTest, SideBySideDrawsTheSecondPersonAndTheirCompatibility) {
     EXPECT_FALSE(Entry(0).SecondLine->Visible);
     EXPECT_FALSE(Line()->isVisible());
     // The view takes the line's room back once the page lays itself out again.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return View()->geometry() == View()->parentWidget()->rect(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QRect page = View()->parentWidget()->rect();
+        return View()->geometry() == QRect(0, 0, page.width(), page.height() - Bar()->height());
+    }));
     EXPECT_EQ(View()->Bitmap().Bitmap(), alone);
 }
 
