@@ -34,6 +34,7 @@ TCompareBar::TCompareBar(QWidget* Parent) : QGroupBox(QStringLiteral(" Compare w
     FPicker->setInsertPolicy(QComboBox::NoInsert);
     FName = new QLineEdit(FPicker);
     FName->setObjectName(QStringLiteral("SecondName"));
+    FName->setAccessibleName(QStringLiteral("Second person's name"));
     FPicker->setLineEdit(FName);
     FName->setValidator(new TCharacterLimit(SavedNameMaxLength, FName));
     FName->setToolTip(QStringLiteral("Second person's name, or a saved person"));

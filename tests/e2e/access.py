@@ -50,6 +50,11 @@ def check(percentages):
             continue
         print("focusable: %s %r (in %s %r)" % (role, node.name, node.parent.getRoleName(),
                                                 node.parent.name))
+        if (role == "list item" and node.parent.parent is not None and
+                node.parent.parent.getRoleName() == "combo box"):
+            # A combo box's choices, not controls of their own: the box is named after the
+            # chosen one.
+            continue
         if not node.name:
             problems.append("a focusable %s has no name" % role)
         elif role == "page tab list":

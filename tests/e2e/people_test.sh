@@ -28,8 +28,8 @@ fi
 
 name="Ada Quill"
 birth=1990-03-15
-# Typed without separators: each full section moves on to the next by itself.
-typed_birth=15031990
+# Typed whole in the short format the date field shows (dd/MM/yyyy under en_GB).
+typed_birth=15/03/1990
 # The cycles ticked after the change: Physical, Intellectual and Intuitional.
 flags=1011000
 period=45
@@ -155,16 +155,16 @@ show_window
 chart_area "$work/default-chart.png"
 xdotool mousemove --window "$window" 128 58 click 1
 xdotool type --delay 30 "$name"
-# Tab selects the date edit's first section, from which the whole date is typed.
+# Tab moves to the birth date, which takes the whole date typed in the short format.
 xdotool key Tab
 xdotool type --delay 60 "$typed_birth"
 xdotool key Return
 # The period three steps of 5 up from 30, and Sensitivity off and Intuitional on, by
 # clicks on their text.
-xdotool mousemove --window "$window" 330 62 click 1
+xdotool mousemove --window "$window" 400 62 click 1
 xdotool key --delay 60 Up Up Up
-xdotool mousemove --window "$window" 470 50 click 1
-xdotool mousemove --window "$window" 470 78 click 1
+xdotool mousemove --window "$window" 530 58 click 1
+xdotool mousemove --window "$window" 530 86 click 1
 xdotool key ctrl+s
 wait_for 10 grep -q "^person=$name\$" "$settings" || fail "Ctrl+S saved no person"
 grep -q "=$birth\$" "$settings" || fail "the person was not saved born on $birth: $(cat "$settings")"
