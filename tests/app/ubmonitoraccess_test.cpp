@@ -10,6 +10,7 @@
 #include "plot/uotherpanels.h"
 #include "report/uiepanel.h"
 #include "report/ureport.h"
+#include "windowtesting.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -37,15 +38,6 @@
 
 namespace {
 
-const TDateTime Morning = EncodeDateTime(2026, 12, 16, 9);
-
-class TTestMonitor : public TBMonitor {
-public:
-    explicit TTestMonitor(TDateTime* Now) : TBMonitor([Now] { return *Now; }) {}
-    bool TrayAvailable() const override { return true; }
-    void Inform(const QString& Text) override { Told << Text; }
-    QStringList Told;
-};
 
 // Sets the default locale for one scope: the window reads its formats when it is built.
 class TLocaleScope {
@@ -57,20 +49,8 @@ private:
     QLocale FBefore;
 };
 
-class AccessTest : public testing::Test {
+class AccessTest : public WindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(Config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
-        Window = std::make_unique<TTestMonitor>(&Now);
-    }
-
-    template <typename T>
-    T* Control(const char* Name) const {
-        T* control = Window->findChild<T*>(QString::fromLatin1(Name));
-        EXPECT_NE(control, nullptr) << Name;
-        return control;
-    }
     TDateField* DateBorn() const { return Control<TDateField>("DateBorn"); }
     QSpinBox* Period() const { return Control<QSpinBox>("UpDownPeriod"); }
     QTabWidget* Pages() const { return Control<QTabWidget>("PageControl1"); }
@@ -79,13 +59,8 @@ protected:
     // Shown and active, as window shortcuts need; the report page never makes its browser.
     void ShowActive() {
         Window->ReportView()->hide();
-        Window->ShowWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+        WindowTest::ShowActive();
     }
-
-    QTemporaryDir Config;
-    TDateTime Now = Morning;
-    std::unique_ptr<TTestMonitor> Window;
 };
 
 // How the user was placed in the field before typing.
@@ -130,7 +105,7 @@ TEST_F(AccessTest, TypedBirthDatesAreTakenWholeOrMarkedInvalid) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Locale) + " " + c.Typed);
         const TLocaleScope locale{QLocale(QString::fromLatin1(c.Locale))};
-        Window = std::make_unique<TTestMonitor>(&Now);
+        Window = std::make_unique<TClockedMonitor>(&Now);
         // Leaving the field needs a window that has the focus.
         ShowActive();
         TDateField* field = DateBorn();
@@ -205,7 +180,7 @@ TEST_F(AccessTest, CalendarPopUpStaysAndItsWeekStartsOnTheLocalesFirstDay) {
     for (const char* name : {"en_US", "de_DE", "ar_EG"}) {
         SCOPED_TRACE(name);
         const TLocaleScope locale{QLocale(QString::fromLatin1(name))};
-        Window = std::make_unique<TTestMonitor>(&Now);
+        Window = std::make_unique<TClockedMonitor>(&Now);
         EXPECT_TRUE(DateBorn()->calendarPopup());
         EXPECT_EQ(DateBorn()->calendarWidget()->firstDayOfWeek(), QLocale().firstDayOfWeek());
     }

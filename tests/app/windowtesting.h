@@ -18,6 +18,9 @@ class TClockedMonitor : public TBMonitor {
 public:
     explicit TClockedMonitor(TDateTime* Now) : TBMonitor([Now] { return *Now; }) {}
     bool TrayAvailable() const override { return true; }
+    // What the window told the user, instead of a message box waiting for a click.
+    void Inform(const QString& Text) override { Told << Text; }
+    QStringList Told;
 };
 
 class WindowTest : public testing::Test {

@@ -17,6 +17,7 @@
 #include "bio/ubio.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
@@ -403,6 +404,10 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    // The style keeps pictures of controls in Qt's pixmap cache, up to 10 MiB by design, keyed
+    // by their sizes and states, which the inputs keep changing: while it fills it would read
+    // as growth. Leaks are measured without it.
+    QPixmapCache::setCacheLimit(0);
     const std::optional<TOptions> options = ParseOptions(QCoreApplication::arguments());
     if (!options) {
         std::fprintf(stderr,
