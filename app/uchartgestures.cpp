@@ -17,12 +17,14 @@ constexpr int NotchDelta = 120;
 }  // namespace
 
 TChartGestures::TChartGestures(TDPanel* View, TDayControl* Days, QSpinBox* Period)
-    : QObject(View), FView(View), FDays(Days), FPeriod(Period) {
+    : QObject(View), FWatched(View), FView(View), FDays(Days), FPeriod(Period) {
     View->installEventFilter(this);
 }
 
 bool TChartGestures::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched != FView)
+    // Compared as objects: the view may be half destroyed when its last events pass by, and
+    // reading the guarded pointer would take it for a whole panel.
+    if (Watched != FWatched)
         return false;
     switch (Event->type()) {
         case QEvent::Wheel:

@@ -32,6 +32,8 @@ private:
     // Pixels per day of the chart as last drawn.
     double DayWidth() const;
 
+    // The view as the object whose events are watched.
+    const QObject* FWatched;
     QPointer<TDPanel> FView;
     TDayControl* FDays;
     QSpinBox* FPeriod;
