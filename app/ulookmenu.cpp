@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "app/usettings.h"
@@ -39,13 +40,34 @@ size_t IndexOf(const std::array<std::pair<const char*, const char*>, N>& Names, 
     return Fallback;
 }
 
+// A submenu of exclusive choices, Names[Current] ticked; Choose gets the index picked.
+template <size_t N>
+void AddChoiceMenu(QMenu& Menu, QAction* Before, const QString& Title, const QString& Name,
+                   const std::array<std::pair<const char*, const char*>, N>& Names, size_t Current,
+                   const std::function<void(size_t)>& Choose) {
+    auto* sub = new QMenu(Title, &Menu);
+    sub->setObjectName(Name + QStringLiteral("Menu"));
+    auto* group = new QActionGroup(sub);
+    for (size_t i = 0; i < N; ++i) {
+        QAction* item = sub->addAction(QString::fromUtf8(Names[i].second));
+        item->setObjectName(Name + u'_' + QLatin1String(Names[i].first));
+        item->setCheckable(true);
+        item->setChecked(Current == i);
+        group->addAction(item);
+        QObject::connect(item, &QAction::triggered, sub, [Choose, i] { Choose(i); });
+    }
+    Menu.insertMenu(Before, sub);
+}
+
 }  // namespace
 
 TLookMenu::TLookMenu(QMenu& Menu, QAction* Before, TSettings* Settings, QObject* Parent)
     : QObject(Parent), FSettings(Settings) {
     ReadSettings();
-    AddThemeMenu(Menu, Before);
-    AddColoursMenu(Menu, Before);
+    AddChoiceMenu(Menu, Before, QStringLiteral("&Theme"), QStringLiteral("Theme"), ThemeNames,
+                  size_t(FTheme), [this](size_t I) { ChooseTheme(TThemeChoice(I)); });
+    AddChoiceMenu(Menu, Before, QStringLiteral("&Colours"), QStringLiteral("Colours"), PaletteNames,
+                  size_t(FPalette), [this](size_t I) { ChoosePalette(TChartPalette(I)); });
     qApp->installEventFilter(this);
 }
 
@@ -69,36 +91,6 @@ TChartLook TLookMenu::Look() const {
 
 bool TLookMenu::IsDark(const QPalette& Palette) {
     return Palette.color(QPalette::Window).lightness() < 128;
-}
-
-void TLookMenu::AddThemeMenu(QMenu& Menu, QAction* Before) {
-    auto* sub = new QMenu(QStringLiteral("&Theme"), &Menu);
-    sub->setObjectName(QStringLiteral("ThemeMenu"));
-    auto* group = new QActionGroup(sub);
-    for (size_t i = 0; i < ThemeNames.size(); ++i) {
-        QAction* item = sub->addAction(QString::fromUtf8(ThemeNames[i].second));
-        item->setObjectName(QStringLiteral("Theme_") + QLatin1String(ThemeNames[i].first));
-        item->setCheckable(true);
-        item->setChecked(size_t(FTheme) == i);
-        group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, i] { ChooseTheme(TThemeChoice(i)); });
-    }
-    Menu.insertMenu(Before, sub);
-}
-
-void TLookMenu::AddColoursMenu(QMenu& Menu, QAction* Before) {
-    auto* sub = new QMenu(QStringLiteral("&Colours"), &Menu);
-    sub->setObjectName(QStringLiteral("ColoursMenu"));
-    auto* group = new QActionGroup(sub);
-    for (size_t i = 0; i < PaletteNames.size(); ++i) {
-        QAction* item = sub->addAction(QString::fromUtf8(PaletteNames[i].second));
-        item->setObjectName(QStringLiteral("Colours_") + QLatin1String(PaletteNames[i].first));
-        item->setCheckable(true);
-        item->setChecked(size_t(FPalette) == i);
-        group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, i] { ChoosePalette(TChartPalette(i)); });
-    }
-    Menu.insertMenu(Before, sub);
 }
 
 // A choice from the menu is a preference to keep, which makes the settings file.

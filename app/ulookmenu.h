@@ -40,8 +40,6 @@ protected:
 
 private:
     void ReadSettings();
-    void AddThemeMenu(QMenu& Menu, QAction* Before);
-    void AddColoursMenu(QMenu& Menu, QAction* Before);
     void ChooseTheme(TThemeChoice Choice);
     void ChoosePalette(TChartPalette Palette);
     void Keep(const QString& Key, const QString& Value);

@@ -46,8 +46,9 @@ wait_for() {
 # Xvfb picks a free display itself and names it once it accepts clients, so that runs in
 # parallel never collide. Exports DISPLAY.
 start_xvfb() {
+  # A test may ask for another screen size through XVFB_SCREEN.
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   exec 3>&-
   wait_for 20 grep -q . "$work/display" || fail "Xvfb did not start"

@@ -17,14 +17,7 @@ require_tools Xvfb openbox xdotool wmctrl import convert
 desktop_scratch
 
 # A screen large enough for the window at twice its size.
-start_xvfb() {
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  exec 3>&-
-  wait_for 20 grep -q . "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=:$(head -n1 "$work/display")
-}
+XVFB_SCREEN=2560x1600x24
 
 program_environment
 export XDG_CONFIG_HOME=$work/config QT_SCALE_FACTOR=2
