@@ -78,7 +78,11 @@ quit_trivane() {
   local status=0 deadline=$((SECONDS + 20)) before
   before=$(visible_windows)
   xdotool mousemove "$icon_x" "$icon_y" click 3
-  wait_for 10 more_visible_windows_than "$before" || fail "the tray menu did not open"
+  if ! wait_for 10 more_visible_windows_than "$before"; then
+    # On a loaded machine the first click can come before the icon takes clicks.
+    xdotool mousemove "$icon_x" "$icon_y" click 3
+    wait_for 10 more_visible_windows_than "$before" || fail "the tray menu did not open"
+  fi
   xdotool key Up Return
   while kill -0 "$trivane_pid" 2>/dev/null; do
     [ $SECONDS -lt $deadline ] || fail "the tray menu's Exit did not end trivane"
