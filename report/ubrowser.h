@@ -1,8 +1,9 @@
 #pragma once
 
 // The browser control that the report view hosts, as the view sees it. The web engine
-// behind it lives in a module of its own, loaded the first time a report is to be shown,
-// so that the command line and the hidden tray program never load the engine.
+// behind it lives in a process of its own where the desktop lets one program show another's
+// window (X11), and otherwise in a module loaded the first time a report is to be shown;
+// either way the command line and the hidden tray program never load the engine.
 
 #include <QString>
 #include <QUrl>
@@ -21,6 +22,8 @@ public:
     // Shows Html as the page, handed over in memory.
     virtual void SetHtml(const QString& Html) = 0;
     virtual QUrl Url() const = 0;
+    // What the page shows as text, told to Done once the engine answers.
+    virtual void PlainText(std::function<void(const QString& Text)> Done) = 0;
 
     // A navigation is about to start.
     std::function<void()> OnNavigating;
@@ -30,6 +33,9 @@ public:
     std::function<void(const QUrl& Url)> OnStopped;
     // The page's process has gone; the control shows nothing any more.
     std::function<void()> OnQuit;
+    // The control could not start its engine and never will: another one would fail the
+    // same way.
+    std::function<void()> OnFailed;
 };
 
 // The module's one entry, "TrivaneNewBrowser": a new control on Parent.

@@ -1,9 +1,11 @@
 #include "report/uiepanel.h"
 
 #include "report/uhiddentimer.h"
+#include "report/uremotebrowser.h"
+#include "report/urightbutton.h"
 
-#include <QChildEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QMessageBox>
@@ -17,33 +19,22 @@
 
 namespace {
 
-// A right-button press, release or double click, or the context menu it asks for.
-bool IsRightButtonClick(const QEvent* Event) {
-    switch (Event->type()) {
-    case QEvent::ContextMenu:
-        return true;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        return static_cast<const QMouseEvent*>(Event)->button() == Qt::RightButton;
-    default:
-        return false;
-    }
-}
-
 const QUrl BlankPage(QStringLiteral("about:blank"));
 
-// The browser module's entry, looked for beside the program (as the build leaves it) and
-// then in the installed layout's library folder, both relative to the program so that a
-// moved or packaged installation finds its own module; null when neither loads. The
-// module stays loaded for the rest of the run.
+// A file of the browser's, looked for beside the program (as the build leaves it) and then
+// in the installed layout's library folder, both relative to the program so that a moved or
+// packaged installation finds its own; the paths to try, in order.
+QStringList BrowserFilePaths(const QString& Name) {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return {programDir + u'/' + Name,
+            programDir + QStringLiteral("/" TRIVANE_BROWSER_FROM_PROGRAM "/") + Name};
+}
+
+// The browser module's entry; null when no module loads. The module stays loaded for the
+// rest of the run.
 TNewBrowser BrowserEntry() {
     static const TNewBrowser Entry = [] {
-        const QString programDir = QCoreApplication::applicationDirPath();
-        const QString name = QStringLiteral("/libtrivane_browser.so");
-        const QString installed =
-            programDir + QStringLiteral("/" TRIVANE_BROWSER_FROM_PROGRAM) + name;
-        for (const QString& path : {programDir + name, installed}) {
+        for (const QString& path : BrowserFilePaths(QStringLiteral("libtrivane_browser.so"))) {
             QLibrary module(path);
             // Binding every symbol now turns a module built against another engine into
             // a failed load here, not a crash at its first call.
@@ -54,6 +45,18 @@ TNewBrowser BrowserEntry() {
         return TNewBrowser(nullptr);
     }();
     return Entry;
+}
+
+// The browser process's program where this desktop can show it inside the window (X11
+// lets one program put its window in another's); empty where it cannot or when there is
+// none.
+QString BrowserProgram() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return {};
+    for (const QString& path : BrowserFilePaths(QStringLiteral("trivane-browser")))
+        if (QFileInfo(path).isExecutable())
+            return path;
+    return {};
 }
 
 QtMessageHandler PreviousHandler = nullptr;
@@ -145,6 +148,12 @@ void TIEPanel::SetReleaseDelay(std::chrono::milliseconds Delay) {
 }
 
 IBrowser* TIEPanel::NewBrowser() {
+    if (const QString program = BrowserProgram(); !program.isEmpty()) {
+        auto* remote = new TRemoteBrowser(this, program);
+        if (remote->Started())
+            return remote;
+        delete remote;
+    }
     const TLateStartWarningsDropped dropped;
     const TNewBrowser entry = BrowserEntry();
     return entry ? entry(this) : nullptr;
@@ -180,15 +189,6 @@ void TIEPanel::mousePressEvent(QMouseEvent* Event) {
     QWidget::mousePressEvent(Event);
 }
 
-bool TIEPanel::eventFilter(QObject* Watched, QEvent* Event) {
-    // The browser builds its render widget late, so its children are watched as they come.
-    if (Event->type() == QEvent::ChildAdded)
-        WatchRightButton(static_cast<QChildEvent*>(Event)->child());
-    else if (IsRightButtonClick(Event))
-        return true;
-    return QWidget::eventFilter(Watched, Event);
-}
-
 void TIEPanel::EnsureBrowser() {
     if (FBrowser || FCreationFailed)
         return;
@@ -217,9 +217,8 @@ void TIEPanel::CreateBrowser() {
     QWidget* View = Control->Widget();
     if (View->parentWidget() != this)
         View->setParent(this);
-    View->setContextMenuPolicy(Qt::NoContextMenu);
+    new TRightButtonGuard(View);
     ConnectBrowser();
-    WatchRightButton(View);
     View->setGeometry(0, 0, width(), height());
     View->show();
     emit BrowserCreated();
@@ -229,12 +228,13 @@ void TIEPanel::ConnectBrowser() {
     FBrowser->OnNavigating = [this] { DoBrowserStatus(TBrowserStatus::bsNavigating); };
     FBrowser->OnNavigated = [this](const QUrl& Url, bool ErrorPage) { Navigated(Url, ErrorPage); };
     FBrowser->OnStopped = [this](const QUrl& Url) { LoadingEnded(Url, false); };
-    FBrowser->OnQuit = [this] {
-        DetachBrowser();
-        QWidget* View = std::exchange(FBrowser, nullptr)->Widget();
-        View->hide();
-        View->deleteLater();
-        BrowserGone();
+    FBrowser->OnQuit = [this] { BrowserQuit(); };
+    FBrowser->OnFailed = [this] {
+        // Set first, as in CreateBrowser: the paint that BrowserQuit asks for must not try
+        // again. Last, as it frees this function.
+        FCreationFailed = true;
+        QMetaObject::invokeMethod(this, &TIEPanel::ShowEngineMissing, Qt::QueuedConnection);
+        BrowserQuit();
     };
     connect(FBrowser->Widget(), &QObject::destroyed, this, [this] {
         FBrowser = nullptr;
@@ -242,11 +242,21 @@ void TIEPanel::ConnectBrowser() {
     });
 }
 
+// The browser's page or engine has gone; the control goes too, once it has returned.
+void TIEPanel::BrowserQuit() {
+    DetachBrowser();
+    QWidget* View = std::exchange(FBrowser, nullptr)->Widget();
+    View->hide();
+    View->deleteLater();
+    BrowserGone();
+}
+
 void TIEPanel::DetachBrowser() {
     FBrowser->OnNavigating = nullptr;
     FBrowser->OnNavigated = nullptr;
     FBrowser->OnStopped = nullptr;
     FBrowser->OnQuit = nullptr;
+    FBrowser->OnFailed = nullptr;
     disconnect(FBrowser->Widget(), nullptr, this, nullptr);
 }
 
@@ -261,14 +271,6 @@ void TIEPanel::BrowserGone() {
     FLoadTimer.stop();
     DoBrowserStatus(TBrowserStatus::bsQuit);
     update();
-}
-
-void TIEPanel::WatchRightButton(QObject* Object) {
-    if (!Object->isWidgetType())
-        return;
-    Object->installEventFilter(this);
-    for (QObject* Child : Object->children())
-        WatchRightButton(Child);
 }
 
 void TIEPanel::Navigated(const QUrl& Url, bool ErrorPage) {

@@ -85,15 +85,14 @@ protected:
     void showEvent(QShowEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void EnsureBrowser();
     void CreateBrowser();
     void ConnectBrowser();
+    void BrowserQuit();
     void DetachBrowser();
     void BrowserGone();
-    void WatchRightButton(QObject* Object);
     void Navigated(const QUrl& Url, bool ErrorPage);
     void DoBrowserStatus(TBrowserStatus Code);
     void StartLoading();

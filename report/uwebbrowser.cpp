@@ -9,6 +9,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <utility>
+
 // The engine's own set-up of the OpenGL context it shares with the program. Qt makes that
 // context at start when the program asks for shared contexts before the application
 // exists, which loads the OpenGL driver (some 57 MiB of software rendering here) into a
@@ -47,6 +49,9 @@ public:
     void Load(const QUrl& Url) override { load(Url); }
     void SetHtml(const QString& Html) override { setHtml(Html); }
     QUrl Url() const override { return url(); }
+    void PlainText(std::function<void(const QString& Text)> Done) override {
+        page()->toPlainText(std::move(Done));
+    }
 
 private:
     void LoadingChanged(const QWebEngineLoadingInfo& Info) {

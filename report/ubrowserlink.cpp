@@ -1,0 +1,23 @@
+#include "report/ubrowserlink.h"
+
+QByteArray EncodeBrowserMessage(const QByteArray& Verb, const QList<QByteArray>& Args) {
+    QByteArray line = Verb;
+    for (const QByteArray& arg : Args)
+        line += ' ' + arg.toBase64();
+    return line + '\n';
+}
+
+QList<TBrowserMessage> TBrowserMessageReader::Feed(const QByteArray& Bytes) {
+    FPending += Bytes;
+    QList<TBrowserMessage> messages;
+    qsizetype start = 0;
+    for (qsizetype end; (end = FPending.indexOf('\n', start)) >= 0; start = end + 1) {
+        const QList<QByteArray> words = FPending.mid(start, end - start).split(' ');
+        TBrowserMessage message{words.front(), {}};
+        for (qsizetype i = 1; i < words.size(); ++i)
+            message.Args += QByteArray::fromBase64(words[i]);
+        messages += message;
+    }
+    FPending.remove(0, start);
+    return messages;
+}

@@ -1,0 +1,140 @@
+#include "report/uremotebrowser.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QProcess>
+#include <QTimer>
+#include <QWindow>
+
+#include <utility>
+
+namespace {
+
+// How long a browser process that was asked to end may take before it is killed, in ms.
+constexpr int EndTimeout = 5000;
+
+}  // namespace
+
+TRemoteBrowser::TRemoteBrowser(QWidget* Parent, const QString& Program)
+    : QWidget(Parent), FHost(new QWindow), FProcess(new QProcess(this)) {
+    QWidget* container = QWidget::createWindowContainer(FHost, this);
+    container->setGeometry(rect());
+    FProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(FProcess, &QProcess::readyReadStandardOutput, this, &TRemoteBrowser::ReadAnswers);
+    connect(FProcess, &QProcess::finished, this, &TRemoteBrowser::ProcessEnded);
+    connect(FProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError Error) {
+        if (Error == QProcess::FailedToStart)
+            ProcessEnded();
+    });
+    FProcess->start(Program, {QString::number(FHost->winId())});
+    FProcess->waitForStarted();
+}
+
+TRemoteBrowser::~TRemoteBrowser() {
+    // The process ends on its own once its input ends, as the engine shuts down in order;
+    // it is killed only if it lingers. Until then it belongs to the application.
+    disconnect(FProcess, nullptr, this, nullptr);
+    if (FProcess->state() == QProcess::NotRunning)
+        return;
+    QProcess* process = FProcess;
+    process->setParent(QCoreApplication::instance());
+    connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QTimer::singleShot(EndTimeout, process, &QProcess::kill);
+    process->closeWriteChannel();
+}
+
+bool TRemoteBrowser::Started() const {
+    return FProcess->state() != QProcess::NotRunning;
+}
+
+void TRemoteBrowser::Load(const QUrl& Url) {
+    FUrl = Url;
+    Send("load", {Url.toEncoded()});
+}
+
+void TRemoteBrowser::SetHtml(const QString& Html) {
+    Send("html", {Html.toUtf8()});
+}
+
+void TRemoteBrowser::PlainText(std::function<void(const QString& Text)> Done) {
+    FTextWanted += std::move(Done);
+    Send("text");
+}
+
+void TRemoteBrowser::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->setGeometry(rect());
+    SendSize();
+}
+
+void TRemoteBrowser::SendSize() {
+    Send("size", {QByteArray::number(width()), QByteArray::number(height())});
+}
+
+// The window's own keys, for the page's process to hand back while the page has the keyboard.
+QList<QAction*> TRemoteBrowser::WindowActions() const {
+    QList<QAction*> actions;
+    for (QAction* action : window()->findChildren<QAction*>())
+        if (!action->shortcuts().isEmpty() && action->shortcutContext() != Qt::WidgetShortcut)
+            actions += action;
+    return actions;
+}
+
+void TRemoteBrowser::SendWindowKeys() {
+    QList<QByteArray> keys;
+    for (const QAction* action : WindowActions())
+        for (const QKeySequence& key : action->shortcuts())
+            keys += key.toString(QKeySequence::PortableText).toUtf8();
+    Send("keys", keys);
+}
+
+void TRemoteBrowser::TriggerWindowKey(const QKeySequence& Key) {
+    for (QAction* action : WindowActions())
+        if (action->isEnabled() && action->shortcuts().contains(Key)) {
+            action->trigger();
+            return;
+        }
+}
+
+void TRemoteBrowser::Send(const QByteArray& Verb, const QList<QByteArray>& Args) {
+    if (FProcess->state() != QProcess::NotRunning)
+        FProcess->write(EncodeBrowserMessage(Verb, Args));
+}
+
+void TRemoteBrowser::ReadAnswers() {
+    for (const TBrowserMessage& message : FReader.Feed(FProcess->readAllStandardOutput()))
+        Answer(message);
+}
+
+void TRemoteBrowser::Answer(const TBrowserMessage& Message) {
+    const auto arg = [&](qsizetype I) { return Message.Args.value(I); };
+    if (Message.Verb == "ready") {
+        FReady = true;
+        SendSize();
+        SendWindowKeys();
+    } else if (Message.Verb == "navigating") {
+        if (OnNavigating)
+            OnNavigating();
+    } else if (Message.Verb == "navigated") {
+        FUrl = QUrl::fromEncoded(arg(0));
+        if (OnNavigated)
+            OnNavigated(FUrl, arg(1) == "1");
+    } else if (Message.Verb == "stopped") {
+        if (OnStopped)
+            OnStopped(QUrl::fromEncoded(arg(0)));
+    } else if (Message.Verb == "key") {
+        TriggerWindowKey(QKeySequence::fromString(QString::fromUtf8(arg(0)), QKeySequence::PortableText));
+    } else if (Message.Verb == "text" && !FTextWanted.isEmpty()) {
+        FTextWanted.takeFirst()(QString::fromUtf8(arg(0)));
+    }
+}
+
+// The page's process or the whole browser process has gone; a process that ends before its
+// page was made could not start the engine.
+void TRemoteBrowser::ProcessEnded() {
+    disconnect(FProcess, nullptr, this, nullptr);
+    if (FReady ? bool(OnQuit) : bool(OnFailed))
+        (FReady ? OnQuit : OnFailed)();
+}

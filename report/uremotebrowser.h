@@ -1,0 +1,57 @@
+#pragma once
+
+// A browser control whose engine runs in a process of its own (the browser process,
+// report/ubrowserprocess.cpp), shown inside this widget's window. Deleting the control ends
+// that process, and with it everything the engine held.
+
+#include "report/ubrowser.h"
+#include "report/ubrowserlink.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QKeySequence;
+class QProcess;
+class QWindow;
+
+class TRemoteBrowser : public QWidget, public IBrowser {
+public:
+    // Starts Program as the browser process on Parent; Started() tells whether it could.
+    TRemoteBrowser(QWidget* Parent, const QString& Program);
+    ~TRemoteBrowser() override;
+
+    bool Started() const;
+
+    QWidget* Widget() override { return this; }
+    void Load(const QUrl& Url) override;
+    void SetHtml(const QString& Html) override;
+    QUrl Url() const override { return FUrl; }
+    void PlainText(std::function<void(const QString& Text)> Done) override;
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+
+private:
+    // The page's process is told of sizes in the units of this program, which it shares.
+    void SendSize();
+    QList<QAction*> WindowActions() const;
+    void SendWindowKeys();
+    void TriggerWindowKey(const QKeySequence& Key);
+    void Send(const QByteArray& Verb, const QList<QByteArray>& Args = {});
+    void ReadAnswers();
+    void Answer(const TBrowserMessage& Message);
+    void ProcessEnded();
+
+    // Where the browser process puts its page; a window of this process.
+    QWindow* FHost;
+    QProcess* FProcess;
+    TBrowserMessageReader FReader;
+    QUrl FUrl;
+    // The process has made its page: an end from now on is the page's, not a failed start.
+    bool FReady = false;
+    // Waiting for the page's text, oldest first.
+    QList<std::function<void(const QString&)>> FTextWanted;
+};
