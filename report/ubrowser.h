@@ -19,12 +19,17 @@ public:
     // The control itself, a child of the widget it was made for; deleting it frees this.
     virtual QWidget* Widget() = 0;
     virtual void Load(const QUrl& Url) = 0;
+    // Whether the control takes pages yet; one whose engine starts elsewhere is not ready
+    // until it says so through OnReady.
+    virtual bool Ready() const { return true; }
     // Shows Html as the page, handed over in memory.
     virtual void SetHtml(const QString& Html) = 0;
     virtual QUrl Url() const = 0;
     // What the page shows as text, told to Done once the engine answers.
     virtual void PlainText(std::function<void(const QString& Text)> Done) = 0;
 
+    // The control has become ready; told once, and only by a control that was not ready.
+    std::function<void()> OnReady;
     // A navigation is about to start.
     std::function<void()> OnNavigating;
     // A navigation completed on Url, normally or on the browser's own error page.

@@ -106,7 +106,7 @@ TIEPanel::~TIEPanel() {
 }
 
 void TIEPanel::LoadHtml(const QString& Html) {
-    if (!FBrowser)
+    if (!FBrowserReady)
         return;
     FPendingHtml = Html;
     // The engine reports when the page starts and stops loading, not each navigation: a
@@ -117,7 +117,7 @@ void TIEPanel::LoadHtml(const QString& Html) {
 }
 
 void TIEPanel::Navigate(const QUrl& Url) {
-    if (!FBrowser)
+    if (!FBrowserReady)
         return;
     FNavigating = true;
     FRetries = 0;
@@ -221,6 +221,14 @@ void TIEPanel::CreateBrowser() {
     ConnectBrowser();
     View->setGeometry(0, 0, width(), height());
     View->show();
+    if (Control->Ready())
+        BrowserReady();
+    else
+        Control->OnReady = [this] { BrowserReady(); };
+}
+
+void TIEPanel::BrowserReady() {
+    FBrowserReady = true;
     emit BrowserCreated();
 }
 
@@ -252,6 +260,7 @@ void TIEPanel::BrowserQuit() {
 }
 
 void TIEPanel::DetachBrowser() {
+    FBrowser->OnReady = nullptr;
     FBrowser->OnNavigating = nullptr;
     FBrowser->OnNavigated = nullptr;
     FBrowser->OnStopped = nullptr;
@@ -263,6 +272,7 @@ void TIEPanel::DetachBrowser() {
 void TIEPanel::BrowserGone() {
     // Nothing of the old browser carries over to the one that the paint asked for here
     // creates.
+    FBrowserReady = false;
     FNavigating = false;
     FRetries = 0;
     FLoading = false;

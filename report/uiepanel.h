@@ -54,9 +54,9 @@ public:
     QWidget* Browser() const { return FBrowser ? FBrowser->Widget() : nullptr; }
     // Shows Html as the page once a blank page has loaded; a newer call replaces a text
     // that is still waiting, so the newest text is the one shown. Does nothing while there
-    // is no browser.
+    // is no browser or it is not ready yet.
     void LoadHtml(const QString& Html);
-    // Does nothing while there is no browser.
+    // Does nothing while there is no browser or it is not ready yet.
     void Navigate(const QUrl& Url);
     // Frees the browser, and with it the page and its process, as its window does once it
     // has stayed hidden for ReleaseDelay. A text still waiting goes with it. The next show
@@ -71,7 +71,7 @@ public:
     std::function<void(TIEPanel* Sender, TBrowserStatus Status)> OnBrowserStatus;
 
 signals:
-    // The browser now exists: the window builds its first report then.
+    // The browser now exists and takes pages: the window builds its first report then.
     void BrowserCreated();
 
 protected:
@@ -90,6 +90,7 @@ private:
     void EnsureBrowser();
     void CreateBrowser();
     void ConnectBrowser();
+    void BrowserReady();
     void BrowserQuit();
     void DetachBrowser();
     void BrowserGone();
@@ -102,6 +103,8 @@ private:
 
     bool FNavigating = false;
     IBrowser* FBrowser = nullptr;
+    // The browser takes pages: LoadHtml and Navigate wait for it, and BrowserCreated says so.
+    bool FBrowserReady = false;
     // Error-page retries of the current navigation so far.
     int FRetries = 0;
     // Set once creation failed, so that painting does not try (and complain) again.

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -33,15 +34,22 @@ TRemoteBrowser::TRemoteBrowser(QWidget* Parent, const QString& Program)
 
 TRemoteBrowser::~TRemoteBrowser() {
     // The process ends on its own once its input ends, as the engine shuts down in order;
-    // it is killed only if it lingers. Until then it belongs to the application.
+    // it is killed only if it lingers.
     disconnect(FProcess, nullptr, this, nullptr);
     if (FProcess->state() == QProcess::NotRunning)
         return;
+    FProcess->closeWriteChannel();
+    if (QThread::currentThread()->loopLevel() == 0) {
+        // The program is ending: nothing would run a timer, so the end is waited for here.
+        if (!FProcess->waitForFinished(EndTimeout))
+            FProcess->kill();
+        return;
+    }
+    // Until then it belongs to the application.
     QProcess* process = FProcess;
     process->setParent(QCoreApplication::instance());
     connect(process, &QProcess::finished, process, &QObject::deleteLater);
     QTimer::singleShot(EndTimeout, process, &QProcess::kill);
-    process->closeWriteChannel();
 }
 
 bool TRemoteBrowser::Started() const {
@@ -114,6 +122,8 @@ void TRemoteBrowser::Answer(const TBrowserMessage& Message) {
         FReady = true;
         SendSize();
         SendWindowKeys();
+        if (OnReady)
+            OnReady();
     } else if (Message.Verb == "navigating") {
         if (OnNavigating)
             OnNavigating();

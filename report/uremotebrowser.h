@@ -26,6 +26,7 @@ public:
     bool Started() const;
 
     QWidget* Widget() override { return this; }
+    bool Ready() const override { return FReady; }
     void Load(const QUrl& Url) override;
     void SetHtml(const QString& Html) override;
     QUrl Url() const override { return FUrl; }

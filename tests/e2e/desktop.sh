@@ -24,7 +24,7 @@ desktop_cleanup() {
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  rm -rf "$work"
+  [ -n "${KEEP_WORK:-}" ] && cp -r "$work" /tmp/keptwork; rm -rf "$work"
 }
 
 fail() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop needs of it: the program,
-# the browser module under lib/trivane with no path of the build tree in either, a valid
+# the browser module and the browser process's program under lib/trivane with no path of the build tree in either, a valid
 # desktop entry, the hicolor icons, valid AppStream metainfo and a man page without warnings.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
@@ -18,7 +18,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
-expected=(bin/trivane "$libdir/trivane/libtrivane_browser.so" share/applications/trivane.desktop
+expected=(bin/trivane "$libdir/trivane/libtrivane_browser.so" "$libdir/trivane/trivane-browser" share/applications/trivane.desktop
   share/man/man1/trivane.1.gz share/doc/trivane/copyright
   share/icons/hicolor/scalable/apps/trivane.svg)
 for size in 16 22 24 32 48 64 128 256; do
@@ -49,18 +49,21 @@ if rsvg-convert -w 48 -h 48 "$svg" -o "$work/svg48.png" 2>"$work/svg.err"; then
 else
   fail "the scalable icon does not draw: $(cat "$work/svg.err")"
 fi
-[ -x "$prefix/bin/trivane" ] || fail "bin/trivane is not executable"
+for program in bin/trivane "$libdir/trivane/trivane-browser"; do
+  [ -x "$prefix/$program" ] || fail "$program is not executable"
+done
 
 # The installed files must work once the build tree is gone: apart from the debugging
 # notes, which name the sources' folders, no path of the build tree is in them.
-for file in "$prefix/bin/trivane" "$prefix/$libdir/trivane/libtrivane_browser.so"; do
+for file in "$prefix/bin/trivane" "$prefix/$libdir/trivane/libtrivane_browser.so" \
+  "$prefix/$libdir/trivane/trivane-browser"; do
   objcopy --strip-debug "$file" "$work/stripped"
   if grep -qaF "$build" "$work/stripped" || strings -a -e l "$work/stripped" | grep -qF "$build"; then
     fail "$file names the build tree"
   fi
 done
 strings -a -e l "$prefix/bin/trivane" | grep -qxF "/../$libdir/trivane" ||
-  fail "the program does not look for the module relative to itself"
+  fail "the program does not look for the browser relative to itself"
 
 desktop-file-validate "$prefix/share/applications/trivane.desktop" || fail "desktop-file-validate"
 metainfo=("$prefix"/share/metainfo/*.metainfo.xml)

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The report on a real X desktop (Xvfb, openbox, no tray, so the window shows and closing
+# it ends the program):
+#
+#   report_test.sh TRIVANE
+#
+# Opening the Report tab starts a browser process whose page sits inside the window, not
+# beside it; the program itself never maps the web engine; the window's keys work while the
+# page has the keyboard (Ctrl+Tab turns the tab, Escape closes the window); and when the
+# program ends, its browser process and the engine's processes end with it.
+# Exits 77 (skipped) when a tool is missing.
+set -euo pipefail
+
+binary=$(realpath "$1")
+source "$(dirname "$0")/desktop.sh"
+require_tools Xvfb openbox xdotool wmctrl xwininfo import convert
+desktop_scratch
+start_desktop
+program_environment
+
+"$binary" >"$work/trivane.log" 2>&1 &
+trivane_pid=$!
+pids+=($trivane_pid)
+wait_for 20 visible_window || fail "no window: $(cat "$work/trivane.log")"
+window=$(visible_window | head -n1)
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+sleep 1
+
+browser_pid() { pgrep -P "$trivane_pid" -f trivane-browser; }
+# The browser's window lies inside the monitor window.
+browser_inside() { xwininfo -id "$window" -tree | grep -q '"trivane-browser"'; }
+# Pixels of the report's heading cell on the screen (a picture of the window alone would
+# leave out the browser's window, which has a depth of its own).
+heading_pixels() {
+  sleep 1
+  import -window root "$work/shot.png"
+  convert "$work/shot.png" -fill black +opaque '#CCF4FF' -fill white -opaque '#CCF4FF' \
+    -format '%[fx:int(mean*w*h)]' info:
+}
+
+[ -z "$(browser_pid || true)" ] || fail "a browser process runs before the report was opened"
+xdotool key --clearmodifiers ctrl+Tab
+wait_for 30 browser_pid || fail "no browser process after the Report tab opened"
+wait_for 30 browser_inside || fail "the browser's window is not inside the monitor window"
+wait_for 30 test "$(heading_pixels)" -gt 1000 || fail "the report does not show in the window"
+browser=$(browser_pid)
+wmctrl -lp | awk -v pid="$browser" '$3 == pid { found = 1 } END { exit !found }' &&
+  fail "the browser's window is a window of the desktop of its own"
+if grep -q libQt6WebEngineCore "/proc/$trivane_pid/maps"; then
+  fail "the program maps the web engine itself"
+fi
+
+# The window's keys, pressed while the page has the keyboard.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 60)) click 1
+sleep 1
+xdotool key ctrl+Tab
+wait_for 10 test "$(heading_pixels)" -eq 0 || fail "Ctrl+Tab in the page did not turn the tab"
+xdotool key ctrl+shift+Tab
+wait_for 10 test "$(heading_pixels)" -gt 1000 || fail "Ctrl+Shift+Tab in the page did not come back"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 60)) click 1
+sleep 1
+engine=$(pgrep -P "$browser" | tr '\n' ' ')
+[ -n "$engine" ] || fail "the browser process has no engine processes"
+xdotool key Escape
+status=0
+timeout 20 tail --pid="$trivane_pid" -f /dev/null || fail "Escape in the page did not close the window"
+wait "$trivane_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+wait_for 20 bash -c "! kill -0 $browser 2>/dev/null" || fail "the browser process outlived the program"
+for pid in $engine; do
+  wait_for 20 bash -c "! kill -0 $pid 2>/dev/null" || fail "the engine's process $pid outlived the program"
+done
+echo "PASS"
