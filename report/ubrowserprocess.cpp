@@ -55,7 +55,7 @@ void ConnectAnswers(IBrowser& Browser) {
     Browser.OnStopped = [](const QUrl& Url) { Send("stopped", {Url.toEncoded()}); };
     Browser.OnQuit = [] {
         Send("quit");
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     };
 }
 
@@ -104,7 +104,9 @@ void Dispatch(IBrowser& Browser, const TBrowserMessage& Message) {
     }
 }
 
-// Reads the messages as they come; the end of the input ends the process.
+// Reads the messages as they come; the end of the input ends the process. (exit, not quit:
+// quit asks the windows first, and the page's window, made as a top-level one, may not
+// close.)
 void ListenOnStandardInput(IBrowser& Browser) {
     auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
     auto* reader = new TBrowserMessageReader;
@@ -114,7 +116,7 @@ void ListenOnStandardInput(IBrowser& Browser) {
         const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (got <= 0) {
             notifier->setEnabled(false);
-            QCoreApplication::quit();
+            QCoreApplication::exit(0);
             return;
         }
         for (const TBrowserMessage& message : reader->Feed(QByteArray(buffer, got)))
@@ -175,5 +177,8 @@ int main(int argc, char* argv[]) {
     WindowKeys = new TWindowKeys(&app);
     ListenOnStandardInput(*browser);
     Send("ready");
-    return app.exec();
+    const int status = app.exec();
+    // The engine shuts down in order when its views go before the application.
+    delete view;
+    return status;
 }

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QProcess>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -14,6 +13,28 @@ namespace {
 
 // How long a browser process that was asked to end may take before it is killed, in ms.
 constexpr int EndTimeout = 5000;
+
+// A browser process on its way out: it ends on its own once its input ends, as the engine
+// shuts down in order, and is killed only if it lingers. It belongs to the application, so
+// that a program that ends first waits for it.
+class TEndingProcess : public QObject {
+public:
+    explicit TEndingProcess(QProcess* Process)
+        : QObject(QCoreApplication::instance()), FProcess(Process) {
+        FProcess->setParent(this);
+        connect(FProcess, &QProcess::finished, this, &QObject::deleteLater);
+        QTimer::singleShot(EndTimeout, FProcess, &QProcess::kill);
+        FProcess->closeWriteChannel();
+    }
+
+    ~TEndingProcess() override {
+        if (FProcess->state() != QProcess::NotRunning && !FProcess->waitForFinished(EndTimeout))
+            FProcess->kill();
+    }
+
+private:
+    QProcess* FProcess;
+};
 
 }  // namespace
 
@@ -33,23 +54,9 @@ TRemoteBrowser::TRemoteBrowser(QWidget* Parent, const QString& Program)
 }
 
 TRemoteBrowser::~TRemoteBrowser() {
-    // The process ends on its own once its input ends, as the engine shuts down in order;
-    // it is killed only if it lingers.
     disconnect(FProcess, nullptr, this, nullptr);
-    if (FProcess->state() == QProcess::NotRunning)
-        return;
-    FProcess->closeWriteChannel();
-    if (QThread::currentThread()->loopLevel() == 0) {
-        // The program is ending: nothing would run a timer, so the end is waited for here.
-        if (!FProcess->waitForFinished(EndTimeout))
-            FProcess->kill();
-        return;
-    }
-    // Until then it belongs to the application.
-    QProcess* process = FProcess;
-    process->setParent(QCoreApplication::instance());
-    connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    QTimer::singleShot(EndTimeout, process, &QProcess::kill);
+    if (FProcess->state() != QProcess::NotRunning)
+        new TEndingProcess(FProcess);
 }
 
 bool TRemoteBrowser::Started() const {
