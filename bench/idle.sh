@@ -47,11 +47,15 @@ descendants() {
 has_helpers() {
   [ -n "$(descendants "$trivane_pid")" ]
 }
-# The page processes: forked by the helpers (the engine's zygotes) that the program started.
+# The page processes: forked by the web engine's zygotes, where they keep the zygote's
+# command line; the zygotes are started by the browser process (or, where the engine runs in
+# the program itself, by the program).
 render_processes() {
-  local helper
-  for helper in $(cat /proc/"$trivane_pid"/task/*/children 2>/dev/null); do
-    cat /proc/"$helper"/task/*/children 2>/dev/null
+  local pid parent
+  for pid in $(descendants "$trivane_pid"); do
+    parent=$(awk '{ print $4 }' /proc/"$pid"/stat 2>/dev/null) || continue
+    [ "$(tr '\0' ' ' </proc/"$pid"/cmdline 2>/dev/null)" = \
+      "$(tr '\0' ' ' </proc/"$parent"/cmdline 2>/dev/null)" ] && echo "$pid"
   done | wc -w
 }
 
@@ -60,7 +64,9 @@ report_shows() {
   local share shown
   # Without a window to name, import would wait for a click on the screen.
   shown=$(visible_window | head -n1) && [ -n "$shown" ] || return 1
-  import -window "$shown" "$work/window.png" 2>/dev/null || return 1
+  # The whole screen: a picture of the window alone leaves out the browser process's window,
+  # which has a depth of its own.
+  import -window root "$work/window.png" 2>/dev/null || return 1
   share=$(convert "$work/window.png" -fill black +opaque "#CCF4FF" -fill white \
     -opaque "#CCF4FF" -format '%[fx:mean]' info:)
   awk -v share="$share" 'BEGIN { exit !(share > 0.005) }'
