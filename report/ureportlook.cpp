@@ -88,9 +88,12 @@ QString RecolouredTemplateLine(const QString& Line, TChartLook Look) {
         return QStringLiteral("%1=\"#%2\"").arg(QLatin1String(Name), Colour);
     };
     QString line = Line;
-    // The body's text colour too: on a dark page the default black would not show.
+    // The body's text colour too, on a dark page the default black would not show: as an
+    // attribute for browsers and as a style for Qt's rich text, which draws the PDF and
+    // ignores the attribute.
     line.replace(QLatin1String("bgcolor=white"),
-                 attribute("bgcolor", colours.Page) + u' ' + attribute("text", colours.Text));
+                 attribute("bgcolor", colours.Page) + u' ' + attribute("text", colours.Text) +
+                     QStringLiteral(" style=\"color: #%1\"").arg(colours.Text));
     line.replace(QLatin1String(R"(bgcolor="#CCF4FF")"), attribute("bgcolor", colours.HeadingFill));
     line.replace(QLatin1String(R"(bordercolor="#111111")"), attribute("bordercolor", colours.Border));
     line.replace(QLatin1String(R"( color="#008000")"), u' ' + attribute("color", colours.Footer));

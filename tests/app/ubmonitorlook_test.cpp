@@ -35,7 +35,7 @@ protected:
         const TReportColours& colours = ReportColours(Look);
         const QString body = Look == TChartLook{}
                                  ? QStringLiteral("<body bgcolor=white>")
-                                 : QStringLiteral("<body bgcolor=\"#%1\" text=\"#%2\">")
+                                 : QStringLiteral("<body bgcolor=\"#%1\" text=\"#%2\" style=\"color: #%2\">")
                                        .arg(colours.Page, colours.Text);
         const QString bar = QStringLiteral("color=\"#%1\">&#9632;").arg(colours.Bars[0]);
         return QTest::qWaitFor(

@@ -48,7 +48,7 @@ QByteArray Body(TChartLook Look) {
     if (Look == TChartLook{})
         return "<body bgcolor=white>";
     const TReportColours& colours = ReportColours(Look);
-    return QStringLiteral("<body bgcolor=\"#%1\" text=\"#%2\">").arg(colours.Page, colours.Text).toUtf8();
+    return QStringLiteral("<body bgcolor=\"#%1\" text=\"#%2\" style=\"color: #%2\">").arg(colours.Page, colours.Text).toUtf8();
 }
 QByteArray Bar(TChartLook Look) {
     return QStringLiteral("color=\"#%1\">&#9632;").arg(ReportColours(Look).Bars[0]).toUtf8();

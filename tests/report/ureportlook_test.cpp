@@ -57,7 +57,8 @@ QString Page(TChartLook Look, int Age) {
 
 const QString Bars = QStringLiteral(R"re(face="Tahoma" color="#([0-9A-F]{6})">&#9632;)re");
 // Every colour of text: font colours and the body's text colour, not backgrounds or borders.
-const QString TextColours = QStringLiteral(R"re((?<![a-z])(?:color|text)="#([0-9A-F]{6})")re");
+const QString TextColours =
+    QStringLiteral(R"re((?<![a-z])(?:color="|text="|color: )#([0-9A-F]{6}))re");
 
 struct TLookCase {
     TChartLook Look;
@@ -155,7 +156,7 @@ TEST(ReportLook, SafePaletteSaysGoodAndBadInBlueAndOrange) {
 // their colours.
 TEST(ReportLook, OnlyTheTemplatesColoursChange) {
     const QStringList original = LoadReportTemplate();
-    const QRegularExpression colour(QStringLiteral(R"re( ?(bg|border)?color="?#?[0-9A-Fa-z]{5,6}"?| text="#[0-9A-F]{6}")re"));
+    const QRegularExpression colour(QStringLiteral(R"re( ?(bg|border)?color="?#?[0-9A-Fa-z]{5,6}"?| text="#[0-9A-F]{6}"| style="color: #[0-9A-F]{6}")re"));
     for (const TLookCase& c : Looks) {
         SCOPED_TRACE(c.Name);
         const QStringList lines = Page(c.Look, 0).split(QStringLiteral("\r\n"));
