@@ -60,6 +60,8 @@ const char* const Usage =
     "  --format FORMAT                     html (default), json or pdf for the report;\n"
     "                                      text (default), html, json or ics for the critical\n"
     "                                      days; text or json for the compatibility\n"
+    "  --theme light|dark                  the colours of the report (html, pdf) and of the\n"
+    "  --palette classic|safe              critical days (html), as for the chart\n"
     "\n"
     "Critical-day and compatibility options:\n"
     "  --cycles LIST                       the cycles, as for the chart (default 0,1,2)\n"
