@@ -246,7 +246,8 @@ TReportTrend ReportTrend(const TReportRequest& Request, int32_t Period) {
 }
 
 QString TrendText(TLang& Phrases, const TReportRequest& Request, int32_t Period) {
-    // Each word keeps the colour it has always had: a minimum is bad like a low level.
+    // Each word takes the colour of its meaning in the look: a minimum reads as bad, like a
+    // low level.
     static const std::map<QString, QString TReportColours::*> Colours{
         {QStringLiteral("Decreasing"), &TReportColours::Decreasing},
         {QStringLiteral("Increasing"), &TReportColours::Increasing},
