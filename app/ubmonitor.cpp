@@ -391,6 +391,7 @@ TReportRequest TBMonitor::ReportRequest() const {
     request.PersonName = LeftCharacters(FPersonName, PersonNameCapacity);
     request.Compatibility = ShownCompatibility(inputs, *FChart->Catalogue());
     request.Lang = inputs.Lang;
+    request.Look = inputs.Look;
     return request;
 }
 

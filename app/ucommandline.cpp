@@ -60,6 +60,8 @@ const char* const Usage =
     "  --format FORMAT                     html (default), json or pdf for the report;\n"
     "                                      text (default), html, json or ics for the critical\n"
     "                                      days; text or json for the compatibility\n"
+    "  --theme light|dark                  the colours of the report (html, pdf) and of the\n"
+    "  --palette classic|safe              critical days (html), as for the chart\n"
     "\n"
     "Critical-day and compatibility options:\n"
     "  --cycles LIST                       the cycles, as for the chart (default 0,1,2)\n"
@@ -144,13 +146,28 @@ void RefuseDaysOptions(const char* Mode, const TOptions& Options) {
     RefuseOptions(Mode, {{"--from", bool(Options.From)}, {"--days", bool(Options.Days)}});
 }
 
+// The look of a page: --theme and --palette, which a format without colours refuses rather
+// than leave the user believing they did something.
+TChartLook PageLook(const TOptions& Options, const char* Mode, const QString& Format,
+                    bool Coloured) {
+    if (!Coloured) {
+        const QByteArray mode = (Mode + QStringLiteral(" --format ") + Format).toUtf8();
+        RefuseOptions(mode.constData(), {{"--theme", bool(Options.Theme)},
+                                         {"--palette", bool(Options.Palette)}});
+    }
+    TChartLook look;
+    if (Options.Theme)
+        look.Theme = ParseTheme(*Options.Theme);
+    if (Options.Palette)
+        look.Palette = ParsePalette(*Options.Palette);
+    return look;
+}
+
 int RunReport(const TOptions& Options, const TClock& ReadClock) {
     RefuseOptions("--report", {{"--period", bool(Options.Period)},
                                {"--cycles", bool(Options.Cycles)},
                                {"--size", bool(Options.Size)},
                                {"--scale", bool(Options.Scale)},
-                               {"--theme", bool(Options.Theme)},
-                               {"--palette", bool(Options.Palette)},
                                {"--bw", Options.BlackAndWhite},
                                {"--second", bool(Options.Second)},
                                {"--second-name", bool(Options.SecondName)},
@@ -164,6 +181,7 @@ int RunReport(const TOptions& Options, const TClock& ReadClock) {
     const QString format =
         ParseFormat(Options.Format.value_or(QStringLiteral("html")),
                     {QStringLiteral("html"), QStringLiteral("json"), QStringLiteral("pdf")});
+    request.Look = PageLook(Options, "--report", format, format != QLatin1String("json"));
     if (Options.Output)
         CheckTarget(QStringLiteral("--output"), *Options.Output);
 
@@ -271,8 +289,6 @@ void RefuseChartOptions(const char* Mode, const TOptions& Options) {
     RefuseOptions(Mode, {{"--period", bool(Options.Period)},
                          {"--size", bool(Options.Size)},
                          {"--scale", bool(Options.Scale)},
-                         {"--theme", bool(Options.Theme)},
-                         {"--palette", bool(Options.Palette)},
                          {"--bw", Options.BlackAndWhite},
                          {"--combine", Options.Combine}});
 }
@@ -304,6 +320,7 @@ int RunCritical(const TOptions& Options, const TClock& ReadClock) {
         ParseFormat(Options.Format.value_or(QStringLiteral("text")),
                     {QStringLiteral("text"), QStringLiteral("html"), QStringLiteral("json"),
                      QStringLiteral("ics")});
+    list.Look = PageLook(Options, "--critical", format, format == QLatin1String("html"));
     list.Lang = ParseLang(Options.Lang.value_or(QStringLiteral("Eng")));
     const TChosenCycles cycles = ChosenCycles(Options);
     list.CycleNames = cycles.Names;
@@ -322,6 +339,7 @@ int RunCritical(const TOptions& Options, const TClock& ReadClock) {
 
 int RunCompat(const TOptions& Options, const TClock& ReadClock) {
     RefuseChartOptions("--compat", Options);
+    RefuseOptions("--compat", {{"--theme", bool(Options.Theme)}, {"--palette", bool(Options.Palette)}});
     RefuseDaysOptions("--compat", Options);
     if (!Options.Second)
         Fail(QStringLiteral("option --compat needs --second"));

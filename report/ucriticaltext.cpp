@@ -7,6 +7,7 @@
 #include "bio/ubiocoll.h"
 #include "report/uics.h"
 #include "report/ureport.h"
+#include "report/ureportlook.h"
 
 #include <QLocale>
 
@@ -61,6 +62,15 @@ QString HtmlLangCode(const QString& Lang) {
     if (Lang == QLatin1String("Por"))
         return QStringLiteral("pt");
     return QStringLiteral("en");
+}
+
+// The page has no colours of its own; a dark look gives it the report's dark page and text.
+QString PageStyle(TChartLook Look) {
+    if (Look.Theme != TChartTheme::Dark)
+        return {};
+    const TReportColours& colours = ReportColours(Look);
+    return QStringLiteral("<style>body { background-color: #%1; color: #%2; }</style>\n")
+        .arg(colours.Page, colours.Text);
 }
 
 }  // namespace
@@ -134,11 +144,11 @@ QString CriticalDaysHtml(const TCriticalList& List) {
                     .arg(HtmlEscaped(phrases(CriticalKindKey(0))));
     }
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
-                          "<title>%2</title>\n</head>\n<body>\n<h1>%2</h1>\n<p>%3</p>\n<p>%4</p>\n"
+                          "<title>%2</title>\n%8</head>\n<body>\n<h1>%2</h1>\n<p>%3</p>\n<p>%4</p>\n"
                           "<table>\n<tr><th>%5</th><th>%6</th></tr>\n%7</table>\n</body>\n</html>\n")
         .arg(HtmlLangCode(List.Lang), title, HtmlEscaped(PersonText(List.Person)),
              HtmlEscaped(SpanText(phrases, List)), HtmlEscaped(phrases(QStringLiteral("Date"))),
-             HtmlEscaped(phrases(QStringLiteral("Kind"))), rows);
+             HtmlEscaped(phrases(QStringLiteral("Kind"))), rows, PageStyle(List.Look));
 }
 
 QString CompatText(const TCompatTable& Table) {

@@ -28,6 +28,8 @@ struct TCriticalList {
     std::vector<TCriticalDay> Critical;
     // The phrase-file language ("Eng", "Deu", "Spa", "Por").
     QString Lang = QStringLiteral("Eng");
+    // The look of the HTML page; the text and the other formats have no colours.
+    TChartLook Look;
 };
 
 // A heading, the span, then one line per day: its date, its kind and its cycles; "None" in

@@ -3,6 +3,7 @@
 #include "bio/ucompat.h"
 #include "lang/ulang.h"
 #include "lang/utext.h"
+#include "report/ureportlook.h"
 
 #include <QFile>
 #include <QLocale>
@@ -17,27 +18,28 @@ namespace {
 struct TReportCycle {
     int32_t Period;
     const char* NameKey;
-    const char* Colour;
 };
 
-// The report's cycles and their order do not follow the window's check list. The last four
-// bars take the chart's colours for their cycles, so a cycle looks the same in both.
+// The report's cycles and their order do not follow the window's check list; their colours
+// are those of the look, in this order.
 constexpr std::array<TReportCycle, 7> ReportCycles{{
-    {23, "Physical", "EA1010"},
-    {28, "Sensitivity", "10AA10"},
-    {33, "Intellectual", "1010AA"},
-    {38, "Intuitional", "800000"},
-    {43, "Aesthetic", "800080"},
-    {48, "Self-awareness", "008080"},
-    {53, "Spiritual", "000080"},
+    {23, "Physical"},
+    {28, "Sensitivity"},
+    {33, "Intellectual"},
+    {38, "Intuitional"},
+    {43, "Aesthetic"},
+    {48, "Self-awareness"},
+    {53, "Spiritual"},
 }};
 
 // The pieces of HTML the report is assembled from. A piece that ends in "#" is followed
 // by a colour's six hex digits.
 
 // A cycle's bar: a one-row table of squares in the cycle's colour, then its percentage.
-const char* const BarTableOpen =
-    R"(<table bgcolor="#FFFFFF" cellspacing="0" cellpadding="2" border="0" style="border-collapse: collapse" bordercolor="#111111"><tr><td width="300">)";
+const char* const BarTableOpen = R"(<table bgcolor="#)";
+const char* const BarTableStyle =
+    R"(" cellspacing="0" cellpadding="2" border="0" style="border-collapse: collapse" bordercolor="#)";
+const char* const BarTableCell = R"("><tr><td width="300">)";
 const char* const BarSquaresFont = R"(<font size="4" face="Tahoma" color="#)";
 const char* const TagEnd = R"(">)";
 const char* const BarSquare = "&#9632;";
@@ -47,18 +49,15 @@ const char* const PercentageEnd = "</font><br>";
 const char* const BarTableClose = "</td></tr></table>";
 
 // The coloured words of a trend.
-const char* const DecreasingFont = R"(<font color="#801010">)";
-const char* const IncreasingFont = R"(<font color="#108010">)";
-const char* const MaximumFont = R"(<font color="#10E010">)";
-const char* const RedFont = R"(<font color="#A01010">)";
-const char* const GreenFont = R"(<font color="#10A010">)";
+const char* const ColourFont = R"(<font color="#)";
 const char* const FontClose = "</font>";
 // A level word is followed by the direction word.
 const char* const LevelFontClose = ", </font>";
 
 // The table's rows: a bar row per cycle, empty rows, then a trend row and an advice row
 // per cycle.
-const char* const BarRowOpen = R"(<tr><td width="150" bgcolor="#FFFFFF"><b>)";
+const char* const BarRowOpen = R"(<tr><td width="150" bgcolor="#)";
+const char* const BarRowLabel = R"("><b>)";
 const char* const BarRowLabelEnd = ": </b></td><td>";
 const char* const RowClose = "</td></tr>";
 const char* const EmptyRow = "<tr><td>&nbsp;</td><td>&nbsp;</td></tr>";
@@ -132,10 +131,13 @@ QString CompatibilityRows(TLang& Phrases, const TCompatTable& Table) {
 }
 
 QString Table(TLang& Phrases, const TReportRequest& Request) {
+    const TReportColours& colours = ReportColours(Request.Look);
     QString table;
-    for (const TReportCycle& cycle : ReportCycles) {
-        table += BarRowOpen + QStringLiteral(" ") + Phrases.Lookup(cycle.NameKey) + BarRowLabelEnd +
-                 ValueBar(Request, cycle.Period, cycle.Colour) + RowClose;
+    for (size_t i = 0; i < ReportCycles.size(); ++i) {
+        const TReportCycle& cycle = ReportCycles[i];
+        table += BarRowOpen + colours.Page + BarRowLabel + QStringLiteral(" ") +
+                 Phrases.Lookup(cycle.NameKey) + BarRowLabelEnd +
+                 ValueBar(Request, cycle.Period, colours.Bars[i], colours.Figures[i]) + RowClose;
     }
     for (int i = 0; i < 3; ++i)
         table += EmptyRow;
@@ -186,6 +188,8 @@ void BuildReport(QStringList& Lines, const TReportRequest& Request) {
             line = Person(Request);
         } else if (line.contains(QLatin1String("%table%"))) {
             line = Table(phrases, Request);
+        } else {
+            line = RecolouredTemplateLine(line, Request.Look);
         }
     }
 }
@@ -197,13 +201,16 @@ float ReportPercent(const TReportRequest& Request, int32_t Period) {
     return static_cast<float>((static_cast<double>(mean) + 10) * 5);
 }
 
-QString ValueBar(const TReportRequest& Request, int32_t Period, const QString& Colour) {
+QString ValueBar(const TReportRequest& Request, int32_t Period, const QString& Colour,
+                 const QString& FigureColour) {
+    const TReportColours& colours = ReportColours(Request.Look);
     const float height = ReportPercent(Request, Period);
     // std::nearbyint rounds halves to the even neighbour.
     const int squares = static_cast<int>(std::nearbyint(height)) / 4 + 1;
     const QString percentage = QLocale().toString(height, 'f', 2) + u'%';
-    return QString(BarTableOpen) + BarSquaresFont + Colour + TagEnd +
-           QString(BarSquare).repeated(squares) + BarPercentageFont + Colour +
+    return BarTableOpen + colours.Page + BarTableStyle + colours.Border + BarTableCell +
+           BarSquaresFont + Colour + TagEnd + QString(BarSquare).repeated(squares) +
+           BarPercentageFont + (FigureColour.isEmpty() ? Colour : FigureColour) +
            PercentageSizeAndSpace + percentage + PercentageEnd + BarTableClose;
 }
 
@@ -239,19 +246,28 @@ TReportTrend ReportTrend(const TReportRequest& Request, int32_t Period) {
 }
 
 QString TrendText(TLang& Phrases, const TReportRequest& Request, int32_t Period) {
-    // Each word keeps the colour it has always had: a minimum is red like a low level.
-    static const std::map<QString, const char*> Fonts{
-        {QStringLiteral("Decreasing"), DecreasingFont}, {QStringLiteral("Increasing"), IncreasingFont},
-        {QStringLiteral("Maximum"), MaximumFont},       {QStringLiteral("Minimum"), RedFont},
-        {QStringLiteral("Critical"), RedFont},          {QStringLiteral("Medium"), RedFont},
-        {QStringLiteral("Low"), RedFont},               {QStringLiteral("High"), GreenFont},
+    // Each word takes the colour of its meaning in the look: a minimum reads as bad, like a
+    // low level.
+    static const std::map<QString, QString TReportColours::*> Colours{
+        {QStringLiteral("Decreasing"), &TReportColours::Decreasing},
+        {QStringLiteral("Increasing"), &TReportColours::Increasing},
+        {QStringLiteral("Maximum"), &TReportColours::Maximum},
+        {QStringLiteral("Minimum"), &TReportColours::Bad},
+        {QStringLiteral("Critical"), &TReportColours::Bad},
+        {QStringLiteral("Medium"), &TReportColours::Bad},
+        {QStringLiteral("Low"), &TReportColours::Bad},
+        {QStringLiteral("High"), &TReportColours::Good},
+    };
+    const TReportColours& colours = ReportColours(Request.Look);
+    const auto font = [&](const QString& Key) {
+        return ColourFont + colours.*Colours.at(Key) + TagEnd;
     };
     const TReportTrend trend = ReportTrend(Request, Period);
     QString p;
     if (!trend.DirectionKey.isEmpty())
-        p = Fonts.at(trend.DirectionKey) + Phrases.Lookup(trend.DirectionKey) + FontClose;
+        p = font(trend.DirectionKey) + Phrases.Lookup(trend.DirectionKey) + FontClose;
     if (!trend.LevelKey.isEmpty())
-        p = Fonts.at(trend.LevelKey) + Phrases.Lookup(trend.LevelKey) + LevelFontClose + p;
+        p = font(trend.LevelKey) + Phrases.Lookup(trend.LevelKey) + LevelFontClose + p;
     return Phrases.Lookup(QStringLiteral("Trend")) + QStringLiteral(": ") + p;
 }
 

@@ -3,6 +3,7 @@
 // Today's biorhythm report: the HTML template with its three placeholder lines replaced
 // by a heading, the person and a table of bars, trends and advice for seven cycles.
 
+#include "bio/uchartlook.h"
 #include "bio/udays.h"
 #include "report/ucompattable.h"
 
@@ -32,6 +33,8 @@ struct TReportRequest {
     // With a second person chosen: the two people's compatibility, shown as a section after
     // the cycles; its words are looked up in the report's language.
     std::optional<TCompatTable> Compatibility;
+    // The page's colours: light classic is the page as it always was.
+    TChartLook Look;
 };
 
 inline constexpr int PersonNameCapacity = 255;
@@ -48,8 +51,10 @@ void BuildReport(QStringList& Lines, const TReportRequest& Request);
 // The percentage a cycle's bar shows: the mean of today's and tomorrow's values, −10..+10
 // onto 0..100.
 float ReportPercent(const TReportRequest& Request, int32_t Period);
-// A row of squares and the percentage of the mean of today's and tomorrow's values.
-QString ValueBar(const TReportRequest& Request, int32_t Period, const QString& Colour);
+// A row of squares in Colour and the percentage of the mean of today's and tomorrow's values,
+// in FigureColour when one is given, else in Colour, on the page colour of Request's look.
+QString ValueBar(const TReportRequest& Request, int32_t Period, const QString& Colour,
+                 const QString& FigureColour = {});
 // " <short date> "
 QString DateText(TDateTime Date);
 QString TrendText(TLang& Phrases, const TReportRequest& Request, int32_t Period);
