@@ -22,6 +22,9 @@ public:
         Navigate(QUrl(QStringLiteral("data:text/html,report")));
     }
     QUrl Url() const override { return FUrl; }
+    void PlainText(std::function<void(const QString& Text)> Done) override {
+        Done(property("html").toString());
+    }
 
 private:
     void Navigate(const QUrl& Url) {
