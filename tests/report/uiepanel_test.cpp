@@ -429,6 +429,17 @@ public:
         FUrl = QUrl(QStringLiteral("data:text/html,") + Html);
     }
     QUrl Url() const override { return FUrl; }
+    bool Ready() const override { return IsReady; }
+    void PlainText(std::function<void(const QString& Text)> Done) override {
+        Done(Asked.empty() ? QString() : Asked.back());
+    }
+
+    // Whether it takes pages; one that starts not ready becomes ready through BecomesReady.
+    bool IsReady = true;
+    void BecomesReady() {
+        IsReady = true;
+        OnReady();
+    }
 
     // The engine's reports of one navigation: its start and where it ended.
     void Completes() {
@@ -451,9 +462,17 @@ class TFakePanel : public TIEPanel {
 public:
     using TIEPanel::TIEPanel;
     TFakeBrowser* Fake = nullptr;
+    // The browsers it makes start not ready, as one whose engine starts in another process.
+    bool StartNotReady = false;
+    int EngineMissingShown = 0;
 
 protected:
-    IBrowser* NewBrowser() override { return Fake = new TFakeBrowser(this); }
+    IBrowser* NewBrowser() override {
+        Fake = new TFakeBrowser(this);
+        Fake->IsReady = !StartNotReady;
+        return Fake;
+    }
+    void ShowEngineMissing() override { ++EngineMissingShown; }
 };
 
 class IEPanelOrder : public testing::Test {
@@ -614,3 +633,46 @@ TEST_F(IEPanelRelease, PanelMovedToAnotherWindowFollowsThatWindow) {
 }
 
 }  // namespace
+
+// A browser whose engine is still starting takes no pages: the panel announces it, and the
+// window sends its first report, only once it is ready.
+TEST(IEPanelReady, BrowserIsAnnouncedAndTakesPagesOnlyOnceReady) {
+    QWidget window;
+    window.resize(200, 100);
+    auto* panel = new TFakePanel(&window);
+    panel->StartNotReady = true;
+    QSignalSpy created(panel, &TIEPanel::BrowserCreated);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NE(panel->Fake, nullptr);
+    EXPECT_EQ(created.count(), 0);
+    panel->LoadHtml("early");
+    EXPECT_TRUE(panel->Fake->Asked.empty());
+
+    panel->Fake->BecomesReady();
+    EXPECT_EQ(created.count(), 1);
+    panel->LoadHtml("a");
+    panel->Fake->Completes();
+    EXPECT_EQ(panel->Fake->Asked, (std::vector<QString>{"about:blank", "a"}));
+}
+
+// A browser that cannot start its engine is given up for good: the user hears of it once and
+// no paint tries again.
+TEST(IEPanelReady, BrowserThatFailsIsNotMadeAgain) {
+    QWidget window;
+    window.resize(200, 100);
+    auto* panel = new TFakePanel(&window);
+    panel->StartNotReady = true;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NE(panel->Fake, nullptr);
+    TFakeBrowser* first = panel->Fake;
+    first->OnFailed();
+    QTest::qWait(50);
+    panel->update();
+    panel->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->Fake, first);
+    EXPECT_EQ(panel->Browser(), nullptr);
+    EXPECT_EQ(panel->EngineMissingShown, 1);
+}
