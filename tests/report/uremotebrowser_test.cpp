@@ -252,6 +252,28 @@ TEST(RemoteBrowser, WindowKeysGoToTheProcessAndComeBackAsTheirActions) {
     EXPECT_EQ(keys, QStringList({"Ctrl+D", "Ctrl+K", "Ctrl+Tab", "F5", "F5"}));
 }
 
+// A window key may close the report and with it the control, while answers that came in the
+// same read still wait: they go with the control.
+TEST(RemoteBrowser, AnAnswerThatDeletesTheControlIsItsLast) {
+    TSession session(R"({"start": [["ready"]], "keys": [["key", "Ctrl+K"], ["key", "Ctrl+K"],
+                         ["navigated", "about:blank", "0"], ["text", "late"]]})");
+    auto* close = new QAction(&session.Window);
+    close->setShortcut(QKeySequence("Ctrl+K"));
+    session.Window.addAction(close);
+    int closed = 0;
+    QObject::connect(close, &QAction::triggered, &session.Window, [&] {
+        ++closed;
+        delete session.Browser;
+    });
+    session.Start();
+    session.Browser->PlainText([](const QString&) { ADD_FAILURE() << "text for a deleted control"; });
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed > 0; }, ProcessTimeout));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(session.Events.List, QStringList());
+}
+
 TEST(RemoteBrowser, AProcessThatEndsBeforeItIsReadyFailedToStartAfterwardsItQuit) {
     struct TCase {
         const char* Name;
