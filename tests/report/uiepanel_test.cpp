@@ -429,6 +429,8 @@ public:
         FUrl = QUrl(QStringLiteral("data:text/html,") + Html);
     }
     QUrl Url() const override { return FUrl; }
+    // The panel never asks for the page's text; a fake page has none.
+    void PlainText(std::function<void(const QString& Text)> Done) override { Done(QString()); }
 
     // The engine's reports of one navigation: its start and where it ended.
     void Completes() {
