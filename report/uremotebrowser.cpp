@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
 #include <QWindow>
@@ -119,8 +120,14 @@ void TRemoteBrowser::Send(const QByteArray& Verb, const QList<QByteArray>& Args)
 }
 
 void TRemoteBrowser::ReadAnswers() {
-    for (const TBrowserMessage& message : FReader.Feed(FProcess->readAllStandardOutput()))
+    // What an answer sets off (a window key, a caller's text or navigation handler) may
+    // delete this control; the answers read with it then go unheard.
+    const QPointer<TRemoteBrowser> alive(this);
+    for (const TBrowserMessage& message : FReader.Feed(FProcess->readAllStandardOutput())) {
         Answer(message);
+        if (!alive)
+            return;
+    }
 }
 
 void TRemoteBrowser::Answer(const TBrowserMessage& Message) {
