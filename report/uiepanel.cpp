@@ -27,7 +27,7 @@ const QUrl BlankPage(QStringLiteral("about:blank"));
 QStringList BrowserFilePaths(const QString& Name) {
     const QString programDir = QCoreApplication::applicationDirPath();
     return {programDir + u'/' + Name,
-            programDir + QStringLiteral("/" TRIVANE_BROWSER_FROM_PROGRAM "/") + Name};
+            programDir + QStringLiteral("/" TRIVANE_BROWSER_FROM_PROGRAM) + u'/' + Name};
 }
 
 // The browser module's entry; null when no module loads. The module stays loaded for the
