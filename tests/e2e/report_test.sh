@@ -5,7 +5,7 @@
 #   report_test.sh TRIVANE
 #
 # Opening the Report tab starts a browser process whose page sits inside the window, not
-# beside it; the program itself never maps the web engine; the window's keys work while the
+# beside it, without the window going black; the program itself never maps the web engine; the window's keys work while the
 # page has the keyboard (Ctrl+Tab turns the tab, Escape closes the window); and when the
 # program ends, its browser process and the engine's processes end with it.
 # Exits 77 (skipped) when a tool is missing.
@@ -38,8 +38,23 @@ heading_pixels() {
     -format '%[fx:int(mean*w*h)]' info:
 }
 
+# Share of black in the lower half of the window on the screen, where the report goes.
+black_share() {
+  import -window root -crop "${WIDTH}x$((HEIGHT / 2))+${X}+$((Y + HEIGHT / 2))" "$work/frame.png"
+  convert "$work/frame.png" -fill white +opaque black -fill black -opaque black -negate \
+    -format '%[fx:mean]' info:
+}
+
 [ -z "$(browser_pid || true)" ] || fail "a browser process runs before the report was opened"
+eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool key --clearmodifiers ctrl+Tab
+# The window does not go black while the report's engine starts (it did while the engine
+# made the window over for OpenGL).
+for frame in $(seq 20); do
+  share=$(black_share)
+  awk -v share="$share" 'BEGIN { exit !(share > 0.5) }' &&
+    fail "frame $frame after the Report tab opened is black ($share of the report's area)"
+done
 wait_for 30 browser_pid || fail "no browser process after the Report tab opened"
 wait_for 30 browser_inside || fail "the browser's window is not inside the monitor window"
 wait_for 30 test "$(heading_pixels)" -gt 1000 || fail "the report does not show in the window"
@@ -51,7 +66,6 @@ if grep -q libQt6WebEngineCore "/proc/$trivane_pid/maps"; then
 fi
 
 # The window's keys, pressed while the page has the keyboard.
-eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 60)) click 1
 sleep 1
 xdotool key ctrl+Tab
