@@ -89,6 +89,18 @@ private:
 
 TWindowKeys* WindowKeys = nullptr;
 
+// A key pressed or let go in the window while its report view had the focus: to the page,
+// as if typed into it.
+void PassKey(IBrowser& Browser, const TBrowserMessage& Message) {
+    QWidget* view = Browser.Widget();
+    QWidget* target = view->focusProxy() ? view->focusProxy() : view;
+    QKeyEvent key(Message.Verb == "press" ? QEvent::KeyPress : QEvent::KeyRelease,
+                  Message.Args.value(0).toInt(),
+                  Qt::KeyboardModifiers::fromInt(Message.Args.value(1).toInt()),
+                  QString::fromUtf8(Message.Args.value(2)), Message.Args.value(3) == "1");
+    QCoreApplication::sendEvent(target, &key);
+}
+
 void Dispatch(IBrowser& Browser, const TBrowserMessage& Message) {
     const auto arg = [&](qsizetype I) { return Message.Args.value(I); };
     if (Message.Verb == "load") {
@@ -97,6 +109,8 @@ void Dispatch(IBrowser& Browser, const TBrowserMessage& Message) {
         Browser.SetHtml(QString::fromUtf8(arg(0)));
     } else if (Message.Verb == "size") {
         Browser.Widget()->resize(arg(0).toInt(), arg(1).toInt());
+    } else if (Message.Verb == "press" || Message.Verb == "release") {
+        PassKey(Browser, Message);
     } else if (Message.Verb == "keys") {
         WindowKeys->SetKeys(Message.Args);
     } else if (Message.Verb == "text") {

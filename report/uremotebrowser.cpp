@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
 #include <QProcess>
@@ -43,6 +44,11 @@ TRemoteBrowser::TRemoteBrowser(QWidget* Parent, const QString& Program)
     : QWidget(Parent), FHost(new QWindow), FProcess(new QProcess(this)) {
     QWidget* container = QWidget::createWindowContainer(FHost, this);
     container->setGeometry(rect());
+    // The page's window never has the keyboard until it is clicked: keys reach it through
+    // this control, which Tab reaches like any other.
+    container->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Report"));
     FProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(FProcess, &QProcess::readyReadStandardOutput, this, &TRemoteBrowser::ReadAnswers);
     connect(FProcess, &QProcess::finished, this, &TRemoteBrowser::ProcessEnded);
@@ -76,6 +82,20 @@ void TRemoteBrowser::SetHtml(const QString& Html) {
 void TRemoteBrowser::PlainText(std::function<void(const QString& Text)> Done) {
     FTextWanted += std::move(Done);
     Send("text");
+}
+
+void TRemoteBrowser::keyPressEvent(QKeyEvent* Event) {
+    SendKey(*Event);
+}
+
+void TRemoteBrowser::keyReleaseEvent(QKeyEvent* Event) {
+    SendKey(*Event);
+}
+
+void TRemoteBrowser::SendKey(const QKeyEvent& Event) {
+    Send(Event.type() == QEvent::KeyPress ? "press" : "release",
+         {QByteArray::number(Event.key()), QByteArray::number(Event.modifiers().toInt()),
+          Event.text().toUtf8(), Event.isAutoRepeat() ? "1" : "0"});
 }
 
 void TRemoteBrowser::resizeEvent(QResizeEvent* Event) {

@@ -13,6 +13,7 @@
 #include <functional>
 
 class QAction;
+class QKeyEvent;
 class QKeySequence;
 class QProcess;
 class QWindow;
@@ -33,11 +34,15 @@ public:
     void PlainText(std::function<void(const QString& Text)> Done) override;
 
 protected:
+    // Keys pressed while this control has the focus go to the page.
+    void keyPressEvent(QKeyEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
     // The page's process is told of sizes in the units of this program, which it shares.
     void SendSize();
+    void SendKey(const QKeyEvent& Event);
     QList<QAction*> WindowActions() const;
     void SendWindowKeys();
     void TriggerWindowKey(const QKeySequence& Key);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,6 +163,54 @@ TEST(RemoteBrowser, MessagesReachTheProcessInOrderWithTheirTextIntact) {
     const qsizetype keys = log.size() - want.size() - 1;
     ASSERT_EQ(log.value(keys).value(0), "keys");
     EXPECT_EQ(log.value(keys - 1), QStringList({"size", "200", "100"}));
+}
+
+// The page's window has no keyboard of its own until clicked: a keyboard user reaches the
+// page through the control, which Tab reaches, and its keys go to the page as typed.
+TEST(RemoteBrowser, KeysTypedWhileTheControlHasTheFocusGoToThePage) {
+    TSession session(ReadyScript);
+    QLineEdit before(&session.Window);
+    before.setGeometry(0, 110, 100, 30);
+    session.Start();
+    ASSERT_TRUE(session.Fake.WaitForVerb("keys"));
+    before.setFocus();
+    session.Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&session.Window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return before.hasFocus(); }));
+
+    QTest::keyClick(&before, Qt::Key_Tab);
+    ASSERT_TRUE(session.Browser->hasFocus());
+    EXPECT_FALSE(session.Browser->accessibleName().isEmpty());
+    QTest::keyClick(session.Browser, Qt::Key_PageDown);
+    QTest::keyClick(session.Browser, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(session.Browser, Qt::Key_Udiaeresis, Qt::NoModifier);
+
+    const QString down = QString::number(Qt::Key_PageDown);
+    const QString control = QString::number(Qt::ControlModifier);
+    const QString umlaut = QString::number(Qt::Key_Udiaeresis);
+    // Verb, key and modifiers of each; the text is checked for the one key that has one.
+    const TLog want = {{"press", down, "0"},   {"release", down, "0"},
+                       {"press", "65", control}, {"release", "65", control},
+                       {"press", umlaut, "0"}, {"release", umlaut, "0"}};
+    // The Control key goes on its own as well (and the Tab that brought the focus here may be
+    // let go here); they are left out.
+    const QStringList others = {QString::number(Qt::Key_Tab), QString::number(Qt::Key_Control)};
+    const auto typed = [&] {
+        TLog keys;
+        for (const QStringList& entry : session.Fake.Log())
+            if ((entry.front() == "press" || entry.front() == "release") &&
+                !others.contains(entry.value(1)))
+                keys += entry;
+        return keys;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return typed().size() == want.size(); }, ProcessTimeout));
+    const TLog keys = typed();
+    ASSERT_EQ(keys.size(), want.size());
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(keys[i].mid(0, 3), want[i].mid(0, 3)) << i;
+        EXPECT_EQ(keys[i].value(4), "0") << i;
+    }
+    EXPECT_EQ(keys[4].value(3), QString(QChar(Qt::Key_Udiaeresis)));
 }
 
 TEST(RemoteBrowser, NavigationReportsReachTheCallbacks) {
