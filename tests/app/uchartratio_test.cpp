@@ -4,6 +4,8 @@
 // twice as large and sharper, and the mouse must still find the day under it.
 
 #include "app/ubmonitor.h"
+#include "bio/uchartlook.h"
+#include "bio/umainbio.h"
 #include "plot/ucolors.h"
 #include "plot/uotherpanels.h"
 #include "report/uiepanel.h"
@@ -79,7 +81,7 @@ int Levels(QRgb A, QRgb B) {
 }
 
 // Dark enough to be the black labels' ink, their smoothed edges included; the grey grid
-// lines are not.
+// lines and the chart's colours are not.
 bool Ink(QRgb P) {
     return qRed(P) < 100 && qGreen(P) < 100 && qBlue(P) < 100;
 }
@@ -112,6 +114,8 @@ protected:
         ASSERT_NE(View, nullptr);
         ASSERT_EQ(View->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
         ASSERT_GT(View->height(), 100);
+        // The colours below are the light classic look's, which a first start shows.
+        ASSERT_EQ(Window->Chart()->Look(), TChartLook{});
     }
 
     // What the view shows, in device pixels.
@@ -130,7 +134,7 @@ protected:
     }
 
     // The pixel of the world point (Offset days, Value) in widget pixels, by the mapping of
-    // the view's last render (the chart has no axes border).
+    // the view's last render, past the border (none on this chart).
     QPoint PixelOf(double Offset, double Value) const {
         const TDrawScale& S = View->Drawers.Scale;
         return QPoint(View->BorderWidth + int(std::lround((Offset - S.X0) * S.Kx)),
@@ -148,7 +152,7 @@ protected:
 };
 
 TEST_F(ChartRatioTest, TheViewShowsTheChartRenderedAtDevicePixels) {
-    ShowChart();
+    ASSERT_NO_FATAL_FAILURE(ShowChart());
     const QImage Shown = Grabbed();
     ASSERT_EQ(Shown.size(), View->size() * 2);
     EXPECT_EQ(View->Bitmap().PixelScale(), 2);
@@ -159,11 +163,11 @@ TEST_F(ChartRatioTest, TheViewShowsTheChartRenderedAtDevicePixels) {
 // Lines drawn one widget pixel thick are two device pixels thick; today's column's
 // two-pixel edges are four. Each is checked wherever it runs alone at ratio 1.
 TEST_F(ChartRatioTest, LinesAreTwiceAsThickAsAtRatioOne) {
-    ShowChart();
+    ASSERT_NO_FATAL_FAILURE(ShowChart());
     const QImage One = Rendered(1);
     const QImage Two = Grabbed();
-    const QRgb Grid = Rgb(Grey);
-    const QRgb Edge = Rgb(Navy);
+    const QRgb Grid = Rgb(ChartColours({}).Grid);
+    const QRgb Edge = Rgb(ChartColours({}).TodayEdge);
     const int ZeroRow = PixelOf(0, 0).y();
     const int LastRow = One.height() - 1;
     ASSERT_EQ(One.pixel(One.width() / 3, ZeroRow), Grid);
@@ -203,7 +207,7 @@ TEST_F(ChartRatioTest, LinesAreTwiceAsThickAsAtRatioOne) {
 // blocks of 2 × 2, and the whole picture scaled down by two is the ratio-one picture but
 // for the smoothing of edges.
 TEST_F(ChartRatioTest, ThePictureIsTheRatioOnePictureTwiceAsLargeAndSharper) {
-    ShowChart();
+    ASSERT_NO_FATAL_FAILURE(ShowChart());
     const QImage One = Rendered(1);
     const QImage Two = Grabbed();
     const QRect Labels = DayLabels();
@@ -248,7 +252,7 @@ TEST_F(ChartRatioTest, ThePictureIsTheRatioOnePictureTwiceAsLargeAndSharper) {
 
 // A mouse move at the widget-pixel position of a day's column shows that day's values.
 TEST_F(ChartRatioTest, HoveringFindsTheDayUnderTheMouse) {
-    ShowChart();
+    ASSERT_NO_FATAL_FAILURE(ShowChart());
     struct TCase {
         double Offset;
         QDate Day;
