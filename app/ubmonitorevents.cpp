@@ -1,0 +1,130 @@
+// The window's handlers: what its controls, the tray icon, the session and the clock report.
+
+#include "app/ubmonitor.h"
+
+#include "app/uchecklistbox.h"
+#include "app/udaycontrol.h"
+#include "app/udaystart.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTimeZone>
+#include <QTimer>
+
+#include <chrono>
+
+void TBMonitor::closeEvent(QCloseEvent* event) {
+    // Without a notification area a hidden window could never come back, so closing it
+    // ends the program; so does the end of the session.
+    if (FSessionEnding || !TrayAvailable()) {
+        event->accept();
+        QCoreApplication::exit(0);
+        return;
+    }
+    event->ignore();
+    RememberWindowState();
+    hide();
+}
+
+bool TBMonitor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Name && event->type() == QEvent::FocusOut)
+        NameExit();
+    else if (watched == UpDownPeriod && event->type() == QEvent::MouseButtonRelease)
+        UpDownPeriodMouseUp();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TBMonitor::NameChange(const QString& Text) {
+    FPersonName = Text;
+    RecomputeChart();
+}
+
+// The edit reports Enter (and the keypad's Enter) only.
+void TBMonitor::NameKeyDown() {
+    RecomputeChart();
+    RefreshReport();
+}
+
+void TBMonitor::NameExit() {
+    RecomputeChart();
+    RefreshReport();
+}
+
+void TBMonitor::DateBornChange() {
+    RecomputeChart();
+    RefreshReport();
+}
+
+// The spinner reports a change once it has happened, so the chart follows the new period
+// whether the mouse, the arrow keys or the wheel made it.
+void TBMonitor::UpDownPeriodChanging() {
+    RecomputeChart();
+    RememberWindowState();
+}
+
+void TBMonitor::UpDownPeriodMouseUp() {
+    RecomputeChart();
+}
+
+void TBMonitor::bvClickCheck() {
+    ++FClickCount;
+    for (size_t i = 0; i < FShown.size() && i < size_t(bv->count()); ++i)
+        FShown[i] = bv->item(int(i))->checkState() == Qt::Checked;
+    RecomputeChart();
+    RememberWindowState();
+}
+
+// A release that did not follow a click on a check box toggles the item under the mouse,
+// so a click on an item's text works like a click on its box.
+void TBMonitor::bvMouseUp(QPoint Position) {
+    if (FClickCount == 0) {
+        if (QListWidgetItem* item = bv->itemAt(Position)) {
+            // Changing the check runs bvClickCheck through the list's own report.
+            item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        }
+    }
+    FClickCount = 0;
+}
+
+void TBMonitor::RxTrayIcon1Click(QSystemTrayIcon::ActivationReason Reason) {
+    if (Reason == QSystemTrayIcon::Trigger)
+        ShowWindow();
+}
+
+void TBMonitor::ShowTodaysReport1Click() {
+    ShowWindow();
+}
+
+// Not quit(): that asks every window to close first, and this one refuses.
+void TBMonitor::Exit1Click() {
+    RememberWindowState();
+    QCoreApplication::exit(0);
+}
+
+// The window never stands in the way of the session's end: the close it would otherwise
+// refuse is accepted from now on.
+void TBMonitor::SessionEnding() {
+    RememberWindowState();
+    FSessionEnding = true;
+}
+
+void TBMonitor::DayChanged() {
+    const std::optional<DayNumber> today = Today();
+    if (today && *today != FShownDay) {
+        FDayControl->SetToday(*today);
+        RecomputeChart();
+        RefreshReport();
+        NotifyCriticalDay();
+    }
+    AimAtMidnight();
+}
+
+// One wake-up a day: a second after the next day begins here, when the date has changed.
+void TBMonitor::AimAtMidnight() {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime start = NextDayStart(now, QTimeZone::systemTimeZone());
+    FMidnight->start(std::chrono::milliseconds(now.msecsTo(start) + 1000));
+}
