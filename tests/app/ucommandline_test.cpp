@@ -1,5 +1,7 @@
 #include "app/ucommandline.h"
 
+#include "commandlinetesting.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -8,22 +10,6 @@
 #include <string>
 
 namespace {
-
-struct TOutcome {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-TOutcome RunCaptured(const QStringList& Arguments, const TClock& Clock) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    TOutcome Outcome;
-    Outcome.Status = RunCommandLine(Arguments, Clock);
-    Outcome.Out = testing::internal::GetCapturedStdout();
-    Outcome.Err = testing::internal::GetCapturedStderr();
-    return Outcome;
-}
 
 // A clock past 31 December 9999 fails as the real one does: the date cannot be made.
 TDateTime ClockPastTheLastDay() {

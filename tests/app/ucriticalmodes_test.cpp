@@ -15,29 +15,19 @@
 
 #include <gtest/gtest.h>
 
+#include "commandlinetesting.h"
+
 #include <string>
 #include <vector>
 
 namespace {
-
-struct TOutcome {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
 
 TDateTime FixedClock() {
     return EncodeDateTime(2024, 3, 1, 12, 0, 0);
 }
 
 TOutcome RunCaptured(const QStringList& Arguments) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    TOutcome outcome;
-    outcome.Status = RunCommandLine(Arguments, FixedClock);
-    outcome.Out = testing::internal::GetCapturedStdout();
-    outcome.Err = testing::internal::GetCapturedStderr();
-    return outcome;
+    return ::RunCaptured(Arguments, FixedClock);
 }
 
 QJsonObject JsonOf(const TOutcome& Outcome) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "commandlinetesting.h"
+
 #include <string>
 #include <vector>
 
@@ -20,20 +22,8 @@ TDateTime FixedClock() {
     return EncodeDateTime(2026, 12, 16, 9, 0, 0);
 }
 
-struct TOutcome {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
 TOutcome RunCaptured(const QStringList& Arguments) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    TOutcome outcome;
-    outcome.Status = RunCommandLine(Arguments, FixedClock);
-    outcome.Out = testing::internal::GetCapturedStdout();
-    outcome.Err = testing::internal::GetCapturedStderr();
-    return outcome;
+    return ::RunCaptured(Arguments, FixedClock);
 }
 
 QByteArray Contents(const QString& Path) {
