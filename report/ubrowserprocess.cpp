@@ -53,10 +53,8 @@ void ConnectAnswers(IBrowser& Browser) {
         Send("navigated", {Url.toEncoded(), ErrorPage ? "1" : "0"});
     };
     Browser.OnStopped = [](const QUrl& Url) { Send("stopped", {Url.toEncoded()}); };
-    Browser.OnQuit = [] {
-        Send("quit");
-        QCoreApplication::exit(0);
-    };
+    // The view learns of the page's end as this process's end.
+    Browser.OnQuit = [] { QCoreApplication::exit(0); };
 }
 
 // The keys of the window that shows the page: pressed while the page has the keyboard, they

@@ -109,7 +109,6 @@ private:
     int FRetries = 0;
     // Set once creation failed, so that painting does not try (and complain) again.
     bool FCreationFailed = false;
-    bool FEngineMissingShown = false;
     // A navigation the panel started (a page, the blank page or a text) has not reported
     // its end yet.
     bool FLoading = false;

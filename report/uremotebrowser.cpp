@@ -41,12 +41,12 @@ private:
 }  // namespace
 
 TRemoteBrowser::TRemoteBrowser(QWidget* Parent, const QString& Program)
-    : QWidget(Parent), FHost(new QWindow), FProcess(new QProcess(this)) {
-    QWidget* container = QWidget::createWindowContainer(FHost, this);
-    container->setGeometry(rect());
+    : QWidget(Parent), FHost(new QWindow),
+      FContainer(QWidget::createWindowContainer(FHost, this)), FProcess(new QProcess(this)) {
+    FContainer->setGeometry(rect());
     // The page's window never has the keyboard until it is clicked: keys reach it through
     // this control, which Tab reaches like any other.
-    container->setFocusPolicy(Qt::NoFocus);
+    FContainer->setFocusPolicy(Qt::NoFocus);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Report"));
     FProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -100,8 +100,7 @@ void TRemoteBrowser::SendKey(const QKeyEvent& Event) {
 
 void TRemoteBrowser::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        child->setGeometry(rect());
+    FContainer->setGeometry(rect());
     SendSize();
 }
 

@@ -53,6 +53,8 @@ private:
 
     // Where the browser process puts its page; a window of this process.
     QWindow* FHost;
+    // Holds FHost in this widget; a child.
+    QWidget* FContainer;
     QProcess* FProcess;
     TBrowserMessageReader FReader;
     QUrl FUrl;
