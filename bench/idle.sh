@@ -63,7 +63,7 @@ render_processes() {
 report_shows() {
   local share shown
   # Without a window to name, import would wait for a click on the screen.
-  shown=$(visible_window | head -n1) && [ -n "$shown" ] || return 1
+  shown=$(window_id) || return 1
   # The whole screen: a picture of the window alone leaves out the browser process's window,
   # which has a depth of its own.
   import -window root "$work/window.png" 2>/dev/null || return 1
@@ -184,7 +184,7 @@ measure "never opened"
 echo "opening the window and its Report tab once"
 xdotool mousemove "$icon_x" "$icon_y" click 1
 wait_for 20 visible_window || fail "the click on the icon showed no window"
-shown=$(visible_window | head -n1)
+shown=$(window_id) || fail "the window is gone"
 xdotool windowactivate --sync "$shown" 2>/dev/null || true
 sleep 1
 # Ctrl+Tab steps to the "Report" tab from any control; the web engine's helper processes

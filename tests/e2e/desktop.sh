@@ -88,6 +88,18 @@ visible_window() {
 no_visible_window() {
   ! visible_window
 }
+# The id of the monitor's visible window. A search can miss it while other windows come and
+# go (the report's browser process makes and drops windows of its own as it starts, and
+# xdotool gives up on a window that vanishes under it), so it is tried for up to 10 s;
+# prints nothing and fails when there is none.
+window_id() {
+  local id deadline=$((SECONDS + 10))
+  until id=$(visible_window 2>/dev/null | head -n1) && [ -n "$id" ]; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.2
+  done
+  echo "$id"
+}
 
 # Screen coordinates of the centre of the tray icon of the program trivane_pid: its one
 # mapped window of icon size.

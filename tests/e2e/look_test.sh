@@ -33,7 +33,7 @@ echo "- the window shows at twice its size"
 trivane_pid=$!
 pids+=($trivane_pid)
 wait_for 30 visible_window || fail "no window appeared"
-window=$(visible_window | head -n1)
+window=$(window_id) || fail "the window is gone"
 sleep 2
 import -window "$window" "$work/window.png"
 width=$(identify -format '%w' "$work/window.png")

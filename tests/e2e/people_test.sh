@@ -95,7 +95,7 @@ quit_trivane() {
 show_window() {
   xdotool mousemove "$icon_x" "$icon_y" click 1
   wait_for 20 visible_window || fail "the click on the icon showed no window"
-  window=$(visible_window | head -n1)
+  window=$(window_id) || fail "the window is gone"
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   sleep 1
 }

@@ -22,7 +22,7 @@ program_environment
 trivane_pid=$!
 pids+=($trivane_pid)
 wait_for 20 visible_window || fail "no window: $(cat "$work/trivane.log")"
-window=$(visible_window | head -n1)
+window=$(window_id) || fail "the window is gone"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 sleep 1
 

@@ -27,7 +27,9 @@ start_trivane() {
 
 # The window's page area below its tabs, saved to $1.
 report_area() {
-  import -window "$(visible_window | head -n1)" "$work/window.png"
+  local shown
+  shown=$(window_id) || return 1
+  import -window "$shown" "$work/window.png"
   convert "$work/window.png" -crop +0+150 +repage "$1"
 }
 
@@ -77,7 +79,7 @@ xdotool mousemove "$icon_x" "$icon_y" click 1
 wait_for 20 visible_window || fail "the click on the icon showed no window"
 
 echo "- the Report tab shows today's report"
-window=$(visible_window | head -n1)
+window=$(window_id) || fail "the window is gone"
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 sleep 1
 [ -z "$screenshot" ] || import -window "$window" "$work/cycles.png"
@@ -85,7 +87,7 @@ sleep 1
 xdotool key ctrl+Tab
 wait_for 30 report_shows || fail "the report did not show"
 # The browser's GL surface makes Qt give the window a new X window.
-window=$(visible_window | head -n1)
+window=$(window_id) || fail "the window is gone"
 [ -z "$screenshot" ] || import -window "$window" "$work/report.png"
 report_area "$work/before.png"
 
