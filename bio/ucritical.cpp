@@ -1,21 +1,33 @@
 #include "bio/ucritical.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 bool MeetsZero(double A, double B) {
     return (A >= 0 && B <= 0) || (A <= 0 && B >= 0);
 }
 
-// The day after is taken as a plain number, so the last day of the calendar needs no date
-// after it.
+namespace {
+
+// The zeros lie k·|Period|/2 days after the birth; doubling every position keeps them whole,
+// so that day N after the birth holds one when some multiple of |Period| lies in
+// [2N, 2N + 2). The next multiple at or after 2N is 2N itself, or 2N + (|Period| − r) for the
+// remainder r of 2N, which is inside the day only when r = |Period| − 1.
+bool ZeroOnDay(int64_t DaysAfterBirth, int32_t Period) {
+    const int64_t period = std::abs(int64_t{Period});
+    const int64_t remainder = (2 * DaysAfterBirth) % period;
+    return remainder == 0 || remainder == period - 1;
+}
+
+}  // namespace
+
 bool IsCriticalDay(DayNumber BirthDay, DayNumber Day, int32_t Period) {
     if (Period == 0)
         throw EZeroDivide("Floating point division by zero");
     if (Day < BirthDay)
         return false;
-    const double start = static_cast<double>(Day);
-    return MeetsZero(CycleValue(start, BirthDay, Period), CycleValue(start + 1, BirthDay, Period));
+    return ZeroOnDay(int64_t{Day} - BirthDay, Period);
 }
 
 int32_t TCriticalDay::Kind() const {
@@ -30,7 +42,6 @@ QString CriticalKindKey(int32_t Kind) {
     return QStringLiteral("m%1").arg(CriticalKind(Kind));
 }
 
-// Each value is computed once: the end of one day's pair is the start of the next one's.
 // Day numbers are counted in 64 bits so that no sum can overflow before the range check.
 std::vector<TCriticalDay> CriticalDays(DayNumber BirthDay, std::span<const int32_t> Periods,
                                        DayNumber From, int32_t Days) {
@@ -44,19 +55,11 @@ std::vector<TCriticalDay> CriticalDays(DayNumber BirthDay, std::span<const int32
     if (std::find(Periods.begin(), Periods.end(), 0) != Periods.end())
         throw EZeroDivide("Floating point division by zero");
 
-    const int64_t first = std::max<int64_t>(From, BirthDay);
-    std::vector<double> starts;
-    starts.reserve(Periods.size());
-    for (const int32_t period : Periods)
-        starts.push_back(CycleValue(static_cast<double>(first), BirthDay, period));
-
-    for (int64_t day = first; day < end; ++day) {
+    for (int64_t day = std::max<int64_t>(From, BirthDay); day < end; ++day) {
         TCriticalDay entry{static_cast<DayNumber>(day), {}};
         for (size_t i = 0; i < Periods.size(); ++i) {
-            const double next = CycleValue(static_cast<double>(day + 1), BirthDay, Periods[i]);
-            if (MeetsZero(starts[i], next))
+            if (ZeroOnDay(day - BirthDay, Periods[i]))
                 entry.Cycles.push_back(static_cast<int32_t>(i));
-            starts[i] = next;
         }
         if (!entry.Cycles.empty())
             critical.push_back(std::move(entry));

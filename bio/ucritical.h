@@ -1,8 +1,9 @@
 #pragma once
 
-// Critical days: the days on which a cycle meets or crosses zero, found with the same pair
-// test and the same values as the chart's diamonds, so that a listed day is a day whose
-// column holds a diamond of that cycle.
+// Critical days: the days on which a cycle's curve is zero. The zeros lie k·p/2 days after
+// the birth, so whether a day holds one is decided on whole numbers, never from the sign of a
+// computed value that is only nearly zero. A zero on a day's start belongs to that day, which
+// is the column whose left edge holds the chart's diamond.
 
 #include "bio/udays.h"
 
@@ -13,12 +14,13 @@
 #include <vector>
 
 // Whether a curve that runs from A to B meets or crosses zero between them; a value of
-// exactly 0 meets it, whatever its neighbour.
+// exactly 0 meets it, whatever its neighbour. The chart places its diamonds with it.
 bool MeetsZero(double A, double B);
 
-// Whether Day is critical in a cycle of Period days for a person born on BirthDay: the
-// values at the start of Day and of the day after meet or cross zero. Days before the birth
-// never are. Throws EZeroDivide for a zero period.
+// Whether Day is critical in a cycle of Period days for a person born on BirthDay: with
+// n = Day − BirthDay, some whole k has 2n <= k·|Period| < 2n + 2, so a zero lies in
+// [start of Day, start of the day after). The birthday is critical in every cycle; days
+// before the birth never are. Throws EZeroDivide for a zero period.
 bool IsCriticalDay(DayNumber BirthDay, DayNumber Day, int32_t Period);
 
 // A day on which at least one of the chosen cycles is critical.

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,18 @@ namespace {
 constexpr DayNumber Day0 = 730000;
 const DayNumber LastDay = EncodeDayNumber(9999, 12, 31);
 
-// The critical days worked out here from the definition: day d from the birth on is critical
-// in a cycle when the values at the start of d and of d + 1 meet or cross zero.
+// Whether a zero of the cycle lies in day N after the birth, counted out from the definition:
+// some whole k with 2N <= k·Period < 2N + 2, every k tried in turn.
+bool ZeroCountedOut(int64_t N, int32_t Period) {
+    for (int64_t k = 0; k * Period < 2 * N + 2; ++k) {
+        if (k * Period >= 2 * N)
+            return true;
+    }
+    return false;
+}
+
+// The critical days worked out from the definition: day d from the birth on is critical in a
+// cycle when one of its zeros lies in [start of d, start of d + 1).
 std::vector<TCriticalDay> Expected(DayNumber Birth, const std::vector<int32_t>& Periods,
                                    DayNumber From, int32_t Days) {
     std::vector<TCriticalDay> days;
@@ -27,9 +38,7 @@ std::vector<TCriticalDay> Expected(DayNumber Birth, const std::vector<int32_t>& 
             continue;
         TCriticalDay entry{static_cast<DayNumber>(d), {}};
         for (size_t i = 0; i < Periods.size(); ++i) {
-            const double u = CycleValue(static_cast<double>(d), Birth, Periods[i]);
-            const double w = CycleValue(static_cast<double>(d + 1), Birth, Periods[i]);
-            if ((u >= 0 && w <= 0) || (u <= 0 && w >= 0))
+            if (ZeroCountedOut(d - Birth, Periods[i]))
                 entry.Cycles.push_back(static_cast<int32_t>(i));
         }
         if (!entry.Cycles.empty())
@@ -57,7 +66,7 @@ struct TSpanCase {
     int32_t Days;
 };
 
-TEST(CriticalDaysTest, AgreeWithThePairTestOnEveryDay) {
+TEST(CriticalDaysTest, AgreeWithTheZerosCountedOutOnEveryDay) {
     const std::vector<TSpanCase> cases = {
         {"the usual three cycles", Day0 - 12000, {23, 28, 33}, Day0, 30},
         {"all seven over a year", Day0 - 9131, {23, 28, 33, 38, 43, 48, 53}, Day0, 366},
@@ -89,66 +98,169 @@ TEST(CriticalDaysTest, AgreeWithThePairTestOnEveryDay) {
     }
 }
 
-// A long span holds every cycle's critical days: at least two per period (one per zero),
-// never more than twice that (a zero that falls exactly on a day start marks both days).
-TEST(CriticalDaysTest, EveryCycleHasOneOrTwoDaysPerZero) {
+// Many births and periods, short and long ones, against the zeros counted out: the kind of a
+// day and its cycles follow from the rule alone.
+TEST(CriticalDaysTest, MatchTheZerosCountedOutForManyBirthsAndPeriods) {
+    constexpr int32_t Days = 120;
+    for (int32_t p = 1; p <= 66; ++p) {
+        const std::vector<int32_t> one{p};
+        for (DayNumber birth = Day0 - 500; birth <= Day0 + 10; birth += 17) {
+            SCOPED_TRACE("period " + std::to_string(p) + ", birth " + std::to_string(birth));
+            EXPECT_EQ(CriticalDays(birth, one, Day0, Days), Expected(birth, one, Day0, Days));
+        }
+    }
+    const std::vector<int32_t> seven{23, 28, 33, 38, 43, 48, 53};
+    const std::vector<int32_t> mixed{2, 7, 23, 24, 61, 100};
+    for (DayNumber birth = Day0 - 20000; birth <= Day0; birth += 997) {
+        SCOPED_TRACE("birth " + std::to_string(birth));
+        EXPECT_EQ(CriticalDays(birth, seven, Day0, 366), Expected(birth, seven, Day0, 366));
+        EXPECT_EQ(CriticalDays(birth, mixed, Day0, 200), Expected(birth, mixed, Day0, 200));
+    }
+}
+
+// A zero on a day's start, where the computed value is only rounding noise of either sign,
+// belongs to that day alone; the day before is not critical. These are days of a real person
+// (born 1990-05-17) on which the noise's sign once put the critical day a day early.
+TEST(CriticalDaysTest, AZeroOnADaysStartBelongsToThatDayWhateverTheNoise) {
+    const DayNumber ann = EncodeDayNumber(1990, 5, 17);
+    struct TZeroCase {
+        const char* Cycle;
+        int32_t Period;
+        DayNumber Day;
+    };
+    const std::vector<TZeroCase> cases = {
+        {"Intellectual", 33, EncodeDayNumber(2026, 12, 19)},
+        {"Aesthetic", 43, EncodeDayNumber(2026, 12, 27)},
+        {"Physical", 23, EncodeDayNumber(2026, 12, 17)},
+        {"Physical", 23, EncodeDayNumber(2027, 1, 9)},
+        {"Spiritual", 53, EncodeDayNumber(2026, 12, 10)},
+        {"Sensitivity", 28, EncodeDayNumber(2026, 12, 10)},
+        {"Intuitional", 38, EncodeDayNumber(2026, 12, 11)},
+    };
+    for (const TZeroCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Cycle) + " on day " + std::to_string(c.Day));
+        const double atStart = CycleValue(c.Day, ann, c.Period);
+        ASSERT_LT(std::abs(atStart), 1e-9) << "the zero is on the day's start";
+        EXPECT_TRUE(IsCriticalDay(ann, c.Day, c.Period));
+        EXPECT_FALSE(IsCriticalDay(ann, c.Day - 1, c.Period));
+        EXPECT_FALSE(IsCriticalDay(ann, c.Day + 1, c.Period));
+    }
+    // The list of all seven cycles over those weeks names each of them on its day.
+    const std::vector<int32_t> periods{23, 28, 33, 38, 43, 48, 53};
+    const DayNumber from = EncodeDayNumber(2026, 12, 1);
+    const std::vector<TCriticalDay> days = CriticalDays(ann, periods, from, 45);
+    EXPECT_EQ(days, Expected(ann, periods, from, 45)) << Describe(days);
+    for (const TZeroCase& c : cases) {
+        const int32_t index = static_cast<int32_t>(
+            std::find(periods.begin(), periods.end(), c.Period) - periods.begin());
+        const auto on = [&](DayNumber Day) {
+            return std::any_of(days.begin(), days.end(), [&](const TCriticalDay& d) {
+                return d.Day == Day && std::count(d.Cycles.begin(), d.Cycles.end(), index) == 1;
+            });
+        };
+        EXPECT_TRUE(on(c.Day)) << c.Cycle << " on " << c.Day;
+        EXPECT_FALSE(on(c.Day - 1)) << c.Cycle << " on " << c.Day - 1;
+    }
+}
+
+// Zeros between two day starts (an odd multiple of half a period) mark the day they fall in.
+TEST(CriticalDaysTest, AZeroInsideADayMarksThatDay) {
+    struct TInsideCase {
+        int32_t Period;
+        int32_t DaysAfterBirth;  // the day that holds the zero at Period·K/2
+        bool Critical;
+    };
+    const std::vector<TInsideCase> cases = {
+        {23, 11, true},  {23, 12, false}, {23, 10, false}, {23, 34, true},  {23, 35, false},
+        {33, 16, true},  {33, 17, false}, {43, 21, true},  {43, 22, false}, {53, 79, true},
+        {28, 14, true},  {28, 13, false}, {2, 0, true},    {2, 1, true},    {1, 5, true},
+        {3, 1, true},    {3, 2, false},   {3, 3, true},
+    };
+    for (const TInsideCase& c : cases) {
+        EXPECT_EQ(IsCriticalDay(Day0, Day0 + c.DaysAfterBirth, c.Period), c.Critical)
+            << "period " << c.Period << ", day " << c.DaysAfterBirth;
+    }
+}
+
+// A long span from the birth holds exactly one day per zero of every cycle.
+TEST(CriticalDaysTest, EveryCycleHasOneDayPerZero) {
     const std::vector<int32_t> periods{23, 28, 33, 38, 43, 48, 53};
     constexpr int32_t Periods = 20;
-    for (size_t i = 0; i < periods.size(); ++i) {
-        const int32_t p = periods[i];
+    for (const int32_t p : periods) {
         const std::vector<int32_t> one{p};
         const std::vector<TCriticalDay> days = CriticalDays(Day0, one, Day0, p * Periods);
-        EXPECT_GE(days.size(), size_t{2} * Periods) << "period " << p;
-        EXPECT_LE(days.size(), size_t{4} * Periods) << "period " << p;
+        EXPECT_EQ(days.size(), size_t{2} * Periods) << "period " << p;
     }
 }
 
-// Half an even period after the birth the value at the start of the day is sin(π), which is
-// only nearly zero; its sign decides whether the day before or the day itself is critical.
-TEST(CriticalDaysTest, TinyValuesAtEvenHalfPeriodsDecideByTheirSign) {
-    for (const int32_t p : {28, 38, 48}) {
-        SCOPED_TRACE("period " + std::to_string(p));
-        const DayNumber zero = Day0 + p / 2;
-        const double atZero = CycleValue(zero, Day0, p);
-        ASSERT_LT(std::abs(atZero), 1e-12);
-        EXPECT_EQ(IsCriticalDay(Day0, zero - 1, p), atZero <= 0);
-        EXPECT_EQ(IsCriticalDay(Day0, zero, p), atZero >= 0);
-        EXPECT_FALSE(IsCriticalDay(Day0, zero - 2, p));
-        EXPECT_FALSE(IsCriticalDay(Day0, zero + 1, p));
-    }
-}
-
-// The chart's curve holds the same values: a listed day is a pair of its points that meets
-// zero, which is where the curve draws its diamond.
-TEST(CriticalDaysTest, ListedDaysAreWhereTheChartsCurveMeetsZero) {
-    constexpr DayNumber Birth = Day0 - 7777;
+// The chart draws a diamond where its curve meets the zero line: inside, or on the left edge
+// of, a day's column. Painted with ten pixels a day, every diamond's centre lies in the column
+// of a listed day of that cycle, and every listed day has one. The window's first day is left
+// out: with no day before it in the window, a zero on its start is drawn only for one sign of
+// the noise.
+TEST(CriticalDaysTest, ListedDaysHoldTheChartsDiamonds) {
     constexpr int32_t Days = 120;
-    for (const int32_t p : {23, 28, 33, 38, 43, 48, 53}) {
-        TBioLineDrawer line;
-        line.FillCycle(Birth, Day0, Days, p);
-        std::vector<DayNumber> fromCurve;
-        for (int32_t k = 0; k < Days; ++k) {
-            if (MeetsZero(line.Points().Y(k), line.Points().Y(k + 1)))
-                fromCurve.push_back(Day0 + k);
+    constexpr int PixelsPerDay = 10;
+    const DayNumber births[] = {Day0 - 7777, EncodeDayNumber(1990, 5, 17)};
+    const DayNumber from = EncodeDayNumber(2026, 11, 20);
+    for (const DayNumber birth : births) {
+        for (const int32_t p : {23, 28, 33, 38, 43, 48, 53}) {
+            SCOPED_TRACE("period " + std::to_string(p) + ", birth " + std::to_string(birth));
+            TBitmapOutput device{(Days + 2) * PixelsPerDay, 104};
+            device.SetBrushColor(White);
+            device.Clear();
+            TGColl drawers;
+            drawers.Output = &device;
+            drawers.Scale = {PixelsPerDay, 4, -1, -14, Days + 1, 12, (Days + 2) * PixelsPerDay, 104};
+            TBioLineDrawer line;
+            line.LineColor = Blue;
+            drawers.Add(&line);
+            line.FillCycle(birth, from, Days, p);
+            drawers.PaintAll();
+
+            // The red pixels fall apart into diamonds, each one a run of columns.
+            std::set<int> columns;
+            for (const TPixel& pixel : PixelsOf(device, line.CriticalColour))
+                columns.insert(pixel.first);
+            std::vector<DayNumber> fromChart;
+            for (auto it = columns.begin(); it != columns.end();) {
+                const int left = *it;
+                int right = left;
+                while (++it != columns.end() && *it == right + 1)
+                    right = *it;
+                // Twice the centre, in pixels from the window's first day start.
+                const int twiceCentre = left + right - 2 * PixelsPerDay;
+                const DayNumber day = from + twiceCentre / (2 * PixelsPerDay);
+                if (day > from && day < from + Days)
+                    fromChart.push_back(day);
+            }
+            std::vector<DayNumber> listed;
+            const std::vector<int32_t> one{p};
+            for (const TCriticalDay& day : CriticalDays(birth, one, from + 1, Days - 1))
+                listed.push_back(day.Day);
+            EXPECT_FALSE(listed.empty());
+            EXPECT_EQ(listed, fromChart);
         }
-        std::vector<DayNumber> listed;
-        const std::vector<int32_t> one{p};
-        for (const TCriticalDay& day : CriticalDays(Birth, one, Day0, Days))
-            listed.push_back(day.Day);
-        EXPECT_EQ(listed, fromCurve) << "period " << p;
     }
 }
 
-TEST(CriticalDaysTest, TheBirthDayIsTripleAndNoDayBeforeItCounts) {
+TEST(CriticalDaysTest, TheBirthDayIsCriticalInEveryCycleAndNoDayBeforeItCounts) {
     const std::vector<int32_t> periods{23, 28, 33};
     const std::vector<TCriticalDay> days = CriticalDays(Day0, periods, Day0 - 40, 41);
     ASSERT_EQ(days.size(), 1u) << Describe(days);
     EXPECT_EQ(days[0].Day, Day0);
     EXPECT_EQ(days[0].Cycles, (std::vector<int32_t>{0, 1, 2}));
     EXPECT_EQ(days[0].Kind(), 3);
-    // The day before the birth ends on a zero, which would make it critical for anyone born.
-    EXPECT_FALSE(IsCriticalDay(Day0, Day0 - 1, 23));
-    EXPECT_TRUE(IsCriticalDay(Day0, Day0, 23));
+    // The day before the birth ends on a zero, yet no one is critical before being born.
+    for (int32_t p = 1; p <= 100; ++p) {
+        EXPECT_TRUE(IsCriticalDay(Day0, Day0, p)) << "period " << p;
+        EXPECT_FALSE(IsCriticalDay(Day0, Day0 - 1, p)) << "period " << p;
+        EXPECT_FALSE(IsCriticalDay(Day0, Day0 - 1 - p, p)) << "period " << p;
+    }
+    const std::vector<int32_t> seven{23, 28, 33, 38, 43, 48, 53};
+    const std::vector<TCriticalDay> birthday = CriticalDays(Day0, seven, Day0, 1);
+    ASSERT_EQ(birthday.size(), 1u);
+    EXPECT_EQ(birthday[0].Cycles, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST(CriticalDaysTest, KindsAndTheirPhraseKeys) {
