@@ -1,7 +1,10 @@
 #include "lang/utext.h"
 
 #include <QList>
+#include <QStringView>
 #include <QTextBoundaryFinder>
+
+#include <vector>
 
 qsizetype CharacterCount(const QString& Text) {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, Text);
@@ -65,16 +68,81 @@ bool NeedsEscape(char32_t Code) {
            IsDirectionControl(Code) || Code == 0x2028 || Code == 0x2029;
 }
 
+// A character as a reader counts it (a grapheme cluster) as a message shows it, and the
+// number of characters that takes on the screen.
+struct TShownCharacter {
+    QString Text;
+    qsizetype Length = 0;
+};
+
+TShownCharacter Shown(QStringView Cluster) {
+    TShownCharacter shown;
+    bool plain = false;
+    for (const char32_t code : Cluster.toUcs4()) {
+        if (NeedsEscape(code)) {
+            const QString escape = Escape(code);
+            shown.Text += escape;
+            shown.Length += escape.size();
+        } else {
+            shown.Text += QString::fromUcs4(&code, 1);
+            plain = true;
+        }
+    }
+    // Combining marks belong to the character they sit on.
+    shown.Length += plain ? 1 : 0;
+    return shown;
+}
+
+std::vector<TShownCharacter> ShownCharacters(const QString& Text) {
+    std::vector<TShownCharacter> characters;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, Text);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        characters.push_back(Shown(QStringView(Text).mid(start, end - start)));
+        start = end;
+    }
+    return characters;
+}
+
 }  // namespace
 
-QString Quoted(const QString& Text) {
-    QString quoted = QStringLiteral("'");
+QString Escaped(const QString& Text) {
+    QString escaped;
+    escaped.reserve(Text.size());
     for (const char32_t code : Text.toUcs4()) {
         if (NeedsEscape(code))
-            quoted += Escape(code);
+            escaped += Escape(code);
         else
-            quoted += QString::fromUcs4(&code, 1);
+            escaped += QString::fromUcs4(&code, 1);
     }
+    return escaped;
+}
+
+QString Quoted(const QString& Text) {
+    const std::vector<TShownCharacter> characters = ShownCharacters(Text);
+    qsizetype length = 0;
+    for (const TShownCharacter& character : characters)
+        length += character.Length;
+    size_t head = characters.size();
+    size_t tail = characters.size();
+    if (length > QuotedLength) {
+        // The ellipsis is one of the characters shown.
+        const qsizetype headRoom = (QuotedLength - 1) / 2;
+        const qsizetype tailRoom = QuotedLength - 1 - headRoom;
+        qsizetype used = 0;
+        for (head = 0; head < characters.size() && used + characters[head].Length <= headRoom; ++head)
+            used += characters[head].Length;
+        used = 0;
+        for (; tail > head && used + characters[tail - 1].Length <= tailRoom; --tail)
+            used += characters[tail - 1].Length;
+    }
+    QString quoted = QStringLiteral("'");
+    for (size_t i = 0; i < head; ++i)
+        quoted += characters[i].Text;
+    if (head < tail)
+        quoted += QChar(0x2026);
+    for (size_t i = tail; i < characters.size(); ++i)
+        quoted += characters[i].Text;
     return quoted + QLatin1Char('\'');
 }
 

@@ -17,9 +17,19 @@ QString LeftCharacters(const QString& Text, qsizetype Count);
 // show the date after it backwards).
 QString DirectionIsolated(const QString& Text);
 
-// Text in single quotes for a message on a terminal: control characters, line breaks and
-// direction marks are written as escapes (\n, \t, \e, \u202E ...), so that what a user
-// typed can neither break the message into lines nor steer the terminal.
+// Text with control characters, line breaks, direction marks and backslashes written as
+// escapes (\n, \t, \e, \x07, \u202E, \\ ...), so that it can neither break a terminal's
+// line nor steer the terminal, and a backslash that was typed reads as one.
+QString Escaped(const QString& Text);
+
+// Characters of a quoted text that a message shows whole, as a reader counts them (an
+// escape counts as the characters it shows).
+inline constexpr qsizetype QuotedLength = 80;
+
+// Escaped text in single quotes for a message on a terminal. Text longer than QuotedLength
+// keeps its beginning and its end around an ellipsis, so that a huge value leaves a line a
+// reader can take in and a long file path still shows its file's own name; a character or an
+// escape is never cut.
 QString Quoted(const QString& Text);
 
 // Text with every character that HTML and XML forbid (C0 controls but tab and line feed,

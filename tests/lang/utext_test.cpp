@@ -67,6 +67,62 @@ TEST(Quoted, MakesControlsVisible) {
         EXPECT_EQ(Quoted(row.text), row.expected) << row.text.toStdString();
 }
 
+// A value of any length leaves a message line a reader can take in: its beginning and its
+// end around an ellipsis, every character and every escape whole.
+TEST(Quoted, CutsALongTextInItsMiddle) {
+    const QChar ellipsis(0x2026);
+    const auto shownLength = [](const QString& Quote) {
+        // The quotes are no part of the text shown; an escape counts as what it shows.
+        return CharacterCount(Quote) - 2;
+    };
+    EXPECT_EQ(Quoted(QString(QuotedLength, u'a')), "'" + QString(QuotedLength, u'a') + "'");
+    const QString huge = QStringLiteral("2024-01-01") + QString(100000, u'x') + QStringLiteral("end\n");
+    const QString cut = Quoted(huge + '\n');
+    EXPECT_EQ(cut, "'2024-01-01" + QString(29, u'x') + ellipsis + QString(33, u'x') + "end\\n\\n'");
+    EXPECT_EQ(shownLength(cut), QuotedLength);
+
+    struct Row {
+        const char* what;
+        QString text;
+        QString head;
+        QString tail;
+    };
+    const QString thumb = ThumbsUpDark;
+    const std::vector<Row> rows = {
+        // One more than fits: the cut starts.
+        {"just over", QString(QuotedLength + 1, u'b'), QString(39, u'b'), QString(40, u'b')},
+        // An escape that would straddle the cut goes to neither side.
+        {"escape at the cut", QString(38, u'c') + QChar(0x1B) + QString(100, u'c'),
+         QString(38, u'c'), QString(40, u'c')},
+        {"escapes throughout", QString(50, QChar(0x1B)), QStringLiteral("\\e").repeated(19),
+         QStringLiteral("\\e").repeated(20)},
+        // Surrogate pairs and emoji with their modifiers stay whole, counted as one each.
+        {"emoji", thumb.repeated(100), thumb.repeated(39), thumb.repeated(40)},
+        {"direction marks", QStringLiteral("\u202E").repeated(30), QStringLiteral("\\u202E").repeated(6),
+         QStringLiteral("\\u202E").repeated(6)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString quote = Quoted(row.text);
+        EXPECT_EQ(quote, "'" + row.head + ellipsis + row.tail + "'");
+        EXPECT_LE(shownLength(quote), QuotedLength);
+    }
+    // A long file path keeps its folder's beginning and its own name.
+    const QString path = QStringLiteral("/home/somebody/") + QString(200, u'd') +
+                         QStringLiteral("/trivane.conf.damaged-20260101-120000");
+    EXPECT_TRUE(Quoted(path).startsWith("'/home/somebody/ddd"));
+    EXPECT_TRUE(Quoted(path).endsWith(ellipsis + QStringLiteral("ddd/trivane.conf.damaged-20260101-120000'")));
+}
+
+TEST(Escaped, EscapesAsQuotedWithoutQuotesOrCut) {
+    EXPECT_EQ(Escaped(QStringLiteral("Ann")), QStringLiteral("Ann"));
+    EXPECT_EQ(Escaped(QStringLiteral("\x1b]0;title\x07\tA\\B\u202E")),
+              QStringLiteral("\\e]0;title\\x07\\tA\\\\B\\u202E"));
+    const QString name = QString(300, u'n');
+    EXPECT_EQ(Escaped(name), name);
+    EXPECT_EQ(Escaped(ThumbsUpDark), ThumbsUpDark);
+}
+
 TEST(MarkupSafe, ReplacesWhatMarkupForbids) {
     const QChar replacement = QChar::ReplacementCharacter;
     struct Row {
