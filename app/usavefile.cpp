@@ -105,7 +105,8 @@ QString Problem(const QString& Path, const TTarget& Target, int ResolveError) {
             .arg(Shown)
             .arg(Target.Status.st_nlink);
     }
-    if (Target.Exists && access(Target.Path().constData(), W_OK) != 0)
+    // A file that nobody may write was made read-only on purpose, also for the superuser.
+    if (Target.Exists && (access(Target.Path().constData(), W_OK) != 0 || (Target.Status.st_mode & 0222) == 0))
         return QStringLiteral("%1 is not writable").arg(Shown);
     if (access(Target.Folder.constData(), W_OK | X_OK) != 0)
         return QStringLiteral("cannot write %1: its folder is not writable").arg(Shown);

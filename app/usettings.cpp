@@ -1,5 +1,7 @@
 #include "app/usettings.h"
 
+#include "app/usavefile.h"
+
 #include "bio/udays.h"
 #include "lang/utext.h"
 
@@ -9,10 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSettings>
 #include <QStringDecoder>
 
-#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,81 +59,101 @@ bool SameSetting(const QVariant& A, const QVariant& B) {
     return A.toString() == B.toString() && A.toByteArray() == B.toByteArray();
 }
 
-// Whether the file at Path reads back as exactly the settings Expected.
-bool HoldsExactly(const QString& Path, const QVariantMap& Expected) {
-    QSettings Written(Path, QSettings::IniFormat);
-    const QStringList Keys = Written.allKeys();
-    if (Written.status() != QSettings::NoError || Keys.size() != Expected.size())
-        return false;
-    for (const QString& Key : Keys) {
-        const auto Found = Expected.find(Key);
-        if (Found == Expected.end() || !SameSetting(Written.value(Key), *Found))
-            return false;
-    }
-    return true;
-}
+// The settings in a file as they are on the disk now.
+struct TRead {
+    TIniFile Entries;
+    bool Exists = false;
+    // Why the file cannot be used, or empty when it can (or does not exist).
+    QString Why;
+};
 
-// The file's contents reach the disk before it is renamed over the old one.
-bool Durable(const QString& Path) {
-    const int Fd = ::open(QFile::encodeName(Path).constData(), O_RDONLY | O_CLOEXEC);
-    if (Fd < 0)
-        return false;
-    const bool Synced = ::fsync(Fd) == 0;
-    ::close(Fd);
-    return Synced;
-}
-
-// Why the file at Path cannot be used, or empty when it can (or does not exist).
-QString Unusable(const QString& Path) {
-    struct stat Status {};
-    if (stat(QFile::encodeName(Path).constData(), &Status) != 0)
-        return errno == ENOENT ? QString() : QStringLiteral("it cannot be reached");
-    if (!S_ISREG(Status.st_mode))
-        return QStringLiteral("it is not a plain file");
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly))
-        return QStringLiteral("it cannot be read");
-    const QByteArray Contents = File.readAll();
-    QStringDecoder Decoder(QStringDecoder::Utf8);
-    (void)Decoder.decode(Contents);
-    if (Contents.contains('\0') || Decoder.hasError())
-        return QStringLiteral("it is not text");
-    if (Contents.trimmed().isEmpty())
-        return {};
-    QSettings Store(Path, QSettings::IniFormat);
-    (void)Store.allKeys();
-    if (Store.status() != QSettings::NoError || !Store.contains(VersionKey))
+QString DamageIn(const TIniFile& Entries) {
+    if (!Entries.Contains(VersionKey))
         return QStringLiteral("it is not a settings file of Trivane");
-    Store.beginGroup(PeopleGroup);
-    for (const QString& Key : Store.childKeys()) {
-        if (!NameOfKey(Key) || !BirthOfText(Store.value(Key).toString()))
+    for (const QString& Key : Entries.ChildKeys(PeopleGroup)) {
+        if (!NameOfKey(Key) || !BirthOfText(Entries.Value(PeopleGroup + u'/' + Key).toString()))
             return QStringLiteral("a saved person in it is damaged");
     }
     return {};
 }
 
+TRead ReadFile(const QString& Path) {
+    TRead Read;
+    struct stat Status {};
+    if (stat(QFile::encodeName(Path).constData(), &Status) != 0) {
+        if (errno != ENOENT)
+            Read.Why = QStringLiteral("it cannot be reached");
+        return Read;
+    }
+    Read.Exists = true;
+    if (!S_ISREG(Status.st_mode)) {
+        Read.Why = QStringLiteral("it is not a plain file");
+        return Read;
+    }
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly)) {
+        Read.Why = QStringLiteral("it cannot be read");
+        return Read;
+    }
+    const QByteArray Contents = File.readAll();
+    if (File.error() != QFileDevice::NoError) {
+        Read.Why = QStringLiteral("it cannot be read");
+        return Read;
+    }
+    QStringDecoder Decoder(QStringDecoder::Utf8);
+    (void)Decoder.decode(Contents);
+    if (Contents.contains('\0') || Decoder.hasError()) {
+        Read.Why = QStringLiteral("it is not text");
+        return Read;
+    }
+    // An empty file is where remembering starts: it holds no settings yet.
+    if (Contents.trimmed().isEmpty())
+        return Read;
+    std::optional<TIniFile> Entries = TIniFile::Parse(Contents);
+    if (!Entries) {
+        Read.Why = QStringLiteral("it is not a settings file of Trivane");
+        return Read;
+    }
+    Read.Why = DamageIn(*Entries);
+    if (Read.Why.isEmpty())
+        Read.Entries = std::move(*Entries);
+    return Read;
+}
+
+// The home folder: $HOME when it is a full path, else the account's own from the password
+// database, as a program started with an empty environment still belongs to a user.
+QString HomeFolder() {
+    const QString Home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(Home))
+        return Home;
+    if (const passwd* Account = getpwuid(geteuid()); Account && Account->pw_dir && *Account->pw_dir)
+        return QFile::decodeName(Account->pw_dir);
+    throw std::runtime_error("no home folder is known; set HOME or XDG_CONFIG_HOME");
+}
+
 }  // namespace
 
 QString TSettings::DefaultPath() {
+    // A relative configuration folder would depend on where the program was started.
     QString Folder = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (Folder.isEmpty())
-        Folder = QDir::homePath() + QStringLiteral("/.config");
+    if (!QDir::isAbsolutePath(Folder))
+        Folder = HomeFolder() + QStringLiteral("/.config");
     return Folder + QStringLiteral("/trivane/trivane.conf");
 }
 
 TSettings::TSettings(const QString& Path) : FPath(Path) {
-    CheckReadable();
-    FStore = std::make_unique<QSettings>(FPath, QSettings::IniFormat);
+    TRead Read = ReadFile(FPath);
+    if (!Read.Why.isEmpty())
+        MoveAside(Read.Why);
+    else
+        FEntries = std::move(Read.Entries);
 }
 
 TSettings::~TSettings() = default;
 
 // The damaged file keeps its contents under a name of its own: what it held may still be
 // recovered by hand, and nothing of this program writes over it.
-void TSettings::CheckReadable() {
-    const QString Why = Unusable(FPath);
-    if (Why.isEmpty())
-        return;
+void TSettings::MoveAside(const QString& Why) {
     const QString Stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString Aside = FPath + QStringLiteral(".damaged-") + Stamp;
     for (int Extra = 2; QFileInfo::exists(Aside) || QFileInfo(Aside).isSymLink(); ++Extra)
@@ -152,18 +173,25 @@ bool TSettings::Remembering() const {
     return QFileInfo::exists(FPath);
 }
 
+bool TSettings::Reload() {
+    TRead Read = ReadFile(FPath);
+    // A file another program damaged is left to the next start, which moves it aside.
+    if (!Read.Why.isEmpty() || Read.Entries == FEntries)
+        return false;
+    FEntries = std::move(Read.Entries);
+    return true;
+}
+
 std::vector<TPerson> TSettings::People() const {
     std::vector<TPerson> People;
-    FStore->beginGroup(PeopleGroup);
-    const QStringList Keys = FStore->childKeys();
+    const QStringList Keys = FEntries.ChildKeys(PeopleGroup);
     People.reserve(size_t(Keys.size()));
     for (const QString& Key : Keys) {
         const std::optional<QString> Name = NameOfKey(Key);
-        const std::optional<DayNumber> Birth = BirthOfText(FStore->value(Key).toString());
+        const std::optional<DayNumber> Birth = BirthOfText(FEntries.Value(PeopleGroup + u'/' + Key).toString());
         if (Name && Birth)
             People.push_back({*Name, *Birth});
     }
-    FStore->endGroup();
     std::sort(People.begin(), People.end(), [](const TPerson& A, const TPerson& B) {
         const int Order = QString::localeAwareCompare(A.Name, B.Name);
         return Order != 0 ? Order < 0 : A.Name < B.Name;
@@ -173,123 +201,102 @@ std::vector<TPerson> TSettings::People() const {
 
 std::optional<TPerson> TSettings::FindPerson(const QString& Name) const {
     const std::optional<DayNumber> Birth =
-        BirthOfText(FStore->value(PeopleGroup + u'/' + PersonKey(Name)).toString());
+        BirthOfText(FEntries.Value(PeopleGroup + u'/' + PersonKey(Name)).toString());
     if (!Birth)
         return std::nullopt;
     return TPerson{Name, *Birth};
 }
 
 void TSettings::SavePerson(const TPerson& Person) {
-    MakeFile();
-    Change([&Person](QSettings& Store) {
-        Store.setValue(VersionKey, 1);
-        Store.setValue(PeopleGroup + u'/' + PersonKey(Person.Name), IsoDate(Person.Birth));
+    MakeFolder();
+    Change(true, [&Person](TIniFile& Entries) {
+        Entries.SetValue(VersionKey, 1);
+        Entries.SetValue(PeopleGroup + u'/' + PersonKey(Person.Name), IsoDate(Person.Birth));
     });
 }
 
 bool TSettings::RemovePerson(const QString& Name) {
     if (!FindPerson(Name))
         return false;
-    Change([&Name](QSettings& Store) { Store.remove(PeopleGroup + u'/' + PersonKey(Name)); });
-    return true;
+    bool Removed = false;
+    Change(false, [&](TIniFile& Entries) {
+        Removed = Entries.Contains(PeopleGroup + u'/' + PersonKey(Name));
+        Entries.Remove(PeopleGroup + u'/' + PersonKey(Name));
+    });
+    return Removed;
 }
 
 QVariant TSettings::Value(const QString& Key, const QVariant& Fallback) const {
-    return FStore->value(Key, Fallback);
+    return FEntries.Contains(Key) ? FEntries.Value(Key) : Fallback;
 }
 
 void TSettings::SetValue(const QString& Key, const QVariant& Value) {
-    if (!Remembering() || (FStore->contains(Key) && SameSetting(FStore->value(Key), Value)))
-        return;
-    Change([&](QSettings& Store) { Store.setValue(Key, Value); });
+    SetValues({{Key, Value}});
 }
 
 void TSettings::SetValues(const QVariantMap& Values) {
-    if (!Remembering())
-        return;
     bool Changed = false;
     for (auto Entry = Values.begin(); Entry != Values.end(); ++Entry)
-        Changed = Changed || !FStore->contains(Entry.key()) ||
-                  !SameSetting(FStore->value(Entry.key()), Entry.value());
-    if (!Changed)
+        Changed = Changed || !FEntries.Contains(Entry.key()) ||
+                  !SameSetting(FEntries.Value(Entry.key()), Entry.value());
+    if (!Changed || !Remembering())
         return;
-    Change([&Values](QSettings& Store) {
+    Change(false, [&Values](TIniFile& Entries) {
         for (auto Entry = Values.begin(); Entry != Values.end(); ++Entry)
-            Store.setValue(Entry.key(), Entry.value());
+            Entries.SetValue(Entry.key(), Entry.value());
     });
 }
 
 void TSettings::SetPreference(const QString& Key, const QVariant& Value) {
-    MakeFile();
-    Change([&](QSettings& Store) {
-        Store.setValue(VersionKey, 1);
-        Store.setValue(Key, Value);
+    MakeFolder();
+    Change(true, [&](TIniFile& Entries) {
+        Entries.SetValue(VersionKey, 1);
+        Entries.SetValue(Key, Value);
     });
 }
 
+// A linked settings file is removed where it lives; the link stays for the next save.
 void TSettings::Forget() {
-    FStore.reset();
-    QFile::remove(FPath);
-    // QSettings' lock file beside it holds no setting, and would be left over alone.
+    const QFileInfo Info(FPath);
+    QFile::remove(Info.isSymLink() ? Info.canonicalFilePath() : FPath);
     QFile::remove(FPath + QStringLiteral(".lock"));
-    QFile::remove(FPath + QStringLiteral(".write-lock"));
-    FStore = std::make_unique<QSettings>(FPath, QSettings::IniFormat);
+    FEntries = TIniFile();
 }
 
-// The file is made empty and private before QSettings first writes it: QSettings keeps the
-// mode of the file it replaces, and a new one would be readable by everyone.
-void TSettings::MakeFile() {
-    if (Remembering())
-        return;
+void TSettings::MakeFolder() {
     const QString Folder = QFileInfo(FPath).absolutePath();
     if (!QDir().mkpath(Folder))
         throw std::runtime_error(QStringLiteral("cannot make the folder %1").arg(Quoted(Folder)).toStdString());
-    const int Fd = ::open(QFile::encodeName(FPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (Fd >= 0)
-        ::close(Fd);
-    else if (errno != EEXIST)
-        throw std::runtime_error(QStringLiteral("cannot make the settings file %1").arg(Quoted(FPath)).toStdString());
 }
 
-// QSettings replaces its file through a temporary file that a full disk can leave
-// truncated, and renames it over the old one all the same. So the file is never written by
-// QSettings in place: under a lock of its own, the current settings and the change are
-// written to a new file beside it, read back and compared, and only a file that holds all
-// of them is renamed over the old one. Two programs changing the file at once take turns,
-// each starting from what the other wrote.
-void TSettings::Change(const std::function<void(QSettings&)>& Apply) {
-    QLockFile Lock(FPath + QStringLiteral(".write-lock"));
+// Two programs changing the file at once take turns under the lock, and each starts from
+// the file as the other left it, read from the disk: nothing either changed is lost, however
+// coarse the file system's time stamps. The file is replaced whole or not at all; a new one
+// is readable by its owner only, a replaced one keeps its mode.
+void TSettings::Change(bool MayMake, const std::function<void(TIniFile&)>& Apply) {
+    QLockFile Lock(FPath + QStringLiteral(".lock"));
     if (!Lock.lock())
         throw std::runtime_error(CannotWrite(FPath).toStdString());
-    FStore->sync();
-    const QString Scratch = FPath + QStringLiteral(".new");
-    QFile::remove(Scratch);
-    const auto Fail = [&] {
-        QFile::remove(Scratch);
-        QFile::remove(Scratch + QStringLiteral(".lock"));
-        throw std::runtime_error(CannotWrite(FPath).toStdString());
-    };
-    const int Fd = ::open(QFile::encodeName(Scratch).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (Fd < 0)
-        Fail();
-    ::close(Fd);
-    QVariantMap Expected;
-    {
-        QSettings Store(Scratch, QSettings::IniFormat);
-        for (const QString& Key : FStore->allKeys())
-            Store.setValue(Key, FStore->value(Key));
-        Apply(Store);
-        Store.sync();
-        if (Store.status() != QSettings::NoError)
-            Fail();
-        for (const QString& Key : Store.allKeys())
-            Expected.insert(Key, Store.value(Key));
+    TRead Current = ReadFile(FPath);
+    if (!Current.Why.isEmpty()) {
+        throw std::runtime_error(QStringLiteral("the settings file %1 cannot be used (%2); it is as it was")
+                                     .arg(Quoted(FPath), Current.Why)
+                                     .toStdString());
     }
-    if (!HoldsExactly(Scratch, Expected) || !Durable(Scratch))
-        Fail();
-    QFile::remove(Scratch + QStringLiteral(".lock"));
-    if (::rename(QFile::encodeName(Scratch).constData(), QFile::encodeName(FPath).constData()) != 0)
-        Fail();
-    FStore->sync();
+    // Forgotten meanwhile by another program: only a choice to keep makes the file again.
+    if (!Current.Exists && !MayMake) {
+        FEntries = TIniFile();
+        return;
+    }
+    TIniFile Changed = Current.Entries;
+    Apply(Changed);
+    if (Current.Exists && Changed == Current.Entries) {
+        FEntries = std::move(Changed);
+        return;
+    }
+    TSaveOptions Options;
+    if (!Current.Exists)
+        Options.Mode = 0600;
+    SaveFileWhole(FPath, Changed.Text(), Options);
+    FEntries = std::move(Changed);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 // The settings file: the saved people and the window's state, in an INI file at
-// $XDG_CONFIG_HOME/trivane/trivane.conf. Nothing is written until a person is saved;
-// the file is readable by its owner only; a file that cannot be read is moved aside, never
-// overwritten. Writes go through QSettings, which replaces the file whole and, under its
-// lock file, merges what another program changed meanwhile, so two writers lose nothing.
+// $XDG_CONFIG_HOME/trivane/trivane.conf in QSettings' INI format. Nothing is written until a
+// person is saved; the file is readable by its owner only; a file that cannot be read is
+// moved aside, never overwritten. Each change is made under a lock file to the file as it is
+// on the disk then, and the file is replaced whole or not at all, so two writers lose nothing
+// and a full disk leaves the file as it was.
 
+#include "app/uinifile.h"
 #include "bio/uchartinputs.h"
 
 #include <QString>
@@ -13,11 +15,8 @@
 #include <QVariantMap>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
-
-class QSettings;
 
 // Characters of a saved person's name, as readers count them: the window's name field
 // holds no more.
@@ -25,7 +24,8 @@ inline constexpr int SavedNameMaxLength = 240;
 
 class TSettings {
 public:
-    // The file of the environment's configuration folder.
+    // The file of the environment's configuration folder: $XDG_CONFIG_HOME when it is a full
+    // path, else ~/.config, the home folder being the account's own when $HOME is not set.
     static QString DefaultPath();
 
     // Opens the file at Path. A file that cannot be read or parsed (or anything that is
@@ -41,12 +41,16 @@ public:
     const QString& DamageMessage() const { return FDamage; }
     // Whether the user asked for remembering: the file exists.
     bool Remembering() const;
+    // Reads the file again, as another program may have changed it; whether the settings
+    // changed.
+    bool Reload();
 
     // The saved people, ordered by name.
     std::vector<TPerson> People() const;
     std::optional<TPerson> FindPerson(const QString& Name) const;
     // Saves the person, replacing one of the same name; makes the file if needed.
-    // Throws std::runtime_error when the file cannot be written.
+    // Every change throws std::runtime_error, with one line for the user, when the file
+    // cannot be written; the file is then as it was.
     void SavePerson(const TPerson& Person);
     // Whether a person of that name was there to remove.
     bool RemovePerson(const QString& Name);
@@ -65,12 +69,14 @@ public:
     void Forget();
 
 private:
-    void CheckReadable();
-    void MakeFile();
-    // Writes the current settings with Apply's change as one new file.
-    void Change(const std::function<void(QSettings&)>& Apply);
+    void MoveAside(const QString& Why);
+    void MakeFolder();
+    // Writes the settings of the file with Apply's change as one new file; MayMake says
+    // whether the change is a choice to keep, which makes the file when there is none.
+    void Change(bool MayMake, const std::function<void(TIniFile&)>& Apply);
 
     QString FPath;
     QString FDamage;
-    std::unique_ptr<QSettings> FStore;
+    // The settings as last read from the file or written to it.
+    TIniFile FEntries;
 };
