@@ -62,27 +62,33 @@ private:
             Line(QStringLiteral("DTEND;VALUE=DATE:") + IcsDate(Day.Day + 1));
         else
             Line(QStringLiteral("DURATION:P1D"));
-        Line(QStringLiteral("SUMMARY:") + IcsText(Summary(kind)));
-        Line(QStringLiteral("DESCRIPTION:") + IcsText(Description(Day)));
+        const QString cycles = CycleNames(Day).join(QStringLiteral(", "));
+        Line(QStringLiteral("SUMMARY:") + IcsText(Summary(kind, cycles)));
+        Line(QStringLiteral("DESCRIPTION:") + IcsText(cycles));
         Line(QStringLiteral("TRANSP:TRANSPARENT"));
         Line(QStringLiteral("END:VEVENT"));
     }
 
-    QString Summary(int32_t Kind) {
-        const QString kindText = FPhrases.Lookup(CriticalKindKey(Kind));
-        if (FCalendar.PersonName.isEmpty())
-            return kindText;
-        return FCalendar.PersonName + QStringLiteral(": ") + kindText;
+    // "Ann: double critical day (Physical, Sensitivity)": after a name the kind reads on in
+    // lower case, as the middle of a sentence; without one it starts the summary.
+    QString Summary(int32_t Kind, const QString& Cycles) {
+        QString text = FPhrases.Lookup(CriticalKindKey(Kind));
+        if (!FCalendar.PersonName.isEmpty()) {
+            if (!text.isEmpty())
+                text[0] = text[0].toLower();
+            text = FCalendar.PersonName + QStringLiteral(": ") + text;
+        }
+        return text + QStringLiteral(" (") + Cycles + u')';
     }
 
-    QString Description(const TCriticalDay& Day) {
+    QStringList CycleNames(const TCriticalDay& Day) {
         QStringList names;
         for (const int32_t cycle : Day.Cycles) {
             if (cycle < 0 || cycle >= FCalendar.CycleNames.size())
                 throw EListError(cycle);
             names.append(FPhrases.Lookup(FCalendar.CycleNames.at(cycle)));
         }
-        return names.join(QStringLiteral(", "));
+        return names;
     }
 
     const TCriticalCalendar& FCalendar;

@@ -1,7 +1,7 @@
 #pragma once
 
 // A person's critical days as an iCalendar file (RFC 5545) that calendar programs import:
-// one all-day event per day, named after the person and the kind of the day.
+// one all-day event per day, named after the person, the kind of the day and its cycles.
 
 #include "bio/ucritical.h"
 

@@ -5,7 +5,7 @@
 
 Runs ICS_TOOL twice, with different time stamps, and checks that the files are well-formed
 iCalendar that the parser reads back: one all-day event per critical day with the right
-dates, the person's name intact in every summary, lines of at most 75 octets that split no
+dates, the person's name, the kind and the cycles in every summary, lines of at most 75 octets that split no
 character, and the same UIDs on both runs.
 """
 
@@ -79,9 +79,12 @@ def check_events(calendar, expected, lang, stamp):
             check(event.decoded("DURATION") == datetime.timedelta(days=1),
                   "the last day does not last one day")
         check(event.decoded("DTSTAMP") == stamp, f"{day}: DTSTAMP is {event['DTSTAMP']!r}")
-        summary = str(event["SUMMARY"])
-        check(summary == f"{NAME}: {KINDS[lang][kind]}", f"{day}: SUMMARY is {summary!r}")
         cycles = str(event["DESCRIPTION"]).split(", ")
+        # After the name the kind reads on in lower case, then the cycles that make it.
+        words = KINDS[lang][kind]
+        wanted = f"{NAME}: {words[0].lower()}{words[1:]} ({', '.join(cycles)})"
+        summary = str(event["SUMMARY"])
+        check(summary == wanted, f"{day}: SUMMARY is {summary!r}")
         # With three cycles chosen, the kind is the number of cycles named.
         check(set(cycles) <= CYCLES[lang] and len(set(cycles)) == len(cycles) == kind,
               f"{day}: DESCRIPTION is {cycles!r} for kind {kind}")

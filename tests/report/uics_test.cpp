@@ -1,7 +1,10 @@
 #include "report/uics.h"
 
+#include "report/ucriticaltext.h"
+
 #include <gtest/gtest.h>
 
+#include "localzone.h"
 #include "plot/plottesting.h"
 #include "qtprinters.h"
 
@@ -125,6 +128,8 @@ TEST(EventUidTest, StableForThePersonDayAndKindAndDistinctOtherwise) {
         EXPECT_NE(other, uid);
     // The UID is a value of its own line: nothing in it needs escaping.
     EXPECT_EQ(IcsText(uid), uid);
+    // Calendar programs that imported the file before update their events by this UID.
+    EXPECT_EQ(EventUid(QStringLiteral("Ann"), Birth, day, 2), QStringLiteral("20240309-2-86d8f4ac34a264d8ec47@trivane"));
 }
 
 TCriticalCalendar OneDayCalendar() {
@@ -149,7 +154,7 @@ TEST(CriticalDaysCalendarTest, WritesOneAllDayEventPerDay) {
                                 "DTSTAMP:20240102T030405Z\r\n"
                                 "DTSTART;VALUE=DATE:20240229\r\n"
                                 "DTEND;VALUE=DATE:20240301\r\n"
-                                "SUMMARY:Ana\\; Bo: Double critical day\r\n"
+                                "SUMMARY:Ana\\; Bo: double critical day (Physical\\, Intellectual)\r\n"
                                 "DESCRIPTION:Physical\\, Intellectual\r\n"
                                 "TRANSP:TRANSPARENT\r\n"
                                 "END:VEVENT\r\n"
@@ -169,10 +174,14 @@ TEST(CriticalDaysCalendarTest, WordsInTheChosenLanguage) {
         QString Summary, Description;
     };
     const std::vector<TCase> cases = {
-        {"Eng", QStringLiteral("Ana\\; Bo: Double critical day"), QStringLiteral("Physical\\, Intellectual")},
-        {"Deu", QStringLiteral("Ana\\; Bo: Doppelt kritischer Tag"), QStringLiteral("Körperlich\\, Intellektuell")},
-        {"Spa", QStringLiteral("Ana\\; Bo: Día crítico doble"), QStringLiteral("Físico\\, Intelectual")},
-        {"Por", QStringLiteral("Ana\\; Bo: Dia crítico duplo"), QStringLiteral("Físico\\, Intelectual")},
+        {"Eng", QStringLiteral("Ana\\; Bo: double critical day (Physical\\, Intellectual)"),
+         QStringLiteral("Physical\\, Intellectual")},
+        {"Deu", QStringLiteral("Ana\\; Bo: doppelt kritischer Tag (Körperlich\\, Intellektuell)"),
+         QStringLiteral("Körperlich\\, Intellektuell")},
+        {"Spa", QStringLiteral("Ana\\; Bo: día crítico doble (Físico\\, Intelectual)"),
+         QStringLiteral("Físico\\, Intelectual")},
+        {"Por", QStringLiteral("Ana\\; Bo: dia crítico duplo (Físico\\, Intelectual)"),
+         QStringLiteral("Físico\\, Intelectual")},
     };
     for (const TCase& c : cases) {
         TCriticalCalendar calendar = OneDayCalendar();
@@ -192,9 +201,11 @@ TEST(CriticalDaysCalendarTest, KindsNamelessPeopleAndUnknownCycleNames) {
     calendar.CycleNames.append(QStringLiteral("Lunar, my own"));
     calendar.Days = {{Birth + 3, {1}}, {Birth + 5, {0, 1, 2, 3}}};
     const QString text = QString::fromUtf8(Unfolded(CriticalDaysCalendar(calendar)));
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\nSUMMARY:Critical day\r\n")))
+    // Without a name the kind starts the summary.
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nSUMMARY:Critical day (Sensitivity)\r\n")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\nSUMMARY:Triple critical day\r\n")))
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nSUMMARY:Triple critical day (Physical\\, "
+                                             "Sensitivity\\, Intellectual\\, Lunar\\, my own)\r\n")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral(
         "\r\nDESCRIPTION:Physical\\, Sensitivity\\, Intellectual\\, Lunar\\, my own\r\n")))
@@ -228,6 +239,53 @@ TEST(CriticalDaysCalendarTest, RefusesMissingNamesAndStamps) {
     calendar.Stamp = QDateTime();
     ExpectThrowsWith<std::invalid_argument>([&] { CriticalDaysCalendar(calendar); },
                                             "The calendar's time stamp is not valid");
+}
+
+// A local time that a clock change skips still makes a calendar: it is read with the offset
+// in force before the change, as the C library's mktime and Python's zoneinfo (fold 0) read
+// it, so it lands as far after the change as it lay into the gap. Times on either side of
+// the gap keep their own offsets.
+TEST(LocalDateTimeTest, TimesThatAClockChangeSkipsStampAsBeforeTheChange) {
+    struct TZoneCase {
+        const char* Zone;
+        int Year, Month, Day, Hour, Minute;
+        const char* Stamp;
+    };
+    const std::vector<TZoneCase> cases = {
+        {"America/Sao_Paulo", 2018, 11, 4, 0, 0, "20181104T030000Z"},   // midnight skipped
+        {"America/Sao_Paulo", 2018, 11, 4, 0, 59, "20181104T035900Z"},
+        {"America/Sao_Paulo", 2018, 11, 4, 1, 0, "20181104T030000Z"},   // the first hour after
+        {"America/Sao_Paulo", 2018, 11, 3, 23, 59, "20181104T025900Z"},
+        {"Europe/Berlin", 2024, 3, 31, 2, 30, "20240331T013000Z"},
+        {"Europe/Berlin", 2024, 3, 31, 1, 59, "20240331T005900Z"},
+        {"Europe/Berlin", 2024, 3, 31, 3, 0, "20240331T010000Z"},
+        {"Europe/Berlin", 2024, 7, 1, 12, 0, "20240701T100000Z"},
+        {"Pacific/Apia", 2011, 12, 30, 0, 0, "20111230T100000Z"},       // a whole day skipped
+        {"Pacific/Apia", 2011, 12, 30, 13, 45, "20111230T234500Z"},
+        {"Pacific/Apia", 2011, 12, 31, 0, 0, "20111230T100000Z"},
+        {"Australia/Lord_Howe", 2024, 10, 6, 2, 15, "20241005T154500Z"},  // half an hour
+        {"Australia/Lord_Howe", 2024, 10, 6, 2, 30, "20241005T153000Z"},
+    };
+    for (const TZoneCase& c : cases) {
+        const TLocalZone zone(c.Zone);
+        SCOPED_TRACE(QStringLiteral("%1 %2-%3-%4 %5:%6")
+                         .arg(QString::fromLatin1(c.Zone))
+                         .arg(c.Year)
+                         .arg(c.Month)
+                         .arg(c.Day)
+                         .arg(c.Hour)
+                         .arg(c.Minute)
+                         .toStdString());
+        const QDateTime stamp =
+            LocalDateTime(EncodeDateTime(c.Year, c.Month, c.Day, c.Hour, c.Minute, 0));
+        ASSERT_TRUE(stamp.isValid());
+        EXPECT_EQ(stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")),
+                  QString::fromLatin1(c.Stamp));
+        TCriticalCalendar calendar = OneDayCalendar();
+        calendar.Stamp = stamp;
+        EXPECT_TRUE(CriticalDaysCalendar(calendar).contains(QByteArray("\r\nDTSTAMP:") + c.Stamp +
+                                                            "\r\n"));
+    }
 }
 
 }  // namespace
