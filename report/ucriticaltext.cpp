@@ -28,11 +28,15 @@ private:
 };
 
 // "name, birth date", or the birth date alone for a person without a name; a name's line
-// breaks become blanks, so that it stays on its line.
-QString PersonText(const TPerson& Person) {
+// breaks become blanks, so that it stays on its line. Plain text carries no invisible marks;
+// the page, whose browser lays the name out in one run with the date, isolates the name, so
+// that right-to-left letters in it cannot carry the date across.
+QString PersonText(const TPerson& Person, bool Isolated = false) {
     const QString name = ExportText(Person.Name).replace(u'\n', u' ');
-    return name.isEmpty() ? DayString(Person.Birth)
-                          : DirectionIsolated(name) + QStringLiteral(", ") + DayString(Person.Birth);
+    if (name.isEmpty())
+        return DayString(Person.Birth);
+    return (Isolated ? DirectionIsolated(name) : name) + QStringLiteral(", ") +
+           DayString(Person.Birth);
 }
 
 QString Padded(const QString& Text, qsizetype Width) {
@@ -73,6 +77,22 @@ QString PageStyle(TChartLook Look) {
         .arg(colours.Page, colours.Text);
 }
 
+// The local clock's offset from UTC, in seconds, at an instant in ms since the epoch.
+qint64 LocalOffsetAt(qint64 Instant) {
+    return QDateTime::fromMSecsSinceEpoch(Instant, Qt::LocalTime).offsetFromUtc();
+}
+
+// A time of day that a clock change skips names no instant; it is read with the offset in
+// force before the change. The wall clock read with the offset of one side of the change
+// gives an instant on the other side, so two readings find both offsets; the one before is
+// the smaller, since a gap is where the offset grows.
+QDateTime SkippedLocalTime(const QDate& Date, const QTime& Time) {
+    const qint64 wall = QDateTime(Date, Time, Qt::UTC).toMSecsSinceEpoch();
+    const qint64 first = LocalOffsetAt(wall - 1000 * LocalOffsetAt(wall));
+    const qint64 second = LocalOffsetAt(wall - 1000 * first);
+    return QDateTime::fromMSecsSinceEpoch(wall - 1000 * std::min(first, second), Qt::LocalTime);
+}
+
 }  // namespace
 
 void UseCriticalPhrases(TLang& Phrases, const QString& Lang) {
@@ -105,8 +125,12 @@ TChosenCycles ChosenCycles(const std::vector<bool>& Shown) {
 
 QDateTime LocalDateTime(TDateTime Moment) {
     const long seconds = std::lround(std::abs(Moment - std::trunc(Moment)) * 86400);
-    return QDateTime(CalendarDate(DayNumberOf(Moment)),
-                     QTime(0, 0).addSecs(int(std::min(seconds, 86399L))), Qt::LocalTime);
+    const QDate date = CalendarDate(DayNumberOf(Moment));
+    const QTime time = QTime(0, 0).addSecs(int(std::min(seconds, 86399L)));
+    const QDateTime local(date, time, Qt::LocalTime);
+    if (local.isValid() || !date.isValid())
+        return local;
+    return SkippedLocalTime(date, time);
 }
 
 QByteArray CriticalListCalendar(const TCriticalList& List, const QDateTime& Stamp) {
@@ -146,7 +170,7 @@ QString CriticalDaysHtml(const TCriticalList& List) {
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
                           "<title>%2</title>\n%8</head>\n<body>\n<h1>%2</h1>\n<p>%3</p>\n<p>%4</p>\n"
                           "<table>\n<tr><th>%5</th><th>%6</th></tr>\n%7</table>\n</body>\n</html>\n")
-        .arg(HtmlLangCode(List.Lang), title, HtmlEscaped(PersonText(List.Person)),
+        .arg(HtmlLangCode(List.Lang), title, HtmlEscaped(PersonText(List.Person, true)),
              HtmlEscaped(SpanText(phrases, List)), HtmlEscaped(phrases(QStringLiteral("Date"))),
              HtmlEscaped(phrases(QStringLiteral("Kind"))), rows, PageStyle(List.Look));
 }

@@ -56,7 +56,9 @@ void UseCriticalPhrases(TLang& Phrases, const QString& Lang);
 QString CriticalDayText(TLang& Phrases, const QStringList& CycleNames, const TCriticalDay& Day);
 
 // The moment on the local clock, for a calendar's time stamp; a moment before 1899 counts
-// its time of day forward from midnight too.
+// its time of day forward from midnight too. A time that a clock change skips is read with
+// the offset in force before the change, as the C library's mktime reads it: 02:30 on a
+// night whose clocks jump from 02:00 to 03:00 is 03:30.
 QDateTime LocalDateTime(TDateTime Moment);
 
 // A heading naming both people, one line per cycle with its period and percentage, and the
