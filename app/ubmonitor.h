@@ -20,6 +20,7 @@
 #include <vector>
 
 class QComboBox;
+class QFileSystemWatcher;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -119,6 +120,9 @@ private slots:
     void SessionEnding();
     void DayChanged();
     void PersonChosen(int Index);
+    // Another program changed the settings file: the people, the tray and the
+    // notification choice follow it.
+    void SettingsChanged();
     void NotifyToggled(bool Checked);
     void LanguageChosen(const QString& Code);
     // The theme or the palette changed: the chart, the report and the tray icon follow.
@@ -141,6 +145,10 @@ private:
     // The tray menu's "Theme" and "Colours", above its first separator, as kept in the settings.
     void CreateLookMenu();
     void FillPersonPicker();
+    // Watches the settings file and its folder, which a replaced file keeps.
+    void WatchSettings();
+    // Shows the saved person at Index, or no one when there is none.
+    void ShowSavedPerson(int Index);
     // Puts the remembered person, period, cycles, tab and geometry back.
     void RestoreSettings();
     // Keeps the window's state, once remembering was asked for.
@@ -169,6 +177,11 @@ private:
     // Whether the settings file holds a person, so the icon tells today's state.
     bool FHavePeople = false;
     std::unique_ptr<TSettings> FSettings;
+    QFileSystemWatcher* FSettingsWatcher = nullptr;
+    // Gathers the several notices of one change of the settings file.
+    QTimer* FSettingsSettle = nullptr;
+    // Why the window's state could not be kept last time, or empty.
+    QString FStateNotKept;
     QString FPersonName;
     // The cycles ticked in the cycle list, in catalogue order.
     std::vector<bool> FShown = TChartInputs::CyclesShownAtStart();

@@ -17,6 +17,9 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QCalendarWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,8 +31,10 @@
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -170,6 +175,71 @@ void TBMonitor::OpenSettings() {
         if (TrayAvailable())
             FTrayIcon->showMessage(QStringLiteral("Trivane"), damage, QSystemTrayIcon::Warning);
     }
+    FSettingsWatcher = new QFileSystemWatcher(this);
+    FSettingsSettle = new QTimer(this);
+    FSettingsSettle->setSingleShot(true);
+    FSettingsSettle->setInterval(100);
+    connect(FSettingsWatcher, &QFileSystemWatcher::directoryChanged, FSettingsSettle, qOverload<>(&QTimer::start));
+    connect(FSettingsWatcher, &QFileSystemWatcher::fileChanged, FSettingsSettle, qOverload<>(&QTimer::start));
+    connect(FSettingsSettle, &QTimer::timeout, this, &TBMonitor::SettingsChanged);
+    WatchSettings();
+}
+
+// A replaced file is a new file, which the watch on the old one misses: the folder tells of
+// it. Until the folder exists, its parent tells when it is made. The file itself is watched
+// too, for a link to a file elsewhere.
+void TBMonitor::WatchSettings() {
+    const QFileInfo file(FSettings->Path());
+    const QString folder = file.absolutePath();
+    QStringList paths{QFileInfo::exists(folder) ? folder : QFileInfo(folder).absolutePath()};
+    if (file.exists())
+        paths.append(file.absoluteFilePath());
+    const QStringList watched = FSettingsWatcher->files() + FSettingsWatcher->directories();
+    for (const QString& path : watched) {
+        if (!paths.contains(path))
+            FSettingsWatcher->removePath(path);
+    }
+    for (const QString& path : paths) {
+        if (!watched.contains(path))
+            FSettingsWatcher->addPath(path);
+    }
+}
+
+void TBMonitor::SettingsChanged() {
+    WatchSettings();
+    if (!FSettings->Reload())
+        return;
+    if (auto* notify = PopupMenu1->findChild<QAction*>(QStringLiteral("NotifyOnCriticalDays"))) {
+        const QSignalBlocker blocker(notify);
+        notify->setChecked(FSettings->Value(NotifyKey, true).toBool());
+    }
+    const bool wasSaved = FPersonPicker->findText(FPersonName, Qt::MatchExactly) >= 0;
+    FillPersonPicker();
+    const int index = FPersonPicker->findText(FPersonName, Qt::MatchExactly);
+    // The person on show was removed elsewhere, or was given another birth date there.
+    if (wasSaved && index < 0)
+        ShowSavedPerson(0);
+    else if (index >= 0 && FPersonPicker->itemData(index).toDate() != DateBorn->date())
+        ShowSavedPerson(index);
+    UpdateTray();
+}
+
+void TBMonitor::ShowSavedPerson(int Index) {
+    if (Index >= 0 && Index < FPersonPicker->count()) {
+        {
+            const QSignalBlocker blocker(FPersonPicker);
+            FPersonPicker->setCurrentIndex(Index);
+        }
+        PersonChosen(Index);
+        return;
+    }
+    {
+        const QSignalBlocker blocker(Name);
+        Name->clear();
+    }
+    FPersonName.clear();
+    RecomputeChart();
+    RefreshReport();
 }
 
 void TBMonitor::FillPersonPicker() {
@@ -236,12 +306,17 @@ void TBMonitor::DeletePerson() {
         return;
     if (!Confirm(QStringLiteral("Delete the saved person \u2068%1\u2069?").arg(name)))
         return;
+    const int position = FPersonPicker->findText(name, Qt::MatchExactly);
     try {
         FSettings->RemovePerson(name);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: %s\n", error.what());
+        QMessageBox::warning(this, QStringLiteral("Trivane"), QString::fromStdString(error.what()));
+        return;
     }
     FillPersonPicker();
+    // The one after her in the list takes her place, or the one before when she was last.
+    ShowSavedPerson(std::min(position, FPersonPicker->count() - 1));
     UpdateTray();
 }
 
@@ -301,8 +376,16 @@ void TBMonitor::RememberWindowState() {
     }
     try {
         FSettings->SetValues(values);
+        FStateNotKept.clear();
     } catch (const std::exception& error) {
+        // Said once, not at every click while the disk stays full.
+        const QString message = QString::fromStdString(error.what());
+        if (message == FStateNotKept)
+            return;
+        FStateNotKept = message;
         std::fprintf(stderr, "trivane: %s\n", error.what());
+        if (TrayAvailable())
+            FTrayIcon->showMessage(QStringLiteral("Trivane"), message, QSystemTrayIcon::Warning);
     }
 }
 

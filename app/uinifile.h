@@ -42,8 +42,7 @@ public:
     // The value as QSettings reads it: a string, a list of strings, or a byte array; an
     // invalid value for a key that is not there or a type this program does not read.
     QVariant Value(const QString& Key) const;
-    // Keeps a string, a number, a flag, a list of strings or a byte array as QSettings
-    // writes it.
+    // Keeps a string, a number, a flag or a byte array as QSettings writes it.
     void SetValue(const QString& Key, const QVariant& Value);
     void Remove(const QString& Key) { FValues.erase(Key); }
 

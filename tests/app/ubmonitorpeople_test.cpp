@@ -188,6 +188,51 @@ TEST_F(WindowPeopleTest, DeletingAsksFirst) {
     EXPECT_EQ(Window->Questions, 2);
 }
 
+// A deleted person is no longer on show, in the window nor in the tray: the next saved
+// person takes her place, and with nobody left the name field is empty.
+TEST_F(WindowPeopleTest, DeletedPersonLeavesTheWindowAndTheTray) {
+    SaveByKeys("Ann", QDate(1990, 5, 17));
+    SaveByKeys("Bo", QDate(1980, 1, 2));
+    SaveByKeys("Cy", QDate(1970, 3, 4));
+    Window->PersonPicker()->activated(Window->PersonPicker()->findText("Bo"));
+    Window->DeletePerson();
+    EXPECT_EQ(Name()->text(), "Cy");
+    EXPECT_EQ(DateBorn()->date(), QDate(1970, 3, 4));
+    EXPECT_FALSE(Window->TrayIcon()->toolTip().contains("Bo"));
+    EXPECT_TRUE(Window->TrayIcon()->toolTip().contains("Cy"));
+    // The last in the list gives way to the one before her.
+    Window->DeletePerson();
+    EXPECT_EQ(Name()->text(), "Ann");
+    Window->DeletePerson();
+    EXPECT_EQ(Name()->text(), "");
+    EXPECT_FALSE(Window->Chart()->Title().contains("Ann"));
+    EXPECT_EQ(Window->TrayIcon()->toolTip(), "Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
+}
+
+// People added, changed and removed by another program (the command line) reach a running
+// window and its tray without a restart.
+TEST_F(WindowPeopleTest, WindowFollowsChangesOfAnotherProgram) {
+    SaveByKeys("Ann", QDate(1990, 5, 17));
+    TSettings().SavePerson({"Bo", EncodeDayNumber(1980, 1, 2)});
+    QTRY_COMPARE(Window->PersonPicker()->count(), 2);
+    EXPECT_EQ(Name()->text(), "Ann");
+
+    // A new birth date for the person on show moves the chart.
+    TSettings().SavePerson({"Ann", EncodeDayNumber(1991, 6, 18)});
+    QTRY_COMPARE(DateBorn()->date(), QDate(1991, 6, 18));
+
+    // The person on show removed elsewhere: the first saved one stands in.
+    TSettings().RemovePerson("Ann");
+    QTRY_COMPARE(Name()->text(), QString("Bo"));
+    EXPECT_EQ(Window->PersonPicker()->count(), 1);
+    EXPECT_FALSE(Window->TrayIcon()->toolTip().contains("Ann"));
+
+    // Everything forgotten elsewhere: the plain hint comes back.
+    TSettings().Forget();
+    QTRY_COMPARE(Window->PersonPicker()->count(), 0);
+    EXPECT_EQ(Window->TrayIcon()->toolTip(), "Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
+}
+
 // A damaged file is moved aside and the window starts as on a first start.
 TEST_F(WindowPeopleTest, DamagedFileStartsAfresh) {
     ASSERT_TRUE(QDir().mkpath(Config.filePath("trivane")));
