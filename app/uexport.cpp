@@ -60,8 +60,9 @@ QByteArray ChartSvg(const TChartInputs& Inputs) {
     generator.setViewBox(QRect(0, 0, w, h));
     generator.setResolution(QImage(1, 1, QImage::Format_RGB32).logicalDpiX());
     // The generator writes the title into the file as it is given: a name with '<' or '&'
-    // would leave the file unreadable.
-    generator.setTitle(HtmlEscaped(MarkupSafe(ChartTitle(Inputs.Person))));
+    // would leave the file unreadable. Nothing lays the title out beside other text, so it
+    // carries no direction marks.
+    generator.setTitle(HtmlEscaped(MarkupSafe(PlainChartTitle(Inputs.Person))));
     QPainter painter(&generator);
     // A fresh canvas paints with a white solid brush and a black pen, as a bitmap's does.
     painter.setBrush(Qt::white);

@@ -11,11 +11,21 @@ std::vector<bool> TChartInputs::CyclesShownAtStart() {
     return shown;
 }
 
-QString ChartTitle(const TPerson& Person) {
+namespace {
+
+QString TitleWithName(const TPerson& Person, const QString& Name) {
     const QString date = DayString(Person.Birth);
-    return Person.Name.isEmpty()
-               ? date
-               : QStringLiteral("%1 - %2").arg(DirectionIsolated(Person.Name), date);
+    return Person.Name.isEmpty() ? date : QStringLiteral("%1 - %2").arg(Name, date);
+}
+
+}  // namespace
+
+QString ChartTitle(const TPerson& Person) {
+    return TitleWithName(Person, DirectionIsolated(Person.Name));
+}
+
+QString PlainChartTitle(const TPerson& Person) {
+    return TitleWithName(Person, Person.Name);
 }
 
 TChartWindow ChartWindowAround(TDateTime Now, int32_t Period) {

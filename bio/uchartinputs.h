@@ -49,8 +49,12 @@ struct TChartInputs {
 };
 
 // "name - date" for a named person, the birth date alone otherwise. The name is isolated
-// from the date's direction, so that a name with right-to-left marks cannot reorder it.
+// from the date's direction, so that a name with right-to-left marks cannot reorder it where
+// the title is laid out as one line (the chart draws it).
 QString ChartTitle(const TPerson& Person);
+// The same words without the invisible isolation marks, for a title that is stored rather
+// than drawn (a picture file's title).
+QString PlainChartTitle(const TPerson& Person);
 
 // The chart's window of Period days starts half the period before Now, in real
 // arithmetic: for an odd period the time of day decides which day it starts on.

@@ -11,8 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "localzone.h"
+
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -326,6 +330,84 @@ TEST(CommandLineFormats, ShortHelpAndVersion) {
     EXPECT_EQ(v.Out, Trivane({"--version"}).Out);
     EXPECT_TRUE(v.Out.startsWith("trivane "));
     EXPECT_TRUE(v.Err.isEmpty());
+}
+
+// A --now that a clock change skips still makes a calendar: its stamp is the moment the C
+// library gives that wall clock (read with the offset before the change), and Python's
+// icalendar reads it back.
+TEST(CommandLineFormats, CalendarsMadeInAClockChangeGapAreStamped) {
+    struct TGapCase {
+        const char* Zone;
+        const char* Now;
+        const char* Stamp;
+    };
+    const std::vector<TGapCase> cases = {
+        {"America/Sao_Paulo", "2018-11-04", "2018-11-04 03:00:00+00:00"},
+        {"Europe/Berlin", "2024-03-31T02:30", "2024-03-31 01:30:00+00:00"},
+        {"Pacific/Apia", "2011-12-30", "2011-12-30 10:00:00+00:00"},
+        {"Australia/Lord_Howe", "2024-10-06T02:15", "2024-10-05 15:45:00+00:00"},
+    };
+    const char* const ReadStamps = R"(
+import sys, icalendar
+events = icalendar.Calendar.from_ical(sys.stdin.buffer.read()).walk("VEVENT")
+print(len(events), *sorted({str(e.decoded("DTSTAMP")) for e in events}), sep="\n")
+)";
+    for (const TGapCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Zone) + " " + c.Now);
+        const TLocalZone zone(c.Zone);
+        const TRun run = Trivane({"--critical", "--name", "Ann", "--birth", "1990-05-17",
+                                  "--format", "ics", "--days", "60", "--now", c.Now});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
+        EXPECT_TRUE(run.Err.isEmpty()) << run.Err.constData();
+        const TRun read = RunTool("/usr/bin/python3", {"-c", ReadStamps}, run.Out);
+        ASSERT_EQ(read.ExitCode, 0) << read.Err.constData();
+        const QList<QByteArray> lines = read.Out.trimmed().split('\n');
+        ASSERT_EQ(lines.size(), 2) << read.Out.constData();
+        EXPECT_GT(lines[0].toInt(), 3);
+        EXPECT_EQ(lines[1], c.Stamp);
+    }
+}
+
+// Text that no one lays out beside other text carries no invisible direction marks around
+// the name: the critical days and the compatibility as text, and the SVG's title. The HTML
+// page, laid out by a browser, keeps the name isolated from the date.
+TEST(CommandLineFormats, PlainTextCarriesNoDirectionMarks) {
+    const QRegularExpression marks(QStringLiteral("[\u2066-\u2069]"));
+    const QString name = QStringLiteral("Ann <&> Zoë");
+    const TRun critical = Trivane(QStringList{"--critical"} + Ann);
+    ASSERT_EQ(critical.ExitCode, 0) << critical.Err.constData();
+    const QString text = QString::fromUtf8(critical.Out);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Critical days: ") + name + QStringLiteral(", ")))
+        << critical.Out.constData();
+    EXPECT_FALSE(text.contains(marks)) << critical.Out.constData();
+
+    const TRun compat = Trivane(QStringList{"--compat", "--second", "1988-12-01", "--second-name",
+                                            "Bo"} + Ann);
+    ASSERT_EQ(compat.ExitCode, 0) << compat.Err.constData();
+    const QString compatText = QString::fromUtf8(compat.Out);
+    EXPECT_TRUE(compatText.startsWith(QStringLiteral("Compatibility: ") + name))
+        << compat.Out.constData();
+    EXPECT_FALSE(compatText.contains(marks)) << compat.Out.constData();
+
+    const TRun html = Trivane(QStringList{"--critical", "--format", "html"} + Ann);
+    ASSERT_EQ(html.ExitCode, 0) << html.Err.constData();
+    EXPECT_TRUE(QString::fromUtf8(html.Out).contains(QStringLiteral("<p>\u2068Ann &lt;&amp;&gt; Zoë\u2069, ")))
+        << html.Out.constData();
+
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("chart.svg");
+    const TRun chart = Trivane(QStringList{"--chart", svg} + Ann);
+    ASSERT_EQ(chart.ExitCode, 0) << chart.Err.constData();
+    const char* const ReadTitle = R"(
+import sys, xml.etree.ElementTree as ET
+title = ET.parse(sys.argv[1]).getroot().find("{http://www.w3.org/2000/svg}title")
+sys.stdout.buffer.write(title.text.encode("utf-8"))
+)";
+    const TRun title = RunTool("/usr/bin/python3", {"-c", ReadTitle, svg});
+    ASSERT_EQ(title.ExitCode, 0) << title.Err.constData();
+    const QString titleText = QString::fromUtf8(title.Out);
+    EXPECT_TRUE(titleText.startsWith(name + QStringLiteral(" - "))) << title.Out.constData();
+    EXPECT_FALSE(titleText.contains(marks)) << title.Out.constData();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -218,6 +219,35 @@ TEST(CriticalAndCompatModes, BadInputChangesNothing) {
         EXPECT_EQ(file.readAll(), "kept");
         file.close();
     }
+}
+
+// A zero that falls exactly on a day's start makes that day critical, not the day before:
+// Ann's days at such zeros over a few weeks, in JSON and in the calendar.
+TEST(CriticalMode, ZerosOnADaysStartAreListedOnThatDay) {
+    const QStringList base{"--critical", "--name", "Ann", "--birth", "1990-05-17", "--from",
+                           "2026-12-01", "--days", "45", "--cycles", "0,1,2,3,4,5,6"};
+    const TOutcome json = RunCaptured(base + QStringList{"--format", "json"});
+    ASSERT_EQ(json.Status, ExitOk) << json.Err;
+    QMap<QString, QStringList> listed;
+    for (const QJsonValue day : JsonOf(json).value("critical").toArray()) {
+        for (const QJsonValue cycle : day.toObject().value("cycles").toArray())
+            listed[day.toObject().value("date").toString()].append(cycle.toString());
+    }
+    const std::vector<std::pair<const char*, const char*>> zeros = {
+        {"2026-12-19", "Intellectual"}, {"2026-12-27", "Aesthetic"}, {"2026-12-17", "Physical"},
+        {"2027-01-09", "Physical"},     {"2026-12-10", "Spiritual"}, {"2026-12-11", "Intuitional"},
+    };
+    for (const auto& [date, cycle] : zeros) {
+        const QDate day = QDate::fromString(date, Qt::ISODate);
+        EXPECT_TRUE(listed.value(date).contains(cycle)) << date << " " << cycle;
+        EXPECT_FALSE(listed.value(day.addDays(-1).toString(Qt::ISODate)).contains(cycle))
+            << "the day before " << date << " " << cycle;
+    }
+
+    const TOutcome ics = RunCaptured(base + QStringList{"--format", "ics", "--now", "2026-12-01"});
+    ASSERT_EQ(ics.Status, ExitOk) << ics.Err;
+    EXPECT_NE(ics.Out.find("DTSTART;VALUE=DATE:20261219\r\n"), std::string::npos) << ics.Out;
+    EXPECT_EQ(ics.Out.find("DTSTART;VALUE=DATE:20261218\r\n"), std::string::npos) << ics.Out;
 }
 
 }  // namespace

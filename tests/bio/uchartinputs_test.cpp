@@ -59,6 +59,12 @@ TEST(ChartInputs, TitleIsolatesTheName) {
     // A right-to-left override stays inside the isolate instead of turning the date round.
     EXPECT_TRUE(ChartTitle({QStringLiteral("Ann\u202E"), birth})
                     .endsWith(QStringLiteral("\u202E\u2069 - ") + date));
+
+    // A title kept in a file rather than drawn has the same words and no marks.
+    EXPECT_EQ(PlainChartTitle({QString(), birth}), date);
+    EXPECT_EQ(PlainChartTitle({QStringLiteral("Ann"), birth}), QStringLiteral("Ann - ") + date);
+    EXPECT_EQ(PlainChartTitle({QStringLiteral("Ann\u202E"), birth}),
+              QStringLiteral("Ann\u202E - ") + date);
 }
 
 class ApplyChartInputsTest : public testing::Test {
