@@ -74,14 +74,15 @@ TEST_F(TrayStateTest, ColourIsTheDaySummarysEntry) {
 // The tooltip names the person and the date and shows each cycle's figure as the report
 // does.
 TEST_F(TrayStateTest, ToolTipShowsTheReportsFigures) {
-    const DayNumber Today = EncodeDayNumber(2026, 12, 16);
+    const DayNumber Today = EncodeDayNumber(2026, 12, 17);
     const TTrayState State = TrayStateOf(Ann, FirstThree, Today, Scale);
     const QStringList Lines = State.ToolTip.split('\n');
-    // That day Physical is critical too, which a fifth line says.
+    // That day Physical is critical too (its zero falls on the day's start), which a fifth
+    // line says.
     ASSERT_EQ(Lines.size(), 5) << State.ToolTip.toStdString();
     EXPECT_EQ(Lines[4], "Critical day: Physical");
     EXPECT_TRUE(Lines[0].contains("Ann")) << Lines[0].toStdString();
-    EXPECT_TRUE(Lines[0].contains(DateString(2026, 12, 16))) << Lines[0].toStdString();
+    EXPECT_TRUE(Lines[0].contains(DateString(2026, 12, 17))) << Lines[0].toStdString();
 
     QStringList Page = LoadReportTemplate();
     TReportRequest Request;
