@@ -229,9 +229,9 @@ TEST_F(CriticalPageTest, LanguageChoiceReachesChartListsAndPage) {
     const TLanguageCase cases[] = {
         {1, "Deu", "Körperlich", "Dez", "23 Tage:Körperlich", "Kritische Tage",
          "◆◆◆ Dreifach kritischer Tag: Körperlich, Sensibilität, Intellektuell", "Nächste"},
-        {1, "Spa", "Físico", "Dic", "23 Día:Físico", "Días críticos",
+        {1, "Spa", "Físico", "Dic", "23 días:Físico", "Días críticos",
          "◆◆◆ Día crítico triple: Físico, Sensibilidad, Intelectual", "Siguiente"},
-        {1, "Por", "Físico", "Dez", "23 Día:Físico", "Dias críticos",
+        {1, "Por", "Físico", "Dez", "23 dias:Físico", "Dias críticos",
          "◆◆◆ Dia crítico triplo: Físico, Sensibilidade, Intelectual", "Seguinte"},
         // Back to where the window started: exactly the English it always showed.
         {-3, "Eng", "Physical", "Dec", "23 Day:Physical", "Critical days",
@@ -268,7 +268,7 @@ TEST_F(CriticalPageTest, LanguageIsKeptAsAPreference) {
     EXPECT_EQ(again.LanguageBox()->Lang(), "Spa");
     EXPECT_EQ(again.ChartInputs().Lang, "Spa");
     EXPECT_EQ(again.findChild<QListWidget*>("bv")->item(1)->text(),
-              QString::fromUtf8("28 Día:Sensibilidad"));
+              QString::fromUtf8("28 días:Sensibilidad"));
     EXPECT_EQ(again.CriticalPage()->List().Lang, "Spa");
 
     // A language the program does not know reads as English.
