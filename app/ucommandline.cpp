@@ -15,10 +15,17 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonObject>
+#include <QRegularExpression>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <new>
 #include <optional>
@@ -56,7 +63,10 @@ const char* const Usage =
     "  --lang Eng|Deu|Spa|Por              the language of the words (default Eng)\n"
     "\n"
     "Report, critical-day and compatibility options:\n"
-    "  --output FILE                       write to FILE instead of standard output\n"
+    "  --output FILE                       write to FILE instead of standard output; -,\n"
+    "                                      /dev/stdout, /dev/stderr, /dev/fd/N and\n"
+    "                                      /proc/self/fd/N write to that open stream,\n"
+    "                                      appending where it appends\n"
     "  --format FORMAT                     html (default), json or pdf for the report;\n"
     "                                      text (default), html, json or ics for the critical\n"
     "                                      days; text or json for the compatibility\n"
@@ -101,28 +111,100 @@ TDateTime DateOf(TDateTime Moment) {
     return DayNumberOf(Moment) - DayNumberOffset;
 }
 
+// A name that stands for a descriptor the program was started with rather than for a file:
+// "-", /dev/stdout, /dev/stderr, /dev/stdin, /dev/fd/N and /proc/self/fd/N. What goes there
+// is written to the descriptor as it is open, appending where it appends and into a pipe as
+// it comes; replacing the file behind it would throw away what a log held before.
+struct TStream {
+    int Fd = -1;
+    QString Name;  // for messages: "standard output", "descriptor 5"
+};
+
+std::optional<TStream> StreamOf(const QString& Path) {
+    static const QRegularExpression Numbered(QRegularExpression::anchoredPattern(
+        QStringLiteral("(?:/dev/fd|/proc/self/fd)/(0|[1-9][0-9]{0,8})")));
+    int fd = -1;
+    if (Path == u"-" || Path == u"/dev/stdout")
+        fd = STDOUT_FILENO;
+    else if (Path == u"/dev/stderr")
+        fd = STDERR_FILENO;
+    else if (Path == u"/dev/stdin")
+        fd = STDIN_FILENO;
+    else if (const QRegularExpressionMatch match = Numbered.match(Path); match.hasMatch())
+        fd = match.captured(1).toInt();
+    switch (fd) {
+        case -1:
+            return std::nullopt;
+        case STDIN_FILENO:
+            return TStream{fd, QStringLiteral("standard input")};
+        case STDOUT_FILENO:
+            return TStream{fd, QStringLiteral("standard output")};
+        case STDERR_FILENO:
+            return TStream{fd, QStringLiteral("standard error")};
+        default:
+            return TStream{fd, QStringLiteral("descriptor %1").arg(fd)};
+    }
+}
+
+// A descriptor that the program opened for itself is close-on-exec (Qt's and the C
+// library's own), so it cannot be one the user handed over, whatever its number.
+void CheckStream(const QString& Option, const TStream& Stream) {
+    const int descriptorFlags = fcntl(Stream.Fd, F_GETFD);
+    if (descriptorFlags < 0 || (descriptorFlags & FD_CLOEXEC) != 0)
+        Fail(QStringLiteral("option %1 names %2, which is not open").arg(Option, Stream.Name));
+    if ((fcntl(Stream.Fd, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+        Fail(QStringLiteral("option %1 names %2, which is not open for writing")
+                 .arg(Option, Stream.Name));
+    }
+}
+
 // Refuses a target that cannot become the file before anything is computed.
 void CheckTarget(const QString& Option, const QString& Path) {
     if (Path.isEmpty())
         Fail(QStringLiteral("option %1 needs a file name").arg(Option));
+    if (const std::optional<TStream> stream = StreamOf(Path)) {
+        CheckStream(Option, *stream);
+        return;
+    }
     if (const QString problem = SaveTargetProblem(Path); !problem.isEmpty())
         Fail(problem);
 }
 
-// Standard output that cannot take what was asked for (a full disk, a closed pipe) is a
-// failure like a file that cannot be written.
-void WriteStandardOutput(const QByteArray& Text) {
-    if (std::fwrite(Text.constData(), 1, size_t(Text.size()), stdout) != size_t(Text.size()) ||
-        std::fflush(stdout) != 0) {
-        throw ERunFailure("cannot write to standard output");
+// Writes all of Text to the open descriptor, checking every write: a full disk or a closed
+// pipe is a failure like a file that cannot be written.
+void WriteStream(const TStream& Stream, const QByteArray& Text) {
+    // Nothing may overtake what the C library still holds for standard output.
+    std::fflush(stdout);
+    const char* data = Text.constData();
+    size_t left = size_t(Text.size());
+    while (left > 0) {
+        const ssize_t written = ::write(Stream.Fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        // A descriptor left non-blocking by whoever shares it is waited for.
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{Stream.Fd, POLLOUT, 0};
+            poll(&ready, 1, -1);
+            continue;
+        }
+        if (written <= 0) {
+            const int error = written < 0 ? errno : EIO;
+            throw ERunFailure(QStringLiteral("cannot write to %1: %2")
+                                  .arg(Stream.Name, QString::fromLocal8Bit(std::strerror(error)))
+                                  .toStdString());
+        }
+        data += written;
+        left -= size_t(written);
     }
 }
 
 void WriteReport(const QByteArray& Page, const std::optional<QString>& Path) {
-    if (Path)
-        SaveFileWhole(*Path, Page);
-    else
+    if (!Path)
         WriteStandardOutput(Page);
+    else if (const std::optional<TStream> stream = StreamOf(*Path))
+        WriteStream(*stream, Page);
+    else
+        SaveFileWhole(*Path, Page);
 }
 
 QString CheckedName(const std::optional<QString>& Name, const char* Fallback) {
@@ -246,6 +328,12 @@ TChartRequest ChartRequestOf(const TOptions& Options, const TClock& ReadClock) {
         Fail(QStringLiteral("a window of %1 days around %2 starts before the year 1")
                  .arg(inputs.Period)
                  .arg(Options.Now ? Quoted(*Options.Now) : QStringLiteral("now")));
+    }
+    // A picture goes to a file of its kind; these names have no suffix to say which.
+    if (const std::optional<TStream> stream = StreamOf(request.Path)) {
+        Fail(QStringLiteral("the chart goes to a file, not to %1: give one that ends in .png, "
+                            ".jpg, .jpeg or .svg")
+                 .arg(stream->Name));
     }
     CheckTarget(QStringLiteral("--chart"), request.Path);
     const std::optional<TChartFormat> format = ChartFormatOf(request.Path);
@@ -375,6 +463,10 @@ int RunCompat(const TOptions& Options, const TClock& ReadClock) {
 }
 
 }  // namespace
+
+void WriteStandardOutput(const QByteArray& Text) {
+    WriteStream({STDOUT_FILENO, QStringLiteral("standard output")}, Text);
+}
 
 int RunCommandLine(const QStringList& Arguments, const TClock& ReadClock) {
     try {

@@ -6,6 +6,7 @@
 #include "bio/udays.h"
 #include "app/uparsers.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <functional>
@@ -20,6 +21,10 @@ inline constexpr int ExitUsage = 2;
 
 // Where the command line reads the moment when --now is not given.
 using TClock = std::function<TDateTime()>;
+
+// Writes Text to standard output as it is open, checking every write; throws
+// std::runtime_error with one line for the user when it cannot take all of it.
+void WriteStandardOutput(const QByteArray& Text);
 
 // Runs the command line (without the program name) and returns the exit status;
 // output goes to standard output or the named file, messages to standard error, one line

@@ -55,6 +55,9 @@ TOptions ParseOptions(const QStringList& Arguments) {
         if (const auto flag = Flags.find(option); flag != Flags.end()) {
             if (attached)
                 Fail(QStringLiteral("option %1 takes no value").arg(option));
+            // A flag repeated is as likely a slip as a value repeated (-h and --help are one).
+            if (options.*(flag->second))
+                Fail(QStringLiteral("option %1 given twice").arg(option));
             options.*(flag->second) = true;
             options.Given.append(option);
             continue;

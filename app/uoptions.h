@@ -48,8 +48,9 @@ struct TOptions {
 // Throws ECommandLine with the message.
 [[noreturn]] void Fail(const QString& Message);
 
-// Accepts "--option value" and "--option=value"; every option at most once. Throws
-// ECommandLine for an unknown option, a missing value or an option given twice.
+// Accepts "--option value" and "--option=value"; every option, mode and flag at most once
+// (-h and --help count as one, as do -v and --version). Throws ECommandLine for an unknown
+// option, a missing value or an option given twice.
 TOptions ParseOptions(const QStringList& Arguments);
 
 // Refuses each option that is given, as one that does not go with the mode.

@@ -6,10 +6,8 @@
 #include "report/ujson.h"
 
 #include <cstdio>
-#include <stdexcept>
 
 namespace {
-
 
 // A damaged settings file was moved aside on opening; the user hears of it once, here.
 void SayDamage(const TSettings& Settings) {
@@ -28,13 +26,6 @@ QString SavedName(const TOptions& Options, const char* Mode) {
     return *Options.Name;
 }
 
-void Write(const QByteArray& Text) {
-    if (std::fwrite(Text.constData(), 1, size_t(Text.size()), stdout) != size_t(Text.size()) ||
-        std::fflush(stdout) != 0) {
-        throw std::runtime_error("cannot write to standard output");
-    }
-}
-
 }  // namespace
 
 int RunPeople(const TOptions& Options) {
@@ -45,15 +36,17 @@ int RunPeople(const TOptions& Options) {
     SayDamage(settings);
     const std::vector<TPerson> people = settings.People();
     if (format == QLatin1String("json")) {
-        Write(JsonBytes(PeopleJson(people)));
+        WriteStandardOutput(JsonBytes(PeopleJson(people)));
         return ExitOk;
     }
     QString text;
     for (const TPerson& person : people) {
-        // A line break in a name would split its line in two.
-        text += IsoDate(person.Birth) + u'\t' + QString(person.Name).replace(u'\n', u' ').replace(u'\r', u' ') + u'\n';
+        // A line break in a name would split its line in two, and any other control
+        // character would reach the terminal: an escape sequence could recolour it.
+        const QString name = QString(person.Name).replace(u'\n', u' ').replace(u'\r', u' ');
+        text += IsoDate(person.Birth) + u'\t' + Escaped(name) + u'\n';
     }
-    Write(text.toUtf8());
+    WriteStandardOutput(text.toUtf8());
     return ExitOk;
 }
 

@@ -5,7 +5,8 @@
 
 #include "app/uoptions.h"
 
-// `--people [--format text|json]`: one person a line (the birth date, a tab, the name), or
+// `--people [--format text|json]`: one person a line (the birth date, a tab, the name with
+// its line breaks as spaces and other control characters as the escapes of messages), or
 // the people as JSON.
 int RunPeople(const TOptions& Options);
 // `--add-person --name TEXT --birth YYYY-MM-DD`: saves the person, replacing one of the

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -216,6 +217,14 @@ TEST(CommandLine, BadInputChangesNothing) {
         {{"--report", "-reverse"}, "unknown option '-reverse'"},
         {{"--report", "--reverse"}, "unknown option '--reverse'"},
         {{"--report", "-platform", "xcb"}, "unknown option '-platform'"},
+        // A mode or a flag given twice is refused as a value given twice is.
+        {{"--report", "--report"}, "option --report given twice"},
+        {{"--report", "--bw", "--bw"}, "option --bw given twice"},
+        {{"--report", "-h", "--help"}, "option --help given twice"},
+        // A huge value is cut to a line that can be read, its beginning and its end kept.
+        {{"--report", "--birth", "2024-01-01" + QString(100000, u'x') + "\n"},
+         "'2024-01-01xxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\\n' is not a date"},
+        {{"--report", "--output", dir.filePath(QString(100000, u'o'))}, "o\u2026o"},
     };
     for (const TBadInput& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
@@ -230,6 +239,7 @@ TEST(CommandLine, BadInputChangesNothing) {
             EXPECT_TRUE(run.Err.contains(c.Message)) << run.Err.constData();
             EXPECT_EQ(run.Err.count('\n'), 1);
             EXPECT_FALSE(run.Err.contains('\x1b'));
+            EXPECT_LT(run.Err.size(), 400);
         }
         EXPECT_EQ(Contents(existing), "keep me");
         EXPECT_EQ(Contents(linked), "keep me");
@@ -250,12 +260,156 @@ TEST(CommandLine, StandardOutputThatCannotBeWrittenIsAnError) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const TRun run = Trivane(arguments, {.StandardOutput = "/dev/full"});
         EXPECT_EQ(run.ExitCode, 1);
-        EXPECT_EQ(run.Err, "trivane: cannot write to standard output\n");
+        EXPECT_EQ(run.Err, "trivane: cannot write to standard output: No space left on device\n");
     }
 }
 
 // A chart of 30 days around the afternoon of 16 December 2026.
 const QStringList Chart{"--name", "Ann", "--birth", "1990-05-17", "--now", "2026-12-16T15:00"};
+
+// In the child, before the program starts: Path opened as Flags (appending, or read-only)
+// at descriptor Fd, as a shell's `Fd>>Path` or `Fd<Path` would hand it over.
+std::function<void()> OpenAt(const QString& Path, int Flags, int Fd) {
+    const QByteArray name = QFile::encodeName(Path);
+    return [name, Flags, Fd] {
+        const int opened = open(name.constData(), Flags);
+        if (opened != Fd) {
+            dup2(opened, Fd);
+            close(opened);
+        }
+    };
+}
+
+ino_t InodeOf(const QString& path) {
+    struct stat status {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// The names of the standard streams and of descriptors write to the stream as it is open:
+// after what a log held, never in place of the log.
+TEST(CommandLineStreams, OutputToAStreamAppendsWhereTheStreamAppends) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath("log");
+    const QStringList json = BirthDay + QStringList{"--format", "json"};
+    const QByteArray report = Trivane(json).Out;
+    ASSERT_FALSE(report.isEmpty());
+    struct TCase {
+        const char* Target;
+        int Fd;
+    };
+    const TCase cases[] = {{"-", 1},         {"/dev/stdout", 1}, {"/dev/fd/1", 1},
+                           {"/proc/self/fd/1", 1}, {"/dev/stderr", 2}, {"/dev/fd/2", 2},
+                           {"/dev/fd/5", 5}, {"/proc/self/fd/5", 5}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Target);
+        QFile::remove(log);
+        {
+            QFile file(log);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("line1\n");
+        }
+        const ino_t before = InodeOf(log);
+        const TRun run =
+            Trivane(json + QStringList{"--output", c.Target},
+                    {.Child = OpenAt(log, O_WRONLY | O_APPEND, c.Fd)});
+        EXPECT_EQ(run.ExitCode, 0) << run.Err.constData();
+        EXPECT_EQ(Contents(log), "line1\n" + report);
+        EXPECT_EQ(InodeOf(log), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log"});
+        EXPECT_TRUE(run.Err.isEmpty());
+        if (c.Fd != 1) {
+            EXPECT_TRUE(run.Out.isEmpty());
+        }
+    }
+}
+
+// Into a pipe the output goes as it would without --output, for every mode that takes it.
+TEST(CommandLineStreams, OutputToAPipeIsWhatStandardOutputGets) {
+    const QStringList modes[] = {
+        BirthDay,
+        {"--critical", "--name", "Ann", "--birth", "1990-05-17", "--now", "2026-12-16"},
+        {"--compat", "--second", "1985-01-02", "--birth", "1990-05-17", "--format", "json"},
+    };
+    for (const QStringList& mode : modes) {
+        const QByteArray expected = Trivane(mode).Out;
+        ASSERT_FALSE(expected.isEmpty());
+        for (const char* target : {"-", "/dev/stdout", "/proc/self/fd/1"}) {
+            SCOPED_TRACE(mode.first().toStdString() + " --output " + target);
+            const TRun run = Trivane(mode + QStringList{"--output", target});
+            EXPECT_EQ(run.ExitCode, 0) << run.Err.constData();
+            EXPECT_EQ(run.Out, expected);
+            EXPECT_TRUE(run.Err.isEmpty());
+        }
+    }
+    EXPECT_FALSE(QFile::exists("-"));
+}
+
+// A descriptor that is not open, or not for writing, is bad input like a missing folder:
+// one line, status 2, nothing written anywhere.
+TEST(CommandLineStreams, AStreamThatCannotBeWrittenIsSaidPlainly) {
+    QTemporaryDir dir;
+    const QString kept = dir.filePath("kept");
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    struct TCase {
+        QStringList Arguments;
+        TSetup Setup;
+        int Status;
+        QByteArray Message;
+    };
+    const TCase cases[] = {
+        {BirthDay + QStringList{"--output", "/dev/fd/9"}, {}, 2,
+         "trivane: option --output names descriptor 9, which is not open\n"},
+        {BirthDay + QStringList{"--output", "/dev/fd/999999999"}, {}, 2,
+         "trivane: option --output names descriptor 999999999, which is not open\n"},
+        {BirthDay + QStringList{"--output", "/dev/stdout"}, {.Child = [] { close(1); }}, 2,
+         "trivane: option --output names standard output, which is not open\n"},
+        {BirthDay + QStringList{"--output", "/dev/fd/5"},
+         {.Child = OpenAt(kept, O_RDONLY, 5)}, 2,
+         "trivane: option --output names descriptor 5, which is not open for writing\n"},
+        {{"--critical", "--output", "/dev/stdin"}, {.Child = OpenAt(kept, O_RDONLY, 0)}, 2,
+         "trivane: option --output names standard input, which is not open for writing\n"},
+        {{"--compat", "--second", "1985-01-02", "--output", "-"},
+         {.StandardOutput = "/dev/full"}, 1,
+         "trivane: cannot write to standard output: No space left on device\n"},
+        {BirthDay + QStringList{"--output", "/dev/stderr"}, {.Child = OpenAt("/dev/full", O_WRONLY, 2)}, 1,
+         ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const TRun run = Trivane(c.Arguments, c.Setup);
+        EXPECT_EQ(run.ExitCode, c.Status);
+        EXPECT_EQ(run.Err, c.Message);
+        EXPECT_TRUE(run.Out.isEmpty());
+        EXPECT_EQ(Contents(kept), "keep me");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept"});
+}
+
+// A chart is a file whose suffix says its format; the names of streams have none, and the
+// file behind standard output stays as it was.
+TEST(CommandLineStreams, ChartIsNeverWrittenToAStream) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath("log");
+    {
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("line1\n");
+    }
+    for (const char* target : {"-", "/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        SCOPED_TRACE(target);
+        const TRun run = Trivane(QStringList{"--chart", target} + Chart,
+                                 {.Child = OpenAt(log, O_WRONLY | O_APPEND, 1)});
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Err, "trivane: the chart goes to a file, not to standard output: give one "
+                           "that ends in .png, .jpg, .jpeg or .svg\n");
+        EXPECT_EQ(Contents(log), "line1\n");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log"});
+}
 
 TEST(CommandLine, ChartIsAPngOfTheRequestedSize) {
     QTemporaryDir dir;

@@ -188,6 +188,40 @@ TEST_F(PeopleTest, CommandLineListsAddsAndRemoves) {
     EXPECT_EQ(Run({"--people"}).Out, "0042-01-02\tZoë 👩🏽‍🚀\n");
 }
 
+// A saved name cannot steer the terminal that lists it: its line breaks read as spaces and
+// its other control characters as the escapes of messages; JSON escapes them by itself.
+TEST_F(PeopleTest, ListingShowsControlCharactersAsEscapes) {
+    const struct {
+        QString Name;
+        QString Listed;
+    } Cases[] = {
+        {"\x1b[31mRed\x1b[0m", R"(\e[31mRed\e[0m)"},
+        {"\x1b]0;title\x07", R"(\e]0;title\x07)"},
+        {"tab\there\x7f\u009b", R"(tab\there\x7F\x9B)"},
+        {"two\nlines\r\nthree", "two lines  three"},
+        {"back\\slash", R"(back\\slash)"},
+        {"Ann\u202E", R"(Ann\u202E)"},
+        {QString::fromUtf8("Zoë 👩🏽‍🚀"), QString::fromUtf8("Zoë 👩🏽‍🚀")},
+    };
+    QStringList Expected;
+    for (const auto& Case : Cases) {
+        ASSERT_EQ(Run({"--add-person", "--name", Case.Name, "--birth", "1990-05-17"}).Status, ExitOk);
+        Expected.append("1990-05-17\t" + Case.Listed);
+    }
+    const TOutcome Listed = Run({"--people"});
+    EXPECT_EQ(Listed.Status, ExitOk) << Listed.Err;
+    EXPECT_TRUE(Listed.Out.endsWith('\n'));
+    // The order is the settings' own.
+    QStringList Lines = Listed.Out.split('\n', Qt::SkipEmptyParts);
+    Lines.sort();
+    Expected.sort();
+    EXPECT_EQ(Lines, Expected);
+
+    const TOutcome Json = Run({"--people", "--format", "json"});
+    EXPECT_EQ(Json.Status, ExitOk) << Json.Err;
+    EXPECT_FALSE(Json.Out.contains(QChar(0x1B)) || Json.Out.contains(QChar(0x07))) << Json.Out.toStdString();
+}
+
 // Bad input is one line, status 2, and the file exactly as it was.
 TEST_F(PeopleTest, CommandLineRefusesBadInputAndLeavesTheFile) {
     ASSERT_EQ(Run({"--add-person", "--name", "Ann", "--birth", "1990-05-17"}).Status, ExitOk);
