@@ -23,15 +23,16 @@ QString Listed(const QStringList& Names) {
            Names.back();
 }
 
+// "Ann: a double critical day today (Physical, Intellectual)": the kind of day once, in the
+// phrase file's words, then the cycles that make it.
 QString NotificationOf(const QString& Name, const QStringList& Critical, int32_t Kind,
                        TLang& Phrases) {
     if (Critical.isEmpty())
         return {};
     QString KindWords = Phrases.Lookup(CriticalKindKey(Kind));
     KindWords[0] = KindWords[0].toLower();
-    return QStringLiteral("%1: %2 %3 critical today — a %4")
-        .arg(DirectionIsolated(Name), Listed(Critical),
-             Critical.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"), KindWords);
+    return QStringLiteral("%1: a %2 today (%3)")
+        .arg(DirectionIsolated(Name), KindWords, Critical.join(QStringLiteral(", ")));
 }
 
 }  // namespace

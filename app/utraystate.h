@@ -21,8 +21,8 @@ struct TTrayState {
     // The names of the shown cycles critical today, in catalogue order.
     QStringList CriticalCycles;
     QString ToolTip;
-    // "Ann: Physical and Intellectual are critical today — a double critical day"; empty on
-    // a day that is not critical.
+    // "Ann: a double critical day today (Physical, Intellectual)"; empty on a day that is
+    // not critical.
     QString Notification;
 };
 

@@ -1,5 +1,6 @@
-// Runs on a private session bus (dbus-run-session), where the test itself owns the
-// freedesktop notification service and counts the notifications it receives.
+// Runs on a private session bus (dbus-run-session), where the test owns the freedesktop
+// notification service, on a connection of its own as a desktop's service would be, and
+// counts the notifications it receives.
 
 #include "app/unotifier.h"
 #include "app/ubmonitor.h"
@@ -7,33 +8,155 @@
 
 #include <QAction>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 #include "qtprinters.h"
 
 namespace {
 
-class TNotificationService : public QObject {
+const QString ServiceName = QStringLiteral("org.freedesktop.Notifications");
+
+// The notification service. It takes each notification as it comes and answers it after
+// Delay ms (at once with 0), with the error Refusal when one is set, or not at all once it
+// has left the bus.
+class TNotificationService : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 
 public:
+    TNotificationService() : FBus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, Name)) {
+        EXPECT_TRUE(FBus.isConnected()) << "run this test under dbus-run-session";
+        EXPECT_TRUE(FBus.registerObject("/org/freedesktop/Notifications", this,
+                                        QDBusConnection::ExportAllSlots));
+        EXPECT_TRUE(FBus.registerService(ServiceName));
+    }
+    ~TNotificationService() override { Leave(); }
+
+    // Drops off the bus, answering nothing more.
+    void Leave() {
+        if (!FBus.isConnected())
+            return;
+        FBus.unregisterService(ServiceName);
+        FBus.unregisterObject("/org/freedesktop/Notifications");
+        QDBusConnection::disconnectFromBus(Name);
+        FBus = QDBusConnection(QString());
+    }
+
     QStringList Bodies;
     QStringList Capabilities;
+    int Delay = 0;
+    QString Refusal;
+    int Answered = 0;
 
 public slots:
     QStringList GetCapabilities() { return Capabilities; }
     uint Notify(const QString&, uint, const QString&, const QString&, const QString& Body,
                 const QStringList&, const QVariantMap&, int) {
         Bodies.append(Body);
-        return uint(Bodies.size());
+        const uint id = uint(Bodies.size());
+        if (!Refusal.isEmpty()) {
+            sendErrorReply(Refusal, QStringLiteral("not shown"));
+            ++Answered;
+            return 0;
+        }
+        if (Delay == 0) {
+            ++Answered;
+            return id;
+        }
+        setDelayedReply(true);
+        QTimer::singleShot(Delay, this, [this, call = message(), id] {
+            if (FBus.isConnected() && FBus.send(call.createReply(QVariant::fromValue(id))))
+                ++Answered;
+        });
+        return 0;
     }
+
+private:
+    static inline const QString Name = QStringLiteral("notification-service");
+    QDBusConnection FBus;
 };
+
+bool ServiceGone() {
+    return QTest::qWaitFor([] {
+        return !QDBusConnection::sessionBus().interface()->isServiceRegistered(ServiceName);
+    });
+}
+
+// However the service answers, the user sees the notification once: from the service, or
+// from the fallback (the tray's message) when the service did not show it. The fallback
+// never runs merely because the service is slow.
+TEST(Notifications, ExactlyOneNotificationWhateverTheServiceDoes) {
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
+    struct TCase {
+        const char* Name;
+        bool Running;
+        int Delay;
+        QString Refusal;
+        // The service leaves the bus this many ms after the notification came, without answering.
+        int LeaveAfter;
+        int ReplyTimeout;
+        int Fallbacks;
+    };
+    const std::vector<TCase> cases = {
+        {"answers at once", true, 0, {}, 0, NotifyReplyTimeout, 0},
+        {"answers after a second and a half", true, 1500, {}, 0, NotifyReplyTimeout, 0},
+        {"answers after the bus stopped waiting", true, 2500, {}, 0, 1000, 0},
+        {"refuses", true, 0, "org.freedesktop.DBus.Error.Failed", 0, NotifyReplyTimeout, 1},
+        {"leaves the bus without answering", true, 60000, {}, 300, NotifyReplyTimeout, 1},
+        {"is not running", false, 0, {}, 0, NotifyReplyTimeout, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::unique_ptr<TNotificationService> service;
+        if (c.Running) {
+            service = std::make_unique<TNotificationService>();
+            service->Delay = c.Delay;
+            service->Refusal = c.Refusal;
+        }
+        int fallbacks = 0;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(SendNotification(
+            "Trivane", "Ann: a critical day today (Physical)",
+            [&] { return ++fallbacks > 0; }, c.ReplyTimeout));
+        // The window never waits for the service.
+        EXPECT_LT(clock.elapsed(), 1000);
+        if (!c.Running) {
+            EXPECT_EQ(fallbacks, 1);
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return service->Bodies.size() == 1; }, 5000));
+        if (c.LeaveAfter > 0) {
+            QTest::qWait(c.LeaveAfter);
+            service->Leave();
+        }
+        if (c.Fallbacks > 0) {
+            // Told at once, long before the bus's time for an answer is up.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fallbacks > 0; }, 5000));
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return service->Answered == 1; }, c.Delay + 5000));
+        }
+        // Anything the program still does about the answer, it does in this time.
+        QTest::qWait(300);
+        EXPECT_EQ(fallbacks, c.Fallbacks);
+        EXPECT_EQ(service->Bodies.size(), 1);
+        service.reset();
+        ASSERT_TRUE(ServiceGone());
+    }
+}
 
 class TTestMonitor : public TBMonitor {
 public:
@@ -42,12 +165,10 @@ public:
 };
 
 TEST(Notifications, OneNotificationOnACriticalDayThroughTheSessionBus) {
-    QDBusConnection Bus = QDBusConnection::sessionBus();
-    ASSERT_TRUE(Bus.isConnected()) << "run this test under dbus-run-session";
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
     TNotificationService Service;
-    ASSERT_TRUE(Bus.registerObject("/org/freedesktop/Notifications", &Service,
-                                   QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(Bus.registerService("org.freedesktop.Notifications"));
+    // Slower than the program ever waited, so that a tray message would have gone as well.
+    Service.Delay = 1000;
 
     QTemporaryDir Config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
@@ -63,8 +184,9 @@ TEST(Notifications, OneNotificationOnACriticalDayThroughTheSessionBus) {
     auto Window = std::make_unique<TTestMonitor>(&Now);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Service.Bodies.isEmpty(); }, 5000));
     EXPECT_EQ(Service.Bodies,
-              QStringList({"\u2068Ann\u2069: Physical, Sensitivity and Intellectual are "
-                           "critical today — a triple critical day"}));
+              QStringList({"\u2068Ann\u2069: a triple critical day today (Physical, "
+                           "Sensitivity, Intellectual)"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Service.Answered == 1; }, 5000));
 
     // Started again on the same day: nothing more.
     Window = std::make_unique<TTestMonitor>(&Now);
@@ -75,8 +197,8 @@ TEST(Notifications, OneNotificationOnACriticalDayThroughTheSessionBus) {
     Now += 11;
     Window->ShowWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Service.Bodies.size() == 2; }, 5000));
-    EXPECT_EQ(Service.Bodies.back(),
-              "\u2068Ann\u2069: Physical is critical today — a critical day");
+    EXPECT_EQ(Service.Bodies.back(), "\u2068Ann\u2069: a critical day today (Physical)");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Service.Answered == 2; }, 5000));
     Window->hide();
 
     // Switched off in the tray menu, a critical day passes in silence.
@@ -92,20 +214,17 @@ TEST(Notifications, OneNotificationOnACriticalDayThroughTheSessionBus) {
 
 // A service that shows markup gets the body escaped, so a name is never read as markup.
 TEST(Notifications, BodyIsEscapedForAServiceThatShowsMarkup) {
-    QDBusConnection Bus = QDBusConnection::sessionBus();
-    ASSERT_TRUE(Bus.isConnected()) << "run this test under dbus-run-session";
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
     TNotificationService Service;
-    ASSERT_TRUE(Bus.registerObject("/org/freedesktop/Notifications", &Service,
-                                   QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(Bus.registerService("org.freedesktop.Notifications"));
-    const QString Body = QStringLiteral("<b>Bea</b> & co: Physical is critical today");
-    ASSERT_TRUE(SendNotification(QStringLiteral("Trivane"), Body, nullptr));
+    const QString Body = QStringLiteral("<b>Bea</b> & co: a critical day today (Physical)");
+    const auto Unused = [] { return false; };
+    ASSERT_TRUE(SendNotification(QStringLiteral("Trivane"), Body, Unused));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Service.Bodies.size() == 1; }, 5000));
     Service.Capabilities = {QStringLiteral("body"), QStringLiteral("body-markup")};
-    ASSERT_TRUE(SendNotification(QStringLiteral("Trivane"), Body, nullptr));
+    ASSERT_TRUE(SendNotification(QStringLiteral("Trivane"), Body, Unused));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Service.Bodies.size() == 2; }, 5000));
     EXPECT_EQ(Service.Bodies,
-              QStringList({Body, "&lt;b&gt;Bea&lt;/b&gt; &amp; co: Physical is critical today"}));
-    Bus.unregisterService("org.freedesktop.Notifications");
-    Bus.unregisterObject("/org/freedesktop/Notifications");
+              QStringList({Body, "&lt;b&gt;Bea&lt;/b&gt; &amp; co: a critical day today (Physical)"}));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(TrayStateTest, BirthDayIsCriticalForEveryShownCycle) {
     EXPECT_EQ(State.Kind, 3);
     EXPECT_EQ(State.CriticalCycles, QStringList({"Physical", "Sensitivity", "Intellectual"}));
     EXPECT_EQ(State.Notification,
-              "\u2068Ann\u2069: Physical, Sensitivity and Intellectual are critical today — a triple critical day");
+              "\u2068Ann\u2069: a triple critical day today (Physical, Sensitivity, Intellectual)");
     EXPECT_NE(State.ToolTip.indexOf("Triple critical day: Physical, Sensitivity and Intellectual"), -1)
         << State.ToolTip.toStdString();
 }
@@ -41,10 +41,10 @@ TEST_F(TrayStateTest, KindAndWordsFollowTheShownCycles) {
         const char* Notification;
     } Cases[] = {
         // Physical runs 23 days: it crosses zero between days 11 and 12.
-        {11, PhysicalOnly, 1, "\u2068Ann\u2069: Physical is critical today — a critical day"},
+        {11, PhysicalOnly, 1, "\u2068Ann\u2069: a critical day today (Physical)"},
         {5, PhysicalOnly, 0, ""},
         {5, FirstThree, 0, ""},
-        {0, {false, true, true}, 2, "\u2068Ann\u2069: Sensitivity and Intellectual are critical today — a double critical day"},
+        {0, {false, true, true}, 2, "\u2068Ann\u2069: a double critical day today (Sensitivity, Intellectual)"},
         {0, {}, 0, ""},
     };
     for (const auto& Case : Cases) {

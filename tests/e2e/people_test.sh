@@ -211,7 +211,7 @@ wait_for 30 icon_is "$critical_colour" || fail "the icon did not change at midni
 icon_shows_day "$critical_day" "#000000"
 wait_for 10 test "$(notifications)" -ge 1 || fail "no notification on a critical day"
 kind_words=("" "a critical day" "a double critical day" "a triple critical day")
-grep -q "$name.*— ${kind_words[$kind]}\$" "$work/notifications" ||
+grep -q "$name.*: ${kind_words[$kind]} today (" "$work/notifications" ||
   fail "the notification does not name $name and ${kind_words[$kind]}: $(cat "$work/notifications")"
 quit_trivane
 
