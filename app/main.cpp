@@ -50,11 +50,16 @@ int RunMonitor(TQtArguments& QtArguments) {
     // A second start shows the running program's window instead of adding an icon.
     TSingleInstance instance(TSingleInstance::DefaultFolder());
     TBMonitor* shown = nullptr;
-    if (!instance.Claim([&shown] {
-            if (shown)
-                shown->ShowWindow();
-        }))
+    const TSingleInstance::TClaim claim = instance.Claim([&shown] {
+        if (shown)
+            shown->ShowWindow();
+    });
+    if (claim == TSingleInstance::TClaim::HandedOver)
         return 0;
+    if (claim == TSingleInstance::TClaim::NoAnswer) {
+        std::fprintf(stderr, "trivane: another Trivane is running but does not answer\n");
+        return ExitFailure;
+    }
     TQuitOnSignals quitOnSignals;
     TBMonitor window;
     shown = &window;

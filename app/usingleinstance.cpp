@@ -1,5 +1,6 @@
 #include "app/usingleinstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -33,40 +34,37 @@ QString TSingleInstance::DefaultFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
-bool TSingleInstance::Claim(std::function<void()> ShowRequested) {
+TSingleInstance::TClaim TSingleInstance::Claim(std::function<void()> ShowRequested) {
     FShowRequested = std::move(ShowRequested);
     // Without a runtime folder of the user's own there is nowhere safe to meet.
     if (FFolder.isEmpty())
-        return true;
+        return TClaim::First;
     QDir().mkpath(FFolder);
     if (FLock.tryLock(0)) {
         Listen();
-        return true;
+        return TClaim::First;
     }
-    if (AskRunningToShow())
-        return false;
-    std::fprintf(stderr, "trivane: another Trivane holds %s but does not answer; starting anyway\n",
-                 qPrintable(FLock.fileName()));
-    return true;
+    return AskRunningToShow() ? TClaim::HandedOver : TClaim::NoAnswer;
 }
 
 // The running instance listens right after it takes the lock; a start at the same moment
-// gives it a few seconds to get there.
+// gives it a few seconds to get there. Once connected, the request goes once: the kernel
+// takes it even from a process that is stopped, so only the answer tells that it was read.
 bool TSingleInstance::AskRunningToShow() {
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    const QDeadlineTimer connecting(5000);
+    do {
         QLocalSocket socket;
         socket.connectToServer(SocketPath(FFolder));
         if (socket.waitForConnected(1000)) {
             socket.write(ShowRequest);
-            if (socket.waitForBytesWritten(2000)) {
-                // The answer is the running instance closing the connection once it has
-                // read the request.
-                socket.waitForDisconnected(2000);
-                return true;
-            }
+            // The answer is the running instance closing the connection once it has read
+            // the request; it may have closed it while the request was being written.
+            socket.waitForBytesWritten(AnswerTimeout);
+            return socket.state() == QLocalSocket::UnconnectedState ||
+                   socket.waitForDisconnected(AnswerTimeout);
         }
         QThread::msleep(100);
-    }
+    } while (!connecting.hasExpired());
     return false;
 }
 

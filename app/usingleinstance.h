@@ -21,12 +21,22 @@ public:
     explicit TSingleInstance(const QString& Folder, QObject* parent = nullptr);
     ~TSingleInstance() override;
 
-    // True when this process is the first: it then listens, and ShowRequested runs for
-    // every later start. False when another instance runs and was asked to show its
-    // window, which ends this start. A lock or socket left by a crashed instance is
-    // taken over; when the running instance does not answer, this one says so on
-    // standard error and runs as well rather than leave the user with no program.
-    bool Claim(std::function<void()> ShowRequested);
+    // How a start went: on as the first, or ended in favour of the one that runs.
+    enum class TClaim {
+        // This process is the first: it listens, and ShowRequested runs for every later start.
+        First,
+        // Another instance runs and was asked to show its window; this start ends.
+        HandedOver,
+        // Another instance holds the lock but took no request: it is stopped or hung, or
+        // never got to listen. A second tray program beside it would not help the user.
+        NoAnswer,
+    };
+
+    // A lock or socket left by a crashed instance is taken over.
+    TClaim Claim(std::function<void()> ShowRequested);
+
+    // How long a running instance may take to answer a request it was sent, in ms.
+    static constexpr int AnswerTimeout = 5000;
 
     // The runtime folder's files for the tray program.
     static QString DefaultFolder();

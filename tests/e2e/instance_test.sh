@@ -4,7 +4,8 @@
 #   instance_test.sh TRIVANE
 #
 # A second start shows the first one's hidden window and ends with status 0, adding no
-# icon; a command-line mode runs beside it untouched; after the first is killed with
+# icon; a start beside a first one that is stopped (SIGSTOP) says so in one line and ends
+# with status 1; a command-line mode runs beside it untouched; after the first is killed with
 # SIGKILL, leaving its lock and socket behind, the next start runs as the tray program.
 # Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
@@ -38,9 +39,27 @@ no_visible_window || fail "a window shows at start"
 second_start_hands_over
 wait_for 10 visible_window || fail "the second start did not show the first one's window"
 kill -0 "$first" || fail "the first program ended"
-owners=$(xdotool search --class '^trivane$' 2>/dev/null | while read -r window; do
-  xdotool getwindowpid "$window" 2>/dev/null || true; done | sort -u | tr '\n' ' ')
+trivane_owners() {
+  xdotool search --class '^trivane$' 2>/dev/null | while read -r window; do
+    xdotool getwindowpid "$window" 2>/dev/null || true; done | sort -u | tr '\n' ' '
+}
+owners=$(trivane_owners)
 [ "$owners" = "$first " ] || fail "trivane windows belong to processes $owners, not only $first"
+
+# A first program that cannot answer: the start neither hands over in silence nor adds a
+# second program.
+kill -STOP "$first"
+status=0
+timeout 30 "$binary" >"$work/stopped.out" 2>"$work/stopped.err" || status=$?
+owners=$(trivane_owners)
+kill -CONT "$first"
+[ "$status" -eq 1 ] || fail "a start beside a stopped program ended with status $status"
+[ "$(wc -l <"$work/stopped.err")" -eq 1 ] && grep -q '^trivane: .*does not answer' "$work/stopped.err" ||
+  fail "a start beside a stopped program did not say why it ended: $(cat "$work/stopped.err")"
+[ ! -s "$work/stopped.out" ] || fail "a start beside a stopped program wrote on standard output"
+[ "$owners" = "$first " ] || fail "beside a stopped program, trivane windows belong to $owners"
+kill -0 "$first" || fail "the first program ended after it was stopped and continued"
+second_start_hands_over
 
 # The command line never talks to the running program.
 "$binary" --report --name Ann --birth 1990-05-17 --now 2024-01-01T12:00 >"$work/report.html" ||

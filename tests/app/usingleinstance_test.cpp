@@ -1,0 +1,110 @@
+// One tray program per user, in one process: the first instance here, later starts in a
+// thread of their own (the first answers from this thread's event loop) or, where the first
+// must not answer, in this very thread while its events wait.
+
+#include "app/usingleinstance.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <thread>
+
+#include "qtprinters.h"
+
+namespace {
+
+using TClaim = TSingleInstance::TClaim;
+
+// What a later start in a thread of its own gets from Claim, while this thread's events run.
+TClaim ClaimElsewhere(const QString& Folder) {
+    std::atomic<bool> done = false;
+    std::optional<TClaim> claim;
+    std::thread start([&] {
+        TSingleInstance later(Folder);
+        claim = later.Claim([] { ADD_FAILURE() << "a later start was asked to show"; });
+        done = true;
+    });
+    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 30000);
+    start.join();
+    EXPECT_TRUE(ended);
+    return claim.value_or(TClaim::First);
+}
+
+TEST(SingleInstance, ALaterStartHandsOverAndTheFirstShowsItsWindow) {
+    const QTemporaryDir folder;
+    TSingleInstance first(folder.path());
+    int shown = 0;
+    ASSERT_EQ(first.Claim([&] { ++shown; }), TClaim::First);
+    // Only the user may talk to the running program.
+    const QFileInfo socket(folder.filePath("trivane.socket"));
+    ASSERT_TRUE(socket.exists());
+    EXPECT_EQ(socket.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                                      QFile::WriteOther),
+              QFile::Permissions());
+
+    EXPECT_EQ(ClaimElsewhere(folder.path()), TClaim::HandedOver);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown == 1; }));
+    EXPECT_EQ(ClaimElsewhere(folder.path()), TClaim::HandedOver);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown == 2; }));
+}
+
+// Anything but a whole request is dropped: the connection closes and nothing shows.
+TEST(SingleInstance, JunkOnTheSocketShowsNothing) {
+    const QTemporaryDir folder;
+    TSingleInstance first(folder.path());
+    int shown = 0;
+    ASSERT_EQ(first.Claim([&] { ++shown; }), TClaim::First);
+    for (const QByteArray& junk : {QByteArray("hide\n"), QByteArray("show me everything now"),
+                                   QByteArray("show\r\n"), QByteArray(1000, 'x')}) {
+        SCOPED_TRACE(junk.left(20).toStdString());
+        QLocalSocket socket;
+        socket.connectToServer(folder.filePath("trivane.socket"));
+        ASSERT_TRUE(socket.waitForConnected(1000));
+        socket.write(junk);
+        socket.flush();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return socket.state() == QLocalSocket::UnconnectedState; }, 5000));
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(ClaimElsewhere(folder.path()), TClaim::HandedOver);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown == 1; }));
+}
+
+// A first instance that holds the lock but never reads the request (stopped, hung, or not
+// listening at all) is told apart from one that hands over, within a few seconds.
+TEST(SingleInstance, AFirstThatDoesNotAnswerIsReported) {
+    const QTemporaryDir folder;
+    {
+        SCOPED_TRACE("accepts but never answers");
+        TSingleInstance first(folder.path());
+        ASSERT_EQ(first.Claim([] {}), TClaim::First);
+        TSingleInstance later(folder.path());
+        QElapsedTimer clock;
+        clock.start();
+        // The first's events wait while this thread asks: the kernel takes the connection
+        // and the request, and nobody reads them.
+        EXPECT_EQ(later.Claim([] {}), TClaim::NoAnswer);
+        EXPECT_GE(clock.elapsed(), TSingleInstance::AnswerTimeout - 100);
+        EXPECT_LT(clock.elapsed(), TSingleInstance::AnswerTimeout + 5000);
+    }
+    {
+        SCOPED_TRACE("holds the lock and does not listen");
+        QLockFile lock(folder.filePath("trivane.lock"));
+        ASSERT_TRUE(lock.tryLock(0));
+        EXPECT_EQ(ClaimElsewhere(folder.path()), TClaim::NoAnswer);
+    }
+    // With the lock given up, the next start is the first again.
+    TSingleInstance next(folder.path());
+    EXPECT_EQ(next.Claim([] {}), TClaim::First);
+}
+
+}  // namespace
