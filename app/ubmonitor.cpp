@@ -113,6 +113,10 @@ bool TBMonitor::TrayAvailable() const {
 
 void TBMonitor::CreateControls() {
     setWindowTitle(WindowCaption);
+    // The title bar offers the window menu, maximising and closing; no minimising, since
+    // closing already hides the window to the tray.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(IconResource));
     resize(780, 600);
 
@@ -220,7 +224,8 @@ void TBMonitor::CreateChart() {
     FChartView = new TStdPanel(*FChart->Scene(), TabSheet1);
     FChartView->setObjectName(QStringLiteral("ChartView"));
     FReadout = new TChartReadout(*FChartView, *FChart->Catalogue());
-    chartLayout->addWidget(FChartView);
+    // The chart takes the page's spare height; the rows under it only what they need.
+    chartLayout->addWidget(FChartView, 1);
     chartLayout->addWidget(FCompare);
     FCompatLine = CompatibilityLabel(TabSheet1);
     chartLayout->addWidget(FCompatLine);
@@ -269,6 +274,7 @@ void TBMonitor::ConnectControls() {
     connect(FDayControl, &TDayControl::DayChosen, this, remake);
     connect(FCompare, &TCompareBar::Changed, this, remake);
     Name->installEventFilter(this);
+    FPersonPicker->installEventFilter(this);
     UpDownPeriod->installEventFilter(this);
 }
 

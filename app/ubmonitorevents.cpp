@@ -7,8 +7,10 @@
 #include "app/udaystart.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTimeZone>
@@ -30,7 +32,11 @@ void TBMonitor::closeEvent(QCloseEvent* event) {
 }
 
 bool TBMonitor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Name && event->type() == QEvent::FocusOut)
+    // The picker keeps the focus for its name field and tells the field of a lost focus by
+    // a direct call, so the picker's own focus-out is the one to watch. A drop-down or a
+    // list of matches opening over the field is no leaving.
+    if ((watched == Name || watched == FPersonPicker) && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         NameExit();
     else if (watched == UpDownPeriod && event->type() == QEvent::MouseButtonRelease)
         UpDownPeriodMouseUp();

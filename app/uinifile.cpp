@@ -290,7 +290,8 @@ private:
     qsizetype FChopLimit = 0;
     bool FInQuotes = false;
     bool FQuoted = false;
-    QStringDecoder FDecoder{QStringDecoder::Utf8};
+    // A value may begin with U+FEFF, which is a character there, not a byte order mark.
+    QStringDecoder FDecoder{QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom};
     TIniValue FResult{QStringList(), false};
 };
 

@@ -6,6 +6,7 @@
 #include "report/uiepanel.h"
 #include "webtesting.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QFile>
@@ -77,9 +78,16 @@ TEST_F(MonitorReportTest, TypedNameReachesTheReportOnEnterOnly) {
 
 TEST_F(MonitorReportTest, LeavingTheNameFieldRebuildsTheReport) {
     ASSERT_TRUE(PageShows(Browser(), "Orvel"));
-    QTest::keyClicks(Name(), "Bea <b>");
-    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(Name(), &leave);
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    Name()->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
+    QWidget* field = QApplication::focusWidget();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, "Bea <b>");
+    // Tab moves the focus on, as a user leaves the field.
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), field);
     // The name is text on the page, never markup.
     EXPECT_TRUE(PageShows(Browser(), "Bea <b>"));
 }

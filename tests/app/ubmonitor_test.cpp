@@ -91,6 +91,15 @@ TEST_F(MonitorTest, StartsHiddenWithTheChartOfTodayAndTheDefaultInputs) {
     EXPECT_EQ(Control<QTabWidget>("PageControl1")->tabText(1), "Report");
 }
 
+// The title bar offers the window menu, maximising and closing, and no minimising.
+TEST_F(MonitorTest, TitleBarButtons) {
+    const Qt::WindowFlags flags = Window->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+}
+
 // The Cycles page shows the chart through a view of its scene that fills the page above the
 // "Compare with" row, and the view renders the chart anew when the chart is recomputed.
 TEST_F(MonitorTest, TheCyclesPageShowsTheChartThroughAViewThatFillsIt) {
@@ -102,6 +111,12 @@ TEST_F(MonitorTest, TheCyclesPageShowsTheChartThroughAViewThatFillsIt) {
     const QWidget* compare = Control<QWidget>("CompareWith");
     EXPECT_EQ(view->geometry(), QRect(0, 0, page.width(), page.height() - compare->height()));
     EXPECT_EQ(compare->geometry().bottom(), page.bottom());
+    // The row under the chart takes only what it needs, however tall the window is.
+    for (const QSize size : {QSize(780, 600), QSize(1400, 881)}) {
+        Window->resize(size);
+        QTRY_COMPARE(Window->size(), size);
+        EXPECT_GE(view->height(), 0.8 * view->parentWidget()->height()) << size.height();
+    }
     EXPECT_EQ(view->Bitmap().Bitmap().size(), view->size());
     const QImage before = view->Bitmap().Bitmap().copy();
     DateBorn()->setDate(QDate(1990, 5, 17));
