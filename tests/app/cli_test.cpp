@@ -713,8 +713,8 @@ TEST(TrayProgram, WithoutADisplaySaysSoInOneLine) {
 
 namespace {
 
-// Twenty programs that each save a person at the same moment: QSettings merges each write
-// with the file as the others left it, under its lock, so all twenty are kept.
+// Twenty programs that each save a person at the same moment: each change is made under the
+// lock to the file as the others left it, so all twenty are kept.
 TEST(CliPeople, TwentyAddsAtOnceKeepEveryPerson) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
