@@ -16,6 +16,8 @@ TOptions ParseOptions(const QStringList& Arguments) {
         {QStringLiteral("--people"), &TOptions::People},
         {QStringLiteral("--add-person"), &TOptions::AddPerson},
         {QStringLiteral("--remove-person"), &TOptions::RemovePerson},
+        {QStringLiteral("--status"), &TOptions::Status},
+        {QStringLiteral("--best-days"), &TOptions::BestDays},
         {QStringLiteral("--help"), &TOptions::Help},
         {QStringLiteral("--version"), &TOptions::Version},
         {QStringLiteral("-h"), &TOptions::Help},
@@ -42,7 +44,15 @@ TOptions ParseOptions(const QStringList& Arguments) {
         {QStringLiteral("--days"), &TOptions::Days},
         {QStringLiteral("--format"), &TOptions::Format},
         {QStringLiteral("--lang"), &TOptions::Lang},
+        {QStringLiteral("--top"), &TOptions::Top},
+        {QStringLiteral("--import-people"), &TOptions::ImportPeople},
+        {QStringLiteral("--export-people"), &TOptions::ExportPeople},
     };
+    static const QStringList MemberOptions{QStringLiteral("--person"), QStringLiteral("--name"),
+                                           QStringLiteral("--birth")};
+    // A group repeats its members' options; whether there is one is known only at the end,
+    // so a repeat is let through here only where --best-days is among the words at all.
+    const bool mayRepeat = Arguments.contains(QStringLiteral("--best-days"));
 
     TOptions options;
     for (qsizetype i = 0; i < Arguments.size(); ++i) {
@@ -69,15 +79,27 @@ TOptions ParseOptions(const QStringList& Arguments) {
                      : QStringLiteral("unexpected argument %1").arg(Quoted(option)));
         }
         std::optional<QString>& slot = options.*(valued->second);
-        if (slot)
+        const bool member = MemberOptions.contains(option);
+        if (slot && !(member && mayRepeat))
             Fail(QStringLiteral("option %1 given twice").arg(option));
         options.Given.append(option);
+        QString value;
         if (attached) {
-            slot = *attached;
+            value = *attached;
         } else if (i + 1 < Arguments.size()) {
-            slot = Arguments[++i];
+            value = Arguments[++i];
         } else {
             Fail(QStringLiteral("option %1 needs a value").arg(option));
+        }
+        if (!slot)
+            slot = value;
+        if (member)
+            options.Members.emplace_back(option, value);
+    }
+    if (!options.BestDays) {
+        for (const QString& option : MemberOptions) {
+            if (options.Given.count(option) > 1)
+                Fail(QStringLiteral("option %1 given twice").arg(option));
         }
     }
     return options;

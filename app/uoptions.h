@@ -19,6 +19,8 @@ struct TOptions {
     bool People = false;
     bool AddPerson = false;
     bool RemovePerson = false;
+    bool Status = false;
+    bool BestDays = false;
     bool Help = false;
     bool Version = false;
     bool BlackAndWhite = false;
@@ -41,6 +43,12 @@ struct TOptions {
     std::optional<QString> Days;
     std::optional<QString> Format;
     std::optional<QString> Lang;
+    std::optional<QString> Top;
+    std::optional<QString> ImportPeople;
+    std::optional<QString> ExportPeople;
+    // --person, --name and --birth in the order given, each with its value; only --best-days
+    // takes them more than once, as the members of a group.
+    std::vector<std::pair<QString, QString>> Members;
     // Every option given, as spelled without a value, in the order given.
     QStringList Given;
 };
@@ -49,8 +57,9 @@ struct TOptions {
 [[noreturn]] void Fail(const QString& Message);
 
 // Accepts "--option value" and "--option=value"; every option, mode and flag at most once
-// (-h and --help count as one, as do -v and --version). Throws ECommandLine for an unknown
-// option, a missing value or an option given twice.
+// (-h and --help count as one, as do -v and --version), but for --person, --name and --birth
+// beside --best-days. Throws ECommandLine for an unknown option, a missing value or an option
+// given twice.
 TOptions ParseOptions(const QStringList& Arguments);
 
 // Refuses each option that is given, as one that does not go with the mode.
