@@ -36,7 +36,8 @@ public:
     std::function<void(const QUrl& Url, bool ErrorPage)> OnNavigated;
     // Loading stopped on Url before the navigation completed; nothing new shows.
     std::function<void(const QUrl& Url)> OnStopped;
-    // The page's process has gone; the control shows nothing any more.
+    // The page's process has gone, or the engine's ended before it was ready (a crash that
+    // a new control need not repeat); the control shows nothing any more.
     std::function<void()> OnQuit;
     // The control could not start its engine and never will: another one would fail the
     // same way.

@@ -113,6 +113,9 @@ void Dispatch(IBrowser& Browser, const TBrowserMessage& Message) {
         WindowKeys->SetKeys(Message.Args);
     } else if (Message.Verb == "text") {
         Browser.PlainText([](const QString& Text) { Send("text", {Text.toUtf8()}); });
+    } else if (Message.Verb == "ping") {
+        // Answered from the loop that paints the page: an answer means the page paints.
+        Send("pong");
     }
 }
 

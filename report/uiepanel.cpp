@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -57,6 +58,10 @@ QString BrowserProgram() {
         if (QFileInfo(path).isExecutable())
             return path;
     return {};
+}
+
+QString EngineMissingText() {
+    return QCoreApplication::translate("TIEPanel", "Qt WebEngine is required to show the report!");
 }
 
 QtMessageHandler PreviousHandler = nullptr;
@@ -160,8 +165,24 @@ IBrowser* TIEPanel::NewBrowser() {
 }
 
 void TIEPanel::ShowEngineMissing() {
-    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
-                          tr("Qt WebEngine is required to show the report!"), QMessageBox::Ok);
+    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), EngineMissingText(),
+                          QMessageBox::Ok);
+}
+
+QString TIEPanel::Message() const {
+    return FMessage && !FMessage->isHidden() ? FMessage->text() : QString();
+}
+
+void TIEPanel::ShowMessage(const QString& Text) {
+    if (!FMessage) {
+        FMessage = new QLabel(this);
+        FMessage->setAlignment(Qt::AlignCenter);
+        FMessage->setWordWrap(true);
+        FMessage->setMargin(12);
+    }
+    FMessage->setText(Text);
+    FMessage->setGeometry(rect());
+    FMessage->show();
 }
 
 void TIEPanel::paintEvent(QPaintEvent*) {
@@ -171,6 +192,10 @@ void TIEPanel::paintEvent(QPaintEvent*) {
 
 void TIEPanel::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
+    // Each showing gets its own few restarts of a browser that keeps ending.
+    FQuickEnds = 0;
+    if (FMessage && !FCreationFailed)
+        FMessage->hide();
     EnsureBrowser();
 }
 
@@ -178,6 +203,8 @@ void TIEPanel::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
     if (FBrowser)
         FBrowser->Widget()->setGeometry(0, 0, qMax(0, width() - 1), qMax(0, height() - 1));
+    if (FMessage)
+        FMessage->setGeometry(rect());
 }
 
 void TIEPanel::mousePressEvent(QMouseEvent* Event) {
@@ -190,7 +217,7 @@ void TIEPanel::mousePressEvent(QMouseEvent* Event) {
 }
 
 void TIEPanel::EnsureBrowser() {
-    if (FBrowser || FCreationFailed)
+    if (FBrowser || FCreationFailed || FQuickEnds > MaxQuickRestarts)
         return;
     try {
         CreateBrowser();
@@ -211,9 +238,14 @@ void TIEPanel::CreateBrowser() {
         // again. The box waits until the paint or show that got here is over.
         FCreationFailed = true;
         QMetaObject::invokeMethod(this, &TIEPanel::ShowEngineMissing, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ShowMessage(EngineMissingText()); }, Qt::QueuedConnection);
         return;
     }
     FBrowser = Control;
+    FBrowserAge.start();
+    if (FMessage)
+        FMessage->hide();
     QWidget* View = Control->Widget();
     if (View->parentWidget() != this)
         View->setParent(this);
@@ -236,18 +268,30 @@ void TIEPanel::ConnectBrowser() {
     FBrowser->OnNavigating = [this] { DoBrowserStatus(TBrowserStatus::bsNavigating); };
     FBrowser->OnNavigated = [this](const QUrl& Url, bool ErrorPage) { Navigated(Url, ErrorPage); };
     FBrowser->OnStopped = [this](const QUrl& Url) { LoadingEnded(Url, false); };
-    FBrowser->OnQuit = [this] { BrowserQuit(); };
+    FBrowser->OnQuit = [this] { BrowserEnded(); };
     FBrowser->OnFailed = [this] {
         // Set first, as in CreateBrowser: the paint that BrowserQuit asks for must not try
         // again. Last, as it frees this function.
         FCreationFailed = true;
         QMetaObject::invokeMethod(this, &TIEPanel::ShowEngineMissing, Qt::QueuedConnection);
+        ShowMessage(EngineMissingText());
         BrowserQuit();
     };
     connect(FBrowser->Widget(), &QObject::destroyed, this, [this] {
         FBrowser = nullptr;
         BrowserGone();
     });
+}
+
+// The browser's page or engine has ended on its own: the paint that BrowserQuit asks for
+// makes a new one, unless the browsers keep ending as soon as they are made.
+void TIEPanel::BrowserEnded() {
+    FQuickEnds = FBrowserAge.hasExpired(QuickEnd.count()) ? 1 : FQuickEnds + 1;
+    if (FQuickEnds > MaxQuickRestarts)
+        ShowMessage(tr("The report's browser keeps ending unexpectedly. It is started again "
+                       "the next time the report is shown."));
+    // Last, as it frees this function.
+    BrowserQuit();
 }
 
 // The browser's page or engine has gone; the control goes too, once it has returned.

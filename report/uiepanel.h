@@ -8,6 +8,7 @@
 
 #include "report/ubrowser.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class THiddenTimer;
 
 // What the report view tells its listener about its browser.
@@ -45,12 +47,17 @@ public:
     static constexpr int LoadTimeout = 10000;
     // How long the panel's window stays hidden before the panel frees its browser.
     static constexpr std::chrono::milliseconds DefaultReleaseDelay = std::chrono::minutes(2);
+    // A browser whose engine ends (crashes) within QuickEnd of being made is made again at
+    // once this many times in a row; then the panel says so in its area and tries again the
+    // next time it is shown.
+    static constexpr int MaxQuickRestarts = 3;
+    static constexpr std::chrono::milliseconds QuickEnd = std::chrono::seconds(30);
 
     explicit TIEPanel(QWidget* Owner = nullptr);
     ~TIEPanel() override;
 
     // The hosted browser control, null until the panel is first shown or painted (and
-    // after the engine's process has gone, until the next paint).
+    // after the engine's process has gone, until the next paint or show).
     QWidget* Browser() const { return FBrowser ? FBrowser->Widget() : nullptr; }
     // Shows Html as the page once a blank page has loaded; a newer call replaces a text
     // that is still waiting, so the newest text is the one shown. Does nothing while there
@@ -62,6 +69,9 @@ public:
     // has stayed hidden for ReleaseDelay. A text still waiting goes with it. The next show
     // or paint of the panel makes a new browser and announces it as the first was.
     void ReleaseBrowser();
+
+    // What the panel's area says instead of a report, or empty while it says nothing.
+    QString Message() const;
 
     std::chrono::milliseconds ReleaseDelay() const;
     // Applies from the next time the window hides.
@@ -91,7 +101,9 @@ private:
     void CreateBrowser();
     void ConnectBrowser();
     void BrowserReady();
+    void BrowserEnded();
     void BrowserQuit();
+    void ShowMessage(const QString& Text);
     void DetachBrowser();
     void BrowserGone();
     void Navigated(const QUrl& Url, bool ErrorPage);
@@ -109,6 +121,13 @@ private:
     int FRetries = 0;
     // Set once creation failed, so that painting does not try (and complain) again.
     bool FCreationFailed = false;
+    // Browsers that ended within QuickEnd of being made, in a row since the panel was last
+    // shown.
+    int FQuickEnds = 0;
+    // Since the browser was made.
+    QElapsedTimer FBrowserAge;
+    // Says why no report shows; made the first time it is needed, a child of the panel.
+    QLabel* FMessage = nullptr;
     // A navigation the panel started (a page, the blank page or a text) has not reported
     // its end yet.
     bool FLoading = false;

@@ -16,6 +16,14 @@ namespace {
 // How long a browser process that was asked to end may take before it is killed, in ms.
 constexpr int EndTimeout = 5000;
 
+// How often a shown control asks its process whether it still answers, in ms: a process
+// that has not answered within one to two of these shows nothing until it does.
+constexpr int PingInterval = 1000;
+
+// The status with which the dynamic loader ends a program whose libraries are missing: a
+// browser process that ends so before it is ready has no engine to run.
+constexpr int LibrariesMissing = 127;
+
 // A browser process on its way out: it ends on its own once its input ends, as the engine
 // shuts down in order, and is killed only if it lingers. It belongs to the application, so
 // that a program that ends first waits for it.
@@ -44,6 +52,7 @@ TRemoteBrowser::TRemoteBrowser(QWidget* Parent, const QString& Program)
     : QWidget(Parent), FHost(new QWindow),
       FContainer(QWidget::createWindowContainer(FHost, this)), FProcess(new QProcess(this)) {
     FContainer->setGeometry(rect());
+    FContainer->hide();
     // The page's window never has the keyboard until it is clicked: keys reach it through
     // this control, which Tab reaches like any other.
     FContainer->setFocusPolicy(Qt::NoFocus);
@@ -56,6 +65,8 @@ TRemoteBrowser::TRemoteBrowser(QWidget* Parent, const QString& Program)
         if (Error == QProcess::FailedToStart)
             ProcessEnded();
     });
+    FPingTimer.setInterval(PingInterval);
+    connect(&FPingTimer, &QTimer::timeout, this, &TRemoteBrowser::Ping);
     FProcess->start(Program, {QString::number(FHost->winId())});
     FProcess->waitForStarted();
 }
@@ -102,6 +113,40 @@ void TRemoteBrowser::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
     FContainer->setGeometry(rect());
     SendSize();
+}
+
+void TRemoteBrowser::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    // What the page's window held while hidden shows again only once the process answers.
+    FAnswering = false;
+    ShowPageIfLive();
+    Ping();
+    FPingTimer.start();
+}
+
+void TRemoteBrowser::hideEvent(QHideEvent* Event) {
+    QWidget::hideEvent(Event);
+    // Hidden now, so that the next show does not map the page's window before it is known
+    // to paint.
+    FAnswering = false;
+    ShowPageIfLive();
+    FPingTimer.stop();
+}
+
+void TRemoteBrowser::Ping() {
+    if (!FReady || FProcess->state() == QProcess::NotRunning)
+        return;
+    if (FPinged) {
+        FAnswering = false;
+        ShowPageIfLive();
+        return;
+    }
+    FPinged = true;
+    Send("ping");
+}
+
+void TRemoteBrowser::ShowPageIfLive() {
+    FContainer->setVisible(FReady && FAnswering && FProcess->state() != QProcess::NotRunning);
 }
 
 void TRemoteBrowser::SendSize() {
@@ -153,10 +198,16 @@ void TRemoteBrowser::Answer(const TBrowserMessage& Message) {
     const auto arg = [&](qsizetype I) { return Message.Args.value(I); };
     if (Message.Verb == "ready") {
         FReady = true;
+        FAnswering = true;
+        ShowPageIfLive();
         SendSize();
         SendWindowKeys();
         if (OnReady)
             OnReady();
+    } else if (Message.Verb == "pong") {
+        FPinged = false;
+        FAnswering = true;
+        ShowPageIfLive();
     } else if (Message.Verb == "navigating") {
         if (OnNavigating)
             OnNavigating();
@@ -174,10 +225,17 @@ void TRemoteBrowser::Answer(const TBrowserMessage& Message) {
     }
 }
 
-// The page's process or the whole browser process has gone; a process that ends before its
-// page was made could not start the engine.
+// The page's process or the whole browser process has gone. Only one that could not load
+// the engine's libraries failed for good; any other end, before or after the page was made,
+// is a crash that a new process need not repeat.
 void TRemoteBrowser::ProcessEnded() {
     disconnect(FProcess, nullptr, this, nullptr);
-    if (FReady ? bool(OnQuit) : bool(OnFailed))
-        (FReady ? OnQuit : OnFailed)();
+    FPingTimer.stop();
+    ShowPageIfLive();
+    const bool noEngine =
+        FProcess->error() == QProcess::FailedToStart ||
+        (!FReady && FProcess->exitStatus() == QProcess::NormalExit &&
+         FProcess->exitCode() == LibrariesMissing);
+    if (noEngine ? bool(OnFailed) : bool(OnQuit))
+        (noEngine ? OnFailed : OnQuit)();
 }

@@ -8,6 +8,7 @@
 #include "report/ubrowserlink.h"
 
 #include <QList>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -38,6 +39,8 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void keyReleaseEvent(QKeyEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
 
 private:
     // The page's process is told of sizes in the units of this program, which it shares.
@@ -50,6 +53,13 @@ private:
     void ReadAnswers();
     void Answer(const TBrowserMessage& Message);
     void ProcessEnded();
+    // Asks the process whether it still answers; one that has not answered the last time
+    // shows nothing until it does.
+    void Ping();
+    // The page's window shows only while it has a live page: a process that is stopped,
+    // hung or gone paints nothing, and the window of a process that does not paint would
+    // show whatever was on the screen there before.
+    void ShowPageIfLive();
 
     // Where the browser process puts its page; a window of this process.
     QWindow* FHost;
@@ -60,6 +70,12 @@ private:
     QUrl FUrl;
     // The process has made its page: an end from now on is the page's, not a failed start.
     bool FReady = false;
+    // The process answered when last asked (or has just become ready).
+    bool FAnswering = false;
+    // A "ping" has gone unanswered so far.
+    bool FPinged = false;
+    // Asks the process every PingInterval while the control is shown.
+    QTimer FPingTimer;
     // Waiting for the page's text, oldest first.
     QList<std::function<void(const QString&)>> FTextWanted;
 };

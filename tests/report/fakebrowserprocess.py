@@ -11,14 +11,18 @@ TRIVANE_FAKE_BROWSER_LOG     a file to which it appends one JSON list per line: 
                              message it gets, its arguments decoded as UTF-8, and ["eof"]
                              when its input ends.
 TRIVANE_FAKE_BROWSER_SCRIPT  JSON: {"start": [MESSAGE...], VERB: [MESSAGE...], ...,
-                             "eof": "exit" | "linger"}. The messages under "start" are sent
+                             "eof": "exit" | "linger", "crashes": N}. The first N processes
+                             that log to the same file are killed (as a crash would end them)
+                             as soon as they start, before anything is sent; later ones follow
+                             the script. The messages under "start" are sent
                              at once, those under a verb each time a message with that verb
                              comes. A MESSAGE is a list [VERB, ARG...] of plain text, in
                              which "$1", "$2"... stand for the arguments of the message
                              answered and "$n" for how many of its verb have come so far.
                              ["exit", CODE] ends the process instead of sending anything.
                              At the end of its input it exits, or with "linger" stays
-                             until it is killed.
+                             until it is killed. A "ping" is answered with "pong", as the real
+                             process answers it, and left out of the log.
 """
 
 import base64
@@ -64,14 +68,27 @@ def send(messages, args=(), count=0):
     sys.stdout.flush()
 
 
+def starts():
+    try:
+        with open(os.environ["TRIVANE_FAKE_BROWSER_LOG"], encoding="utf-8") as logged:
+            return sum(1 for line in logged if json.loads(line)[0] == "started")
+    except OSError:
+        return 0
+
+
 def main():
     script = json.loads(os.environ.get("TRIVANE_FAKE_BROWSER_SCRIPT") or "{}")
     log(["started", str(os.getpid())] + sys.argv[1:])
+    if starts() <= script.get("crashes", 0):
+        os.kill(os.getpid(), signal.SIGKILL)
     send(script.get("start", []))
     counts = {}
     for raw in sys.stdin.buffer:
         words = raw.rstrip(b"\n").decode("ascii").split(" ")
         verb, args = words[0], [decode(w) for w in words[1:]]
+        if verb == "ping":
+            send([["pong"]])
+            continue
         log([verb] + args)
         counts[verb] = counts.get(verb, 0) + 1
         send(script.get(verb, []), args, counts[verb])

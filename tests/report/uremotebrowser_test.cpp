@@ -323,7 +323,9 @@ TEST(RemoteBrowser, AnAnswerThatDeletesTheControlIsItsLast) {
     EXPECT_EQ(session.Events.List, QStringList());
 }
 
-TEST(RemoteBrowser, AProcessThatEndsBeforeItIsReadyFailedToStartAfterwardsItQuit) {
+// A process that ends is a crash, which another process need not repeat, before its page is
+// ready as after; only a program whose libraries (the engine's) cannot be loaded failed for good.
+TEST(RemoteBrowser, AProcessThatEndsQuitUnlessItCouldNotLoadTheEngine) {
     struct TCase {
         const char* Name;
         const char* Script;
@@ -333,9 +335,12 @@ TEST(RemoteBrowser, AProcessThatEndsBeforeItIsReadyFailedToStartAfterwardsItQuit
         int Quit;
     };
     const std::vector<TCase> cases = {
-        {"ends at once", R"({"start": [["exit", "0"]]})", false, 1, 0},
-        {"ends at once with an error", R"({"start": [["exit", "3"]]})", false, 1, 0},
+        {"ends at once", R"({"start": [["exit", "0"]]})", false, 0, 1},
+        {"ends at once with an error", R"({"start": [["exit", "3"]]})", false, 0, 1},
+        {"is killed at once", R"({"crashes": 1})", false, 0, 1},
+        {"cannot load its libraries", R"({"start": [["exit", "127"]]})", false, 1, 0},
         {"ends right after ready", R"({"start": [["ready"], ["exit", "0"]]})", false, 0, 1},
+        {"ends with 127 after ready", R"({"start": [["ready"], ["exit", "127"]]})", false, 0, 1},
         {"ends on a load", R"({"start": [["ready"]], "load": [["exit", "1"]]})", true, 0, 1},
     };
     for (const TCase& c : cases) {
@@ -360,6 +365,42 @@ TEST(RemoteBrowser, AProcessThatEndsBeforeItIsReadyFailedToStartAfterwardsItQuit
         session.Browser->resize(100, 50);
         QCoreApplication::processEvents();
     }
+}
+
+// The page's window shows only while its process paints: one that is not ready yet, is
+// stopped or has gone leaves the control's plain background, never what the screen held
+// there before.
+TEST(RemoteBrowser, ThePageShowsOnlyWhileItsProcessAnswers) {
+    TSession session(R"({"start": [["ready"]], "load": [["exit", "1"]]})");
+    session.Start();
+    QWidget* page = session.Browser->findChild<QWidget*>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(session.Fake.WaitForVerb("keys"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); }, ProcessTimeout));
+    const pid_t pid = pid_t(session.Fake.Pid());
+
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page->isVisible(); }, 5000));
+    // Shown again while stopped (the user turns to the report): still nothing of it.
+    session.Window.hide();
+    session.Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&session.Window));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return page->isVisible(); }, 2500));
+
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); }, ProcessTimeout));
+    session.Browser->Load(QUrl("about:blank"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.Events.Quit > 0; }, ProcessTimeout));
+    EXPECT_FALSE(page->isVisible());
+}
+
+TEST(RemoteBrowser, APageThatIsNotReadyYetDoesNotShow) {
+    TSession session(R"({"start": []})");
+    session.Start();
+    QWidget* page = session.Browser->findChild<QWidget*>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(session.Fake.WaitForVerb("started"));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return page->isVisible(); }, 1500));
 }
 
 TEST(RemoteBrowser, AProgramThatCannotRunIsNotStarted) {
@@ -411,7 +452,7 @@ TEST(RemoteBrowser, DeletingTheControlEndsItsProcess) {
     }
 }
 
-// A report view whose browser process never gets ready.
+// A report view on the fake browser process.
 class TRemotePanel : public TIEPanel {
 public:
     using TIEPanel::TIEPanel;
@@ -431,29 +472,99 @@ protected:
     void ShowEngineMissing() override { ++Messages; }
 };
 
-TEST(RemoteBrowserInPanel, AProcessThatNeverGetsReadyIsReportedOnceAndNotStartedAgain) {
-    const TFakeProcess fake(R"({"start": [["exit", "0"]]})");
-    QWidget window;
-    window.resize(200, 100);
-    auto* panel = new TRemotePanel(&window);
-    panel->resize(200, 100);
-
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->Messages > 0; }, ProcessTimeout));
-    for (int i = 0; i < 3; ++i) {
-        panel->repaint();
-        QCoreApplication::processEvents();
+// The panel in a window on screen, with the fake process following Script.
+struct TPanelSession {
+    explicit TPanelSession(const QByteArray& Script)
+        : Fake(Script), Panel(new TRemotePanel(&Window)), Created(Panel, &TIEPanel::BrowserCreated) {
+        Window.resize(200, 100);
+        Panel->resize(200, 100);
     }
-    window.hide();
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QCoreApplication::processEvents();
 
-    EXPECT_EQ(panel->Messages, 1);
-    EXPECT_EQ(panel->Attempts, 1);
-    EXPECT_EQ(CountOf(fake.Log(), "started"), 1);
-    EXPECT_EQ(panel->Browser(), nullptr);
+    void Show() {
+        Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    }
+
+    // Paints the panel, which would start any browser it means to.
+    void PaintAFewTimes() {
+        for (int i = 0; i < 3; ++i) {
+            Panel->repaint();
+            QCoreApplication::processEvents();
+        }
+        QTest::qWait(300);
+    }
+
+    TFakeProcess Fake;
+    QWidget Window;
+    TRemotePanel* Panel;
+    QSignalSpy Created;
+};
+
+// A browser process that crashes on its way up is started again: the report is not given up.
+TEST(RemoteBrowserInPanel, AProcessThatEndsBeforeItIsReadyIsStartedAgain) {
+    TPanelSession session(R"({"crashes": 2, "start": [["ready"]]})");
+    session.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.Created.count() > 0; }, ProcessTimeout));
+    EXPECT_EQ(session.Panel->Attempts, 3);
+    EXPECT_EQ(CountOf(session.Fake.Log(), "started"), 3);
+    EXPECT_NE(session.Panel->Browser(), nullptr);
+    EXPECT_EQ(session.Panel->Messages, 0);
+    EXPECT_EQ(session.Panel->Message(), QString());
+}
+
+// A browser process that keeps ending, before or after it is ready, is started a few times
+// at once; then the panel says so in its area, starts none while it is painted, and tries
+// again when it is shown again.
+TEST(RemoteBrowserInPanel, AProcessThatKeepsEndingIsRetriedAtTheNextShow) {
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"before it is ready", R"({"start": [["exit", "0"]]})"},
+        {"killed before it is ready", R"({"crashes": 100})"},
+        {"right after it is ready", R"({"start": [["ready"], ["exit", "1"]]})"},
+    };
+    const int starts = 1 + TIEPanel::MaxQuickRestarts;
+    for (const auto& [name, script] : cases) {
+        SCOPED_TRACE(name);
+        TPanelSession session(script);
+        session.Show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !session.Panel->Message().isEmpty(); },
+                                    ProcessTimeout));
+        session.PaintAFewTimes();
+        EXPECT_EQ(session.Panel->Attempts, starts);
+        EXPECT_EQ(session.Panel->Browser(), nullptr);
+        EXPECT_EQ(session.Panel->Messages, 0);
+        EXPECT_TRUE(session.Panel->Message().contains("next time")) << session.Panel->Message().toStdString();
+        EXPECT_FALSE(session.Panel->Message().contains("WebEngine"));
+
+        // Shown again, with a process that works this time.
+        qputenv("TRIVANE_FAKE_BROWSER_SCRIPT", ReadyScript);
+        const qsizetype created = session.Created.count();
+        session.Window.hide();
+        session.Show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session.Created.count() > created; },
+                                    ProcessTimeout));
+        EXPECT_NE(session.Panel->Browser(), nullptr);
+        EXPECT_EQ(session.Panel->Attempts, starts + 1);
+        EXPECT_EQ(session.Panel->Message(), QString());
+    }
+}
+
+// Only a program without its engine's libraries is a missing engine: said once, in a box and
+// in the panel's area, and never started again.
+TEST(RemoteBrowserInPanel, AProgramWithoutTheEngineIsReportedOnceAndNotStartedAgain) {
+    TPanelSession session(R"({"start": [["exit", "127"]]})");
+    session.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.Panel->Messages > 0; }, ProcessTimeout));
+    session.PaintAFewTimes();
+    session.Window.hide();
+    session.Show();
+    session.PaintAFewTimes();
+
+    EXPECT_EQ(session.Panel->Messages, 1);
+    EXPECT_EQ(session.Panel->Attempts, 1);
+    EXPECT_EQ(CountOf(session.Fake.Log(), "started"), 1);
+    EXPECT_EQ(session.Panel->Browser(), nullptr);
+    EXPECT_EQ(session.Panel->Message(), "Qt WebEngine is required to show the report!");
+    EXPECT_EQ(session.Created.count(), 0);
 }
 
 }  // namespace
