@@ -3,6 +3,7 @@
 #include "app/uexport.h"
 #include "app/uoptions.h"
 #include "app/upeoplemodes.h"
+#include "app/ustatusmodes.h"
 #include "app/usavefile.h"
 #include "bio/ubio.h"
 #include "lang/ulang.h"
@@ -53,6 +54,9 @@ const char* const Usage =
     "                                      save a person (replacing one of the same name)\n"
     "       trivane --remove-person --name TEXT\n"
     "                                      remove a saved person\n"
+    "       trivane --status [--format text|json|waybar] [OPTIONS]\n"
+    "                                      one line for status bars: the day of --person,\n"
+    "                                      of --name and --birth, or of the tray's person\n"
     "\n"
     "Options of all:\n"
     "  --name TEXT                         the person's name (default \"Orvel\")\n"
@@ -94,6 +98,12 @@ const char* const Usage =
     "                                      person compared with --compat)\n"
     "  --second-name TEXT                  the second person's name\n"
     "  --combine                           one curve per cycle for both persons together\n"
+    "\n"
+    "Status options:\n"
+    "  --format FORMAT                     text (default), json or waybar\n"
+    "  --cycles LIST, --palette classic|safe\n"
+    "                                      the cycles and the colours of the summary\n"
+    "                                      (default: those of the window and the tray)\n"
     "\n"
     "People options:\n"
     "  --format FORMAT                     text (default: the birth date, a tab, the name)\n"
@@ -468,6 +478,18 @@ void WriteStandardOutput(const QByteArray& Text) {
     WriteStream({STDOUT_FILENO, QStringLiteral("standard output")}, Text);
 }
 
+TDateTime CommandLineNow(const TOptions& Options, const TClock& ReadClock) {
+    return NowOf(Options, ReadClock);
+}
+
+void CheckOutputTarget(const QString& Option, const QString& Path) {
+    CheckTarget(Option, Path);
+}
+
+void WriteOutput(const QByteArray& Text, const std::optional<QString>& Path) {
+    WriteReport(Text, Path);
+}
+
 int RunCommandLine(const QStringList& Arguments, const TClock& ReadClock) {
     try {
         TOptions options = ParseOptions(Arguments);
@@ -486,6 +508,15 @@ int RunCommandLine(const QStringList& Arguments, const TClock& ReadClock) {
             Fail(QStringLiteral("give only one of --report, --chart, --critical, --compat, "
                                 "--people, --add-person and --remove-person"));
         }
+        const int moreModes = int(options.Status) + int(options.BestDays) +
+                              int(bool(options.ImportPeople)) + int(bool(options.ExportPeople));
+        if (modes + moreModes > 1) {
+            Fail(QStringLiteral("give only one of --report, --chart, --critical, --compat, "
+                                "--people, --add-person, --remove-person, --status, "
+                                "--best-days, --import-people and --export-people"));
+        }
+        if (options.Status)
+            return RunStatus(options, ReadClock);
         if (options.People)
             return RunPeople(options);
         if (options.AddPerson)

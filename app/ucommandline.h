@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // Exit statuses of the command line.
 inline constexpr int ExitOk = 0;
@@ -25,6 +26,16 @@ using TClock = std::function<TDateTime()>;
 // Writes Text to standard output as it is open, checking every write; throws
 // std::runtime_error with one line for the user when it cannot take all of it.
 void WriteStandardOutput(const QByteArray& Text);
+
+struct TOptions;
+
+// For the modes in files of their own: the moment of --now, else of ReadClock (throwing a
+// failure for a clock outside years 1..9999); a check that the target of Option can become
+// the file, before anything is computed; and the output written to standard output, to
+// the stream that Path names, or whole to the file Path.
+TDateTime CommandLineNow(const TOptions& Options, const TClock& ReadClock);
+void CheckOutputTarget(const QString& Option, const QString& Path);
+void WriteOutput(const QByteArray& Text, const std::optional<QString>& Path);
 
 // Runs the command line (without the program name) and returns the exit status;
 // output goes to standard output or the named file, messages to standard error, one line
