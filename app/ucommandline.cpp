@@ -1,6 +1,7 @@
 #include "app/ucommandline.h"
 
 #include "app/uexport.h"
+#include "app/ugroupmodes.h"
 #include "app/uoptions.h"
 #include "app/upeoplemodes.h"
 #include "app/ustatusmodes.h"
@@ -57,6 +58,10 @@ const char* const Usage =
     "       trivane --status [--format text|json|waybar] [OPTIONS]\n"
     "                                      one line for status bars: the day of --person,\n"
     "                                      of --name and --birth, or of the tray's person\n"
+    "       trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]\n"
+    "                                      the best days of a group of 1 to 20 people: no\n"
+    "                                      member has a critical day, the mean summary is\n"
+    "                                      highest\n"
     "\n"
     "Options of all:\n"
     "  --name TEXT                         the person's name (default \"Orvel\")\n"
@@ -104,6 +109,14 @@ const char* const Usage =
     "  --cycles LIST, --palette classic|safe\n"
     "                                      the cycles and the colours of the summary\n"
     "                                      (default: those of the window and the tray)\n"
+    "\n"
+    "Best-day options:\n"
+    "  --person NAME, --name TEXT --birth YYYY-MM-DD\n"
+    "                                      a member, each option as often as needed\n"
+    "  --from YYYY-MM-DD, --days N         the span, N in 1..366 (default 30)\n"
+    "  --top K                             the best K days, 1..366 (default 5)\n"
+    "  --cycles LIST                       the cycles (default 0,1,2)\n"
+    "  --format FORMAT                     text (default), json or ics\n"
     "\n"
     "People options:\n"
     "  --format FORMAT                     text (default: the birth date, a tab, the name)\n"
@@ -517,6 +530,8 @@ int RunCommandLine(const QStringList& Arguments, const TClock& ReadClock) {
         }
         if (options.Status)
             return RunStatus(options, ReadClock);
+        if (options.BestDays)
+            return RunBestDays(options, ReadClock);
         if (options.People)
             return RunPeople(options);
         if (options.AddPerson)

@@ -13,18 +13,19 @@ namespace {
 constexpr qsizetype MaxLineOctets = 75;
 const DayNumber LastDay = EncodeDayNumber(9999, 12, 31);
 
-// A date value, YYYYMMDD.
-QString IcsDate(DayNumber Day) {
-    int32_t year = 0;
-    int32_t month = 0;
-    int32_t day = 0;
-    DecodeDayNumber(Day, year, month, day);
-    return QString::asprintf("%04d%02d%02d", year, month, day);
-}
-
 bool IsContinuationByte(char Byte) {
     return (static_cast<unsigned char>(Byte) & 0xC0) == 0x80;
 }
+
+// Writes the lines of a calendar into one text.
+class TCalendarText {
+public:
+    void Line(const QString& Text) { FText += FoldedLine(Text.toUtf8()); }
+    QByteArray Text() const { return FText; }
+
+private:
+    QByteArray FText;
+};
 
 class TCalendarWriter {
 public:
@@ -34,41 +35,18 @@ public:
     }
 
     QByteArray Write() {
-        if (!FCalendar.Stamp.isValid())
-            throw std::invalid_argument("The calendar's time stamp is not valid");
-        FStamp = FCalendar.Stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-        Line(QStringLiteral("BEGIN:VCALENDAR"));
-        Line(QStringLiteral("VERSION:2.0"));
-        Line(QStringLiteral("PRODID:-//Trivane//Critical days//EN"));
-        Line(QStringLiteral("CALSCALE:GREGORIAN"));
-        for (const TCriticalDay& day : FCalendar.Days)
-            Event(day);
-        Line(QStringLiteral("END:VCALENDAR"));
-        return FText;
+        std::vector<TAllDayEvent> events;
+        for (const TCriticalDay& day : FCalendar.Days) {
+            const int32_t kind = day.Kind();
+            const QString cycles = CycleNames(day).join(QStringLiteral(", "));
+            events.push_back({EventUid(FCalendar.PersonName, FCalendar.Birth, day.Day, kind),
+                              day.Day, Summary(kind, cycles), cycles});
+        }
+        return AllDayCalendar(QStringLiteral("-//Trivane//Critical days//EN"), FCalendar.Stamp,
+                              events);
     }
 
 private:
-    void Line(const QString& Text) { FText += FoldedLine(Text.toUtf8()); }
-
-    // A critical day neither blocks time nor needs a time of day. The day after 9999-12-31
-    // has no date, so the last day is given a length instead of an end.
-    void Event(const TCriticalDay& Day) {
-        const int32_t kind = Day.Kind();
-        Line(QStringLiteral("BEGIN:VEVENT"));
-        Line(QStringLiteral("UID:") + EventUid(FCalendar.PersonName, FCalendar.Birth, Day.Day, kind));
-        Line(QStringLiteral("DTSTAMP:") + FStamp);
-        Line(QStringLiteral("DTSTART;VALUE=DATE:") + IcsDate(Day.Day));
-        if (Day.Day < LastDay)
-            Line(QStringLiteral("DTEND;VALUE=DATE:") + IcsDate(Day.Day + 1));
-        else
-            Line(QStringLiteral("DURATION:P1D"));
-        const QString cycles = CycleNames(Day).join(QStringLiteral(", "));
-        Line(QStringLiteral("SUMMARY:") + IcsText(Summary(kind, cycles)));
-        Line(QStringLiteral("DESCRIPTION:") + IcsText(cycles));
-        Line(QStringLiteral("TRANSP:TRANSPARENT"));
-        Line(QStringLiteral("END:VEVENT"));
-    }
-
     // "Ann: double critical day (Physical, Sensitivity)": after a name the kind reads on in
     // lower case, as the middle of a sentence; without one it starts the summary.
     QString Summary(int32_t Kind, const QString& Cycles) {
@@ -93,14 +71,50 @@ private:
 
     const TCriticalCalendar& FCalendar;
     TLang FPhrases;
-    QString FStamp;
-    QByteArray FText;
 };
 
 }  // namespace
 
 QByteArray CriticalDaysCalendar(const TCriticalCalendar& Calendar) {
     return TCalendarWriter(Calendar).Write();
+}
+
+QString IcsDate(DayNumber Day) {
+    int32_t year = 0;
+    int32_t month = 0;
+    int32_t day = 0;
+    DecodeDayNumber(Day, year, month, day);
+    return QString::asprintf("%04d%02d%02d", year, month, day);
+}
+
+// A day neither blocks time nor needs a time of day. The day after 9999-12-31 has no date, so
+// the last day is given a length instead of an end.
+QByteArray AllDayCalendar(const QString& ProductId, const QDateTime& Stamp,
+                          const std::vector<TAllDayEvent>& Events) {
+    if (!Stamp.isValid())
+        throw std::invalid_argument("The calendar's time stamp is not valid");
+    const QString stamp = Stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    TCalendarText text;
+    text.Line(QStringLiteral("BEGIN:VCALENDAR"));
+    text.Line(QStringLiteral("VERSION:2.0"));
+    text.Line(QStringLiteral("PRODID:") + ProductId);
+    text.Line(QStringLiteral("CALSCALE:GREGORIAN"));
+    for (const TAllDayEvent& event : Events) {
+        text.Line(QStringLiteral("BEGIN:VEVENT"));
+        text.Line(QStringLiteral("UID:") + event.Uid);
+        text.Line(QStringLiteral("DTSTAMP:") + stamp);
+        text.Line(QStringLiteral("DTSTART;VALUE=DATE:") + IcsDate(event.Day));
+        if (event.Day < LastDay)
+            text.Line(QStringLiteral("DTEND;VALUE=DATE:") + IcsDate(event.Day + 1));
+        else
+            text.Line(QStringLiteral("DURATION:P1D"));
+        text.Line(QStringLiteral("SUMMARY:") + IcsText(event.Summary));
+        text.Line(QStringLiteral("DESCRIPTION:") + IcsText(event.Description));
+        text.Line(QStringLiteral("TRANSP:TRANSPARENT"));
+        text.Line(QStringLiteral("END:VEVENT"));
+    }
+    text.Line(QStringLiteral("END:VCALENDAR"));
+    return text.Text();
 }
 
 QString IcsText(const QString& Text) {

@@ -30,6 +30,23 @@ struct TCriticalCalendar {
 // without a name and std::invalid_argument for an invalid Stamp.
 QByteArray CriticalDaysCalendar(const TCriticalCalendar& Calendar);
 
+// One all-day event that does not block time; Summary and Description are plain text.
+struct TAllDayEvent {
+    QString Uid;
+    DayNumber Day = 0;
+    QString Summary;
+    QString Description;
+};
+
+// A calendar of all-day events made at Stamp, PRODID ProductId, as UTF-8 with every line
+// ending in CR LF; a day on 9999-12-31 lasts P1D. Throws std::invalid_argument for an
+// invalid Stamp.
+QByteArray AllDayCalendar(const QString& ProductId, const QDateTime& Stamp,
+                          const std::vector<TAllDayEvent>& Events);
+
+// A date value, YYYYMMDD.
+QString IcsDate(DayNumber Day);
+
 // A text value: line breaks (CR LF, CR or LF) as "\n", backslash, semicolon and comma
 // escaped with a backslash, and what markup forbids replaced as MarkupSafe does.
 QString IcsText(const QString& Text);

@@ -7,6 +7,10 @@
 
 #include <QJsonDocument>
 
+#include <array>
+#include <charconv>
+#include <cstdlib>
+
 // Line breaks are made one LF first, so that the CR of a CR LF is not taken for a forbidden
 // control character.
 QString ExportText(const QString& Text) {
@@ -14,6 +18,15 @@ QString ExportText(const QString& Text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return MarkupSafe(text);
+}
+
+double JsonFloat(float Value) {
+    std::array<char, 32> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size() - 1, Value);
+    if (error != std::errc())
+        return double{Value};
+    *end = '\0';
+    return std::strtod(digits.data(), nullptr);
 }
 
 QJsonObject PersonJson(const TPerson& Person) {

@@ -23,6 +23,10 @@
 // or LF) a single LF, and every character that markup forbids replaced as MarkupSafe does.
 QString ExportText(const QString& Text);
 
+// A single-precision figure as the shortest decimal that reads back as it, so that JSON does
+// not show the digits of its widening to double (0.1, not 0.10000000149011612).
+double JsonFloat(float Value);
+
 // {"name", "birth"}.
 QJsonObject PersonJson(const TPerson& Person);
 

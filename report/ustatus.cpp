@@ -14,18 +14,9 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
-
-// The name on one line, unable to steer a terminal: line breaks as blanks, the rest of the
-// control characters, direction marks and backslashes as escapes.
-QString ShownName(const QString& Name) {
-    return Escaped(QString(Name).replace(u'\n', u' ').replace(u'\r', u' '));
-}
 
 QStringList CriticalNames(TLang& Phrases, const TDayStatus& Status) {
     QStringList names;
@@ -39,7 +30,7 @@ QString TextLine(const TDayStatus& Status) {
     TLang phrases;
     UseCriticalPhrases(phrases, Status.Lang);
     QString line = QString::number(StatusPercent(Status.Summary)) + u'%';
-    const QString name = ShownName(Status.Person.Name);
+    const QString name = OneLineName(Status.Person.Name);
     if (!name.isEmpty())
         line = name + u' ' + line;
     if (!Status.Critical.Cycles.empty())
@@ -47,21 +38,10 @@ QString TextLine(const TDayStatus& Status) {
     return line;
 }
 
-// The float's own value as the shortest decimal that reads back as it, so that JSON does not
-// show the digits of its widening to double.
-double ShortestDecimal(float Value) {
-    std::array<char, 32> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size() - 1, Value);
-    if (error != std::errc())
-        return double{Value};
-    *end = '\0';
-    return std::strtod(digits.data(), nullptr);
-}
-
 QString ToolTip(const TDayStatus& Status) {
     TLang phrases;
     UseCriticalPhrases(phrases, Status.Lang);
-    const QString name = ShownName(Status.Person.Name);
+    const QString name = OneLineName(Status.Person.Name);
     QString tip = (name.isEmpty() ? QString() : name + QStringLiteral(" — ")) + DayString(Status.Date);
     for (qsizetype i = 0; i < Status.CycleNames.size() && size_t(i) < Status.Percents.size(); ++i) {
         tip += u'\n' + ExportText(phrases.Lookup(Status.CycleNames.at(i))) + QStringLiteral(": ") +
@@ -73,6 +53,10 @@ QString ToolTip(const TDayStatus& Status) {
 }
 
 }  // namespace
+
+QString OneLineName(const QString& Name) {
+    return Escaped(QString(Name).replace(u'\n', u' ').replace(u'\r', u' '));
+}
 
 TDayStatus DayStatusOf(const TPerson& Person, DayNumber Day, const TChosenCycles& Cycles,
                        TChartPalette Palette, const QString& Lang) {
@@ -124,7 +108,7 @@ QJsonObject StatusJson(const TDayStatus& Status) {
     UseCriticalPhrases(phrases, Status.Lang);
     return {{QStringLiteral("person"), ExportText(Status.Person.Name)},
             {QStringLiteral("date"), IsoDate(Status.Date)},
-            {QStringLiteral("summary"), ShortestDecimal(Status.Summary)},
+            {QStringLiteral("summary"), JsonFloat(Status.Summary)},
             {QStringLiteral("percent"), StatusPercent(Status.Summary)},
             {QStringLiteral("critical"), QJsonArray::fromStringList(CriticalNames(phrases, Status))},
             {QStringLiteral("colour"), ToQColor(Status.Colour).name().toUpper()}};

@@ -52,6 +52,10 @@ QString StatusClass(const TDayStatus& Status);
 // marks and backslashes escapes, so that it can neither break the line nor steer a terminal.
 QByteArray StatusText(const TDayStatus& Status);
 
+// A name for a line of text on a terminal: line breaks as blanks, the other control
+// characters, direction marks and backslashes as escapes.
+QString OneLineName(const QString& Name);
+
 // {"person", "date", "summary", "percent", "critical": [names], "colour": "#RRGGBB"}.
 QJsonObject StatusJson(const TDayStatus& Status);
 
