@@ -1,10 +1,12 @@
 #include "app/uexport.h"
 
 #include "app/usavefile.h"
+#include "app/usvgtidy.h"
 #include "bio/umainbio.h"
 #include "lang/utext.h"
 #include "plot/udscene.h"
 #include "plot/uoutput.h"
+#include "plot/uvectoroutput.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -44,8 +46,8 @@ QByteArray EncodedPicture(const QImage& Picture, const char* Format, int Quality
     return bytes;
 }
 
-// The same drawing as the bitmap's, through a painter that records it as SVG. The generator
-// takes the bitmap's resolution, so the chart's text is measured and placed alike.
+// The same drawing as the bitmap's, as shapes and text that an SVG records. The chart's
+// pixels are the drawing's units.
 QByteArray ChartSvg(const TChartInputs& Inputs) {
     const int w = Inputs.Size.width();
     const int h = Inputs.Size.height();
@@ -64,17 +66,14 @@ QByteArray ChartSvg(const TChartInputs& Inputs) {
     // carries no direction marks.
     generator.setTitle(HtmlEscaped(MarkupSafe(PlainChartTitle(Inputs.Person))));
     QPainter painter(&generator);
-    // A fresh canvas paints with a white solid brush and a black pen, as a bitmap's does.
-    painter.setBrush(Qt::white);
-    painter.setPen(Qt::black);
     {
-        TCanvasOutput canvas(&painter, w, h);
+        TVectorOutput canvas(&painter, w, h);
         chart.Scene()->RenderPicture(canvas, w, h);
     }
     painter.end();
     if (bytes.isEmpty())
         throw std::bad_alloc();
-    return bytes;
+    return PixelSizedSvg(ShortSvgPaths(bytes), QSize(w, h));
 }
 
 }  // namespace

@@ -32,8 +32,9 @@ std::optional<TChartFormat> ChartFormatOf(const QString& Path);
 std::optional<TReportFormat> ReportFormatOf(const QString& Path);
 
 // The chart of the inputs at Inputs.Size pixels, as the bytes of a file of that format. An
-// SVG holds the same rectangles of colour as the PNG, at the same size. Throws
-// std::bad_alloc when the picture cannot be had.
+// SVG draws the same chart as lines, shapes and text at the same places, at the same size
+// in pixels, which it scales without showing them. Throws std::bad_alloc when the picture
+// cannot be had.
 QByteArray ChartBytes(const TChartInputs& Inputs, TChartFormat Format);
 
 // Today's report page as HTML, lines ending in CR LF. Throws EExport when the template is

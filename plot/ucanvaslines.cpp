@@ -1,49 +1,15 @@
 // The canvas device's lines: the pixels of a solid segment, one per step along its longer
-// axis, and patterned segments walked run by run, with the geometry that keeps the work for
-// parts off the canvas small.
+// axis, and patterned segments as the runs that the pattern walk hands out.
 
 #include "plot/uoutput.h"
+
+#include "plot/ucanvasgeometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <span>
 
 namespace {
-
-// Runs of a patterned line in pixels: positive entries are drawn, negative ones skipped.
-constexpr double DashPattern[] = {15, -5};
-constexpr double DotPattern[] = {5, -5};
-constexpr double DashDotPattern[] = {15, -5, 5, -5};
-constexpr double DashDotDotPattern[] = {15, -5, 5, -5, 5, -5};
-
-// Empty for a pen that the canvas draws as one unbroken line.
-std::span<const double> PatternOf(Qt::PenStyle Style) {
-    switch (Style) {
-        case Qt::DashLine:
-            return DashPattern;
-        case Qt::DotLine:
-            return DotPattern;
-        case Qt::DashDotLine:
-            return DashDotPattern;
-        case Qt::DashDotDotLine:
-            return DashDotDotPattern;
-        default:
-            return {};
-    }
-}
-
-double PeriodOf(std::span<const double> Pattern) {
-    double Sum = 0;
-    for (double Entry : Pattern)
-        Sum += std::abs(Entry);
-    return Sum;
-}
-
-// Nearest integer, halves to the even neighbour (the default rounding mode).
-int32_t RoundEven(double Value) {
-    return SaturateToInt32(static_cast<int64_t>(std::nearbyint(Value)));
-}
 
 int64_t FloorDiv(int64_t Numerator, int64_t Denominator) {
     int64_t Quotient = Numerator / Denominator;
@@ -134,40 +100,6 @@ void PlotSteps(const TLineSteps& L, TStepRange S, const TPixelPlane& Plane, QRgb
     }
 }
 
-// The start of the part of segment A→A+(Dx, Dy) inside Box, as a fraction of the segment
-// (0 when A is inside); false when the segment misses Box.
-bool EntryInto(const QRectF& Box, QPointF A, double Dx, double Dy, double& Entry) {
-    double Enter = 0;
-    double Leave = 1;
-    // Each edge keeps the points with P × t ≤ Q.
-    auto Keep = [&](double P, double Q) {
-        if (P == 0)
-            return Q >= 0;
-        const double T = Q / P;
-        if (P < 0)
-            Enter = std::max(Enter, T);
-        else
-            Leave = std::min(Leave, T);
-        return Enter <= Leave;
-    };
-    if (!Keep(-Dx, A.x() - Box.left()) || !Keep(Dx, Box.right() - A.x()) ||
-        !Keep(-Dy, A.y() - Box.top()) || !Keep(Dy, Box.bottom() - A.y()))
-        return false;
-    Entry = Enter;
-    return true;
-}
-
-// The end of a run of H pixels from Cur towards Cur + (Dx, Dy), rounded to a pixel.
-QPoint RunEnd(QPoint Cur, double Dx, double Dy, double H) {
-    if (Dx == 0)
-        return {Cur.x(), RoundEven(Dy > 0 ? Cur.y() + H : Cur.y() - H)};
-    const double S = Dy / Dx;
-    const double T = std::sqrt(H * H / (S * S + 1));
-    const double Nx = Dx >= 0 ? Cur.x() + T : Cur.x() - T;
-    const double Ny = (Nx - Cur.x()) * S + Cur.y();
-    return {RoundEven(Nx), RoundEven(Ny)};
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -254,72 +186,15 @@ void TCanvasOutput::FillLinePixels(QPoint From, QPoint To, const TFillColor& Fil
 }
 
 // The pattern restarts with its first drawn run at S. The runs are drawn as solid pieces by
-// the device itself, so the canvas pen keeps its patterned style throughout.
+// the device itself, so the canvas pen keeps its patterned style throughout. Only a painter
+// drawing straight onto the device's pixels lets the walk leave out what the canvas cannot
+// show.
 void TCanvasOutput::DrawPatternedLine(QPoint S, QPoint E) {
-    const std::span<const double> Pattern = PatternOf(FCanvasPenStyle);
-    const double Period = PeriodOf(Pattern);
-    double Accumulated = 0;
-    bool Skip = false;
-    size_t Entry = 0;
-    QPoint Cur = S;
-    FPenPos = S;
-    auto RunTo = [&](QPoint P) {
-        if (!Skip)
-            DrawSegment(FPenPos, P);
-        FPenPos = P;
-    };
-    for (;;) {
-        const double Dx = double(E.x()) - Cur.x();
-        const double Dy = double(E.y()) - Cur.y();
-        // Bounds the work of a segment to the right or downward; the pen stays at Cur.
-        if (Dx > 10000 || Dy > 10000)
-            return;
-        const QPoint Before = Cur;
-        if (!SkipUnseenRuns(Cur, E, Period)) {
-            FPenPos = E;
-            return;
-        }
-        if (Cur != Before) {
-            FPenPos = Cur;
-            continue;
-        }
-        const double Len = std::sqrt(Dx * Dx + Dy * Dy);
-        Accumulated += Len;
-        const double Run = std::abs(Pattern[Entry]);
-        if (Run > Accumulated) {
-            RunTo(E);
-            return;
-        }
-        Cur = RunEnd(Cur, Dx, Dy, Len - (Accumulated - Run));
-        RunTo(Cur);
-        Entry = (Entry + 1) % Pattern.size();
-        Accumulated = 0;
-        Skip = Pattern[Entry] < 0;
-    }
-}
-
-// Walking a patterned segment run by run costs time for every run, seen or not. Once the
-// rest of the segment cannot reach the canvas the walk is over (false); when the canvas is
-// more than 10000 pixels ahead, Cur jumps over whole pattern periods, which keeps the phase
-// of the runs. The pixels on the canvas are those of the full walk.
-bool TCanvasOutput::SkipUnseenRuns(QPoint& Cur, QPoint E, double Period) const {
-    if (FCanvas->deviceTransform() != QTransform::fromScale(FScale, FScale))
-        return true;
     const QRect Canvas(QPoint(0, 0), FCanvasSize);
-    if (Canvas.contains(Cur))
-        return true;
-    const double Dx = double(E.x()) - Cur.x();
-    const double Dy = double(E.y()) - Cur.y();
-    // One pixel of margin on every side keeps rounding at the edges on the safe side.
-    const QRectF Box(-1, -1, FCanvasSize.width() + 2.0, FCanvasSize.height() + 2.0);
-    double Entry = 0;
-    if (!EntryInto(Box, QPointF(Cur), Dx, Dy, Entry))
-        return false;
-    const double Len = std::sqrt(Dx * Dx + Dy * Dy);
-    const double Ahead = Entry * Len - Period;
-    if (Ahead <= 10000)
-        return true;
-    const double Jump = std::floor(Ahead / Period) * Period / Len;
-    Cur = QPoint(RoundEven(Cur.x() + Dx * Jump), RoundEven(Cur.y() + Dy * Jump));
-    return true;
+    const bool Plain = FCanvas->deviceTransform() == QTransform::fromScale(FScale, FScale);
+    TPatternWalk Walk(PatternOf(FCanvasPenStyle), S, E, Plain ? &Canvas : nullptr);
+    QPoint From, To;
+    while (Walk.Next(From, To))
+        DrawSegment(From, To);
+    FPenPos = Walk.PenPos();
 }

@@ -3,41 +3,19 @@
 
 #include "plot/uoutput.h"
 
+#include "plot/ucanvasgeometry.h"
+
 #include <QPaintDevice>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <numbers>
 
 namespace {
 
 // Pixels in a row up to which a fill writes the pixels itself rather than through the painter.
 constexpr int MaxDirectFillWidth = 32;
-
-// Which of the kit's line styles becomes which pen style; other values leave the pen alone.
-bool PenStyleOf(int32_t LineStyle, Qt::PenStyle& Style) {
-    switch (LineStyle) {
-        case LineSolid:
-            Style = Qt::SolidLine;
-            return true;
-        case LineDash:
-            Style = Qt::DashLine;
-            return true;
-        case LineDot:
-            Style = Qt::DotLine;
-            return true;
-        case LineDashDot:
-            Style = Qt::DashDotLine;
-            return true;
-        case LineDashDotDot:
-            Style = Qt::DashDotDotLine;
-            return true;
-        default:
-            return false;
-    }
-}
 
 }  // namespace
 
@@ -247,17 +225,6 @@ QRect OutlineBox(QPoint A, QPoint B) {
                  int(std::min<int64_t>(Height, std::numeric_limits<int>::max())));
 }
 
-// The painter's angle of a point, in sixteenths of a degree counter-clockwise from three
-// o'clock. It parameterises the ellipse (x = a·cos t, y = b·sin t) rather than measuring
-// the radial, so the point's direction is scaled by the half axes first.
-double ArcAngle(const QRectF& Box, QPoint P) {
-    const double A = Box.width() / 2;
-    const double B = Box.height() / 2;
-    const double Dx = P.x() - Box.center().x();
-    const double Dy = Box.center().y() - P.y();
-    return std::atan2(Dy * A, Dx * B) * 180 / std::numbers::pi * 16;
-}
-
 }  // namespace
 
 void TCanvasOutput::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
@@ -279,11 +246,8 @@ void TCanvasOutput::Arc(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t 
     const QRect Box = OutlineBox(Offset(X1, Y1), Offset(X2, Y2));
     if (Box.isNull() || !BoxMeetsCanvas(Box))
         return;
-    const QRectF Shape(Box);
-    const double Start = ArcAngle(Shape, Offset(X3, Y3));
-    double Span = std::fmod(ArcAngle(Shape, Offset(X4, Y4)) - Start, 360.0 * 16);
-    if (Span <= 0)
-        Span += 360 * 16;
+    double Start = 0, Span = 0;
+    ArcAngles(QRectF(Box), Offset(X3, Y3), Offset(X4, Y4), Start, Span);
     FCanvas->setPen(PenFor(FCanvasPenColor, FCanvasPenStyle));
     FCanvas->drawArc(Box, int(std::lround(Start)), int(std::lround(Span)));
 }

@@ -252,7 +252,6 @@ private:
     void DrawSegment(QPoint From, QPoint To);
     void FillLinePixels(QPoint From, QPoint To, const TFillColor& Fill);
     void DrawPatternedLine(QPoint S, QPoint E);
-    bool SkipUnseenRuns(QPoint& Cur, QPoint E, double Period) const;
     bool BoxMeetsCanvas(const QRect& Box) const;
     const QPen& PenFor(TColor Color, Qt::PenStyle Style);
     const QBrush& BrushFor(TColor Color);

@@ -186,68 +186,127 @@ TEST(CommandLineFormats, ReportPdfHasTheTextAndTheColouredBars) {
     EXPECT_TRUE(german.contains("43.26%"));
 }
 
+// Whether A is Colour, give or take what smoothing the edges of a one-pixel line blends in.
+bool NearColour(QRgb A, QRgb Colour, int Tolerance = 64) {
+    return std::abs(qRed(A) - qRed(Colour)) <= Tolerance &&
+           std::abs(qGreen(A) - qGreen(Colour)) <= Tolerance &&
+           std::abs(qBlue(A) - qBlue(Colour)) <= Tolerance;
+}
+
+// The pixels of Picture near Colour that have no pixel near it within one pixel in Other.
+int Unmatched(const QImage& Picture, const QImage& Other, QRgb Colour, int Tolerance, int& Seen) {
+    int unmatched = 0;
+    for (int y = 1; y + 1 < Picture.height(); ++y) {
+        for (int x = 1; x + 1 < Picture.width(); ++x) {
+            if (!NearColour(Picture.pixel(x, y), Colour, Tolerance))
+                continue;
+            ++Seen;
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    found = NearColour(Other.pixel(x + dx, y + dy), Colour);
+            unmatched += !found;
+        }
+    }
+    return unmatched;
+}
+
+// The SVG is a drawing, not a picture of pixels: a handful of rectangles, and every curve a
+// path of a point per day in the curve's colour. Per stroke colour, the most coordinates
+// one path holds, and the number of rectangles.
+const char* const ReadSvgShapes = R"py(
+import re, sys, xml.etree.ElementTree as ET
+ns = "{http://www.w3.org/2000/svg}"
+root = ET.parse(sys.argv[1]).getroot()
+print(root.get("width"), root.get("height"), root.get("viewBox"))
+most = {}
+count = {}
+for g in root.iter(ns + "g"):
+    for e in g:
+        tag = e.tag[len(ns):]
+        count[tag] = count.get(tag, 0) + 1
+        if tag == "path" and g.get("stroke") not in (None, "none"):
+            numbers = len(re.findall(r"-?(?:\d+\.?\d*|\.\d+)", e.get("d")))
+            most[g.get("stroke")] = max(most.get(g.get("stroke"), 0), numbers)
+print(" ".join("%s=%d" % kv for kv in sorted(count.items())))
+for colour, numbers in sorted(most.items()):
+    print(colour, numbers)
+)py";
+
 TEST(CommandLineFormats, SvgChartIsDrawnWhereThePngIs) {
     if (!HaveTool("rsvg-convert"))
         GTEST_SKIP() << "librsvg2-bin is not installed";
-    QTemporaryDir dir;
-    const QStringList chart = QStringList{"--size", "640x300", "--cycles", "0,1,2,3"} + Ann;
-    const QString png = dir.filePath("chart.png");
-    const QString svg = dir.filePath("chart.SVG");
-    ASSERT_EQ(Trivane(QStringList{"--chart", png} + chart).ExitCode, 0);
-    const TRun made = Trivane(QStringList{"--chart", svg} + chart);
-    ASSERT_EQ(made.ExitCode, 0) << made.Err.constData();
-
-    // Well-formed XML whose root is an svg of the chart's size.
-    const char* const ReadSvg = R"(
-import sys, xml.etree.ElementTree as ET
-root = ET.parse(sys.argv[1]).getroot()
-print(root.tag, root.get("width"), root.get("height"), root.get("viewBox"))
-)";
-    const TRun xml = RunTool("/usr/bin/python3", {"-c", ReadSvg, svg});
-    ASSERT_EQ(xml.ExitCode, 0) << xml.Err.constData();
-    EXPECT_TRUE(xml.Out.startsWith("{http://www.w3.org/2000/svg}svg ")) << xml.Out.constData();
-    EXPECT_TRUE(xml.Out.contains(" 0 0 640 300")) << xml.Out.constData();
-
-    const QString drawn = dir.filePath("drawn.png");
-    const TRun render = RunTool("rsvg-convert", {"-o", drawn, svg});
-    ASSERT_EQ(render.ExitCode, 0) << render.Err.constData();
-    const QImage reference(png);
-    const QImage picture(drawn);
-    ASSERT_EQ(picture.size(), reference.size());
-    // The pixels of each curve's colour in the PNG have that colour in the drawn SVG too,
-    // give or take a pixel. The renderer smooths the markers' edges and writes the title in
-    // a font of its own, so a few pixels of the colour may differ. Intuitional's maroon is
-    // left out: the title's text shares it.
-    const auto near = [](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) <= 64 && std::abs(qGreen(a) - qGreen(b)) <= 64 &&
-               std::abs(qBlue(a) - qBlue(b)) <= 64;
+    struct TCase {
+        QStringList Options;
+        QSize Size;
+        int Days;
     };
-    for (const QRgb curve : {0xFF0000u, 0x008000u, 0x0000FFu}) {
-        int inPng = 0;
-        int missing = 0;
-        for (int y = 1; y + 1 < reference.height(); ++y) {
-            for (int x = 1; x + 1 < reference.width(); ++x) {
-                if ((reference.pixel(x, y) & 0xFFFFFF) != curve)
-                    continue;
-                ++inPng;
-                bool found = false;
-                for (int dy = -1; dy <= 1 && !found; ++dy)
-                    for (int dx = -1; dx <= 1 && !found; ++dx)
-                        found = near(picture.pixel(x + dx, y + dy), curve);
-                missing += !found;
-            }
+    const std::vector<TCase> cases = {
+        {{}, {800, 400}, 30},
+        {{"--size", "640x300", "--cycles", "0,1,2,3"}, {640, 300}, 30},
+        {{"--period", "90", "--cycles", "0,1,2,3,4,5,6", "--second", "1985-07-20"}, {800, 400}, 90},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Options.join(' ').toStdString());
+        QTemporaryDir dir;
+        const QStringList chart = c.Options + Ann;
+        const QString png = dir.filePath("chart.png");
+        const QString svg = dir.filePath("chart.SVG");
+        ASSERT_EQ(Trivane(QStringList{"--chart", png} + chart).ExitCode, 0);
+        const TRun made = Trivane(QStringList{"--chart", svg} + chart);
+        ASSERT_EQ(made.ExitCode, 0) << made.Err.constData();
+
+        const TRun xml = RunTool("/usr/bin/python3", {"-c", ReadSvgShapes, svg});
+        ASSERT_EQ(xml.ExitCode, 0) << xml.Err.constData();
+        const QStringList lines = QString::fromUtf8(xml.Out).split('\n', Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 3) << xml.Out.constData();
+        // Well-formed XML whose root is an svg of the chart's size in pixels.
+        EXPECT_EQ(lines[0], QStringLiteral("%1 %2 0 0 %1 %2").arg(c.Size.width()).arg(c.Size.height()));
+        // No more rectangles than the days' bars and the boxes round the labels.
+        const QRegularExpression rects(QStringLiteral("\\brect=(\\d+)"));
+        const QRegularExpressionMatch rectCount = rects.match(lines[1]);
+        EXPECT_LE(rectCount.hasMatch() ? rectCount.captured(1).toInt() : 0, c.Days + 10)
+            << lines[1].toStdString();
+        // Each curve's colour has a path through its days: two numbers a point at least.
+        for (const QString colour : {"#ff0000", "#008000", "#0000ff"}) {
+            const QStringList stroke = lines.filter(QRegularExpression("^" + colour + " "));
+            ASSERT_EQ(stroke.size(), 1) << colour.toStdString();
+            EXPECT_GE(stroke[0].section(' ', 1).toInt(), 2 * c.Days) << colour.toStdString();
         }
-        SCOPED_TRACE(QString::number(curve, 16).toStdString());
-        EXPECT_GT(inPng, 500);
-        EXPECT_LT(missing, inPng / 20) << inPng;
+
+        const QString drawn = dir.filePath("drawn.png");
+        const TRun render = RunTool("rsvg-convert", {"-o", drawn, svg});
+        ASSERT_EQ(render.ExitCode, 0) << render.Err.constData();
+        const QImage reference(png);
+        const QImage picture(drawn);
+        ASSERT_EQ(picture.size(), reference.size());
+        // The pixels of each curve's colour in the PNG have that colour in the drawn SVG too,
+        // give or take a pixel, and the drawn SVG has its strong colours where the PNG has
+        // them. The renderer smooths the edges of lines and writes the title in a font of its
+        // own, so a few pixels of a colour may differ. Intuitional's maroon is left out: the
+        // title's text shares it.
+        for (const QRgb curve : {0xFF0000u, 0x008000u, 0x0000FFu}) {
+            SCOPED_TRACE(QString::number(curve, 16).toStdString());
+            int inPng = 0, inSvg = 0;
+            const int missing = Unmatched(reference, picture, curve, 0, inPng);
+            const int stray = Unmatched(picture, reference, curve, 24, inSvg);
+            EXPECT_GT(inPng, 400);
+            EXPECT_LT(missing, inPng / 20) << inPng;
+            EXPECT_GT(inSvg, 200);
+            EXPECT_LT(stray, inSvg / 50) << inSvg;
+        }
     }
     // The SVG is not a picture of another chart: a chart of other cycles has its curves
     // elsewhere.
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("chart.svg");
     const QString other = dir.filePath("other.png");
-    ASSERT_EQ(RunTool(TRIVANE_BINARY, QStringList{"--chart", other, "--size", "640x300",
-                                                  "--cycles", "4"} + Ann).ExitCode, 0);
-    EXPECT_NE(QImage(other).convertToFormat(QImage::Format_RGB32),
-              picture.convertToFormat(QImage::Format_RGB32));
+    const QString drawn = dir.filePath("drawn.png");
+    ASSERT_EQ(Trivane(QStringList{"--chart", svg, "--cycles", "0,1,2"} + Ann).ExitCode, 0);
+    ASSERT_EQ(Trivane(QStringList{"--chart", other, "--cycles", "4"} + Ann).ExitCode, 0);
+    ASSERT_EQ(RunTool("rsvg-convert", {"-o", drawn, svg}).ExitCode, 0);
+    int inOther = 0;
+    EXPECT_GT(Unmatched(QImage(drawn), QImage(other), 0xFF0000u, 24, inOther), 100);
 }
 
 TEST(CommandLineFormats, ChartFormatFollowsTheSuffix) {
