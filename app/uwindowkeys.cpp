@@ -3,9 +3,11 @@
 #include "bio/udays.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
-#include <QLocale>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLocale>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -21,6 +23,23 @@ QAction* AddKeys(QWidget& Window, const char* Name, const QList<QKeySequence>& K
     return action;
 }
 
+// While a pop-up is open (a drop-down list, a calendar), Escape is its key and closes it
+// only. A combo box's list closes while the key is checked against the shortcuts, without
+// claiming it, so the window's shortcut would hide the window as well: the key is claimed
+// for the pop-up here, before the shortcuts see it.
+class TPopupEscape : public QObject {
+public:
+    explicit TPopupEscape(QWidget& Window) : QObject(&Window) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget() &&
+            static_cast<QKeyEvent*>(Event)->matches(QKeySequence::Cancel))
+            Event->accept();
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+
 void StepTab(QTabWidget& Pages, int Step) {
     const int count = Pages.count();
     if (count > 0)
@@ -34,6 +53,7 @@ void AddWindowKeys(QWidget& Window, QTabWidget& Pages, QAction& Quit,
     QAction* hide = AddKeys(Window, "HideWindowKeys",
                             {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     QObject::connect(hide, &QAction::triggered, &Window, [&Window] { Window.close(); });
+    new TPopupEscape(Window);
     QAction* quit = AddKeys(Window, "QuitKeys", {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     QObject::connect(quit, &QAction::triggered, &Quit, &QAction::trigger);
     // X reports Shift+Tab as Backtab; both spellings are listed so either arrives.

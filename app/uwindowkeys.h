@@ -1,8 +1,9 @@
 #pragma once
 
 // The window's keys that work from any control: Escape and Ctrl+W hide the window as
-// closing it does, Ctrl+Q ends the program as the tray's Exit does, Ctrl+Tab and
-// Ctrl+Shift+Tab step through the tabs, and F1 shows a short help.
+// closing it does (with a drop-down list or a calendar open, Escape closes that only),
+// Ctrl+Q ends the program as the tray's Exit does, Ctrl+Tab and Ctrl+Shift+Tab step through
+// the tabs, and F1 shows a short help.
 
 #include <QString>
 
