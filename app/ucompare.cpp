@@ -1,16 +1,15 @@
 #include "app/ucompare.h"
 
 #include "app/ucharacterlimit.h"
+#include "app/udatefield.h"
 #include "app/usettings.h"
 #include "bio/ubiocoll.h"
 #include "bio/ucompat.h"
 #include "lang/ulang.h"
 
 #include <QButtonGroup>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QCompleter>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,14 +42,11 @@ TCompareBar::TCompareBar(QWidget* Parent) : QGroupBox(QStringLiteral(" Compare w
     FPicker->completer()->setCaseSensitivity(Qt::CaseSensitive);
     layout->addWidget(FPicker, 1);
 
-    FBirth = new QDateEdit(QDate(2000, 1, 1), this);
+    FBirth = new TDateField(this);
     FBirth->setObjectName(QStringLiteral("SecondBirth"));
     FBirth->setAccessibleName(QStringLiteral("Second person's birth date"));
     FBirth->setToolTip(QStringLiteral("Second person's birth date"));
-    FBirth->setCalendarPopup(true);
-    FBirth->calendarWidget()->setFirstDayOfWeek(QLocale().firstDayOfWeek());
-    FBirth->setDisplayFormat(ShortDateFormat());
-    FBirth->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    FBirth->AllowNoDate(QStringLiteral("Birth date"));
     layout->addWidget(FBirth);
 
     FSideBySide = new QRadioButton(QStringLiteral("Side by side"), this);
@@ -63,10 +59,18 @@ TCompareBar::TCompareBar(QWidget* Parent) : QGroupBox(QStringLiteral(" Compare w
     group->addButton(FCombined);
     layout->addWidget(FSideBySide);
     layout->addWidget(FCombined);
+    FMissing = new QLabel(this);
+    FMissing->setObjectName(QStringLiteral("CompareMissing"));
+    FMissing->setTextFormat(Qt::PlainText);
+    FMissing->hide();
+    layout->addWidget(FMissing);
 
+    // First, so that the row says what is missing before the window redraws.
+    connect(this, &TCompareBar::Changed, this, &TCompareBar::ShowMissing);
     connect(this, &QGroupBox::toggled, this, &TCompareBar::Changed);
-    connect(FName, &QLineEdit::textChanged, this, &TCompareBar::Changed);
-    connect(FBirth, &QDateEdit::dateChanged, this, &TCompareBar::Changed);
+    connect(FName, &QLineEdit::textChanged, this, &TCompareBar::NameEdited);
+    connect(FName, &QLineEdit::editingFinished, this, &TCompareBar::NameFinished);
+    connect(FBirth, &TDateField::dateChanged, this, &TCompareBar::BirthEdited);
     connect(FCombined, &QRadioButton::toggled, this, &TCompareBar::Changed);
     connect(FPicker, &QComboBox::activated, this, &TCompareBar::PersonChosen);
 }
@@ -93,13 +97,43 @@ void TCompareBar::PersonChosen(int Index) {
         FName->setText(FPicker->itemText(Index));
         FBirth->setDate(birth);
     }
+    FBirthOwner = FName->text();
     emit Changed();
 }
 
+// A birth date given with another name is not this name's: the new name starts without one.
+// A date given before any name waits for the name being typed.
+void TCompareBar::NameEdited() {
+    if (FBirth->HasDate() && !FBirthOwner.isEmpty() && FName->text() != FBirthOwner) {
+        const QSignalBlocker birthBlocker(FBirth);
+        FBirth->ClearDate();
+        FBirthOwner.clear();
+    }
+    emit Changed();
+}
+
+// A date given before any name belongs to the name once it is confirmed or left.
+void TCompareBar::NameFinished() {
+    if (FBirth->HasDate() && FBirthOwner.isEmpty())
+        FBirthOwner = FName->text();
+}
+
+void TCompareBar::BirthEdited() {
+    FBirthOwner = FBirth->HasDate() ? FName->text() : QString();
+    emit Changed();
+}
+
+void TCompareBar::ShowMissing() {
+    const bool named = !FName->text().trimmed().isEmpty();
+    FMissing->setText(named ? QStringLiteral("Type a birth date to compare")
+                            : QStringLiteral("Choose a second person to compare"));
+    FMissing->setVisible(isChecked() && !Second());
+}
+
 std::optional<TPerson> TCompareBar::Second() const {
-    const QDate birth = FBirth->date();
-    if (!isChecked() || !birth.isValid())
+    if (!isChecked() || FName->text().trimmed().isEmpty() || !FBirth->HasDate())
         return std::nullopt;
+    const QDate birth = FBirth->date();
     return TPerson{FName->text(), EncodeDayNumber(birth.year(), birth.month(), birth.day())};
 }
 

@@ -2,7 +2,9 @@
 
 // "Compare with": a second person for the chart (a saved person or a name and a birth date
 // typed here), drawn beside the first or combined with them, and the two people's
-// compatibility in the cycles the chart shows.
+// compatibility in the cycles the chart shows. Until both a name and a birth date are given
+// nobody is compared, and the row says what is missing; a birth date belongs to the name
+// it was given with, so a new name typed afterwards starts without one.
 
 #include "bio/uchartinputs.h"
 #include "report/ucriticaltext.h"
@@ -13,22 +15,24 @@
 #include <vector>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class TBioColl;
+class TDateField;
 
 class TCompareBar : public QGroupBox {
     Q_OBJECT
 
 public:
-    // Unchecked: no second person until the user ticks the box.
+    // Unchecked, with no name and no birth date: no second person until the user ticks the
+    // box and gives one.
     explicit TCompareBar(QWidget* Parent = nullptr);
 
     // The saved people the picker offers; what is typed stays.
     void SetPeople(const std::vector<TPerson>& People);
-    // The second person while the box is ticked; none otherwise.
+    // The second person while the box is ticked and both their name and birth date are
+    // given; none otherwise.
     std::optional<TPerson> Second() const;
     // Whether the two people are combined into one curve per cycle rather than drawn side
     // by side.
@@ -40,12 +44,20 @@ signals:
 
 private:
     void PersonChosen(int Index);
+    void NameEdited();
+    void NameFinished();
+    void BirthEdited();
+    // Shows what is missing while the box is ticked and nobody is compared.
+    void ShowMissing();
 
     QComboBox* FPicker = nullptr;
     QLineEdit* FName = nullptr;
-    QDateEdit* FBirth = nullptr;
+    TDateField* FBirth = nullptr;
+    QLabel* FMissing = nullptr;
     QRadioButton* FSideBySide = nullptr;
     QRadioButton* FCombined = nullptr;
+    // The name the birth date was given with; empty while it waits for a name.
+    QString FBirthOwner;
 };
 
 // The compatibility of the chart's two people in the cycles the chart shows, in the

@@ -1,11 +1,11 @@
 #include "app/ucriticalpage.h"
 
+#include "app/udatefield.h"
+#include "app/uexportmenu.h"
 #include "app/usavefile.h"
 #include "bio/ucritical.h"
 
 #include <QComboBox>
-#include <QDateEdit>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +22,7 @@ namespace {
 
 // The longest span listed between two dates: ten years, as the command line allows.
 constexpr int32_t MaxSpanDays = 3660;
+const QString CalendarSuffix = QStringLiteral("ics");
 const DayNumber FirstDay = EncodeDayNumber(1, 1, 1);
 const DayNumber LastDay = EncodeDayNumber(9999, 12, 31);
 
@@ -50,15 +51,13 @@ TCriticalPage::TCriticalPage(QWidget* Parent) : QWidget(Parent) {
     FTable->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(FTable, 1);
 
-    AskFileName = [this] {
-        QFileDialog dialog(this, QStringLiteral("Export to calendar"), QString(),
-                           QStringLiteral("iCalendar files (*.ics)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("ics"));
-        dialog.selectFile(QStringLiteral("critical-days.ics"));
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                   ? dialog.selectedFiles().first()
-                   : QString();
+    AskFileName = [this](const QString& Proposed) {
+        return AskSaveFileName(this, {QStringLiteral("Export to calendar"),
+                                      QStringLiteral("iCalendar files (*.ics)"), CalendarSuffix},
+                               Proposed);
+    };
+    AskReplace = [this](const QString& Path) {
+        return AskReplaceFile(this, QStringLiteral("Export to calendar"), Path);
     };
     ShowError = [this](const QString& Message) {
         QMessageBox::warning(this, QStringLiteral("Trivane"), Message);
@@ -79,16 +78,11 @@ QWidget* TCriticalPage::CreateSpanControls() {
         FDays->addItem(QString::number(days), days);
     FBetween = new QRadioButton(row);
     FBetween->setObjectName(QStringLiteral("CriticalBetween"));
-    FFrom = new QDateEdit(row);
+    FFrom = new TDateField(row);
     FFrom->setObjectName(QStringLiteral("CriticalFrom"));
     FAnd = new QLabel(row);
-    FTo = new QDateEdit(row);
+    FTo = new TDateField(row);
     FTo->setObjectName(QStringLiteral("CriticalTo"));
-    for (QDateEdit* edit : {FFrom, FTo}) {
-        edit->setCalendarPopup(true);
-        edit->setDisplayFormat(ShortDateFormat());
-        edit->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
-    }
     FExport = new QPushButton(QStringLiteral("Export to calendar…"), row);
     FExport->setObjectName(QStringLiteral("CriticalExport"));
     for (QWidget* widget : std::initializer_list<QWidget*>{FNext, FDays, FBetween, FFrom, FAnd, FTo})
@@ -101,11 +95,11 @@ QWidget* TCriticalPage::CreateSpanControls() {
         FNext->setChecked(true);
         SpanChanged();
     });
-    connect(FFrom, &QDateEdit::dateChanged, this, [this] {
+    connect(FFrom, &TDateField::dateChanged, this, [this] {
         FBetween->setChecked(true);
         SpanChanged();
     });
-    connect(FTo, &QDateEdit::dateChanged, this, [this] {
+    connect(FTo, &TDateField::dateChanged, this, [this] {
         FBetween->setChecked(true);
         SpanChanged();
     });
@@ -175,9 +169,8 @@ void TCriticalPage::LimitEndDate() {
     const QDate from = FFrom->date();
     const QDate longest = from.addDays(MaxSpanDays - 1);
     const QSignalBlocker blocker(FTo);
-    FTo->setDateRange(from, longest.isValid() && longest < QDate(9999, 12, 31)
-                                ? longest
-                                : QDate(9999, 12, 31));
+    FTo->SetRange(from, longest.isValid() && longest < QDate(9999, 12, 31) ? longest
+                                                                           : QDate(9999, 12, 31));
 }
 
 void TCriticalPage::Recompute() {
@@ -232,7 +225,8 @@ bool TCriticalPage::ExportTo(const QString& Path) {
 }
 
 void TCriticalPage::ExportClicked() {
-    const QString path = AskFileName();
+    const QString path = ChooseSaveName(AskFileName, AskReplace, CalendarSuffix,
+                                        QStringLiteral("critical-days.ics"));
     if (!path.isEmpty())
         ExportTo(path);
 }

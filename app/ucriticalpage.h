@@ -3,6 +3,8 @@
 // The "Critical days" page of the window: the person's critical days for the shown cycles
 // over a span the user picks (the next 30, 60, 90 or 365 days, or between two dates), each
 // with its kind, double and triple days marked; the list can be exported as a calendar.
+// The two dates are typed as the birth date is; the end lies neither before the start nor
+// more than ten years after it.
 
 #include "bio/uchartinputs.h"
 #include "lang/ulang.h"
@@ -13,11 +15,11 @@
 #include <functional>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class TDateField;
 
 class TCriticalPage : public QWidget {
     Q_OBJECT
@@ -38,8 +40,11 @@ public:
     // Writes the list as an iCalendar file, whole or not at all; a failure goes to
     // ShowError. Says whether the file was written.
     bool ExportTo(const QString& Path);
-    // Asks where to export to; empty when the user cancels. A file dialog unless replaced.
-    std::function<QString()> AskFileName;
+    // Asks where to export to, starting on Proposed; empty when the user cancels. A file
+    // dialog unless replaced. A name without a suffix gets ".ics".
+    std::function<QString(const QString& Proposed)> AskFileName;
+    // Asks whether to replace the existing file Path. A message box unless replaced.
+    std::function<bool(const QString& Path)> AskReplace;
     // Tells the user why an export failed. A message box unless replaced.
     std::function<void(const QString&)> ShowError;
 
@@ -67,9 +72,9 @@ private:
     QRadioButton* FNext = nullptr;
     QComboBox* FDays = nullptr;
     QRadioButton* FBetween = nullptr;
-    QDateEdit* FFrom = nullptr;
+    TDateField* FFrom = nullptr;
     QLabel* FAnd = nullptr;
-    QDateEdit* FTo = nullptr;
+    TDateField* FTo = nullptr;
     QPushButton* FExport = nullptr;
     QTableWidget* FTable = nullptr;
 };

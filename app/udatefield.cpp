@@ -10,12 +10,19 @@
 #include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
 // Longer than any date in any format; a paste of more is refused whole.
 constexpr int LongestEntry = 64;
+
+// Every date the day arithmetic can encode, and no other.
+const QDate FirstCalendarDate(1, 1, 1);
+const QDate LastCalendarDate(9999, 12, 31);
 
 const QColor InvalidFrame(0xD0, 0x20, 0x20);
 
@@ -95,25 +102,76 @@ QDate ParseIso(const QString& Text) {
     return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
 }
 
+// The real date Text names in either form, whatever the field's range; an invalid date
+// otherwise.
+QDate ParseAnyDate(const QString& Text) {
+    const QString text = Text.trimmed();
+    const QDate date = ParseIso(text);
+    return date.isValid() ? date : ParseByFormat(text, ShortDateFormat(), QLocale());
+}
+
 }  // namespace
 
 TDateField::TDateField(QWidget* Parent) : QDateEdit(Parent) {
     setCalendarPopup(true);
     calendarWidget()->setFirstDayOfWeek(QLocale().firstDayOfWeek());
+    calendarWidget()->installEventFilter(this);
     setDisplayFormat(ShortDateFormat());
-    // Every date the day arithmetic can encode, and no other.
-    setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    SetRange(FirstCalendarDate, LastCalendarDate);
     // A date is taken on Enter or when the field is left, never halfway through typing.
     setKeyboardTracking(false);
 }
 
+// A field that allows no date keeps the day before its first as the stand-in for none,
+// shown as its own text.
+void TDateField::SetRange(const QDate& First, const QDate& Last) {
+    if (FNoDateText.isEmpty()) {
+        setDateRange(First, Last);
+        return;
+    }
+    if (!HasDate()) {
+        const QSignalBlocker blocker(this);
+        setDateRange(First.addDays(-1), Last);
+        setDate(minimumDate());
+        return;
+    }
+    setDateRange(First.addDays(-1), Last);
+    // A date moved below the range lands on its first day, not on no date.
+    if (!HasDate())
+        setDate(First);
+}
+
+void TDateField::AllowNoDate(const QString& Text) {
+    const QDate first = FirstDate();
+    FNoDateText = Text;
+    setSpecialValueText(Text);
+    setDateRange(first.addDays(-1), maximumDate());
+    ClearDate();
+}
+
+bool TDateField::HasDate() const {
+    return FNoDateText.isEmpty() || date() != minimumDate();
+}
+
+void TDateField::ClearDate() {
+    if (FNoDateText.isEmpty())
+        return;
+    if (FTyping)
+        StopTyping();
+    setDate(minimumDate());
+}
+
+QDate TDateField::FirstDate() const {
+    return FNoDateText.isEmpty() ? minimumDate() : minimumDate().addDays(1);
+}
+
+QString TDateField::ShownText() const {
+    return HasDate() ? textFromDateTime(dateTime()) : FNoDateText;
+}
+
 std::optional<QDate> TDateField::ParseDate(const QString& Text) const {
-    const QString text = Text.trimmed();
-    const QLocale locale;
-    QDate date = ParseIso(text);
-    if (!date.isValid())
-        date = ParseByFormat(text, ShortDateFormat(), locale);
-    if (!date.isValid() || date < minimumDate() || date > maximumDate())
+    const QDate date = ParseAnyDate(Text);
+    if (!date.isValid() || date < FirstDate() || date > maximumDate())
         return std::nullopt;
     return date;
 }
@@ -125,7 +183,7 @@ void TDateField::keyPressEvent(QKeyEvent* Event) {
         return;
     }
     // A date set from outside (a chosen person) ends whatever was being typed.
-    if (FTyping && lineEdit()->text() == textFromDateTime(dateTime()))
+    if (FTyping && lineEdit()->text() == ShownText())
         StopTyping();
     const bool paste = Event->matches(QKeySequence::Paste);
     const bool printable = !Event->text().isEmpty() && Event->text()[0].isPrint() &&
@@ -138,8 +196,9 @@ void TDateField::keyPressEvent(QKeyEvent* Event) {
             return;
         }
         StartTyping();
-        // What is typed or pasted replaces the date; an erasing key edits it in place.
-        if (!erase)
+        // What is typed or pasted replaces the date; an erasing key edits it in place, but
+        // never the text that stands for no date.
+        if (!erase || !HasDate())
             lineEdit()->clear();
     }
     switch (Event->key()) {
@@ -182,14 +241,14 @@ void TDateField::ForwardToEditor(QKeyEvent& Event) {
 }
 
 bool TDateField::TakeEntry() {
-    if (FTyping && lineEdit()->text() == textFromDateTime(dateTime()))
+    if (FTyping && lineEdit()->text() == ShownText())
         StopTyping();
     return !FTyping || Commit();
 }
 
 bool TDateField::EntryInvalid() const {
     // A date set from outside since has replaced the entry.
-    return FInvalid && lineEdit()->text() != textFromDateTime(dateTime());
+    return FInvalid && lineEdit()->text() != ShownText();
 }
 
 // Back in a refused entry, the whole of it is selected: typing replaces it, the arrows
@@ -201,7 +260,7 @@ void TDateField::focusInEvent(QFocusEvent* Event) {
 }
 
 void TDateField::focusOutEvent(QFocusEvent* Event) {
-    if (FTyping && lineEdit()->text() == textFromDateTime(dateTime()))
+    if (FTyping && lineEdit()->text() == ShownText())
         StopTyping();
     if (FTyping && !Commit()) {
         // The base class would put the old date back over the entry; the entry stays,
@@ -225,6 +284,36 @@ bool TDateField::event(QEvent* Event) {
         return true;
     }
     return QDateEdit::event(Event);
+}
+
+// Without a date the calendar opens on this month, not on the stand-in day before the first.
+bool TDateField::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == calendarWidget() && Event->type() == QEvent::Show && !HasDate()) {
+        const QDate today = QDate::currentDate();
+        calendarWidget()->setCurrentPage(today.year(), today.month());
+    }
+    return QDateEdit::eventFilter(Watched, Event);
+}
+
+// Stepped, a field without a date starts from today; a date is never stepped into none.
+void TDateField::stepBy(int steps) {
+    if (FNoDateText.isEmpty()) {
+        QDateEdit::stepBy(steps);
+        return;
+    }
+    if (!HasDate()) {
+        setDate(std::clamp(QDate::currentDate(), FirstDate(), maximumDate()));
+        return;
+    }
+    QDateEdit::stepBy(steps);
+    if (!HasDate())
+        setDate(FirstDate());
+}
+
+QAbstractSpinBox::StepEnabled TDateField::stepEnabled() const {
+    if (!HasDate())
+        return StepUpEnabled | StepDownEnabled;
+    return QDateEdit::stepEnabled();
 }
 
 bool TDateField::EditsEntry(const QKeyEvent& Event) const {
@@ -288,6 +377,11 @@ void TDateField::StartTyping() {
 }
 
 bool TDateField::Commit() {
+    // Emptied, a field that allows no date has none.
+    if (!FNoDateText.isEmpty() && lineEdit()->text().trimmed().isEmpty()) {
+        ClearDate();
+        return true;
+    }
     const std::optional<QDate> date = ParseDate(lineEdit()->text());
     if (!date) {
         SetInvalid(true);
@@ -301,7 +395,7 @@ bool TDateField::Commit() {
 void TDateField::StopTyping() {
     // The date's own text goes back while the editor is still quiet, so that it is not read
     // as a new entry; an entry that became the date replaces it just after.
-    lineEdit()->setText(textFromDateTime(dateTime()));
+    lineEdit()->setText(ShownText());
     FTyping = false;
     lineEdit()->blockSignals(false);
     SetInvalid(false);
@@ -311,10 +405,19 @@ void TDateField::SetInvalid(bool Invalid) {
     if (Invalid == FInvalid)
         return;
     FInvalid = Invalid;
-    FToolTip = Invalid ? QStringLiteral("Not a date: type it as %1 or %2")
-                             .arg(textFromDateTime(dateTime()),
-                                  dateTime().date().toString(Qt::ISODate))
-                       : QString();
+    FToolTip = Invalid ? RefusalText() : QString();
     setAccessibleDescription(FToolTip);
     update();
+}
+
+QString TDateField::RefusalText() const {
+    const QLocale locale;
+    if (ParseAnyDate(lineEdit()->text()).isValid()) {
+        return QStringLiteral("Choose a date from %1 to %2")
+            .arg(locale.toString(FirstDate(), displayFormat()),
+                 locale.toString(maximumDate(), displayFormat()));
+    }
+    const QDate example = HasDate() ? date() : QDate::currentDate();
+    return QStringLiteral("Not a date: type it as %1 or %2")
+        .arg(locale.toString(example, displayFormat()), example.toString(Qt::ISODate));
 }

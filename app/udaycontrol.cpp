@@ -1,8 +1,8 @@
 #include "app/udaycontrol.h"
 
+#include "app/udatefield.h"
+
 #include <QAction>
-#include <QCalendarWidget>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -38,14 +38,11 @@ TDayControl::TDayControl(QWidget* Window, QWidget* Parent)
     caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     layout->addWidget(caption);
 
-    FEdit = new QDateEdit(this);
+    FEdit = new TDateField(this);
     FEdit->setObjectName(QStringLiteral("DayEdit"));
     FEdit->setAccessibleName(QStringLiteral("Day shown"));
     FEdit->setToolTip(QStringLiteral("The day the chart is centred on and the report is for"));
-    FEdit->setCalendarPopup(true);
-    FEdit->calendarWidget()->setFirstDayOfWeek(QLocale().firstDayOfWeek());
-    FEdit->setDisplayFormat(ShortDateFormat());
-    FEdit->setDateRange(CalendarDate(FirstDay), CalendarDate(LastDay));
+    FEdit->SetRange(CalendarDate(FirstDay), CalendarDate(LastDay));
     layout->addWidget(FEdit);
 
     auto* row = new QHBoxLayout;

@@ -1,15 +1,16 @@
 #pragma once
 
-// The day the chart is centred on and the report is made for: a date edit with a calendar
-// pop-up, "previous day", "Today" and "next day" buttons, and Alt+Left, Alt+Home and
-// Alt+Right on the window. While it shows today it moves on with the clock.
+// The day the chart is centred on and the report is made for: a date field with a calendar
+// pop-up that takes a typed date as the birth date's field does, "previous day", "Today" and
+// "next day" buttons, and Alt+Left, Alt+Home and Alt+Right on the window. While it shows
+// today it moves on with the clock.
 
 #include "bio/udays.h"
 
 #include <QWidget>
 
-class QDateEdit;
 class QToolButton;
+class TDateField;
 
 class TDayControl : public QWidget {
     Q_OBJECT
@@ -42,7 +43,7 @@ private:
 
     DayNumber FToday;
     DayNumber FDay;
-    QDateEdit* FEdit = nullptr;
+    TDateField* FEdit = nullptr;
     QToolButton* FPrevious = nullptr;
     QToolButton* FToDay = nullptr;
     QToolButton* FNext = nullptr;

@@ -4,6 +4,7 @@
 #include "app/usavefile.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -24,6 +25,48 @@ TChartInputs ExportedChart(TChartInputs Inputs, const QWidget* View) {
         Inputs.Size = View->size();
     }
     return Inputs;
+}
+
+QString ChooseSaveName(const std::function<QString(const QString&)>& AskName,
+                       const std::function<bool(const QString&)>& AskReplace,
+                       const QString& Suffix, const QString& Proposed) {
+    QString proposed = Proposed;
+    for (;;) {
+        QString path = AskName(proposed);
+        if (path.isEmpty())
+            return {};
+        // A folder is no file to name or to replace: saving there fails and says so.
+        if (QFileInfo(path).suffix().isEmpty() && !QFileInfo(path).isDir())
+            path += u'.' + Suffix;
+        const QFileInfo target(path);
+        if (!target.exists() || target.isDir() || AskReplace(path))
+            return path;
+        proposed = path;
+    }
+}
+
+QString AskSaveFileName(QWidget* Parent, const TSaveFormat& Format, const QString& Proposed) {
+    QFileDialog dialog(Parent, Format.Caption, QString(), Format.Filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(Format.Suffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!Proposed.isEmpty())
+        dialog.selectFile(Proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool AskReplaceFile(QWidget* Parent, const QString& Title, const QString& Path) {
+    QMessageBox box(QMessageBox::Warning, Title,
+                    QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                        .arg(QDir::toNativeSeparators(Path)),
+                    QMessageBox::Yes | QMessageBox::No, Parent);
+    // A file's name is shown as it is, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 TExportMenu::TExportMenu(QWidget* Window, TSources Sources)
@@ -55,16 +98,16 @@ TExportMenu::TExportMenu(QWidget* Window, TSources Sources)
 void TExportMenu::AddSaveAction(const QString& Text, const QString& Filter,
                                 const QString& Suffix, bool Chart) {
     QAction* action = FButton->menu()->addAction(Text);
-    connect(action, &QAction::triggered, this, [this, Text, Filter, Suffix, Chart] {
-        QString caption = Text;
-        caption.remove(u'&');
-        caption.remove(QStringLiteral("..."));
-        QString path = AskFileName(caption, Filter);
+    QString caption = Text;
+    caption.remove(u'&');
+    caption.remove(QStringLiteral("..."));
+    const TSaveFormat format{caption, Filter, Suffix};
+    connect(action, &QAction::triggered, this, [this, format, Chart] {
+        const QString path = ChooseSaveName(
+            [this, &format](const QString& Proposed) { return AskFileName(format, Proposed); },
+            [this](const QString& Path) { return AskReplace(Path); }, format.Suffix);
         if (path.isEmpty())
             return;
-        // A name typed without a suffix gets the one of the chosen format.
-        if (QFileInfo(path).suffix().isEmpty())
-            path += u'.' + Suffix;
         if (Chart)
             SaveChart(path);
         else
@@ -113,8 +156,12 @@ void TExportMenu::PrintClick() {
     }
 }
 
-QString TExportMenu::AskFileName(const QString& Caption, const QString& Filter) {
-    return QFileDialog::getSaveFileName(FWindow, Caption, QString(), Filter);
+QString TExportMenu::AskFileName(const TSaveFormat& Format, const QString& Proposed) {
+    return AskSaveFileName(FWindow, Format, Proposed);
+}
+
+bool TExportMenu::AskReplace(const QString& Path) {
+    return AskReplaceFile(FWindow, QStringLiteral("Export"), Path);
 }
 
 void TExportMenu::ShowError(const QString& Message) {

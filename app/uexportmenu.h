@@ -3,7 +3,8 @@
 // The window's Export button: saves the chart as PNG or SVG and the report as HTML or PDF,
 // and prints the chart or the report of the open tab through the platform's print dialog
 // (Ctrl+P). The files are written whole or not at all; an error is shown and changes no
-// file.
+// file. A name typed without a suffix gets the format's, and an existing file of that whole
+// name is replaced only when the user says so.
 
 #include "bio/uchartinputs.h"
 #include "report/ureport.h"
@@ -21,6 +22,28 @@ class QWidget;
 // The inputs drawn at the size View shows them, when View is on screen and at least 50
 // pixels each way; otherwise at the inputs' own size.
 TChartInputs ExportedChart(TChartInputs Inputs, const QWidget* View);
+
+// A format a file is saved in, as a save dialog offers it.
+struct TSaveFormat {
+    QString Caption;
+    // "PNG picture (*.png)"
+    QString Filter;
+    // "png", given to a name typed without one.
+    QString Suffix;
+};
+
+// The name to save under: AskName's answer (AskName starts on the name it is given) with
+// Suffix added to a name that has none. When that names an existing file, AskReplace
+// decides; refused, AskName comes back on that name. Empty when the user cancels.
+QString ChooseSaveName(const std::function<QString(const QString&)>& AskName,
+                       const std::function<bool(const QString&)>& AskReplace,
+                       const QString& Suffix, const QString& Proposed = {});
+// The platform's dialog for a file to save to, on Proposed when given; empty when cancelled.
+// It leaves the question about an existing file to ChooseSaveName: some platforms' dialogs
+// would ask about the name before its suffix, and so never about the file replaced.
+QString AskSaveFileName(QWidget* Parent, const TSaveFormat& Format, const QString& Proposed);
+// Asks in a message box whether the existing file Path is to be replaced.
+bool AskReplaceFile(QWidget* Parent, const QString& Title, const QString& Path);
 
 class TExportMenu : public QObject {
     Q_OBJECT
@@ -49,8 +72,11 @@ public:
     void PrintOpenTab(QPrinter& Printer);
 
 protected:
-    // The file name the user picks, or empty when they cancel; tests answer it themselves.
-    virtual QString AskFileName(const QString& Caption, const QString& Filter);
+    // The file name the user picks in Format, starting on Proposed, or empty when they
+    // cancel; tests answer it themselves.
+    virtual QString AskFileName(const TSaveFormat& Format, const QString& Proposed);
+    // Whether the existing file Path is to be replaced; tests answer it themselves.
+    virtual bool AskReplace(const QString& Path);
     // Shows a failure in a message box; tests record it instead.
     virtual void ShowError(const QString& Message);
     // Runs the print dialog on Printer; false when the user cancels.

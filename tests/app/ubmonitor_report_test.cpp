@@ -108,7 +108,11 @@ TEST_F(MonitorReportTest, ReportOfTheChosenDayAndTheComparedPerson) {
     auto* compare = Window.findChild<QGroupBox*>("CompareWith");
     compare->setFocus();
     QTest::keyClick(compare, Qt::Key_Space);
-    EXPECT_TRUE(PageShows(Browser(), "Compatibility: Orvel (12/16/2026) and 1/1/2000"));
+    QTest::keyClicks(Window.findChild<QLineEdit*>("SecondName"), "Bo");
+    auto* birth = Window.findChild<QDateEdit*>("SecondBirth");
+    QTest::keyClicks(birth, "1/1/2000");
+    QTest::keyClick(birth, Qt::Key_Return);
+    EXPECT_TRUE(PageShows(Browser(), "Compatibility: Orvel (12/16/2026) and Bo (1/1/2000)"));
     EXPECT_TRUE(PageShows(Browser(), "Overall"));
     QTest::keyClick(compare, Qt::Key_Space);
     EXPECT_TRUE(QTest::qWaitFor(

@@ -1,9 +1,13 @@
 #include "app/ucompare.h"
 
+#include "app/udatefield.h"
 #include "bio/ubio.h"
+#include "datefieldtesting.h"
 #include "plot/uotherpanels.h"
 #include "windowtesting.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -32,8 +36,21 @@ protected:
 
     TCompareBar* Bar() const { return Control<TCompareBar>("CompareWith"); }
     QLineEdit* SecondName() const { return Control<QLineEdit>("SecondName"); }
-    QDateEdit* SecondBirth() const { return Control<QDateEdit>("SecondBirth"); }
+    TDateField* SecondBirth() const { return Control<TDateField>("SecondBirth"); }
     QLabel* Line() const { return Control<QLabel>("CompatibilityLine"); }
+    QLabel* Missing() const { return Control<QLabel>("CompareMissing"); }
+    // The second person's birth date as the chart uses it.
+    std::optional<QDate> ComparedBirth() const {
+        const std::optional<TPerson> second = Window->ChartInputs().Second;
+        return second ? std::optional(CalendarDate(second->Birth)) : std::nullopt;
+    }
+    // Replaces the second person's name as a user does: selects it, erases it, types anew.
+    void TypeName(const char* Name) {
+        SecondName()->setFocus();
+        QTest::keyClick(SecondName(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(SecondName(), Qt::Key_Backspace);
+        QTest::keyClicks(SecondName(), Name);
+    }
     TStdPanel* View() const { return Control<TStdPanel>("ChartView"); }
     TBioEntry& Entry(int Cycle) const { return Window->Chart()->Catalogue()->Entry(Cycle); }
 
@@ -45,9 +62,8 @@ protected:
     // Ticks the box and types a second person born 14 days after the first.
     void CompareWithBo() {
         Tick();
-        SecondName()->setFocus();
-        QTest::keyClicks(SecondName(), "Bo");
-        SecondBirth()->setDate(QDate(2000, 1, 15));
+        TypeName("Bo");
+        TypeIntoFocusedField(SecondBirth(), "1/15/2000");
     }
     // A cycle's value on today's column, the x of today in a 30-day window.
     static double ValueToday(const TBioLineDrawer& Line) { return Line.Points().Y(15); }
@@ -141,6 +157,116 @@ TEST_F(CompareTest, ASavedPersonComesWithTheirBirthDate) {
     EXPECT_EQ(Window->Chart()->SecondTitle(), Titled("Cy", "1/1/2000"));
     EXPECT_EQ(Line()->text(), "Compatibility: Physical (23) 100.00 %, Sensitivity (28) 100.00 %, "
                               "Intellectual (33) 100.00 %; Overall 100.00 %");
+}
+
+// Ticked with nobody given, nothing is compared and the row says what is missing: a person,
+// then a birth date for the name typed. Once both are there, the two are compared.
+TEST_F(CompareTest, NobodyIsComparedUntilANameAndABirthDateAreGiven) {
+    const QImage alone = View()->Bitmap().Bitmap().copy();
+    EXPECT_FALSE(SecondBirth()->HasDate());
+    EXPECT_EQ(SecondBirth()->text(), "Birth date");
+    Tick();
+    EXPECT_TRUE(Bar()->isChecked());
+    // Without a date the calendar opens on this month.
+    QTest::mouseClick(SecondBirth(), Qt::LeftButton, {},
+                      QPoint(SecondBirth()->width() - 6, SecondBirth()->height() / 2));
+    ASSERT_TRUE(SecondBirth()->calendarWidget()->isVisible());
+    EXPECT_EQ(SecondBirth()->calendarWidget()->yearShown(), QDate::currentDate().year());
+    EXPECT_EQ(SecondBirth()->calendarWidget()->monthShown(), QDate::currentDate().month());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(SecondBirth()->HasDate());
+    EXPECT_FALSE(Window->ChartInputs().Second.has_value());
+    EXPECT_TRUE(Window->Chart()->SecondTitle().isEmpty());
+    EXPECT_FALSE(Line()->isVisible());
+    EXPECT_TRUE(Missing()->isVisible());
+    EXPECT_EQ(Missing()->text(), "Choose a second person to compare");
+    EXPECT_EQ(View()->Bitmap().Bitmap(), alone);
+
+    TypeName("Bo");
+    EXPECT_FALSE(Window->ChartInputs().Second.has_value());
+    EXPECT_EQ(Missing()->text(), "Type a birth date to compare");
+    EXPECT_TRUE(Missing()->isVisible());
+
+    // A refused date compares nothing either.
+    TypeIntoFocusedField(SecondBirth(), "2/30/2000");
+    EXPECT_TRUE(SecondBirth()->EntryInvalid());
+    EXPECT_FALSE(Window->ChartInputs().Second.has_value());
+    EXPECT_TRUE(Missing()->isVisible());
+
+    TypeIntoFocusedField(SecondBirth(), "1/15/2000");
+    EXPECT_EQ(Window->Chart()->SecondTitle(), Titled("Bo", "1/15/2000"));
+    EXPECT_FALSE(Missing()->isVisible());
+    EXPECT_TRUE(Line()->isVisible());
+
+    // Emptied, the date is gone again.
+    SecondBirth()->setFocus();
+    QTest::keyClick(SecondBirth(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(SecondBirth(), Qt::Key_Backspace);
+    QTest::keyClick(SecondBirth(), Qt::Key_Return);
+    EXPECT_FALSE(SecondBirth()->HasDate());
+    EXPECT_EQ(SecondBirth()->text(), "Birth date");
+    EXPECT_FALSE(Window->ChartInputs().Second.has_value());
+    EXPECT_EQ(Missing()->text(), "Type a birth date to compare");
+    EXPECT_TRUE(Window->Chart()->SecondTitle().isEmpty());
+    EXPECT_FALSE(Entry(0).SecondLine->Visible);
+    EXPECT_FALSE(Line()->isVisible());
+    // An arrow key on the empty field starts from today.
+    QTest::keyClick(SecondBirth(), Qt::Key_Up);
+    EXPECT_EQ(SecondBirth()->date(), QDate::currentDate());
+    EXPECT_EQ(ComparedBirth(), QDate::currentDate());
+
+    // A date without a name compares nothing; unticked, the row says nothing.
+    TypeName("");
+    TypeIntoFocusedField(SecondBirth(), "1/15/2000");
+    EXPECT_FALSE(Window->ChartInputs().Second.has_value());
+    EXPECT_EQ(Missing()->text(), "Choose a second person to compare");
+    Tick();
+    EXPECT_FALSE(Missing()->isVisible());
+}
+
+// A birth date belongs to the name it was given with: a new name typed afterwards starts
+// without one, whether the date came with a saved person or was typed. A date typed before
+// any name waits for the name.
+TEST_F(CompareTest, ANewNameNeverKeepsAnotherPersonsBirthDate) {
+    auto* name = Control<QLineEdit>("Name");
+    name->setFocus();
+    QTest::keyClicks(name, "Cy");
+    QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
+
+    CompareWithBo();
+    ASSERT_EQ(ComparedBirth(), QDate(2000, 1, 15));
+    TypeName("Di");
+    EXPECT_FALSE(SecondBirth()->HasDate());
+    EXPECT_FALSE(Window->ChartInputs().Second.has_value());
+    EXPECT_EQ(Missing()->text(), "Type a birth date to compare");
+
+    auto* picker = Control<QComboBox>("SecondPicker");
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Down);
+    ASSERT_EQ(SecondName()->text(), "Cy");
+    ASSERT_EQ(ComparedBirth(), QDate(2000, 1, 1));
+    TypeName("Ed");
+    EXPECT_FALSE(SecondBirth()->HasDate());
+    EXPECT_FALSE(Window->ChartInputs().Second.has_value());
+
+    TypeName("");
+    TypeIntoFocusedField(SecondBirth(), "3/3/1975");
+    TypeName("Flo");
+    EXPECT_EQ(Window->Chart()->SecondTitle(), Titled("Flo", "3/3/1975"));
+    // Left, the name owns the date; a new one after that starts without it.
+    SecondBirth()->setFocus();
+    TypeName("Gus");
+    EXPECT_FALSE(Window->ChartInputs().Second.has_value());
+}
+
+// The second person's birth date is typed as the first's: that date or refused.
+TEST_F(CompareTest, ATypedSecondBirthDateIsThatDateOrRefused) {
+    Tick();
+    TypeName("Bo");
+    std::vector<TTypedDate> rows = TypedDatesOfMarch2027();
+    rows.insert(rows.begin(), {{"3 Mar 1975", std::nullopt}, {"3/3/1975", QDate(1975, 3, 3)}});
+    ExpectTypedDates(SecondBirth(), rows, [this] { return ComparedBirth(); });
+    EXPECT_EQ(Window->Chart()->SecondTitle(), Titled("Bo", "3/6/2027"));
 }
 
 // Nothing is compared while the box is unticked, whatever it holds.

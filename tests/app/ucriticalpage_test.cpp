@@ -1,12 +1,15 @@
 #include "app/ubmonitor.h"
 
 #include "app/ucriticalpage.h"
+#include "app/udatefield.h"
 #include "app/ulanguagebox.h"
 #include "app/usettings.h"
 #include "bio/ubio.h"
 #include "bio/ubioaxes.h"
 #include "bio/ubiolegend.h"
 #include "bio/ucritical.h"
+#include "datefieldtesting.h"
+#include "filedialogtesting.h"
 #include "plot/uoutput.h"
 
 #include <QComboBox>
@@ -46,7 +49,8 @@ protected:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
         Window = std::make_unique<TTestMonitor>(&Now);
         Window->ShowWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+        // Active, for the typed dates need the focus.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
         Tabs()->setCurrentWidget(Page());
     }
 
@@ -61,6 +65,9 @@ protected:
     QTableWidget* Table() const { return Control<QTableWidget>("CriticalTable"); }
     QDateEdit* DateBorn() const { return Control<QDateEdit>("DateBorn"); }
     QListWidget* Cycles() const { return Control<QListWidget>("bv"); }
+    TDateField* From() const { return Control<TDateField>("CriticalFrom"); }
+    TDateField* To() const { return Control<TDateField>("CriticalTo"); }
+    QDate ListEnd() const { return CalendarDate(Page()->List().From + Page()->List().Days - 1); }
     QString Cell(int Row, int Column) const {
         const QTableWidgetItem* item = Table()->item(Row, Column);
         return item ? item->text() : QString();
@@ -180,13 +187,50 @@ TEST_F(CriticalPageTest, SpanBetweenTwoDatesKeepsItsEndInReach) {
     EXPECT_EQ(Page()->List().Days, 30);
 }
 
+// Typed dates are those dates or refused, for the start and for the end; the end lies
+// neither before the start nor more than ten years after it, and a typed end outside that
+// is refused with the dates it may take.
+TEST_F(CriticalPageTest, TypedSpanDatesAreThoseDatesOrRefused) {
+    Click(Control<QRadioButton>("CriticalBetween"));
+    ExpectTypedDates(From(), TypedDatesOfMarch2027(),
+                     [this] { return std::optional(CalendarDate(Page()->List().From)); });
+    // The start went past the end, which came along.
+    EXPECT_EQ(To()->date(), QDate(2027, 3, 6));
+    EXPECT_EQ(Page()->List().Days, 1);
+
+    TypeIntoFocusedField(From(), "3/1/2027");
+    EXPECT_EQ(To()->date(), QDate(2027, 3, 6));
+    const std::vector<TTypedDate> ends = {
+        {"3/31/2027", QDate(2027, 3, 31)},
+        {"2/28/2027", std::nullopt},
+        {"2027-03-01", QDate(2027, 3, 1)},
+        {"2037-03-07", QDate(2037, 3, 7)},
+        {"3/8/2037", std::nullopt},
+        {"4/1/2027", QDate(2027, 4, 1)},
+        {"1 Apr 2027", std::nullopt},
+    };
+    ExpectTypedDates(To(), ends, [this] { return std::optional(ListEnd()); });
+    EXPECT_EQ(Page()->List().From, EncodeDayNumber(2027, 3, 1));
+    EXPECT_EQ(Page()->List().Critical,
+              Expected(Today, {23, 28, 33}, EncodeDayNumber(2027, 3, 1), 32));
+
+    TypeIntoFocusedField(To(), "2/28/2027");
+    EXPECT_EQ(To()->accessibleDescription(), "Choose a date from 3/1/2027 to 3/7/2037");
+    TypeIntoFocusedField(To(), "Feb");
+    EXPECT_EQ(To()->accessibleDescription(), "Not a date: type it as 4/1/2027 or 2027-04-01");
+}
+
 TEST_F(CriticalPageTest, ExportWritesTheListAsACalendar) {
     QTemporaryDir target;
     ASSERT_TRUE(target.isValid());
     QStringList errors;
     Page()->ShowError = [&](const QString& Message) { errors.append(Message); };
     QString answer = target.filePath("critical.ics");
-    Page()->AskFileName = [&] { return answer; };
+    QStringList proposed;
+    Page()->AskFileName = [&](const QString& Proposed) {
+        proposed.append(Proposed);
+        return answer;
+    };
 
     Click(Control<QPushButton>("CriticalExport"));
     QFile file(answer);
@@ -201,6 +245,8 @@ TEST_F(CriticalPageTest, ExportWritesTheListAsACalendar) {
     EXPECT_TRUE(calendar.contains("Orvel"));
     EXPECT_TRUE(errors.isEmpty());
 
+    EXPECT_EQ(proposed, QStringList{"critical-days.ics"});
+
     // A cancelled dialog writes nothing; a folder cannot become the file, and says so.
     answer.clear();
     Click(Control<QPushButton>("CriticalExport"));
@@ -211,6 +257,46 @@ TEST_F(CriticalPageTest, ExportWritesTheListAsACalendar) {
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.first().contains(target.path())) << errors.first().toStdString();
     EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList({"critical.ics"}));
+}
+
+// The calendar's own dialog adds ".ics" before anyone is asked about an existing file, so a
+// name typed without it never replaces "critical.ics" unasked; refused, the dialog comes back
+// on the whole name.
+TEST_F(CriticalPageTest, ExportAsksBeforeReplacingTheFileOfTheNameWithItsSuffix) {
+    QTemporaryDir target;
+    ASSERT_TRUE(target.isValid());
+    QFile old(target.filePath("critical.ics"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("keep me");
+    old.close();
+    QStringList asked;
+    bool replace = false;
+    Page()->AskReplace = [&](const QString& Path) {
+        asked.append(Path);
+        return replace;
+    };
+    const QString typed = target.filePath("critical");
+
+    {
+        TFileDialogAnswers answers({typed, QString()});
+        Click(Control<QPushButton>("CriticalExport"));
+        EXPECT_EQ(answers.Proposed(), QStringList({"critical-days.ics", "critical.ics"}));
+    }
+    EXPECT_EQ(asked, QStringList{old.fileName()});
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "keep me");
+    old.close();
+
+    replace = true;
+    asked.clear();
+    {
+        TFileDialogAnswers answers({typed});
+        Click(Control<QPushButton>("CriticalExport"));
+    }
+    EXPECT_EQ(asked, QStringList{old.fileName()});
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(old.readAll().startsWith("BEGIN:VCALENDAR"));
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList{"critical.ics"});
 }
 
 // What each language shows in every place the choice reaches.

@@ -1,6 +1,8 @@
 #include "app/udaycontrol.h"
 
+#include "app/udatefield.h"
 #include "bio/ubio.h"
+#include "datefieldtesting.h"
 #include "plot/uotherpanels.h"
 #include "windowtesting.h"
 
@@ -20,7 +22,7 @@ const DayNumber Today = EncodeDayNumber(2026, 12, 16);
 
 class DayTest : public WindowTest {
 protected:
-    QDateEdit* DayEdit() const { return Control<QDateEdit>("DayEdit"); }
+    TDateField* DayEdit() const { return Control<TDateField>("DayEdit"); }
     QSpinBox* Period() const { return Control<QSpinBox>("UpDownPeriod"); }
     TStdPanel* View() const { return Control<TStdPanel>("ChartView"); }
     TBioAxesDrawer& Axes() const { return *Window->Chart()->AxesDrawer(); }
@@ -102,6 +104,50 @@ TEST_F(DayTest, TheDayEditsArrowsMoveTheChart) {
     ExpectDay(EncodeDayNumber(2026, 10, 16));
     QTest::keyClick(DayEdit(), Qt::Key_Up);
     ExpectDay(EncodeDayNumber(2026, 11, 16));
+}
+
+// A typed day is that day, and the chart moves to it; anything else is refused and the chart
+// stays. The calendar's first and last days can be typed too.
+TEST_F(DayTest, ATypedDayIsThatDayOrRefused) {
+    ShowActive();
+    // The day the chart is centred on.
+    ExpectTypedDates(DayEdit(), TypedDatesOfMarch2027(), [this]() -> std::optional<QDate> {
+        return Axes().Today ? std::optional(CalendarDate(*Axes().Today)) : std::nullopt;
+    });
+    ExpectDay(EncodeDayNumber(2027, 3, 6));
+    const std::vector<TTypedDate> limits = {
+        {"12/31/9999", QDate(9999, 12, 31)},
+        {"1/1/10000", std::nullopt},
+        {"1/1/0001", QDate(1, 1, 1)},
+        {"0000-01-01", std::nullopt},
+    };
+    ExpectTypedDates(DayEdit(), limits,
+                     [this] { return std::optional(CalendarDate(Window->DayControl()->Day())); });
+}
+
+// After a typed day the buttons and keys step from it; typing today's date gives a day that
+// follows the clock again, while another typed day stays put at midnight.
+TEST_F(DayTest, ATypedDayKeepsTheButtonsKeysAndClock) {
+    ShowActive();
+    TypeIntoFocusedField(DayEdit(), "12/20/2026");
+    ExpectDay(Today + 4);
+    Click("NextDay");
+    ExpectDay(Today + 5);
+    Keys(Qt::Key_Left);
+    Keys(Qt::Key_Left);
+    ExpectDay(Today + 3);
+    TypeIntoFocusedField(DayEdit(), "2026-12-18");
+    ExpectDay(Today + 2);
+    Now = EncodeDateTime(2026, 12, 17, 0, 0, 1);
+    ShowActive();
+    ExpectDay(Today + 2);
+
+    TypeIntoFocusedField(DayEdit(), "12/17/2026");
+    EXPECT_TRUE(Window->DayControl()->ShowsToday());
+    Now = EncodeDateTime(2026, 12, 18, 0, 0, 1);
+    ShowActive();
+    ExpectDay(Today + 2);
+    EXPECT_TRUE(Window->DayControl()->ShowsToday());
 }
 
 // Another day keeps the clock's time of day, so that an odd period lays its window out as it

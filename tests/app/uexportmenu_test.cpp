@@ -2,6 +2,7 @@
 #include "app/uexport.h"
 #include "app/uexportmenu.h"
 
+#include "filedialogtesting.h"
 #include "qtprinters.h"
 
 #include <QAction>
@@ -22,17 +23,30 @@
 
 namespace {
 
-// Answers the dialogs itself: the file name given, a printer writing a PDF file, and the
-// errors kept for the test.
+// Answers the dialogs itself: the file names given in turn (a dialog beyond them is
+// cancelled), the answer about replacing a file, a printer writing a PDF file, and the errors
+// kept for the test.
 class TTestExportMenu : public TExportMenu {
 public:
     using TExportMenu::TExportMenu;
-    QString FileName;
+    QStringList FileNames;
+    // The names the file dialogs started on.
+    QStringList Proposed;
+    bool Replace = false;
+    // The files the user was asked to replace.
+    QStringList AskedToReplace;
     QString PrintFile;
     QStringList Errors;
 
 protected:
-    QString AskFileName(const QString&, const QString&) override { return FileName; }
+    QString AskFileName(const TSaveFormat&, const QString& Start) override {
+        Proposed.append(Start);
+        return FileNames.isEmpty() ? QString() : FileNames.takeFirst();
+    }
+    bool AskReplace(const QString& Path) override {
+        AskedToReplace.append(Path);
+        return Replace;
+    }
     void ShowError(const QString& Message) override { Errors.append(Message); }
     bool AskPrinter(QPrinter& Printer) override {
         Printer.setOutputFormat(QPrinter::PdfFormat);
@@ -41,9 +55,40 @@ protected:
     }
 };
 
+// The platform's own file dialog, answered with keys; only the question about replacing a
+// file is answered here.
+class TDialogExportMenu : public TExportMenu {
+public:
+    using TExportMenu::TExportMenu;
+    bool Replace = false;
+    QStringList AskedToReplace;
+    QStringList Errors;
+
+protected:
+    bool AskReplace(const QString& Path) override {
+        AskedToReplace.append(Path);
+        return Replace;
+    }
+    void ShowError(const QString& Message) override { Errors.append(Message); }
+};
+
 QByteArray Contents(const QString& Path) {
     QFile file(Path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& Path, const QByteArray& Bytes) {
+    QFile file(Path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Bytes);
+}
+
+QAction* MenuEntry(const TExportMenu& Menu, const QString& Start) {
+    for (QAction* action : Menu.Button()->menu()->actions()) {
+        if (action->text().remove('&').startsWith(Start))
+            return action;
+    }
+    return nullptr;
 }
 
 QString PdfText(const QString& Path) {
@@ -125,14 +170,7 @@ TEST_F(ExportMenuTest, AFailureIsShownAndChangesNoFile) {
 }
 
 TEST_F(ExportMenuTest, MenuEntriesAskForANameAndAddTheSuffix) {
-    const QList<QAction*> actions = Menu.Button()->menu()->actions();
-    const auto entry = [&actions](const QString& Start) -> QAction* {
-        for (QAction* action : actions) {
-            if (action->text().remove('&').startsWith(Start))
-                return action;
-        }
-        return nullptr;
-    };
+    const auto entry = [this](const QString& Start) { return MenuEntry(Menu, Start); };
     const struct {
         const char* Entry;
         const char* Typed;
@@ -147,15 +185,99 @@ TEST_F(ExportMenuTest, MenuEntriesAskForANameAndAddTheSuffix) {
         SCOPED_TRACE(c.Entry);
         QAction* action = entry(c.Entry);
         ASSERT_NE(action, nullptr);
-        Menu.FileName = Path(c.Typed);
+        Menu.FileNames = {Path(c.Typed)};
         action->trigger();
         EXPECT_TRUE(QFile::exists(Path(c.Written)));
     }
     // Cancelling the dialog writes nothing.
-    Menu.FileName.clear();
+    Menu.FileNames.clear();
     entry("Save Chart as PNG")->trigger();
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 4);
     EXPECT_TRUE(Menu.Errors.isEmpty());
+    EXPECT_TRUE(Menu.AskedToReplace.isEmpty());
+}
+
+// The question is about the file that would be written, the name with its suffix, whether
+// the suffix was typed or not. Refused, the dialog comes back on that name; a new name there
+// is written instead. Only a yes replaces the file.
+TEST_F(ExportMenuTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+    const struct {
+        const char* Entry;
+        const char* Suffix;
+    } entries[] = {{"Save Chart as PNG", ".png"},
+                   {"Save Chart as SVG", ".svg"},
+                   {"Save Report as HTML", ".html"},
+                   {"Save Report as PDF", ".pdf"}};
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.Entry);
+        QAction* action = MenuEntry(Menu, e.Entry);
+        ASSERT_NE(action, nullptr);
+        const QString mine = Path("mine") + e.Suffix;
+        Write(mine, "old");
+        Menu.Replace = false;
+        for (const QString& typed : {Path("mine"), mine}) {
+            Menu.AskedToReplace.clear();
+            Menu.Proposed.clear();
+            Menu.FileNames = {typed};
+            action->trigger();
+            EXPECT_EQ(Menu.AskedToReplace, QStringList{mine});
+            EXPECT_EQ(Menu.Proposed, QStringList({QString(), mine}));
+            EXPECT_EQ(Contents(mine), "old");
+        }
+
+        Menu.AskedToReplace.clear();
+        Menu.FileNames = {Path("mine"), Path("other")};
+        action->trigger();
+        EXPECT_EQ(Menu.AskedToReplace, QStringList{mine});
+        EXPECT_EQ(Contents(mine), "old");
+        EXPECT_TRUE(QFile::exists(Path("other") + e.Suffix));
+
+        Menu.Replace = true;
+        Menu.AskedToReplace.clear();
+        Menu.FileNames = {Path("mine")};
+        action->trigger();
+        EXPECT_EQ(Menu.AskedToReplace, QStringList{mine});
+        EXPECT_NE(Contents(mine), "old");
+        EXPECT_GT(Contents(mine).size(), 100);
+    }
+    EXPECT_TRUE(Menu.Errors.isEmpty()) << Menu.Errors.join('\n').toStdString();
+}
+
+// Through the real dialog: "mychart" typed where "mychart.svg" exists is asked about as
+// "mychart.svg" before anything is written.
+TEST_F(ExportMenuTest, TheDialogAddsTheSuffixBeforeTheQuestion) {
+    TDialogExportMenu menu(&Window, {[this] { return Chart; }, [this] { return Report; },
+                                     [this] { return ReportOpen; }});
+    QAction* svg = MenuEntry(menu, "Save Chart as SVG");
+    ASSERT_NE(svg, nullptr);
+    const QString mine = Path("mychart.svg");
+    Write(mine, "old");
+
+    {
+        TFileDialogAnswers answers({Path("mychart"), QString()});
+        svg->trigger();
+        EXPECT_EQ(menu.AskedToReplace, QStringList{mine});
+        ASSERT_EQ(answers.Proposed().size(), 2);
+        EXPECT_EQ(answers.Proposed()[1], "mychart.svg");
+        EXPECT_EQ(Contents(mine), "old");
+    }
+    menu.Replace = true;
+    menu.AskedToReplace.clear();
+    {
+        TFileDialogAnswers answers({Path("mychart")});
+        svg->trigger();
+        EXPECT_EQ(menu.AskedToReplace, QStringList{mine});
+        EXPECT_TRUE(Contents(mine).contains("<svg"));
+    }
+    // A new name is written without a question.
+    menu.AskedToReplace.clear();
+    {
+        TFileDialogAnswers answers({Path("fresh")});
+        svg->trigger();
+        EXPECT_TRUE(menu.AskedToReplace.isEmpty());
+        EXPECT_TRUE(Contents(Path("fresh.svg")).contains("<svg"));
+    }
+    EXPECT_TRUE(menu.Errors.isEmpty()) << menu.Errors.join('\n').toStdString();
 }
 
 TEST_F(ExportMenuTest, PrintsTheOpenTab) {
