@@ -3,6 +3,7 @@
 #include "app/uexport.h"
 #include "app/ugroupmodes.h"
 #include "app/uoptions.h"
+#include "app/upeoplefiles.h"
 #include "app/upeoplemodes.h"
 #include "app/ustatusmodes.h"
 #include "app/usavefile.h"
@@ -55,6 +56,10 @@ const char* const Usage =
     "                                      save a person (replacing one of the same name)\n"
     "       trivane --remove-person --name TEXT\n"
     "                                      remove a saved person\n"
+    "       trivane --import-people FILE.vcf|FILE.json\n"
+    "                                      save the people of a vCard or JSON file\n"
+    "       trivane --export-people FILE.vcf|FILE.json\n"
+    "                                      write the saved people as vCard 4.0 or JSON\n"
     "       trivane --status [--format text|json|waybar] [OPTIONS]\n"
     "                                      one line for status bars: the day of --person,\n"
     "                                      of --name and --birth, or of the tray's person\n"
@@ -121,6 +126,8 @@ const char* const Usage =
     "People options:\n"
     "  --format FORMAT                     text (default: the birth date, a tab, the name)\n"
     "                                      or json for --people\n"
+    "  --format vcf|json                   the kind of file of --import-people and\n"
+    "                                      --export-people (default: after its suffix)\n"
     "\n"
     "  -h, --help                          show this text\n"
     "  -v, --version                       show the version\n"
@@ -532,6 +539,10 @@ int RunCommandLine(const QStringList& Arguments, const TClock& ReadClock) {
             return RunStatus(options, ReadClock);
         if (options.BestDays)
             return RunBestDays(options, ReadClock);
+        if (options.ImportPeople)
+            return RunImportPeople(options);
+        if (options.ExportPeople)
+            return RunExportPeople(options);
         if (options.People)
             return RunPeople(options);
         if (options.AddPerson)

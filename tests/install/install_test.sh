@@ -62,7 +62,9 @@ for file in "$prefix/bin/trivane" "$prefix/$libdir/trivane/libtrivane_browser.so
     fail "$file names the build tree"
   fi
 done
-strings -a -e l "$prefix/bin/trivane" | grep -qxF "/../$libdir/trivane" ||
+# Without -x: the literal sits beside others, and strings may join a neighbour's last
+# character to it. A path of the build tree is refused above.
+strings -a -e l "$prefix/bin/trivane" | grep -qF "/../$libdir/trivane" ||
   fail "the program does not look for the browser relative to itself"
 
 desktop-file-validate "$prefix/share/applications/trivane.desktop" || fail "desktop-file-validate"

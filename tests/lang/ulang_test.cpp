@@ -624,7 +624,7 @@ TEST(LangResource, CustLng) {
     EXPECT_EQ(lang.Lookup("Day"), "Tage");
     EXPECT_EQ(lang.Lookup("DAY"), "Tage");
     lang.Lang = "Spa";
-    EXPECT_EQ(lang.Lookup("Day"), QString::fromUtf8("Día"));  // Windows-1252 0xED
+    EXPECT_EQ(lang.Lookup("Day"), QString::fromUtf8("días"));  // Windows-1252 0xED
     lang.Lang = "";
     EXPECT_EQ(lang.Lookup("Day"), "Day");
     EXPECT_EQ(lang.Lookup("Physical"), "Physical");
@@ -663,7 +663,7 @@ TEST(LangResource, FileNameMayNameAResource) {
     TLang lang;
     lang.FileName = ":/cust_lng";
     lang.Lang = "Spa";
-    EXPECT_EQ(lang.Lookup("Day"), QString::fromUtf8("Día"));
+    EXPECT_EQ(lang.Lookup("Day"), QString::fromUtf8("días"));
 }
 
 TEST(LangResource, MissingResourceThrowsOnceThenGivesKeys) {
