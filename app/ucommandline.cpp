@@ -46,7 +46,7 @@ const char* const Usage =
     "Usage: trivane                        start the biorhythm monitor in the notification area\n"
     "       trivane --report [OPTIONS]     write today's biorhythm report and exit\n"
     "       trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE\n"
-    "                                      ends in .png, .jpg, .jpeg or .svg\n"
+    "                                      ends in .png, .jpg, .jpeg, .svg or .pdf\n"
     "       trivane --critical [OPTIONS]   list the critical days and exit\n"
     "       trivane --compat --second YYYY-MM-DD [OPTIONS]\n"
     "                                      compare the person with a second one and exit\n"
@@ -108,6 +108,8 @@ const char* const Usage =
     "                                      person compared with --compat)\n"
     "  --second-name TEXT                  the second person's name\n"
     "  --combine                           one curve per cycle for both persons together\n"
+    "  --page a4|letter                    a PDF chart on a sheet of paper across instead of\n"
+    "                                      a page of its own size (a pixel being 1/96 inch)\n"
     "\n"
     "Status options:\n"
     "  --format FORMAT                     text (default), json or waybar\n"
@@ -283,7 +285,8 @@ int RunReport(const TOptions& Options, const TClock& ReadClock) {
                                {"--bw", Options.BlackAndWhite},
                                {"--second", bool(Options.Second)},
                                {"--second-name", bool(Options.SecondName)},
-                               {"--combine", Options.Combine}});
+                               {"--combine", Options.Combine},
+                               {"--page", bool(Options.Page)}});
     RefuseDaysOptions("--report", Options);
     TReportRequest request;
     request.PersonName = CheckedName(Options.Name, "Orvel");
@@ -310,6 +313,7 @@ int RunReport(const TOptions& Options, const TClock& ReadClock) {
 struct TChartRequest {
     QString Path;
     TChartFormat Format = TChartFormat::Png;
+    TChartPage Page = TChartPage::Chart;
     TChartInputs Inputs;
 };
 
@@ -362,22 +366,27 @@ TChartRequest ChartRequestOf(const TOptions& Options, const TClock& ReadClock) {
     // A picture goes to a file of its kind; these names have no suffix to say which.
     if (const std::optional<TStream> stream = StreamOf(request.Path)) {
         Fail(QStringLiteral("the chart goes to a file, not to %1: give one that ends in .png, "
-                            ".jpg, .jpeg or .svg")
+                            ".jpg, .jpeg, .svg or .pdf")
                  .arg(stream->Name));
     }
     CheckTarget(QStringLiteral("--chart"), request.Path);
     const std::optional<TChartFormat> format = ChartFormatOf(request.Path);
     if (!format) {
-        Fail(QStringLiteral("the chart %1 must end in .png, .jpg, .jpeg or .svg")
+        Fail(QStringLiteral("the chart %1 must end in .png, .jpg, .jpeg, .svg or .pdf")
                  .arg(Quoted(request.Path)));
     }
     request.Format = *format;
+    if (Options.Page) {
+        if (request.Format != TChartFormat::Pdf)
+            Fail(QStringLiteral("option --page needs a chart that ends in .pdf"));
+        request.Page = ParsePage(*Options.Page);
+    }
     return request;
 }
 
 int RunChart(const TOptions& Options, const TClock& ReadClock) {
     const TChartRequest request = ChartRequestOf(Options, ReadClock);
-    SaveFileWhole(request.Path, ChartBytes(request.Inputs, request.Format));
+    SaveFileWhole(request.Path, ChartBytes(request.Inputs, request.Format, request.Page));
     return ExitOk;
 }
 
@@ -408,7 +417,8 @@ void RefuseChartOptions(const char* Mode, const TOptions& Options) {
                          {"--size", bool(Options.Size)},
                          {"--scale", bool(Options.Scale)},
                          {"--bw", Options.BlackAndWhite},
-                         {"--combine", Options.Combine}});
+                         {"--combine", Options.Combine},
+                         {"--page", bool(Options.Page)}});
 }
 
 QByteArray CriticalOutput(const TCriticalList& List, const QString& Format,

@@ -46,13 +46,33 @@ QByteArray EncodedPicture(const QImage& Picture, const char* Format, int Quality
     return bytes;
 }
 
+// The chart at Inputs.Size pixels as shapes and text through a vector device, scaled to
+// fit Target and centred in it, its proportions kept. Clipped, nothing of it reaches past
+// the chart's own rectangle.
+void DrawChartShapes(const TChartInputs& Inputs, QPainter& Painter, const QRectF& Target,
+                     bool Clipped) {
+    const int w = Inputs.Size.width();
+    const int h = Inputs.Size.height();
+    TMainBio chart;
+    ApplyChartInputs(chart, Inputs);
+    const QSizeF fitted = QSizeF(w, h).scaled(Target.size(), Qt::KeepAspectRatio);
+    Painter.save();
+    Painter.translate(Target.center() - QPointF(fitted.width(), fitted.height()) / 2);
+    Painter.scale(fitted.width() / w, fitted.height() / h);
+    if (Clipped)
+        Painter.setClipRect(QRectF(0, 0, w, h));
+    {
+        TVectorOutput canvas(&Painter, w, h);
+        chart.Scene()->RenderPicture(canvas, w, h);
+    }
+    Painter.restore();
+}
+
 // The same drawing as the bitmap's, as shapes and text that an SVG records. The chart's
 // pixels are the drawing's units.
 QByteArray ChartSvg(const TChartInputs& Inputs) {
     const int w = Inputs.Size.width();
     const int h = Inputs.Size.height();
-    TMainBio chart;
-    ApplyChartInputs(chart, Inputs);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -66,14 +86,42 @@ QByteArray ChartSvg(const TChartInputs& Inputs) {
     // carries no direction marks.
     generator.setTitle(HtmlEscaped(MarkupSafe(PlainChartTitle(Inputs.Person))));
     QPainter painter(&generator);
-    {
-        TVectorOutput canvas(&painter, w, h);
-        chart.Scene()->RenderPicture(canvas, w, h);
-    }
+    // The view box shows the chart alone; a clip would only add to the file.
+    DrawChartShapes(Inputs, painter, QRectF(0, 0, w, h), false);
     painter.end();
     if (bytes.isEmpty())
         throw std::bad_alloc();
     return PixelSizedSvg(ShortSvgPaths(bytes), QSize(w, h));
+}
+
+// The page of a chart's PDF: the chart's own size, a pixel being a 96th of an inch as on a
+// screen, or a sheet of paper across with a margin of a centimetre.
+QPageLayout ChartPageLayout(const TChartInputs& Inputs, TChartPage Page) {
+    if (Page == TChartPage::Chart) {
+        const QSizeF size = QSizeF(Inputs.Size) * 25.4 / 96;
+        return QPageLayout(QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                           QPageLayout::Portrait, QMarginsF());
+    }
+    const QPageSize paper(Page == TChartPage::Letter ? QPageSize::Letter : QPageSize::A4);
+    return QPageLayout(paper, QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
+QByteArray ChartPdf(const TChartInputs& Inputs, TChartPage Page) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(ChartPageLayout(Inputs, Page));
+        writer.setTitle(PlainChartTitle(Inputs.Person));
+        writer.setCreator(QStringLiteral("Trivane"));
+        QPainter painter(&writer);
+        DrawChartShapes(Inputs, painter, QRectF(0, 0, writer.width(), writer.height()), true);
+    }
+    if (bytes.isEmpty())
+        throw std::bad_alloc();
+    return bytes;
 }
 
 }  // namespace
@@ -86,6 +134,8 @@ std::optional<TChartFormat> ChartFormatOf(const QString& Path) {
         return TChartFormat::Jpeg;
     if (suffix == QLatin1String("svg"))
         return TChartFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return TChartFormat::Pdf;
     return std::nullopt;
 }
 
@@ -98,10 +148,12 @@ std::optional<TReportFormat> ReportFormatOf(const QString& Path) {
     return std::nullopt;
 }
 
-QByteArray ChartBytes(const TChartInputs& Inputs, TChartFormat Format) {
+QByteArray ChartBytes(const TChartInputs& Inputs, TChartFormat Format, TChartPage Page) {
     switch (Format) {
         case TChartFormat::Svg:
             return ChartSvg(Inputs);
+        case TChartFormat::Pdf:
+            return ChartPdf(Inputs, Page);
         case TChartFormat::Jpeg:
             return EncodedPicture(ChartPicture(Inputs), "JPG", 90);
         case TChartFormat::Png:
@@ -145,17 +197,14 @@ QByteArray ReportPdf(const TReportRequest& Request) {
 }
 
 void PaintChart(const TChartInputs& Inputs, QPagedPaintDevice& Device) {
-    const QImage picture = ChartPicture(Inputs);
     QPainter painter(&Device);
-    const QRect page = painter.viewport();
-    const QSize fitted = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(page.topLeft(), fitted), picture);
+    DrawChartShapes(Inputs, painter, QRectF(0, 0, Device.width(), Device.height()), true);
 }
 
 void ExportChart(const TChartInputs& Inputs, const QString& Path) {
     const std::optional<TChartFormat> format = ChartFormatOf(Path);
     if (!format)
-        throw EExport("a chart is saved as .png, .jpg, .jpeg or .svg");
+        throw EExport("a chart is saved as .png, .jpg, .jpeg, .svg or .pdf");
     SaveFileWhole(Path, ChartBytes(Inputs, *format));
 }
 

@@ -47,6 +47,7 @@ TOptions ParseOptions(const QStringList& Arguments) {
         {QStringLiteral("--top"), &TOptions::Top},
         {QStringLiteral("--import-people"), &TOptions::ImportPeople},
         {QStringLiteral("--export-people"), &TOptions::ExportPeople},
+        {QStringLiteral("--page"), &TOptions::Page},
     };
     static const QStringList MemberOptions{QStringLiteral("--person"), QStringLiteral("--name"),
                                            QStringLiteral("--birth")};

@@ -46,6 +46,7 @@ struct TOptions {
     std::optional<QString> Top;
     std::optional<QString> ImportPeople;
     std::optional<QString> ExportPeople;
+    std::optional<QString> Page;
     // --person, --name and --birth in the order given, each with its value; only --best-days
     // takes them more than once, as the members of a group.
     std::vector<std::pair<QString, QString>> Members;

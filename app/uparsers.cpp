@@ -122,6 +122,14 @@ TChartPalette ParsePalette(const QString& Text) {
     Fail(QStringLiteral("palette %1 is not classic or safe").arg(Quoted(Text)));
 }
 
+TChartPage ParsePage(const QString& Text) {
+    if (Text.compare(QLatin1String("a4"), Qt::CaseInsensitive) == 0)
+        return TChartPage::A4;
+    if (Text.compare(QLatin1String("letter"), Qt::CaseInsensitive) == 0)
+        return TChartPage::Letter;
+    Fail(QStringLiteral("page %1 is not a4 or letter").arg(Quoted(Text)));
+}
+
 std::vector<bool> ParseCycles(const QString& Text) {
     std::vector<bool> shown(DefaultCycles.size(), false);
     if (Text.trimmed().isEmpty())

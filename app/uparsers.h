@@ -4,6 +4,7 @@
 // parser either returns the value or throws ECommandLine with one line for the user that
 // quotes what was typed.
 
+#include "app/uexport.h"
 #include "bio/uchartlook.h"
 #include "bio/udays.h"
 
@@ -46,6 +47,10 @@ int32_t ParseScale(const QString& Text);
 // otherwise.
 TChartTheme ParseTheme(const QString& Text);
 TChartPalette ParsePalette(const QString& Text);
+
+// "a4" or "letter", in any letter case: the sheet of paper a chart's PDF is laid across;
+// throws ECommandLine otherwise.
+TChartPage ParsePage(const QString& Text);
 
 // Comma-separated catalogue numbers (0..6) or cycle names in any letter case, to the
 // shown flag of each default cycle; an empty text shows none. Throws ECommandLine for an

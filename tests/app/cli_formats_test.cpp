@@ -309,9 +309,98 @@ TEST(CommandLineFormats, SvgChartIsDrawnWhereThePngIs) {
     EXPECT_GT(Unmatched(QImage(drawn), QImage(other), 0xFF0000u, 24, inOther), 100);
 }
 
+// A chart's PDF: the chart drawn as shapes and text on a page of its size, a pixel a 96th of
+// an inch, or across a sheet of paper; its words are text and its fonts go with it. poppler
+// reads it back.
+TEST(CommandLineFormats, PdfChartIsTheChartOnAPage) {
+    if (!HaveTool("pdftotext") || !HaveTool("pdftoppm") || !HaveTool("pdfinfo"))
+        GTEST_SKIP() << "poppler-utils are not installed";
+    QTemporaryDir dir;
+    const QString png = dir.filePath("chart.png");
+    const QString pdf = dir.filePath("chart.Pdf");
+    ASSERT_EQ(Trivane(QStringList{"--chart", png} + Ann).ExitCode, 0);
+    const TRun made = Trivane(QStringList{"--chart", pdf} + Ann);
+    ASSERT_EQ(made.ExitCode, 0) << made.Err.constData();
+    EXPECT_TRUE(made.Out.isEmpty());
+
+    const QString info = QString::fromUtf8(RunTool("pdfinfo", {pdf}).Out);
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size: +600 x 300 pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QString::fromUtf8("Title: +Ann <&> Zoë - .*1990"))))
+        << info.toStdString();
+    // Every font is in the file.
+    const QStringList fonts = QString::fromUtf8(RunTool("pdffonts", {pdf}).Out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(fonts.size(), 2);
+    for (const QString& font : fonts.mid(2))
+        EXPECT_EQ(font.mid(font.indexOf(" Identity-H ") + 12).simplified().left(3), "yes") << font.toStdString();
+    // Shapes, not a picture of pixels.
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("/Subtype /Image"));
+
+    const QString words = QString::fromUtf8(RunTool("pdftotext", {"-enc", "UTF-8", pdf, "-"}).Out);
+    for (const char* word : {"Ann <&> Zoë - ", "Physical", "Sensitivity", "Intellectual",
+                             "Dec 2026", "16"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(word))) << word;
+
+    // Drawn at 96 dots per inch, the page is the PNG's picture.
+    ASSERT_EQ(RunTool("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, dir.filePath("drawn")}).ExitCode, 0);
+    const QImage reference(png);
+    const QImage picture(dir.filePath("drawn.png"));
+    ASSERT_EQ(picture.size(), reference.size());
+    for (const QRgb curve : {0xFF0000u, 0x008000u, 0x0000FFu}) {
+        SCOPED_TRACE(QString::number(curve, 16).toStdString());
+        int inPng = 0, inPdf = 0;
+        const int missing = Unmatched(reference, picture, curve, 0, inPng);
+        const int stray = Unmatched(picture, reference, curve, 24, inPdf);
+        EXPECT_GT(inPng, 400);
+        EXPECT_LT(missing, inPng / 20) << inPng;
+        EXPECT_GT(inPdf, 200);
+        EXPECT_LT(stray, inPdf / 50) << inPdf;
+    }
+
+    // Across a sheet of A4 or letter paper, the chart is centred between the margins.
+    struct TPaper {
+        const char* Page;
+        const char* Size;
+    };
+    for (const TPaper paper : {TPaper{"a4", "842 x 595 pts (A4)"}, TPaper{"LETTER", "792 x 612 pts (letter)"}}) {
+        SCOPED_TRACE(paper.Page);
+        const QString sheet = dir.filePath(QStringLiteral("%1.pdf").arg(paper.Page));
+        const TRun run = Trivane(QStringList{"--chart", sheet, "--page", paper.Page} + Ann);
+        ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
+        EXPECT_TRUE(QString::fromUtf8(RunTool("pdfinfo", {sheet}).Out).contains(paper.Size));
+        ASSERT_EQ(RunTool("pdftoppm", {"-r", "72", "-png", "-singlefile", sheet, dir.filePath("sheet")}).ExitCode, 0);
+        const QImage page(dir.filePath("sheet.png"));
+        QRect inked;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if ((page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    inked |= QRect(x, y, 1, 1);
+        // Ten millimetres are 28 points; the chart's proportions are 2 to 1.
+        EXPECT_NEAR(inked.left(), 28, 2);
+        EXPECT_NEAR(page.width() - 1 - inked.right(), 28, 2);
+        EXPECT_NEAR(inked.top() + inked.bottom(), page.height() - 1, 3);
+        EXPECT_NEAR(double(inked.width()) / inked.height(), 2.0, 0.02);
+    }
+
+    // --page belongs to a PDF chart.
+    for (const QStringList& wrong : {QStringList{"--chart", png, "--page", "a4"},
+                                     QStringList{"--chart", pdf, "--page", "b5"},
+                                     QStringList{"--report", "--format", "pdf", "--page", "a4"},
+                                     QStringList{"--critical", "--page", "a4"}}) {
+        SCOPED_TRACE(wrong.join(' ').toStdString());
+        const TRun run = Trivane(wrong + Ann);
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.constData();
+        EXPECT_TRUE(run.Out.isEmpty());
+    }
+    EXPECT_TRUE(Trivane(QStringList{"--chart", png, "--page", "a4"} + Ann).Err.contains("--page needs a chart that ends in .pdf"));
+}
+
 TEST(CommandLineFormats, ChartFormatFollowsTheSuffix) {
     QTemporaryDir dir;
-    for (const QString name : {"a.jpg", "b.JPEG", "c.png", "d.svg"}) {
+    for (const QString name : {"a.jpg", "b.JPEG", "c.png", "d.svg", "e.PDF"}) {
         SCOPED_TRACE(name.toStdString());
         const TRun run = Trivane(QStringList{"--chart", dir.filePath(name)} + Ann);
         ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
@@ -323,6 +412,9 @@ TEST(CommandLineFormats, ChartFormatFollowsTheSuffix) {
     QFile svg(dir.filePath("d.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains("<svg"));
+    QFile pdf(dir.filePath("e.PDF"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == QByteArray("%PDF-"));
 
     // Another suffix, or none: one line, status 2, nothing written and the old file kept.
     const QString old = dir.filePath("old.gif");
@@ -335,11 +427,11 @@ TEST(CommandLineFormats, ChartFormatFollowsTheSuffix) {
         SCOPED_TRACE(name.toStdString());
         const TRun run = Trivane(QStringList{"--chart", dir.filePath(name)} + Ann);
         EXPECT_EQ(run.ExitCode, 2);
-        EXPECT_TRUE(run.Err.contains("must end in .png, .jpg, .jpeg or .svg")) << run.Err.constData();
+        EXPECT_TRUE(run.Err.contains("must end in .png, .jpg, .jpeg, .svg or .pdf")) << run.Err.constData();
         EXPECT_EQ(run.Err.count('\n'), 1);
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
-              QStringList({"a.jpg", "b.JPEG", "c.png", "d.svg", "old.gif"}));
+              QStringList({"a.jpg", "b.JPEG", "c.png", "d.svg", "e.PDF", "old.gif"}));
     QFile kept(old);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "keep me");
@@ -382,7 +474,8 @@ TEST(CommandLineFormats, ShortHelpAndVersion) {
     const TRun h = Trivane({"-h"});
     EXPECT_EQ(h.ExitCode, 0);
     EXPECT_EQ(h.Out, help.Out);
-    for (const char* option : {"--format", "--lang", ".svg", "-h, --help", "-v, --version"})
+    for (const char* option : {"--format", "--lang", ".svg", ".pdf", "--page a4|letter", "-h, --help",
+                               "-v, --version"})
         EXPECT_TRUE(h.Out.contains(option)) << option;
     const TRun v = Trivane({"-v"});
     EXPECT_EQ(v.ExitCode, 0);

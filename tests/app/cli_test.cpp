@@ -405,7 +405,7 @@ TEST(CommandLineStreams, ChartIsNeverWrittenToAStream) {
                                  {.Child = OpenAt(log, O_WRONLY | O_APPEND, 1)});
         EXPECT_EQ(run.ExitCode, 2);
         EXPECT_EQ(run.Err, "trivane: the chart goes to a file, not to standard output: give one "
-                           "that ends in .png, .jpg, .jpeg or .svg\n");
+                           "that ends in .png, .jpg, .jpeg, .svg or .pdf\n");
         EXPECT_EQ(Contents(log), "line1\n");
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log"});

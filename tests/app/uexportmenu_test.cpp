@@ -146,8 +146,8 @@ TEST_F(ExportMenuTest, AFailureIsShownAndChangesNoFile) {
         const char* Message;
     };
     const TCase cases[] = {
-        {true, Path("chart.gif"), "a chart is saved as .png, .jpg, .jpeg or .svg"},
-        {true, Path("report.pdf"), "a chart is saved as"},
+        {true, Path("chart.gif"), "a chart is saved as .png, .jpg, .jpeg, .svg or .pdf"},
+        {true, Path("report.html"), "a chart is saved as"},
         {false, Path("chart.png"), "a report is saved as .html, .htm or .pdf"},
         {true, Path("no/folder/chart.png"), "the folder does not exist"},
         {false, Path("no/folder/report.pdf"), "the folder does not exist"},
