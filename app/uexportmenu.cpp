@@ -81,6 +81,8 @@ TExportMenu::TExportMenu(QWidget* Window, TSources Sources)
                   QStringLiteral("png"), true);
     AddSaveAction(QStringLiteral("Save Chart as &SVG..."), QStringLiteral("SVG drawing (*.svg)"),
                   QStringLiteral("svg"), true);
+    AddSaveAction(QStringLiteral("Save Chart as PD&F..."), QStringLiteral("PDF document (*.pdf)"),
+                  QStringLiteral("pdf"), true);
     AddSaveAction(QStringLiteral("Save Report as &HTML..."),
                   QStringLiteral("Web page (*.html *.htm)"), QStringLiteral("html"), false);
     AddSaveAction(QStringLiteral("Save Report as P&DF..."), QStringLiteral("PDF document (*.pdf)"),

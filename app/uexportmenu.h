@@ -1,7 +1,7 @@
 #pragma once
 
-// The window's Export button: saves the chart as PNG or SVG and the report as HTML or PDF,
-// and prints the chart or the report of the open tab through the platform's print dialog
+// The window's Export button: saves the chart as PNG, SVG or PDF and the report as HTML or
+// PDF, and prints the chart or the report of the open tab through the platform's print dialog
 // (Ctrl+P). The files are written whole or not at all; an error is shown and changes no
 // file. A name typed without a suffix gets the format's, and an existing file of that whole
 // name is replaced only when the user says so.

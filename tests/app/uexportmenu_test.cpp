@@ -126,6 +126,9 @@ TEST_F(ExportMenuTest, SavesTheChartAndTheReportInTheFormatOfTheSuffix) {
     EXPECT_EQ(QImage(Path("chart.png")), QImage::fromData(ChartBytes(Chart, TChartFormat::Png)));
     ASSERT_TRUE(Menu.SaveChart(Path("chart.svg")));
     EXPECT_TRUE(Contents(Path("chart.svg")).contains("viewBox=\"0 0 300 200\""));
+    // A page of the chart's size: 300 × 200 pixels at 96 to the inch.
+    ASSERT_TRUE(Menu.SaveChart(Path("chart.pdf")));
+    EXPECT_TRUE(Contents(Path("chart.pdf")).contains("/MediaBox [0 0 225.000000 150.000000]"));
 
     ASSERT_TRUE(Menu.SaveReport(Path("report.html")));
     EXPECT_EQ(Contents(Path("report.html")), ReportPage(Report).toUtf8());
@@ -178,6 +181,7 @@ TEST_F(ExportMenuTest, MenuEntriesAskForANameAndAddTheSuffix) {
     } cases[] = {
         {"Save Chart as PNG", "a", "a.png"},
         {"Save Chart as SVG", "b.svg", "b.svg"},
+        {"Save Chart as PDF", "e", "e.pdf"},
         {"Save Report as HTML", "c", "c.html"},
         {"Save Report as PDF", "d", "d.pdf"},
     };
@@ -192,7 +196,13 @@ TEST_F(ExportMenuTest, MenuEntriesAskForANameAndAddTheSuffix) {
     // Cancelling the dialog writes nothing.
     Menu.FileNames.clear();
     entry("Save Chart as PNG")->trigger();
-    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 4);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 5);
+    // The chart's PDF is the chart, the report's the report.
+    if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        EXPECT_TRUE(PdfText(Path("e.pdf")).contains("Intellectual"));
+        EXPECT_FALSE(PdfText(Path("e.pdf")).contains("Advice"));
+        EXPECT_TRUE(PdfText(Path("d.pdf")).contains("Advice"));
+    }
     EXPECT_TRUE(Menu.Errors.isEmpty());
     EXPECT_TRUE(Menu.AskedToReplace.isEmpty());
 }
@@ -206,12 +216,15 @@ TEST_F(ExportMenuTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
         const char* Suffix;
     } entries[] = {{"Save Chart as PNG", ".png"},
                    {"Save Chart as SVG", ".svg"},
+                   {"Save Chart as PDF", ".pdf"},
                    {"Save Report as HTML", ".html"},
                    {"Save Report as PDF", ".pdf"}};
     for (const auto& e : entries) {
         SCOPED_TRACE(e.Entry);
         QAction* action = MenuEntry(Menu, e.Entry);
         ASSERT_NE(action, nullptr);
+        // The chart's and the report's PDF share the suffix; each entry starts afresh.
+        QFile::remove(Path("other") + e.Suffix);
         const QString mine = Path("mine") + e.Suffix;
         Write(mine, "old");
         Menu.Replace = false;
@@ -297,7 +310,10 @@ TEST_F(ExportMenuTest, PrintsTheOpenTab) {
     Menu.PrintFile = Path("chart.pdf");
     Menu.PrintAction()->trigger();
     ASSERT_TRUE(Contents(Path("chart.pdf")).startsWith("%PDF-"));
-    // The chart is a picture: none of the report's words, and its red Physical curve.
+    // The chart, drawn as shapes and text at the printer's resolution rather than as a
+    // picture of pixels: its legend's words, none of the report's, and its red Physical curve.
+    EXPECT_FALSE(Contents(Path("chart.pdf")).contains("/Subtype /Image"));
+    EXPECT_TRUE(PdfText(Path("chart.pdf")).contains("Intellectual"));
     EXPECT_FALSE(PdfText(Path("chart.pdf")).contains("Advice"));
     QProcess render;
     render.start("pdftoppm", {"-r", "30", "-png", "-singlefile", Path("chart.pdf"), Dir.filePath("page")});
