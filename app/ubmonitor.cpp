@@ -143,6 +143,7 @@ void TBMonitor::CreateControls() {
     PageControl1->setParent(central);
     layout->addWidget(PageControl1, 1);
     setCentralWidget(central);
+    CreateStatusLine();
 }
 
 QWidget* TBMonitor::CreateReportSettings() {

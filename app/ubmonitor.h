@@ -76,8 +76,14 @@ public:
     void DeletePerson();
     // Removes the settings file, once Confirm agrees; nothing is remembered any more.
     void ForgetEverything();
-    // Asks the user a yes-or-no question; tests answer it themselves.
+    // Asks the user a yes-or-no question whose answer cannot be undone: No is the default,
+    // so that Enter alone never destroys anything.
     virtual bool Confirm(const QString& Question);
+    // Says in the window's status line what a command did or why it did nothing; the tray
+    // says it too while the window is hidden.
+    void Tell(const QString& Text);
+    // What the status line says now; empty once it has been cleared.
+    QString Told() const;
     // Tells the user something (the help); tests read it themselves.
     virtual void Inform(const QString& Text);
     // Paints the tray icon and its tooltip: today's state of the person once a person is
@@ -130,6 +136,7 @@ private slots:
 
 private:
     void CreateControls();
+    void CreateStatusLine();
     QWidget* CreatePersonData();
     QWidget* CreateReportSettings();
     void CreatePages();
@@ -214,6 +221,9 @@ private:
     TCompareBar* FCompare = nullptr;
     // The two people's compatibility under the chart, shown while comparing.
     QLabel* FCompatLine = nullptr;
+    // The status line's message, and the timer that clears it.
+    QLabel* FStatusLine = nullptr;
+    QTimer* FStatusClear = nullptr;
     TLookMenu* FLookMenu = nullptr;
     TExportMenu* FExporter = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "app/usettings.h"
 #include "app/utraystate.h"
 #include "bio/ubio.h"
+#include "lang/utext.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -49,6 +51,8 @@ const QString GeometryKey = QStringLiteral("window/geometry");
 const QString StateKey = QStringLiteral("window/state");
 const QString NotifyKey = QStringLiteral("notify/enabled");
 const QString NotifiedDayKey = QStringLiteral("notify/day");
+// Long enough to be read twice, short enough not to speak of a person no longer on show.
+constexpr int StatusShownMs = 10000;
 
 QLabel* CentredStaticText(const QString& Caption, int Width, QWidget* Parent) {
     auto* label = new QLabel(Caption, Parent);
@@ -151,7 +155,36 @@ void TBMonitor::CreatePeopleMenuItems() {
 }
 
 bool TBMonitor::Confirm(const QString& Question) {
-    return QMessageBox::question(this, QStringLiteral("Trivane"), Question) == QMessageBox::Yes;
+    return QMessageBox::question(this, QStringLiteral("Trivane"), Question,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+// A line at the foot of the window, as desktop utilities say what a command did: no box to
+// dismiss, and a label whose changes screen readers hear.
+void TBMonitor::CreateStatusLine() {
+    FStatusLine = new QLabel(this);
+    FStatusLine->setObjectName(QStringLiteral("StatusLine"));
+    FStatusLine->setTextFormat(Qt::PlainText);
+    FStatusLine->setAccessibleName(QStringLiteral("Status"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(FStatusLine, 1);
+    FStatusClear = new QTimer(this);
+    FStatusClear->setSingleShot(true);
+    FStatusClear->setInterval(StatusShownMs);
+    connect(FStatusClear, &QTimer::timeout, FStatusLine, &QLabel::clear);
+}
+
+// From the tray menu, with the window hidden, the tray's message says it instead.
+void TBMonitor::Tell(const QString& Text) {
+    FStatusLine->setText(Text);
+    FStatusClear->start();
+    if (!isVisible() && TrayAvailable())
+        FTrayIcon->showMessage(QStringLiteral("Trivane"), Text);
+}
+
+QString TBMonitor::Told() const {
+    return FStatusLine->text();
 }
 
 void TBMonitor::Inform(const QString& Text) {
@@ -277,15 +310,13 @@ void TBMonitor::PersonChosen(int Index) {
 void TBMonitor::SavePerson() {
     // Ctrl+S while a date is being typed saves that date, or nothing while it is refused.
     if (auto* field = qobject_cast<TDateField*>(DateBorn); field && !field->TakeEntry()) {
-        FTrayIcon->showMessage(QStringLiteral("Trivane"),
-                               QStringLiteral("Correct the birth date to save the person."));
+        Tell(QStringLiteral("Not saved: correct the birth date to save the person."));
         return;
     }
     const QString name = Name->text();
     if (name.trimmed().isEmpty() || !FSettings) {
-        FTrayIcon->showMessage(QStringLiteral("Trivane"),
-                               FSettings ? QStringLiteral("Type a name to save the person.")
-                                         : QStringLiteral("The settings file cannot be used."));
+        Tell(FSettings ? QStringLiteral("Not saved: type a name to save the person.")
+                       : QStringLiteral("Not saved: the settings file cannot be used."));
         return;
     }
     try {
@@ -298,12 +329,17 @@ void TBMonitor::SavePerson() {
     FillPersonPicker();
     RememberWindowState();
     UpdateTray();
+    Tell(QStringLiteral("Saved %1, born %2.").arg(DirectionIsolated(name), DateBorn->text()));
 }
 
 void TBMonitor::DeletePerson() {
     const QString name = Name->text();
-    if (!FSettings || !FSettings->FindPerson(name))
+    if (!FSettings || !FSettings->FindPerson(name)) {
+        Tell(name.trimmed().isEmpty()
+                 ? QStringLiteral("Nothing deleted: choose a saved person first.")
+                 : QStringLiteral("Nothing deleted: %1 is not a saved person.").arg(DirectionIsolated(name)));
         return;
+    }
     if (!Confirm(QStringLiteral("Delete the saved person \u2068%1\u2069?").arg(name)))
         return;
     const int position = FPersonPicker->findText(name, Qt::MatchExactly);
@@ -318,6 +354,7 @@ void TBMonitor::DeletePerson() {
     // The one after her in the list takes her place, or the one before when she was last.
     ShowSavedPerson(std::min(position, FPersonPicker->count() - 1));
     UpdateTray();
+    Tell(QStringLiteral("Deleted %1.").arg(DirectionIsolated(name)));
 }
 
 void TBMonitor::ForgetEverything() {
@@ -326,6 +363,7 @@ void TBMonitor::ForgetEverything() {
     FSettings->Forget();
     FillPersonPicker();
     UpdateTray();
+    Tell(QStringLiteral("Every saved person and setting is forgotten."));
 }
 
 void TBMonitor::RestoreSettings() {

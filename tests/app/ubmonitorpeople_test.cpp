@@ -6,18 +6,25 @@
 #include "bio/usummary.h"
 #include "plot/uoutput.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -34,13 +41,40 @@ class TTestMonitor : public TBMonitor {
 public:
     explicit TTestMonitor(TDateTime* Now) : TBMonitor([Now] { return *Now; }) {}
     bool TrayAvailable() const override { return true; }
-    bool Confirm(const QString&) override {
+    bool Confirm(const QString& Question) override {
         ++Questions;
-        return Answer;
+        return RealQuestions ? TBMonitor::Confirm(Question) : Answer;
     }
     bool Answer = true;
     int Questions = 0;
+    // Asks in a real message box, which the test answers with keys.
+    bool RealQuestions = false;
 };
+
+// Presses Key in the next message box as soon as it shows and has the focus, as a user
+// answers it; the box's text goes to Question. Gives up after five seconds, so that a box
+// that never came cannot be answered in its place later.
+void AnswerNextBox(int Key, QString* Question) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    const QDeadlineTimer deadline(5000);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, Key, Question, deadline] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QWidget* focus = QApplication::focusWidget();
+        if (deadline.hasExpired()) {
+            poll->stop();
+            poll->deleteLater();
+            return;
+        }
+        if (!box || !focus || focus->window() != box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        *Question = box->text();
+        QTest::keyClick(focus, Qt::Key(Key));
+    });
+    poll->start();
+}
 
 class WindowPeopleTest : public testing::Test {
 protected:
@@ -186,6 +220,65 @@ TEST_F(WindowPeopleTest, DeletingAsksFirst) {
     // An unsaved name is nothing to delete.
     Window->DeletePerson();
     EXPECT_EQ(Window->Questions, 2);
+}
+
+// Save and Delete say what they did, or why they did nothing, in the status line; the
+// questions that destroy something take No on Enter, and Escape as No too.
+TEST_F(WindowPeopleTest, FeedbackInWordsAndQuestionsThatDefaultToNo) {
+    auto* status = Control<QLabel>("StatusLine");
+    SaveByKeys("Ann", QDate(1990, 5, 17));
+    EXPECT_EQ(Window->Told(), QString::fromUtf8("Saved \u2068Ann\u2069, born 5/17/1990."));
+    EXPECT_EQ(status->text(), Window->Told());
+
+    Window->ShowWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    // A refused save says why, in the window rather than the tray.
+    Name()->selectAll();
+    QTest::keyClick(Name(), Qt::Key_Delete);
+    QTest::keyClick(Name(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Window->Told(), "Not saved: type a name to save the person.");
+    QTest::keyClicks(Name(), "Bo");
+    DateBorn()->setFocus();
+    QTest::keyClicks(DateBorn(), "2/30/1991");
+    QTest::keyClick(DateBorn(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Window->Told(), "Not saved: correct the birth date to save the person.");
+    EXPECT_FALSE(TSettings().FindPerson("Bo"));
+    QTest::keyClick(DateBorn(), Qt::Key_Escape);
+
+    auto* remove = Control<QPushButton>("DeletePerson");
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(Window->Told(), QString::fromUtf8("Nothing deleted: \u2068Bo\u2069 is not a saved person."));
+    EXPECT_EQ(Window->Questions, 0);
+
+    Window->PersonPicker()->activated(Window->PersonPicker()->findText("Ann"));
+    Window->RealQuestions = true;
+    const struct {
+        int Key;
+        bool Deleted;
+    } answers[] = {{Qt::Key_Return, false}, {Qt::Key_Escape, false}, {Qt::Key_Y, true}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.Key);
+        QString question;
+        AnswerNextBox(answer.Key, &question);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        EXPECT_EQ(question, QString::fromUtf8("Delete the saved person \u2068Ann\u2069?"));
+        EXPECT_EQ(!TSettings().FindPerson("Ann"), answer.Deleted);
+    }
+    EXPECT_EQ(Window->Told(), QString::fromUtf8("Deleted \u2068Ann\u2069."));
+
+    // Forgetting everything from the tray's menu: Enter keeps the file.
+    SaveByKeys("Cy", QDate(1970, 3, 4));
+    auto* forget = Window->TrayIcon()->contextMenu()->findChild<QAction*>("ForgetEverything");
+    ASSERT_NE(forget, nullptr);
+    QString question;
+    AnswerNextBox(Qt::Key_Enter, &question);
+    forget->trigger();
+    EXPECT_EQ(question, "Forget every saved person and setting?");
+    EXPECT_TRUE(QFileInfo::exists(Conf()));
+    AnswerNextBox(Qt::Key_Y, &question);
+    forget->trigger();
+    EXPECT_FALSE(QFileInfo::exists(Conf()));
+    EXPECT_EQ(Window->Told(), "Every saved person and setting is forgotten.");
 }
 
 // A deleted person is no longer on show, in the window nor in the tray: the next saved
