@@ -131,23 +131,19 @@ int RunImportPeople(const TOptions& Options) {
     int added = 0;
     int updated = 0;
     int unchanged = 0;
+    std::vector<TPerson> changed;
     for (const TPerson& person : read.People) {
         const std::optional<TPerson> saved = settings.FindPerson(person.Name);
         if (saved && saved->Birth == person.Birth) {
             ++unchanged;
             continue;
         }
-        try {
-            settings.SavePerson(person);
-        } catch (const std::runtime_error& error) {
-            throw std::runtime_error(QStringLiteral("%1 (%2 added and %3 updated before)")
-                                         .arg(QString::fromStdString(error.what()))
-                                         .arg(added)
-                                         .arg(updated)
-                                         .toStdString());
-        }
+        changed.push_back(person);
         ++(saved ? updated : added);
     }
+    // One change of the file: a disk that fills halfway leaves every person as they were.
+    if (!changed.empty())
+        settings.SavePeople(changed);
     WriteStandardOutput(QStringLiteral("%1 added, %2 updated, %3 unchanged, %4 skipped\n")
                             .arg(added)
                             .arg(updated)

@@ -208,10 +208,15 @@ std::optional<TPerson> TSettings::FindPerson(const QString& Name) const {
 }
 
 void TSettings::SavePerson(const TPerson& Person) {
+    SavePeople({Person});
+}
+
+void TSettings::SavePeople(const std::vector<TPerson>& People) {
     MakeFolder();
-    Change(true, [&Person](TIniFile& Entries) {
+    Change(true, [&People](TIniFile& Entries) {
         Entries.SetValue(VersionKey, 1);
-        Entries.SetValue(PeopleGroup + u'/' + PersonKey(Person.Name), IsoDate(Person.Birth));
+        for (const TPerson& Person : People)
+            Entries.SetValue(PeopleGroup + u'/' + PersonKey(Person.Name), IsoDate(Person.Birth));
     });
 }
 

@@ -52,6 +52,8 @@ public:
     // Every change throws std::runtime_error, with one line for the user, when the file
     // cannot be written; the file is then as it was.
     void SavePerson(const TPerson& Person);
+    // Saves all of them in one change: all are saved, or none.
+    void SavePeople(const std::vector<TPerson>& People);
     // Whether a person of that name was there to remove.
     bool RemovePerson(const QString& Name);
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "commandlinetesting.h"
+#include "app/smalldisk.h"
 #include "qtprinters.h"
 
 #include <string>
@@ -190,6 +191,24 @@ TEST_F(PeopleFilesTest, ImportedNamesAreAsAnExportWritesThem) {
                            "trivane: skipped entry 3 ('d') has no birth date of the form YYYY-MM-DD\n"
                            "trivane: skipped entry 4 ('a\\nb\\nc') names a person whose entry came before it\n");
     EXPECT_TRUE(TSettings().FindPerson("a\nb\nc"));
+}
+
+// An import is one change of the settings file: on a disk too full for it, nobody of the
+// file is saved and the people are as they were.
+TEST_F(PeopleFilesTest, ImportOnAFullDiskSavesNobody) {
+    const QString Folder = Path("one/trivane");
+    ASSERT_TRUE(QDir().mkpath(Folder));
+    const bool Mounted = OnSmallTmpfs(Folder, "64k", false, [&] {
+        TSettings().SavePerson({"Keep Me", EncodeDayNumber(1970, 1, 1)});
+        const QByteArray before = Settings();
+        Fill(Folder + "/filler", 0);
+        const TOutcome outcome = Run({"--import-people", Contacts});
+        EXPECT_EQ(outcome.Status, ExitFailure);
+        EXPECT_NE(outcome.Err.find("as it was"), std::string::npos) << outcome.Err;
+        EXPECT_EQ(Settings(), before);
+    });
+    if (!Mounted)
+        GTEST_SKIP() << "cannot mount a small tmpfs here";
 }
 
 }  // namespace
