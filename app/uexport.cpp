@@ -1,5 +1,6 @@
 #include "app/uexport.h"
 
+#include "app/ureportpaper.h"
 #include "app/usavefile.h"
 #include "app/usvgtidy.h"
 #include "bio/umainbio.h"
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-#include <QTextDocument>
 
 #include <new>
 
@@ -174,9 +174,7 @@ QString ReportPage(const TReportRequest& Request) {
 }
 
 void PaintReport(const TReportRequest& Request, QPagedPaintDevice& Device) {
-    QTextDocument document;
-    document.setHtml(ReportPage(Request));
-    document.print(&Device);
+    PrintReportPage(ReportPage(Request), Device);
 }
 
 QByteArray ReportPdf(const TReportRequest& Request) {

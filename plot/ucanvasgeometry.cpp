@@ -116,10 +116,14 @@ int32_t RoundEven(double Value) {
     return SaturateToInt32(static_cast<int64_t>(std::nearbyint(Value)));
 }
 
-TPatternWalk::TPatternWalk(std::span<const double> Pattern, QPoint S, QPoint E,
-                           const QRect* Canvas)
-    : FPattern(Pattern), FPeriod(PeriodOf(Pattern)), FEnd(E), FCanvas(Canvas), FCur(S),
-      FPen(S), FDone(Pattern.empty()) {}
+TPatternWalk::TPatternWalk(std::span<const double> Pattern, QPoint S, QPoint E, const QRect* Canvas)
+    : FPattern(Pattern),
+      FPeriod(PeriodOf(Pattern)),
+      FEnd(E),
+      FCanvas(Canvas),
+      FCur(S),
+      FPen(S),
+      FDone(Pattern.empty()) {}
 
 bool TPatternWalk::Next(QPoint& From, QPoint& To) {
     while (!FDone) {

@@ -70,8 +70,7 @@ QPen LinePen(TColor Color, Qt::PenStyle Style) {
 // Set-up and canvas state.
 
 TVectorOutput::TVectorOutput(QPainter* Canvas, int32_t Width, int32_t Height)
-    : TBaseOutput(Width, Height), FCanvas(Canvas),
-      FMeasureImage(1, 1, QImage::Format_RGB32) {
+    : TBaseOutput(Width, Height), FCanvas(Canvas), FMeasureImage(1, 1, QImage::Format_RGB32) {
     FMeasurePainter.begin(&FMeasureImage);
     FFont = FMeasurePainter.font();
     UseMeasureFont();
@@ -316,8 +315,7 @@ void TVectorOutput::Arc(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t 
     if (Box.isNull())
         return;
     double Start = 0, Span = 0;
-    ArcAngles(Box, QPointF(Offset(X3, Y3)) + Centre, QPointF(Offset(X4, Y4)) + Centre, Start,
-              Span);
+    ArcAngles(Box, QPointF(Offset(X3, Y3)) + Centre, QPointF(Offset(X4, Y4)) + Centre, Start, Span);
     if (TGroup* Group = OutlineGroup(Box)) {
         Group->Path.arcMoveTo(Box, Start / 16);
         Group->Path.arcTo(Box, Start / 16, Span / 16);
@@ -341,7 +339,7 @@ void TVectorOutput::FillTriangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2,
         return;
     }
     const QPolygonF Corners{QPointF(Offset(X1, Y1)) + Centre, QPointF(Offset(X2, Y2)) + Centre,
-                           QPointF(Offset(X3, Y3)) + Centre};
+                            QPointF(Offset(X3, Y3)) + Centre};
     const QRect Covered = Corners.boundingRect().adjusted(-1, -1, 1, 1).toAlignedRect();
     if (!Covered.intersects(Canvas()))
         return;
@@ -371,7 +369,8 @@ void TVectorOutput::TextOut(int32_t X, int32_t Y, const QString& Text) {
     if (int64_t(P.x()) + TextWide <= 0)
         return;
     if (FCanvasBrushSolid)
-        AddRect(P.x(), P.y(), int64_t(P.x()) + TextWide, int64_t(P.y()) + Height, FCanvasBrushColor);
+        AddRect(P.x(), P.y(), int64_t(P.x()) + TextWide, int64_t(P.y()) + Height,
+                FCanvasBrushColor);
     const QRect Covered(P.x(), P.y(), std::max(TextWide, 1), std::max(Height, 1));
     GroupFor({TKind::Texts, FontColor(), 0, Qt::SolidLine, FontIndex()}, Covered)
         .Texts.push_back({QPointF(P.x(), P.y() + FText.Ascent()), Text});
@@ -431,7 +430,8 @@ void TVectorOutput::DrawGroup(const TGroup& Group) {
                 FCanvas->drawEllipse(Box);
             break;
         case TKind::Shapes:
-            FCanvas->setPen(Style.Pen == Qt::NoPen ? QPen(Qt::NoPen) : LinePen(Style.Color, Style.Pen));
+            FCanvas->setPen(Style.Pen == Qt::NoPen ? QPen(Qt::NoPen)
+                                                   : LinePen(Style.Color, Style.Pen));
             FCanvas->setBrush(ToQColor(Style.Fill));
             FCanvas->drawPath(Group.Path);
             break;

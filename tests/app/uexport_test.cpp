@@ -9,9 +9,12 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,13 +54,112 @@ QRect Inked(const QImage& Page) {
     return inked;
 }
 
+// A word of a PDF as poppler reads it, in points from the page's top-left corner.
+struct TWord {
+    int Page = 0;
+    QString Text;
+    QRectF Box;
+};
+
+std::vector<TWord> WordsOf(const QString& Pdf) {
+    const QString page = QString::fromUtf8(
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), Pdf, QStringLiteral("-")}));
+    static const QRegularExpression Item(
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<TWord> words;
+    int pages = 0;
+    for (const QRegularExpressionMatch& m : Item.globalMatch(page)) {
+        if (m.captured(0) == QLatin1String("<page ")) {
+            ++pages;
+            continue;
+        }
+        const double left = m.captured(1).toDouble(), top = m.captured(2).toDouble();
+        words.push_back(
+            {pages, m.captured(5),
+             QRectF(left, top, m.captured(3).toDouble() - left, m.captured(4).toDouble() - top)});
+    }
+    return words;
+}
+
+int PagesOf(const std::vector<TWord>& Words) {
+    int pages = 0;
+    for (const TWord& word : Words)
+        pages = std::max(pages, word.Page);
+    return pages;
+}
+
+// The words on the line of Word, left to right.
+QStringList LineOf(const std::vector<TWord>& Words, const TWord& Word) {
+    std::vector<TWord> line;
+    for (const TWord& other : Words) {
+        if (other.Page == Word.Page && std::abs(other.Box.center().y() - Word.Box.center().y()) < 3)
+            line.push_back(other);
+    }
+    std::sort(line.begin(), line.end(),
+              [](const TWord& A, const TWord& B) { return A.Box.left() < B.Box.left(); });
+    QStringList texts;
+    for (const TWord& word : line)
+        texts.append(word.Text);
+    return texts;
+}
+
+// The report's bars as poppler reads them: a word of squares each, in the report's order.
+std::vector<TWord> BarsOf(const std::vector<TWord>& Words) {
+    static const QRegularExpression Squares(QStringLiteral("^\u25A0+$"));
+    std::vector<TWord> bars;
+    for (const TWord& word : Words) {
+        if (Squares.match(word.Text).hasMatch())
+            bars.push_back(word);
+    }
+    return bars;
+}
+
+// Every bar is one line of as many squares as its percentage asks for, its figure beside it.
+void ExpectWholeBars(const std::vector<TWord>& Words, const TReportRequest& Request) {
+    const std::vector<TWord> bars = BarsOf(Words);
+    const std::vector<TReportCycleInfo> cycles = ReportCycleList();
+    ASSERT_EQ(bars.size(), cycles.size());
+    for (size_t i = 0; i < cycles.size(); ++i) {
+        SCOPED_TRACE(cycles[i].NameKey.toStdString());
+        const float percent = ReportPercent(Request, cycles[i].Period);
+        EXPECT_EQ(bars[i].Text.size(), int(std::nearbyint(percent)) / 4 + 1);
+        const QStringList line = LineOf(Words, bars[i]);
+        ASSERT_GE(line.size(), 3);
+        EXPECT_TRUE(line.back().endsWith(u'%')) << line.join(' ').toStdString();
+    }
+}
+
+// The fonts of a PDF that are not in it.
+QStringList FontsLeftOut(const QString& Pdf) {
+    QStringList missing;
+    const QStringList lines = QString::fromUtf8(RunTool(QStringLiteral("pdffonts"), {Pdf}))
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines.mid(2)) {
+        if (line.mid(line.indexOf(QStringLiteral(" Identity-H ")) + 12).simplified().left(3) !=
+            QLatin1String("yes"))
+            missing.append(line);
+    }
+    return missing;
+}
+
+// Ann's report, in language Lang, on a day when her Spiritual bar stands at almost 100 %.
+TReportRequest AnnsReport(const QString& Lang) {
+    TReportRequest request;
+    request.PersonName = QStringLiteral("Ann");
+    request.BirthDate = EncodeDayNumber(1990, 5, 17) - DayNumberOffset;
+    request.Today = request.BirthDate + 13.5;
+    request.Lang = Lang;
+    return request;
+}
+
 }  // namespace
 
 TEST(Export, FormatsFollowTheSuffixInAnyCase) {
     const std::vector<std::pair<const char*, std::optional<TChartFormat>>> charts = {
-        {"a.png", TChartFormat::Png},  {"a.JPG", TChartFormat::Jpeg}, {"a.jpeg", TChartFormat::Jpeg},
-        {"a.Svg", TChartFormat::Svg},  {"a.pdf", TChartFormat::Pdf},  {"a.PDF", TChartFormat::Pdf},
-        {"a.gif", std::nullopt},       {"pdf", std::nullopt},         {"a.pdf.txt", std::nullopt},
+        {"a.png", TChartFormat::Png}, {"a.JPG", TChartFormat::Jpeg}, {"a.jpeg", TChartFormat::Jpeg},
+        {"a.Svg", TChartFormat::Svg}, {"a.pdf", TChartFormat::Pdf},  {"a.PDF", TChartFormat::Pdf},
+        {"a.gif", std::nullopt},      {"pdf", std::nullopt},         {"a.pdf.txt", std::nullopt},
     };
     for (const auto& [path, format] : charts)
         EXPECT_EQ(ChartFormatOf(QString::fromLatin1(path)), format) << path;
@@ -100,12 +202,14 @@ TEST(Export, APrintedChartIsShapesFittedToThePage) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("/Subtype /Image"));
-    const QString words = QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+    const QString words =
+        QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
     for (const char* word : {"Ann - ", "Physical", "Sensitivity", "Intellectual", "Dec 2026"})
         EXPECT_TRUE(words.contains(QString::fromLatin1(word))) << word;
 
-    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                     QStringLiteral("-singlefile"), path, dir.filePath(QStringLiteral("page"))});
+    RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), path, dir.filePath(QStringLiteral("page"))});
     const QImage page(dir.filePath(QStringLiteral("page.png")));
     ASSERT_EQ(page.size(), QSize(595, 842));
     const QRect inked = Inked(page);
@@ -114,4 +218,99 @@ TEST(Export, APrintedChartIsShapesFittedToThePage) {
     EXPECT_NEAR(page.width() - 1 - inked.right(), 57, 2);
     EXPECT_NEAR(double(inked.width()) / inked.height(), 2.0, 0.02);
     EXPECT_NEAR(inked.top() + inked.bottom(), page.height() - 1, 3);
+}
+
+// The report's PDF is the page as the window shows it: the heading on one line and centred
+// like the page, every bar on one line up to its 26 squares, the table across the paper, the
+// fonts in the file, on one A4 page.
+TEST(Export, TheReportsPdfIsLaidOutLikeThePage) {
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    QTemporaryDir dir;
+    for (const QString lang : {"Eng", "Deu"}) {
+        SCOPED_TRACE(lang.toStdString());
+        TReportRequest request = AnnsReport(lang);
+        request.Look.Theme = lang == QLatin1String("Deu") ? TChartTheme::Dark : TChartTheme::Light;
+        ASSERT_EQ(int(std::nearbyint(ReportPercent(request, 53))) / 4 + 1, 26);
+        const QString path = dir.filePath(lang + QStringLiteral(".pdf"));
+        ExportReport(request, path);
+        EXPECT_TRUE(FontsLeftOut(path).isEmpty()) << FontsLeftOut(path).join('\n').toStdString();
+
+        const std::vector<TWord> words = WordsOf(path);
+        ASSERT_GT(words.size(), 100u);
+        EXPECT_EQ(PagesOf(words), 1);
+        // The heading: its phrase and the date on the first line, centred on the A4 page.
+        const QStringList heading = LineOf(words, words.front());
+        EXPECT_TRUE(heading.back().endsWith(QStringLiteral("1990")))
+            << heading.join(u' ').toStdString();
+        double left = 1e9, right = 0;
+        for (const TWord& word : words) {
+            if (std::abs(word.Box.center().y() - words.front().Box.center().y()) < 3) {
+                left = std::min(left, word.Box.left());
+                right = std::max(right, word.Box.right());
+            }
+        }
+        EXPECT_NEAR((left + right) / 2, 595.0 / 2, 3);
+        ExpectWholeBars(words, request);
+        // The table spans most of the paper between its margins of 15 mm (42.5 points).
+        double tableLeft = 1e9, tableRight = 0;
+        for (const TWord& word : words) {
+            if (word.Box.top() > 120) {
+                tableLeft = std::min(tableLeft, word.Box.left());
+                tableRight = std::max(tableRight, word.Box.right());
+            }
+        }
+        EXPECT_GT(tableRight - tableLeft, 0.8 * (595 - 85));
+    }
+}
+
+// On pages too short for the report, a page ends between the blocks of the report, never
+// between a cycle's trend and its advice; every bar stays whole.
+TEST(Export, APageBreakNeverSplitsACyclesBlock) {
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    TReportRequest request = AnnsReport(QStringLiteral("Eng"));
+    TCompatTable table;
+    table.First = {request.PersonName, DayNumberOf(request.BirthDate)};
+    table.Second = {QStringLiteral("Bo"), EncodeDayNumber(1985, 7, 20)};
+    for (const TReportCycleInfo& cycle : ReportCycleList())
+        table.Cycles.push_back({cycle.NameKey, cycle.Period, 50});
+    table.Overall = 50;
+    request.Compatibility = table;
+
+    QTemporaryDir dir;
+    for (const double height : {90.0, 110.0, 140.0, 297.0}) {
+        SCOPED_TRACE(height);
+        const QString path = dir.filePath(QStringLiteral("short.pdf"));
+        {
+            QPdfWriter writer(path);
+            writer.setPageLayout(QPageLayout(QPageSize(QSizeF(210, height), QPageSize::Millimeter),
+                                             QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                             QPageLayout::Millimeter));
+            PaintReport(request, writer);
+        }
+        const std::vector<TWord> words = WordsOf(path);
+        const int pages = PagesOf(words);
+        EXPECT_GE(pages, height < 297 ? 3 : 2);
+        int trends = 0, advice = 0;
+        for (int page = 1; page <= pages; ++page) {
+            int pageTrends = 0, pageAdvice = 0;
+            for (const TWord& word : words) {
+                if (word.Page != page)
+                    continue;
+                pageTrends += word.Text == QLatin1String("Trend:");
+                pageAdvice += word.Text == QLatin1String("Advice:");
+            }
+            EXPECT_EQ(pageTrends, pageAdvice) << "page " << page;
+            trends += pageTrends;
+            advice += pageAdvice;
+        }
+        EXPECT_EQ(trends, 7);
+        EXPECT_EQ(advice, 7);
+        ExpectWholeBars(words, request);
+        const auto compatibility = std::count_if(words.begin(), words.end(), [](const TWord& word) {
+            return word.Text == QLatin1String("Compatibility:");
+        });
+        EXPECT_EQ(compatibility, 1);
+    }
 }

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
-#include <QBuffer>
-#include <QImage>
 
 #include <QRegularExpression>
 

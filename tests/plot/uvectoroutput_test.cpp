@@ -22,8 +22,8 @@
 
 #include "plot/uerrors.h"
 #include "plot/uline.h"
-#include "plot/utextcache.h"
 #include "plot/usscene.h"
+#include "plot/utextcache.h"
 
 namespace {
 
@@ -275,10 +275,10 @@ TEST(VectorOutput, SolidLinesCoverThePixelsOfTheBitmap) {
         bool Exact;
     };
     const std::vector<TCase> Cases = {
-        {{5, 5}, {45, 5}, true},    {{5, 5}, {5, 45}, true},    {{45, 40}, {5, 40}, true},
-        {{5, 45}, {5, 5}, true},    {{5, 5}, {35, 35}, true},   {{40, 5}, {10, 35}, true},
-        {{5, 5}, {6, 5}, true},     {{5, 5}, {6, 6}, true},     {{5, 5}, {45, 17}, false},
-        {{10, 5}, {14, 45}, false}, {{40, 5}, {8, 30}, false},  {{30, 40}, {31, 2}, false},
+        {{5, 5}, {45, 5}, true},    {{5, 5}, {5, 45}, true},   {{45, 40}, {5, 40}, true},
+        {{5, 45}, {5, 5}, true},    {{5, 5}, {35, 35}, true},  {{40, 5}, {10, 35}, true},
+        {{5, 5}, {6, 5}, true},     {{5, 5}, {6, 6}, true},    {{5, 5}, {45, 17}, false},
+        {{10, 5}, {14, 45}, false}, {{40, 5}, {8, 30}, false}, {{30, 40}, {31, 2}, false},
     };
     for (const TCase& C : Cases) {
         SCOPED_TRACE(Describe({{C.From.x(), C.From.y()}, {C.To.x(), C.To.y()}}));
@@ -294,8 +294,8 @@ TEST(VectorOutput, SolidLinesCoverThePixelsOfTheBitmap) {
         if (C.Exact) {
             EXPECT_EQ(Vector, Bitmap) << Describe(Vector) << "\n" << Describe(Bitmap);
         } else {
-            EXPECT_TRUE(Within(Bitmap, CoveredPixels(Drawn, Tolerant)))
-                << Describe(Vector) << "\n" << Describe(Bitmap);
+            EXPECT_TRUE(Within(Bitmap, CoveredPixels(Drawn, Tolerant))) << Describe(Vector) << "\n"
+                                                                        << Describe(Bitmap);
             EXPECT_TRUE(Within(Vector, Widened(Bitmap))) << Describe(Vector);
         }
         EXPECT_EQ(Both.Vector->PenPos(), Both.Bitmap.PenPos());
@@ -319,7 +319,8 @@ TEST(VectorOutput, APolylineIsOnePathWithACornerAtEveryPoint) {
     EXPECT_TRUE(Path.elementAt(0).isMoveTo());
     for (int I = 1; I < 100; ++I) {
         ASSERT_TRUE(Path.elementAt(I).isLineTo());
-        EXPECT_EQ(QPointF(Path.elementAt(I)), QPointF(10 + 3 * I + 0.5, 70 + (I % 2 ? 37 : -41) + I % 7 + 0.5))
+        EXPECT_EQ(QPointF(Path.elementAt(I)),
+                  QPointF(10 + 3 * I + 0.5, 70 + (I % 2 ? 37 : -41) + I % 7 + 0.5))
             << I;
     }
     EXPECT_TRUE(Within(PaintedPixels(Both.Bitmap), CoveredPixels(Drawn, Tolerant)));
@@ -334,9 +335,9 @@ TEST(VectorOutput, DashesAndDotsLieWhereTheBitmapPutsThem) {
         bool Exact;
     };
     const std::vector<TCase> Cases = {
-        {LineDash, {0, 0}, {40, 0}, true},     {LineDash, {10, 0}, {10, 40}, true},
-        {LineDot, {3, 7}, {100, 7}, true},     {LineDashDot, {110, 70}, {5, 70}, true},
-        {LineDashDotDot, {50, 2}, {50, 77}, true}, {LineDash, {2, 3}, {90, 70}, false},
+        {LineDash, {0, 0}, {40, 0}, true},          {LineDash, {10, 0}, {10, 40}, true},
+        {LineDot, {3, 7}, {100, 7}, true},          {LineDashDot, {110, 70}, {5, 70}, true},
+        {LineDashDotDot, {50, 2}, {50, 77}, true},  {LineDash, {2, 3}, {90, 70}, false},
         {LineDashDotDot, {100, 3}, {9, 60}, false},
     };
     for (const TCase& C : Cases) {
@@ -459,8 +460,8 @@ TEST(VectorOutput, GroupsByColourWithoutChangingWhatCoversWhat) {
     Both.Each([](TBaseOutput& Out) {
         Out.FillRect({0, 0, 10, 10}, Red);
         Out.FillRect({20, 0, 30, 10}, Blue);
-        Out.FillRect({40, 0, 50, 10}, Red);   // joins the first red
-        Out.FillRect({25, 5, 35, 15}, Red);   // covers blue: after it
+        Out.FillRect({40, 0, 50, 10}, Red);  // joins the first red
+        Out.FillRect({25, 5, 35, 15}, Red);  // covers blue: after it
         Out.SetPenColor(Blue);
         Out.MoveTo(0, 20);
         Out.LineTo(99, 20);
@@ -469,9 +470,9 @@ TEST(VectorOutput, GroupsByColourWithoutChangingWhatCoversWhat) {
         Out.LineTo(99, 30);
         Out.SetPenColor(Blue);
         Out.MoveTo(0, 35);
-        Out.LineTo(99, 35);                    // joins the first blue line
+        Out.LineTo(99, 35);  // joins the first blue line
         Out.MoveTo(50, 0);
-        Out.LineTo(50, 39);                    // crosses green: after it
+        Out.LineTo(50, 39);  // crosses green: after it
     });
     const std::vector<TDrawn>& Drawn = Both.Drawn();
     std::vector<std::pair<TDrawn::TKind, int>> Groups;
