@@ -22,26 +22,33 @@
 
 namespace {
 
-// Draws the chart as the Cycles tab does, straight into a bitmap of the requested size.
-QImage ChartPicture(const TChartInputs& Inputs) {
+// The pixels of Picture as an image of their own that shares them: an image that a painter
+// draws on is copied whole by whoever takes it, the encoders included, and a picture of
+// 8192 × 8192 pixels takes 256 MiB. It is valid as long as Picture's pixels are.
+QImage SharedPixels(const QImage& Picture) {
+    QImage pixels(Picture.constBits(), Picture.width(), Picture.height(), Picture.bytesPerLine(),
+                  Picture.format());
+    pixels.setDotsPerMeterX(Picture.dotsPerMeterX());
+    pixels.setDotsPerMeterY(Picture.dotsPerMeterY());
+    pixels.setDevicePixelRatio(Picture.devicePixelRatio());
+    return pixels;
+}
+
+// Draws the chart as the Cycles tab does, straight into a bitmap of the requested size, and
+// encodes the bitmap's own pixels.
+QByteArray EncodedChart(const TChartInputs& Inputs, const char* Format, int Quality) {
     TMainBio chart;
     ApplyChartInputs(chart, Inputs);
     TBitmapOutput bitmap(Inputs.Size.width(), Inputs.Size.height(), Inputs.Scale);
     chart.Scene()->RenderPicture(bitmap, Inputs.Size.width(), Inputs.Size.height());
-    QImage picture = bitmap.Bitmap();
+    const QImage picture = SharedPixels(bitmap.Bitmap());
     if (picture.isNull())
         throw std::bad_alloc();
-    // The bitmap has the requested size times the scale already; the picture outlives the
-    // device.
-    return picture;
-}
-
-QByteArray EncodedPicture(const QImage& Picture, const char* Format, int Quality) {
     // Encoded in memory first: libpng reports a failed write on standard error by itself,
     // and a full disk deserves one line of ours only.
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !Picture.save(&buffer, Format, Quality))
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, Format, Quality))
         throw std::bad_alloc();
     return bytes;
 }
@@ -155,14 +162,14 @@ QByteArray ChartBytes(const TChartInputs& Inputs, TChartFormat Format, TChartPag
         case TChartFormat::Pdf:
             return ChartPdf(Inputs, Page);
         case TChartFormat::Jpeg:
-            return EncodedPicture(ChartPicture(Inputs), "JPG", 90);
+            return EncodedChart(Inputs, "JPG", 90);
         case TChartFormat::Png:
             break;
     }
     // Qt maps quality 50 to zlib level 4, which saves a chart in little more than half the
     // time of the default level for a slightly larger file; the pixels are the same.
     constexpr int PngQuality = 50;
-    return EncodedPicture(ChartPicture(Inputs), "PNG", PngQuality);
+    return EncodedChart(Inputs, "PNG", PngQuality);
 }
 
 QString ReportPage(const TReportRequest& Request) {
