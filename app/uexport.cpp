@@ -2,11 +2,11 @@
 
 #include "app/ureportpaper.h"
 #include "app/usavefile.h"
-#include "app/usvgtidy.h"
 #include "bio/umainbio.h"
 #include "lang/utext.h"
 #include "plot/udscene.h"
 #include "plot/uoutput.h"
+#include "plot/usvgdevice.h"
 #include "plot/uvectoroutput.h"
 
 #include <QBuffer>
@@ -16,7 +16,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <new>
 
@@ -78,27 +77,16 @@ void DrawChartShapes(const TChartInputs& Inputs, QPainter& Painter, const QRectF
 // The same drawing as the bitmap's, as shapes and text that an SVG records. The chart's
 // pixels are the drawing's units.
 QByteArray ChartSvg(const TChartInputs& Inputs) {
-    const int w = Inputs.Size.width();
-    const int h = Inputs.Size.height();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(QSize(w, h));
-    generator.setViewBox(QRect(0, 0, w, h));
-    generator.setResolution(QImage(1, 1, QImage::Format_RGB32).logicalDpiX());
-    // The generator writes the title into the file as it is given: a name with '<' or '&'
-    // would leave the file unreadable. Nothing lays the title out beside other text, so it
-    // carries no direction marks.
-    generator.setTitle(HtmlEscaped(MarkupSafe(PlainChartTitle(Inputs.Person))));
-    QPainter painter(&generator);
+    const QSize size = Inputs.Size;
+    // Nothing lays the title out beside other text, so it carries no direction marks.
+    TSvgDevice drawing(size, MarkupSafe(PlainChartTitle(Inputs.Person)));
+    QPainter painter(&drawing);
     // The view box shows the chart alone; a clip would only add to the file.
-    DrawChartShapes(Inputs, painter, QRectF(0, 0, w, h), false);
+    DrawChartShapes(Inputs, painter, QRectF(QPointF(0, 0), QSizeF(size)), false);
     painter.end();
-    if (bytes.isEmpty())
+    if (drawing.Svg().isEmpty())
         throw std::bad_alloc();
-    return PixelSizedSvg(ShortSvgPaths(bytes), QSize(w, h));
+    return drawing.Svg();
 }
 
 // The page of a chart's PDF: the chart's own size, a pixel being a 96th of an inch as on a

@@ -4,7 +4,6 @@
 
 #include <QFontInfo>
 #include <QPaintDevice>
-#include <QPaintEngine>
 
 #include <algorithm>
 #include <cmath>
@@ -413,7 +412,7 @@ void TVectorOutput::DrawGroup(const TGroup& Group) {
         case TKind::Rects:
             FCanvas->setPen(Qt::NoPen);
             FCanvas->setBrush(ToQColor(Style.Color));
-            DrawRects(Group.Rects);
+            FCanvas->drawRects(Group.Rects.data(), int(Group.Rects.size()));
             break;
         case TKind::Texts:
             FCanvas->setPen(ToQColor(Style.Color));
@@ -436,17 +435,4 @@ void TVectorOutput::DrawGroup(const TGroup& Group) {
             FCanvas->drawPath(Group.Path);
             break;
     }
-}
-
-// An SVG writes a rectangle as an element of its own, many of them shorter as one path.
-void TVectorOutput::DrawRects(const std::vector<QRect>& Rects) {
-    const QPaintEngine* Engine = FCanvas->paintEngine();
-    if (Rects.size() == 1 || !Engine || Engine->type() != QPaintEngine::SVG) {
-        FCanvas->drawRects(Rects.data(), int(Rects.size()));
-        return;
-    }
-    QPainterPath Path;
-    for (const QRect& R : Rects)
-        Path.addRect(R);
-    FCanvas->drawPath(Path);
 }

@@ -132,7 +132,6 @@ private:
     int32_t FontIndex();
     void UseMeasureFont();
     void DrawGroup(const TGroup& Group);
-    void DrawRects(const std::vector<QRect>& Rects);
     QFont PainterFont(const QFont& Font) const;
 
     QPainter* FCanvas;
