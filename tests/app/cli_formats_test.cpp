@@ -132,6 +132,13 @@ TEST(CommandLineFormats, ReportWordsFollowTheLanguage) {
               Trivane(QStringList{"--report"} + Ann).Out);
 }
 
+// Whether A is Colour, give or take what smoothing the edges of a one-pixel line blends in.
+bool NearColour(QRgb A, QRgb Colour, int Tolerance = 64) {
+    return std::abs(qRed(A) - qRed(Colour)) <= Tolerance &&
+           std::abs(qGreen(A) - qGreen(Colour)) <= Tolerance &&
+           std::abs(qBlue(A) - qBlue(Colour)) <= Tolerance;
+}
+
 // Counts the pixels near Colour, channel by channel within Tolerance.
 int CountNear(const QImage& Picture, QRgb Colour, int Tolerance) {
     int count = 0;
@@ -175,6 +182,24 @@ TEST(CommandLineFormats, ReportPdfHasTheTextAndTheColouredBars) {
     // The bars of Physical, Sensitivity and Intellectual keep their colours.
     for (const QRgb colour : {0xEA1010u, 0x10AA10u, 0x1010AAu})
         EXPECT_GT(CountNear(page, colour, 24), 100) << std::hex << colour;
+    // One page, as the seven cycles fit on it, and every bar on one line: its squares and
+    // its figure in its colour lie in a band a line high, Sensitivity's 25 squares too.
+    EXPECT_TRUE(QString::fromUtf8(RunTool("pdfinfo", {pdf}).Out)
+                    .contains(QRegularExpression("Pages: +1\\n")));
+    for (const QRgb colour : {0xEA1010u, 0x10AA10u, 0x1010AAu, 0x000080u, 0x800080u, 0x008080u,
+                              0x800000u}) {
+        int top = page.height(), bottom = -1;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (NearColour(page.pixel(x, y), colour, 4)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        EXPECT_GE(bottom, top) << std::hex << colour;
+        EXPECT_LT(bottom - top, 16) << std::hex << colour;
+    }
 
     // German words in the German report.
     const QString deu = dir.filePath("deu.pdf");
@@ -184,13 +209,6 @@ TEST(CommandLineFormats, ReportPdfHasTheTextAndTheColouredBars) {
     const QString german = QString::fromUtf8(RunTool("pdftotext", {"-enc", "UTF-8", deu, "-"}).Out);
     EXPECT_FALSE(german.contains("Physical"));
     EXPECT_TRUE(german.contains("43.26%"));
-}
-
-// Whether A is Colour, give or take what smoothing the edges of a one-pixel line blends in.
-bool NearColour(QRgb A, QRgb Colour, int Tolerance = 64) {
-    return std::abs(qRed(A) - qRed(Colour)) <= Tolerance &&
-           std::abs(qGreen(A) - qGreen(Colour)) <= Tolerance &&
-           std::abs(qBlue(A) - qBlue(Colour)) <= Tolerance;
 }
 
 // The pixels of Picture near Colour that have no pixel near it within one pixel in Other.
