@@ -4,6 +4,7 @@
 #include "app/uchartgestures.h"
 #include "app/uchartreadout.h"
 #include "app/uchecklistbox.h"
+#include "app/ucomboaccess.h"
 #include "app/ucompare.h"
 #include "app/ucriticalpage.h"
 #include "app/udaycontrol.h"
@@ -71,6 +72,7 @@ DayNumber BirthDayOf(const QDate& Date) {
 
 TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     : QMainWindow(parent), FClock(std::move(Clock)) {
+    UseNamedComboBoxes();
     BuildColourScale(ColourScale);
     FIconPicture = QImage(IconResource).convertToFormat(QImage::Format_ARGB32);
     FIconBase = FIconPicture;
@@ -91,6 +93,7 @@ TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     ConnectControls();
     AddWindowKeys(*this, *PageControl1, *PopupMenu1->findChild<QAction*>(QStringLiteral("Exit1")),
                   [this](const QString& Text) { Inform(Text); });
+    ShowKeyboardFocus(*this);
     StartWithToday();
     RestoreSettings();
 }
@@ -149,6 +152,7 @@ void TBMonitor::CreateControls() {
 QWidget* TBMonitor::CreateReportSettings() {
     auto* group = new QGroupBox(QStringLiteral(" Report Settings "));
     group->setObjectName(QStringLiteral("GroupBox2"));
+    group->setAccessibleName(QStringLiteral("Report Settings"));
     auto* layout = new QHBoxLayout(group);
 
     auto* panel4 = new QWidget(group);
@@ -173,6 +177,9 @@ QWidget* TBMonitor::CreateReportSettings() {
     bv = new TCheckListBox(group);
     bv->setObjectName(QStringLiteral("bv"));
     bv->setAccessibleName(QStringLiteral("Cycles shown"));
+    bv->setToolTip(QStringLiteral("Tick the cycles the chart shows"));
+    // A list's screen-reader description is its own, not its tooltip.
+    bv->setAccessibleDescription(bv->toolTip());
     layout->addWidget(bv, 1);
     return group;
 }
@@ -246,6 +253,7 @@ void TBMonitor::CreateExportMenu() {
                                        [this] { return ReportRequest(); },
                                        [this] { return PageControl1->currentWidget() == TabSheet2; }});
     PageControl1->setCornerWidget(FExporter->Button(), Qt::TopRightCorner);
+    FExporter->Button()->setToolTip(QStringLiteral("Save the open tab as a file, or print it"));
 }
 
 void TBMonitor::CreateMidnightTimer() {

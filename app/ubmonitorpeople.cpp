@@ -77,6 +77,7 @@ QString FlagsText(const std::vector<bool>& Flags) {
 QWidget* TBMonitor::CreatePersonData() {
     auto* group = new QGroupBox(QStringLiteral(" Person Data "));
     group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setAccessibleName(QStringLiteral("Person Data"));
     group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(group);
     // The form's 257 pixels less the frame, as a least width: a minimum width set on the
@@ -96,7 +97,9 @@ QWidget* TBMonitor::CreatePersonData() {
     Name->setValidator(new TCharacterLimit(SavedNameMaxLength, Name));
     Name->setToolTip(QStringLiteral("Person name"));
     Name->setAccessibleName(QStringLiteral("Person name"));
-    FPersonPicker->setAccessibleName(QStringLiteral("Saved people"));
+    // The box is named by its caption; the field in it is the person's name.
+    FPersonPicker->setAccessibleName(QStringLiteral("Name"));
+    FPersonPicker->setToolTip(QStringLiteral("Type a name, or choose a saved person"));
     nameLabel->setBuddy(FPersonPicker);
     // A completer that fills in the rest of a saved name would change what is typed; a
     // list of the names that match offers them instead.

@@ -21,6 +21,10 @@
 
 TCompareBar::TCompareBar(QWidget* Parent) : QGroupBox(QStringLiteral(" Compare with "), Parent) {
     setObjectName(QStringLiteral("CompareWith"));
+    // The caption's blanks set it off from the frame, like the window's other boxes; a
+    // screen reader says the words alone.
+    setAccessibleName(QStringLiteral("Compare with"));
+    setToolTip(QStringLiteral("Draw a second person's cycles with the first person's"));
     setCheckable(true);
     setChecked(false);
     // One row under the chart, so that the chart keeps nearly all its height.
@@ -29,6 +33,7 @@ TCompareBar::TCompareBar(QWidget* Parent) : QGroupBox(QStringLiteral(" Compare w
     FPicker = new QComboBox(this);
     FPicker->setObjectName(QStringLiteral("SecondPicker"));
     FPicker->setAccessibleName(QStringLiteral("Second person"));
+    FPicker->setToolTip(QStringLiteral("Type a name or choose a saved person"));
     FPicker->setEditable(true);
     FPicker->setInsertPolicy(QComboBox::NoInsert);
     FName = new QLineEdit(FPicker);
@@ -52,8 +57,10 @@ TCompareBar::TCompareBar(QWidget* Parent) : QGroupBox(QStringLiteral(" Compare w
     FSideBySide = new QRadioButton(QStringLiteral("Side by side"), this);
     FSideBySide->setObjectName(QStringLiteral("SideBySide"));
     FSideBySide->setChecked(true);
+    FSideBySide->setToolTip(QStringLiteral("Each person's curves drawn on their own"));
     FCombined = new QRadioButton(QStringLiteral("Combined"), this);
     FCombined->setObjectName(QStringLiteral("Combined"));
+    FCombined->setToolTip(QStringLiteral("One curve per cycle: the mean of the two people's values"));
     auto* group = new QButtonGroup(this);
     group->addButton(FSideBySide);
     group->addButton(FCombined);

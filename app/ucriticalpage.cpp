@@ -45,6 +45,8 @@ TCriticalPage::TCriticalPage(QWidget* Parent) : QWidget(Parent) {
     layout->addWidget(CreateSpanControls());
     FTable = new QTableWidget(0, 2, this);
     FTable->setObjectName(QStringLiteral("CriticalTable"));
+    FTable->setToolTip(QStringLiteral("Each critical day of the span and its kind"));
+    FTable->setAccessibleDescription(FTable->toolTip());
     FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     FTable->verticalHeader()->hide();
@@ -80,11 +82,16 @@ QWidget* TCriticalPage::CreateSpanControls() {
     FBetween->setObjectName(QStringLiteral("CriticalBetween"));
     FFrom = new TDateField(row);
     FFrom->setObjectName(QStringLiteral("CriticalFrom"));
+    FFrom->setAccessibleName(QStringLiteral("First day"));
+    FFrom->setToolTip(QStringLiteral("The first day to list"));
     FAnd = new QLabel(row);
     FTo = new TDateField(row);
     FTo->setObjectName(QStringLiteral("CriticalTo"));
+    FTo->setAccessibleName(QStringLiteral("Last day"));
+    FTo->setToolTip(QStringLiteral("The last day to list, at most ten years after the first"));
     FExport = new QPushButton(QStringLiteral("Export to calendar…"), row);
     FExport->setObjectName(QStringLiteral("CriticalExport"));
+    FExport->setToolTip(QStringLiteral("Save the listed days as an iCalendar file"));
     for (QWidget* widget : std::initializer_list<QWidget*>{FNext, FDays, FBetween, FFrom, FAnd, FTo})
         layout->addWidget(widget);
     layout->addStretch(1);
@@ -113,6 +120,8 @@ void TCriticalPage::Retranslate() {
     FAnd->setText(FPhrases.Lookup(QStringLiteral("and")));
     FTable->setHorizontalHeaderLabels(
         {FPhrases.Lookup(QStringLiteral("Date")), FPhrases.Lookup(QStringLiteral("Kind"))});
+    FTable->setAccessibleName(FPhrases.Lookup(QStringLiteral("bcr")));
+    FDays->setAccessibleName(FPhrases.Lookup(QStringLiteral("nday")));
 }
 
 QString TCriticalPage::Title() {

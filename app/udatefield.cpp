@@ -310,6 +310,13 @@ void TDateField::stepBy(int steps) {
         setDate(FirstDate());
 }
 
+// Tab leaves the field, as it leaves every other control: the date edit would stop at its
+// day, month and year in turn, three stops for one field, and not at all from the text that
+// stands for no date. The arrow keys still move between the parts.
+bool TDateField::focusNextPrevChild(bool next) {
+    return QWidget::focusNextPrevChild(next);
+}
+
 QAbstractSpinBox::StepEnabled TDateField::stepEnabled() const {
     if (!HasDate())
         return StepUpEnabled | StepDownEnabled;

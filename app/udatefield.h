@@ -49,6 +49,7 @@ protected:
     bool event(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void stepBy(int steps) override;
+    bool focusNextPrevChild(bool next) override;
     StepEnabled stepEnabled() const override;
     QValidator::State validate(QString& Input, int& Position) const override;
     void fixup(QString& Input) const override;

@@ -17,11 +17,13 @@ namespace {
 const DayNumber FirstDay = 0;
 const DayNumber LastDay = EncodeDayNumber(9999, 12, 31);
 
-QToolButton* DayButton(const QString& Name, const QString& Text, const QString& Hint,
-                       QWidget* Parent) {
+// Spoken is what the button does, not the arrow it shows.
+QToolButton* DayButton(const QString& Name, const QString& Text, const QString& Spoken,
+                       const QString& Hint, QWidget* Parent) {
     auto* button = new QToolButton(Parent);
     button->setObjectName(Name);
     button->setText(Text);
+    button->setAccessibleName(Spoken);
     button->setToolTip(Hint);
     button->setAutoRaise(false);
     return button;
@@ -48,10 +50,10 @@ TDayControl::TDayControl(QWidget* Window, QWidget* Parent)
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
     FPrevious = DayButton(QStringLiteral("PreviousDay"), QStringLiteral("\u25C0"),
-                          QStringLiteral("Previous day (Alt+Left)"), this);
-    FToDay = DayButton(QStringLiteral("TodayButton"), QStringLiteral("Today"),
-                       QStringLiteral("Today (Alt+Home)"), this);
-    FNext = DayButton(QStringLiteral("NextDay"), QStringLiteral("\u25B6"),
+                          QStringLiteral("Previous day"), QStringLiteral("Previous day (Alt+Left)"), this);
+    FToDay = DayButton(QStringLiteral("TodayButton"), QStringLiteral("Today"), QStringLiteral("Today"),
+                       QStringLiteral("Back to today (Alt+Home)"), this);
+    FNext = DayButton(QStringLiteral("NextDay"), QStringLiteral("\u25B6"), QStringLiteral("Next day"),
                       QStringLiteral("Next day (Alt+Right)"), this);
     row->addWidget(FPrevious);
     row->addWidget(FToDay, 1);

@@ -25,7 +25,7 @@ constexpr std::array<TLanguage, 4> Languages{{
 
 TLanguageBox::TLanguageBox(QWidget* Parent) : QComboBox(Parent) {
     setObjectName(QStringLiteral("LanguageBox"));
-    setToolTip(QStringLiteral("Language"));
+    setToolTip(QStringLiteral("The language of the chart, the report and the critical days"));
     setAccessibleName(QStringLiteral("Language"));
     for (const TLanguage& language : Languages)
         addItem(QString::fromUtf8(language.Label), QString::fromLatin1(language.Code));

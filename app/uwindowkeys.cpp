@@ -5,7 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QFocusEvent>
+#include <QFocusFrame>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QKeySequence>
 #include <QLocale>
 #include <QTabWidget>
@@ -40,6 +43,46 @@ protected:
     }
 };
 
+class TKeyboardFocus : public QObject {
+public:
+    explicit TKeyboardFocus(QWidget& Window) : QObject(&Window), FWindow(Window) {
+        FFrame = new QFocusFrame(&Window);
+        FFrame->setObjectName(QStringLiteral("KeyboardFocusFrame"));
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::FocusIn && Watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(Watched);
+            // A control passes its focus on to a field inside it; the control is framed.
+            if (widget == QApplication::focusWidget() && widget->window() == &FWindow && FFrame)
+                Follow(widget, static_cast<QFocusEvent*>(Event)->reason());
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    void Follow(QWidget* Widget, Qt::FocusReason Reason) {
+        switch (Reason) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            FFrame->setWidget(Widget);
+            break;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            // Back from another window or a drop-down list: the frame stays where it was.
+            break;
+        default:
+            FFrame->setWidget(nullptr);
+        }
+    }
+
+    QWidget& FWindow;
+    QPointer<QFocusFrame> FFrame;
+};
+
 void StepTab(QTabWidget& Pages, int Step) {
     const int count = Pages.count();
     if (count > 0)
@@ -66,6 +109,10 @@ void AddWindowKeys(QWidget& Window, QTabWidget& Pages, QAction& Quit,
     QAction* help = AddKeys(Window, "HelpKeys", {QKeySequence(Qt::Key_F1)});
     QObject::connect(help, &QAction::triggered, &Window,
                      [Help = std::move(Help)] { Help(HelpText()); });
+}
+
+void ShowKeyboardFocus(QWidget& Window) {
+    new TKeyboardFocus(Window);
 }
 
 QString HelpText() {

@@ -18,5 +18,11 @@ class QWidget;
 void AddWindowKeys(QWidget& Window, QTabWidget& Pages, QAction& Quit,
                    std::function<void(const QString&)> Help);
 
+// Frames the control that the keyboard moved the focus to (Tab, Shift+Tab, a mnemonic) in
+// the window's text colour, which stands out on its background in every palette: the
+// styles' own focus marks are faint or missing on some controls. A click moves the focus
+// without a frame.
+void ShowKeyboardFocus(QWidget& Window);
+
 // The help's text: what the program is, its version and its keys.
 QString HelpText();

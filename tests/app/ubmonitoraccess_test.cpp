@@ -10,6 +10,7 @@
 #include "plot/uotherpanels.h"
 #include "report/uiepanel.h"
 #include "report/ureport.h"
+#include "qtprinters.h"
 #include "windowtesting.h"
 
 #include <QAccessible>
@@ -18,13 +19,16 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -256,21 +260,45 @@ TEST_F(AccessTest, WindowKeysWorkFromAnyControl) {
     EXPECT_FALSE(Window->isVisible());
 }
 
+// On every page, with the second person's row in use: a name of its own for each control,
+// never its value (a combo box's choice, a field's text), and the names the window gives.
 TEST_F(AccessTest, EveryFocusableControlHasItsOwnNameAndLabelsHaveBuddies) {
     ShowActive();
-    std::set<QString> names;
-    for (QWidget* widget : Window->findChildren<QWidget*>()) {
-        if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(Window.get()) ||
-            widget->focusProxy())
-            continue;
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-        ASSERT_NE(face, nullptr);
-        const QString name = face->text(QAccessible::Name);
-        SCOPED_TRACE(widget->objectName().toStdString() + " " + widget->metaObject()->className());
-        EXPECT_FALSE(name.isEmpty());
-        EXPECT_TRUE(names.insert(name).second) << qPrintable(name);
+    Control<QGroupBox>("CompareWith")->setChecked(true);
+    Control<QLineEdit>("Name")->setText("Ann");
+    std::set<QString> everyName;
+    for (int page = 0; page < Pages()->count(); ++page) {
+        Pages()->setCurrentIndex(page);
+        std::set<QString> names;
+        for (QWidget* widget : Window->findChildren<QWidget*>()) {
+            if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisibleTo(Window.get()) ||
+                widget->focusProxy())
+                continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(face, nullptr);
+            const QString name = face->text(QAccessible::Name);
+            const QString value = face->text(QAccessible::Value);
+            SCOPED_TRACE(widget->objectName().toStdString() + " " + widget->metaObject()->className());
+            EXPECT_FALSE(name.isEmpty());
+            if (!widget->accessibleName().isEmpty()) {
+                EXPECT_EQ(name, widget->accessibleName());
+            }
+            // A list or a table reports its name as its value too.
+            if (!qobject_cast<QAbstractItemView*>(widget)) {
+                EXPECT_TRUE(value.isEmpty() || name != value) << qPrintable(name);
+            }
+            // The tab list is named after its current tab, which is named on its own.
+            if (!qobject_cast<QTabBar*>(widget)) {
+                EXPECT_TRUE(names.insert(name).second) << qPrintable(name);
+            }
+            everyName.insert(name);
+        }
+        EXPECT_GE(names.size(), 10u) << page;
     }
-    EXPECT_FALSE(names.empty());
+    for (const char* name : {"Name", "Language", "Previous day", "Next day", "Compare with",
+                             "Second person", "First day", "Last day",
+                             "Critical days in the period", "Number of days"})
+        EXPECT_EQ(everyName.count(QString::fromUtf8(name)), 1u) << name;
 
     std::set<QChar> mnemonics;
     for (QLabel* label : Window->findChildren<QLabel*>()) {
@@ -497,6 +525,62 @@ TEST_F(AccessTest, SavingWhileADateIsTypedSavesThatDate) {
     ASSERT_EQ(people.size(), 1u);
     EXPECT_EQ(people[0].Birth, EncodeDayNumber(1990, 5, 17));
     EXPECT_TRUE(field->EntryInvalid());
+}
+
+}  // namespace
+
+namespace {
+
+// The window around Control, a few pixels beyond its edges, where a focus frame goes.
+QImage AroundControl(QWidget& Window, QWidget& Control) {
+    const QRect box(Control.mapTo(&Window, QPoint(0, 0)), Control.size());
+    return Window.grab(box.adjusted(-4, -4, 4, 4)).toImage();
+}
+
+// The strongest contrast between the same pixel in two pictures of the same size.
+double StrongestChange(const QImage& A, const QImage& B) {
+    double best = 1;
+    for (int y = 0; y < std::min(A.height(), B.height()); ++y)
+        for (int x = 0; x < std::min(A.width(), B.width()); ++x)
+            best = std::max(best, Contrast(A.pixel(x, y), B.pixel(x, y)));
+    return best;
+}
+
+// Tab goes once round the window's controls, one stop for each, date fields included (one
+// without a date too), and each stop shows it has the focus: its picture with the focus and
+// without it differ by the contrast that marks out a control's edge. Shift+Tab goes back
+// the same way.
+TEST_F(AccessTest, TabStopsOnceAtEachControlAndShowsWhere) {
+    ShowActive();
+    // The second person's row in use, its birth date showing the text for no date.
+    Control<QGroupBox>("CompareWith")->setChecked(true);
+    QWidget* picker = Window->PersonPicker();
+    // Into the first control by Tab, from the last one.
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), picker);
+    std::vector<QWidget*> stops;
+    for (QWidget* stop = picker; stops.size() < 40; stop = QApplication::focusWidget()) {
+        if (!stops.empty() && stop == picker)
+            break;
+        stops.push_back(stop);
+        SCOPED_TRACE(stop->objectName().toStdString() + " " + stop->metaObject()->className());
+        const QImage focused = AroundControl(*Window, *stop);
+        QTest::keyClick(stop, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), stop);
+        EXPECT_GE(StrongestChange(focused, AroundControl(*Window, *stop)), 3.0);
+    }
+    const std::set<QWidget*> distinct(stops.begin(), stops.end());
+    EXPECT_EQ(distinct.size(), stops.size());
+    for (const char* field : {"DateBorn", "DayEdit", "SecondBirth"})
+        EXPECT_EQ(std::count(stops.begin(), stops.end(), Window->findChild<QWidget*>(field)), 1) << field;
+    EXPECT_GE(stops.size(), 10u);
+
+    for (size_t i = stops.size() - 1; i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), stops[i]) << i;
+    }
 }
 
 }  // namespace

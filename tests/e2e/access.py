@@ -3,12 +3,15 @@
     access.py check PERCENT...
 
 Finds the application "trivane", walks its accessible tree and checks that every
-focusable control that is showing has a non-empty name of its own, and that the chart's
-description holds each PERCENT (today's percentages of the shown cycles). Prints what it
-read; exits 1 with the reason on a failure.
+focusable control that is showing has a non-empty name of its own, without blanks around
+it, that is not the control's value (a field's text, a number, a combo box's choice), and
+that the chart's description holds each PERCENT (today's percentages of the shown cycles).
+Prints what it read; exits 1 with the reason on a failure.
 """
 
+import subprocess
 import sys
+import time
 
 import pyatspi
 
@@ -32,12 +35,40 @@ def walk(node, depth=0):
             yield from walk(child, depth + 1)
 
 
-def check(percentages):
-    app = application("trivane")
-    if app is None:
-        print("FAIL: no application named trivane on the accessibility bus")
-        return 1
-    problems = []
+# The roles of controls that hold a value besides their name; an item or a button is
+# rightly named by its own words.
+VALUED_ROLES = {"combo box", "text", "entry", "spin button", "date editor", "slider",
+                "password text"}
+
+
+def values(node):
+    """What the control holds, as a screen reader reads it besides its name."""
+    found = []
+    try:
+        text = node.queryText()
+        found.append(text.getText(0, -1))
+    except NotImplementedError:
+        pass
+    try:
+        number = node.queryValue().currentValue
+        found.extend(["%g" % number, "%d" % number])
+    except NotImplementedError:
+        pass
+    if node.getRoleName() == "combo box":
+        # A box named like one of its own choices is named by the choice shown.
+        for index in range(node.childCount):
+            child = node.getChildAtIndex(index)
+            if child is None or child.getRoleName() != "list":
+                continue
+            for item in range(child.childCount):
+                choice = child.getChildAtIndex(item)
+                if choice is not None:
+                    found.append(choice.name)
+    return [value.strip() for value in found if value and value.strip()]
+
+
+def check_controls(app, page, problems):
+    """Checks the focusable controls that show on the page; returns the chart if it shows."""
     names = {}
     chart = None
     for node in walk(app):
@@ -50,22 +81,54 @@ def check(percentages):
             continue
         print("focusable: %s %r (in %s %r)" % (role, node.name, node.parent.getRoleName(),
                                                 node.parent.name))
-        if (role == "list item" and node.parent.parent is not None and
-                node.parent.parent.getRoleName() == "combo box"):
-            # A combo box's choices, not controls of their own: the box is named after the
-            # chosen one.
+        if role in ("list item", "table cell", "page tab"):
+            # A list's rows and a tab list's tabs, named by their own words.
             continue
         if not node.name:
-            problems.append("a focusable %s has no name" % role)
-        elif role == "page tab list":
+            problems.append("%s: a focusable %s has no name" % (page, role))
+            continue
+        if node.name != node.name.strip():
+            problems.append("%s: the %s %r has blanks around its name" % (page, role, node.name))
+        if role in VALUED_ROLES and node.name.strip() in values(node):
+            problems.append("%s: the %s %r is named by its value" % (page, role, node.name))
+        if role == "page tab list":
             # Qt names a tab list after its current tab, which is named on its own.
             continue
-        elif node.name in names:
-            problems.append("%s and %s are both called %r" % (names[node.name], role, node.name))
+        if node.name in names:
+            problems.append("%s: %s and %s are both called %r" %
+                            (page, names[node.name], role, node.name))
         else:
             names[node.name] = role
     if len(names) < 5:
-        problems.append("only %d named focusable controls: %s" % (len(names), sorted(names)))
+        problems.append("%s: only %d named focusable controls: %s" %
+                        (page, len(names), sorted(names)))
+    return chart
+
+
+def tab_list(app):
+    for node in walk(app):
+        if node.getRoleName() == "page tab list":
+            return node
+    return None
+
+
+def next_page(app):
+    """Shows the window's next tab with its key, Ctrl+Tab; returns the tab's name."""
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+Tab"], check=True)
+    time.sleep(1)
+    tabs = tab_list(app)
+    name = tabs.name if tabs is not None else ""
+    print("page: %s" % name)
+    return name
+
+
+def check(percentages):
+    app = application("trivane")
+    if app is None:
+        print("FAIL: no application named trivane on the accessibility bus")
+        return 1
+    problems = []
+    chart = check_controls(app, "Cycles", problems)
     if chart is None:
         problems.append("no accessible called 'Biorhythm chart'")
     else:
@@ -73,6 +136,16 @@ def check(percentages):
         for percent in percentages:
             if percent not in chart.description:
                 problems.append("the chart's description lacks %s" % percent)
+    # The other pages, as the keyboard reaches them, until Ctrl+Tab comes round to the
+    # chart again; the report's page shows a web page, whose text is read elsewhere.
+    for _ in range(8):
+        page = next_page(app)
+        if page == "Cycles":
+            break
+        if page != "Report":
+            check_controls(app, page, problems)
+    else:
+        problems.append("Ctrl+Tab did not come round to the chart again")
     for problem in problems:
         print("FAIL: " + problem)
     return 1 if problems else 0

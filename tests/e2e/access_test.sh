@@ -5,9 +5,10 @@
 #
 #   access_test.sh TRIVANE
 #
-# Checks through Debian's python3-pyatspi that every focusable control has a name of its
-# own and that the chart's description holds today's percentages, as the program's own
-# report gives them. Exits 77 (skipped) when a tool is missing.
+# Checks through Debian's python3-pyatspi, on every page but the report's (reached with
+# Ctrl+Tab), that every focusable control has a name of its own that is not its value, and
+# that the chart's description holds today's percentages, as the program's own report gives
+# them. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
 binary=$(realpath "$1")
