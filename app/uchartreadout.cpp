@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,11 @@ QString PercentText(float Percent) {
     return QLocale().toString(Percent, 'f', 2) + u'%';
 }
 
+// How the readout heads a person's values while two are compared.
+QString PersonHeading(const TPerson& Person) {
+    return Person.Name.isEmpty() ? DayString(Person.Birth) : Person.Name;
+}
+
 }  // namespace
 
 TChartReadout::TChartReadout(TStdPanel& View, const TBioColl& Cycles)
@@ -51,11 +57,18 @@ void TChartReadout::Update(const TChartInputs& Inputs) {
 }
 
 QString TChartReadout::Describe(DayNumber Day) const {
+    QString text = DescribePerson(FInputs.Person, Day);
+    if (FInputs.Second)
+        text += u' ' + DescribePerson(*FInputs.Second, Day);
+    return text;
+}
+
+QString TChartReadout::DescribePerson(const TPerson& Person, DayNumber Day) const {
     // The report's own phrases: the description says what the report says.
     TLang phrases;
     phrases.Resource = QStringLiteral("rep_lng");
     phrases.Lang = ReportLang;
-    const TReportRequest request = RequestFor(FInputs.Person, Day);
+    const TReportRequest request = RequestFor(Person, Day);
     QStringList cycles;
     for (int32_t i = 0; i < FCycles.Count(); ++i) {
         if (size_t(i) >= FInputs.Shown.size() || !FInputs.Shown[size_t(i)])
@@ -69,19 +82,27 @@ QString TChartReadout::Describe(DayNumber Day) const {
                       .arg(entry.CycleName, PercentText(ReportPercent(request, entry.CyclePeriod)),
                            trend);
     }
-    QString text = QStringLiteral("Biorhythm of %1 on %2").arg(FInputs.Person.Name, DayString(Day));
+    QString text = QStringLiteral("Biorhythm of %1 on %2").arg(Person.Name, DayString(Day));
     return cycles.isEmpty() ? text + QStringLiteral(": no cycle shown.")
                             : text + QStringLiteral(": ") + cycles.join(QStringLiteral("; ")) + u'.';
 }
 
 QString TChartReadout::ValuesOn(DayNumber Day) const {
-    const TReportRequest request = RequestFor(FInputs.Person, Day);
     QStringList lines{DayString(Day)};
-    for (int32_t i = 0; i < FCycles.Count(); ++i) {
-        if (size_t(i) < FInputs.Shown.size() && FInputs.Shown[size_t(i)]) {
-            const TBioEntry& entry = FCycles.Entry(i);
-            lines << entry.CycleName + QStringLiteral(": ") +
-                         PercentText(ReportPercent(request, entry.CyclePeriod));
+    // While two people are compared, each one's values follow their name.
+    std::vector<TPerson> people{FInputs.Person};
+    if (FInputs.Second)
+        people.push_back(*FInputs.Second);
+    for (const TPerson& person : people) {
+        if (people.size() > 1)
+            lines << PersonHeading(person);
+        const TReportRequest request = RequestFor(person, Day);
+        for (int32_t i = 0; i < FCycles.Count(); ++i) {
+            if (size_t(i) < FInputs.Shown.size() && FInputs.Shown[size_t(i)]) {
+                const TBioEntry& entry = FCycles.Entry(i);
+                lines << entry.CycleName + QStringLiteral(": ") +
+                             PercentText(ReportPercent(request, entry.CyclePeriod));
+            }
         }
     }
     return lines.join(u'\n');

@@ -25,12 +25,15 @@ public:
 
     // Takes the inputs the chart was last recomputed for and describes them on the view.
     void Update(const TChartInputs& Inputs);
-    // The description of Day's values for the inputs last taken.
+    // The description of Day's values for the inputs last taken, of both people while two
+    // are compared.
     QString Describe(DayNumber Day) const;
-    // The tooltip for Day: its date and each shown cycle's percentage, one per line.
+    // The tooltip for Day: its date and each shown cycle's percentage, one per line; while
+    // two people are compared, each one's name and percentages.
     QString ValuesOn(DayNumber Day) const;
 
 private:
+    QString DescribePerson(const TPerson& Person, DayNumber Day) const;
     void MouseMoved(TDPanel* Sender, int32_t X, int32_t Y);
 
     TStdPanel& FView;

@@ -176,7 +176,8 @@ QString CompatibilityLine(const TCompatTable& Table) {
     phrases.Resource = QStringLiteral("rep_lng");
     phrases.Lang = Table.Lang;
     const auto percent = [](double Value) {
-        return QLocale().toString(RoundedPercent(Value), 'f', 2) + QStringLiteral(" %");
+        // As the report writes a percentage, so that the window writes them all alike.
+        return QLocale().toString(RoundedPercent(Value), 'f', 2) + u'%';
     };
     QStringList cycles;
     for (const TCompatCycle& cycle : Table.Cycles) {

@@ -65,7 +65,7 @@ private:
 std::optional<TCompatTable> ShownCompatibility(const TChartInputs& Inputs,
                                                const TBioColl& Catalogue);
 
-// One line for the chart's page: "Compatibility: Physical (23) 50.00 %, …; Overall 75.00 %",
+// One line for the chart's page: "Compatibility: Physical (23) 50.00%, …; Overall 75.00%",
 // words in the table's language.
 QString CompatibilityLine(const TCompatTable& Table);
 

@@ -131,28 +131,37 @@ QString TCriticalPage::Title() {
 void TCriticalPage::SetInputs(const TChartInputs& Inputs) {
     const bool first = !FHaveInputs;
     const bool language = Inputs.Lang != FInputs.Lang;
+    const DayNumber before = DayNumberOf(FInputs.Now);
+    const DayNumber today = DayNumberOf(Inputs.Now);
     const bool changed = first || language || Inputs.Person.Birth != FInputs.Person.Birth ||
-                         Inputs.Shown != FInputs.Shown ||
-                         DayNumberOf(Inputs.Now) != DayNumberOf(FInputs.Now);
+                         Inputs.Shown != FInputs.Shown || today != before;
     FInputs = Inputs;
     FHaveInputs = true;
     FList.Person = Inputs.Person;
-    if (first) {
-        // Between today and the last day of the shortest "next" span, until the user
-        // picks other dates.
-        const DayNumber today = DayNumberOf(Inputs.Now);
-        const QSignalBlocker fromBlocker(FFrom);
-        const QSignalBlocker toBlocker(FTo);
-        FFrom->setDate(CalendarDate(today));
-        FTo->setDate(CalendarDate(std::min(today + 29, LastDay)));
-        LimitEndDate();
-    }
+    // Between today and the last day of the shortest "next" span, until the user picks
+    // other dates; dates that still show the span of the day before move on with the day,
+    // at midnight as when another day is chosen.
+    if (first || (today != before && ShowsSpanFrom(before)))
+        ShowSpanFrom(today);
     if (language) {
         FPhrases.Lang = Inputs.Lang;
         Retranslate();
     }
     if (changed)
         Recompute();
+}
+
+bool TCriticalPage::ShowsSpanFrom(DayNumber Day) const {
+    return FFrom->date() == CalendarDate(Day) &&
+           FTo->date() == CalendarDate(std::min(Day + 29, LastDay));
+}
+
+void TCriticalPage::ShowSpanFrom(DayNumber Day) {
+    const QSignalBlocker fromBlocker(FFrom);
+    const QSignalBlocker toBlocker(FTo);
+    FFrom->setDate(CalendarDate(Day));
+    FTo->setDate(CalendarDate(std::min(Day + 29, LastDay)));
+    LimitEndDate();
 }
 
 void TCriticalPage::ChosenSpan(DayNumber& From, int32_t& Days) const {

@@ -55,6 +55,9 @@ signals:
 private:
     QWidget* CreateSpanControls();
     void Retranslate();
+    // Whether the two dates show the first "next" span from Day: Day and 29 days later.
+    bool ShowsSpanFrom(DayNumber Day) const;
+    void ShowSpanFrom(DayNumber Day);
     // The first day and the number of days the span controls choose.
     void ChosenSpan(DayNumber& From, int32_t& Days) const;
     void SpanChanged();

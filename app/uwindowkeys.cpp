@@ -121,7 +121,10 @@ QString HelpText() {
                "Type a birth date as %2 or as 1990-05-17, "
                "then press Enter.\n\n"
                "Ctrl+S  save the person\n"
-               "Escape, Ctrl+W  hide the window\n"
+               "Alt+Left, Alt+Right  the day before, the day after\n"
+               "Alt+Home  back to today\n"
+               "Ctrl+P  print the open tab\n"
+               "Esc, Ctrl+W  hide the window\n"
                "Ctrl+Q  quit\n"
                "Ctrl+Tab, Ctrl+Shift+Tab  next and previous tab\n"
                "F1  this help")

@@ -4,6 +4,7 @@
 #include "bio/ubio.h"
 #include "datefieldtesting.h"
 #include "plot/uotherpanels.h"
+#include "report/ureport.h"
 #include "windowtesting.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -88,16 +90,40 @@ TEST_F(CompareTest, SideBySideDrawsTheSecondPersonAndTheirCompatibility) {
     EXPECT_NEAR(ValueToday(*Entry(0).SecondLine), CycleValue(Today, second, 23), 1e-9);
     EXPECT_NEAR(ValueToday(*Entry(0).Line), CycleValue(Today, FirstBirth, 23), 1e-9);
     EXPECT_TRUE(Line()->isVisible());
-    EXPECT_EQ(Line()->text(), "Compatibility: Physical (23) 11.21 %, Sensitivity (28) 0.00 %, "
-                              "Intellectual (33) 5.56 %; Overall 5.59 %");
+    EXPECT_EQ(Line()->text(), "Compatibility: Physical (23) 11.21%, Sensitivity (28) 0.00%, "
+                              "Intellectual (33) 5.56%; Overall 5.59%");
     EXPECT_NE(View()->Bitmap().Bitmap(), alone);
+
+    // Under the mouse, today's values of both people, each under their name.
+    const TDrawScale scale = View()->Drawers.Scale;
+    QTest::mouseMove(View(), QPoint(View()->BorderWidth + int(std::lround((15 - scale.X0) * scale.Kx)),
+                                    View()->BorderWidth + int(std::lround((scale.Y1 - 3) * scale.Ky))));
+    const auto percent = [](DayNumber Birth, int Period) {
+        TReportRequest request;
+        request.BirthDate = Birth - DayNumberOffset;
+        request.Today = Today - DayNumberOffset;
+        return QLocale().toString(ReportPercent(request, Period), 'f', 2) + u'%';
+    };
+    const QStringList lines = View()->toolTip().split(u'\n');
+    ASSERT_EQ(lines.size(), 9) << qPrintable(View()->toolTip());
+    EXPECT_EQ(lines[0], "12/16/2026");
+    EXPECT_EQ(lines[1], "Orvel");
+    EXPECT_EQ(lines[2], "Physical: " + percent(FirstBirth, 23));
+    EXPECT_EQ(lines[5], "Bo");
+    EXPECT_EQ(lines[6], "Physical: " + percent(second, 23));
+    EXPECT_EQ(lines[8], "Intellectual: " + percent(second, 33));
+    EXPECT_NE(lines[2], lines[6]);
+    // A screen reader hears both too.
+    EXPECT_TRUE(View()->accessibleDescription().contains("Biorhythm of Bo on 12/16/2026: Physical " +
+                                                         percent(second, 23)))
+        << qPrintable(View()->accessibleDescription());
 
     // A cycle ticked in the list is compared too.
     QListWidget* list = Control<QListWidget>("bv");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(6)).center());
     EXPECT_TRUE(Entry(6).SecondLine->Visible);
-    EXPECT_TRUE(Line()->text().endsWith("Spiritual (53) 45.56 %; Overall 15.58 %"));
+    EXPECT_TRUE(Line()->text().endsWith("Spiritual (53) 45.56%; Overall 15.58%"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(6)).center());
 
@@ -131,7 +157,7 @@ TEST_F(CompareTest, CombinedDrawsOneCurveOfBothPeople) {
     }
     EXPECT_FALSE(Window->Chart()->Legend()->MarkTitles);
     EXPECT_EQ(Window->Chart()->SecondTitle(), Titled("Bo", "1/15/2000"));
-    EXPECT_TRUE(Line()->text().endsWith("Overall 5.59 %"));
+    EXPECT_TRUE(Line()->text().endsWith("Overall 5.59%"));
 
     QTest::mouseClick(Control<QRadioButton>("SideBySide"), Qt::LeftButton);
     EXPECT_FALSE(Window->ChartInputs().Combine);
@@ -155,8 +181,8 @@ TEST_F(CompareTest, ASavedPersonComesWithTheirBirthDate) {
     EXPECT_EQ(SecondName()->text(), "Cy");
     EXPECT_EQ(SecondBirth()->date(), QDate(2000, 1, 1));
     EXPECT_EQ(Window->Chart()->SecondTitle(), Titled("Cy", "1/1/2000"));
-    EXPECT_EQ(Line()->text(), "Compatibility: Physical (23) 100.00 %, Sensitivity (28) 100.00 %, "
-                              "Intellectual (33) 100.00 %; Overall 100.00 %");
+    EXPECT_EQ(Line()->text(), "Compatibility: Physical (23) 100.00%, Sensitivity (28) 100.00%, "
+                              "Intellectual (33) 100.00%; Overall 100.00%");
 }
 
 // Ticked with nobody given, nothing is compared and the row says what is missing: a person,

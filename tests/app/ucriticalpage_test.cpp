@@ -187,6 +187,31 @@ TEST_F(CriticalPageTest, SpanBetweenTwoDatesKeepsItsEndInReach) {
     EXPECT_EQ(Page()->List().Days, 30);
 }
 
+// Dates that show the span from today move on with the clock at midnight, listed or not;
+// dates the user picked stay.
+TEST_F(CriticalPageTest, BetweenDatesOfTodayMoveOnAtMidnight) {
+    Now = EncodeDateTime(2026, 12, 17, 0, 0, 2);
+    // The window checks the day when it is shown, as its midnight timer does.
+    Window->ShowWindow();
+    EXPECT_EQ(From()->date(), QDate(2026, 12, 17));
+    EXPECT_EQ(To()->date(), QDate(2027, 1, 15));
+
+    Click(Control<QRadioButton>("CriticalBetween"));
+    EXPECT_EQ(Page()->List().From, Today + 1);
+    Now = EncodeDateTime(2026, 12, 18, 0, 0, 2);
+    Window->ShowWindow();
+    EXPECT_EQ(Page()->List().From, Today + 2);
+    EXPECT_EQ(Page()->List().Days, 30);
+    EXPECT_EQ(ListEnd(), QDate(2027, 1, 16));
+
+    To()->setDate(QDate(2027, 2, 1));
+    Now = EncodeDateTime(2026, 12, 19, 0, 0, 2);
+    Window->ShowWindow();
+    EXPECT_EQ(From()->date(), QDate(2026, 12, 18));
+    EXPECT_EQ(To()->date(), QDate(2027, 2, 1));
+    EXPECT_EQ(Page()->List().From, Today + 2);
+}
+
 // Typed dates are those dates or refused, for the start and for the end; the end lies
 // neither before the start nor more than ten years after it, and a typed end outside that
 // is refused with the dates it may take.

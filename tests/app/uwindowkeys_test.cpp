@@ -3,6 +3,7 @@
 #include "app/ucompare.h"
 #include "windowtesting.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -61,6 +62,27 @@ TEST_F(WindowKeysTest, EscapeOnAnOpenListClosesTheListOnly) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(Window->isVisible());
     }
+}
+
+// F1's help names every key the window has, as the keys are written on the desktop.
+TEST_F(WindowKeysTest, TheHelpNamesEveryKeyOfTheWindow) {
+    ShowActive();
+    auto* name = Control<QLineEdit>("Name");
+    QTest::keyClick(name, Qt::Key_F1);
+    ASSERT_EQ(Window->Told.size(), 1);
+    const QString help = Window->Told[0];
+    int keys = 0;
+    for (const QAction* action : Window->actions()) {
+        for (const QKeySequence& shortcut : action->shortcuts()) {
+            const QString text = shortcut.toString(QKeySequence::NativeText);
+            // X's own name for Shift+Tab, listed beside it so that either arrives.
+            if (text.contains("Backtab"))
+                continue;
+            ++keys;
+            EXPECT_TRUE(help.contains(text)) << qPrintable(text) << " is not in\n" << qPrintable(help);
+        }
+    }
+    EXPECT_GE(keys, 10);
 }
 
 }  // namespace
