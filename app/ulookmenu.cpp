@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 #include <array>
 #include <cstdio>
@@ -59,6 +62,74 @@ void AddChoiceMenu(QMenu& Menu, QAction* Before, const QString& Title, const QSt
     Menu.insertMenu(Before, sub);
 }
 
+// The style's check boxes and radio buttons, with an edge in the palette's text colour on a
+// dark palette: their own edge is the window colour a little darker, which all but vanishes
+// on a dark window.
+class TVisibleIndicators : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if ((element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) ||
+            !TLookMenu::IsDark(option->palette))
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        QColor edge = option->palette.color(QPalette::Text);
+        if (!(option->state & State_Enabled))
+            edge.setAlphaF(0.5);
+        painter->setPen(QPen(edge, 1));
+        painter->setBrush(Qt::NoBrush);
+        const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (element == PE_IndicatorRadioButton)
+            painter->drawEllipse(box);
+        else
+            painter->drawRect(box);
+        painter->restore();
+    }
+};
+
+// Once for the application, over whichever style it has.
+void UseVisibleIndicators() {
+    if (dynamic_cast<TVisibleIndicators*>(QApplication::style()))
+        return;
+    QApplication::setStyle(new TVisibleIndicators(QApplication::style()->name()));
+}
+
+// Text on its background well above the 4.5 : 1 that body text needs, edges and disabled text
+// at 3 : 1 or more.
+QPalette MakeDarkPalette() {
+    const QColor window(0x2B, 0x2B, 0x2B);
+    const QColor text(0xE6, 0xE6, 0xE6);
+    const QColor disabled(0x8A, 0x8A, 0x8A);
+    QPalette palette(text, window);
+    palette.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    palette.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x26));
+    palette.setColor(QPalette::Button, QColor(0x38, 0x38, 0x38));
+    palette.setColor(QPalette::Light, QColor(0x5A, 0x5A, 0x5A));
+    palette.setColor(QPalette::Midlight, QColor(0x48, 0x48, 0x48));
+    palette.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x30));
+    palette.setColor(QPalette::Dark, QColor(0x1A, 0x1A, 0x1A));
+    palette.setColor(QPalette::Shadow, QColor(0x0A, 0x0A, 0x0A));
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::BrightText, QColor(0xFF, 0x6B, 0x6B));
+    palette.setColor(QPalette::Highlight, QColor(0x3D, 0xAE, 0xE9));
+    palette.setColor(QPalette::HighlightedText, QColor(0x10, 0x10, 0x10));
+    palette.setColor(QPalette::Link, QColor(0x6C, 0xC0, 0xFF));
+    palette.setColor(QPalette::LinkVisited, QColor(0xC0, 0x9C, 0xFF));
+    palette.setColor(QPalette::ToolTipBase, QColor(0x3C, 0x3C, 0x3C));
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, QColor(0xA0, 0xA0, 0xA0));
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabled);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x50, 0x50, 0x50));
+    return palette;
+}
+
 }  // namespace
 
 TLookMenu::TLookMenu(QMenu& Menu, QAction* Before, TSettings* Settings, QObject* Parent)
@@ -68,7 +139,37 @@ TLookMenu::TLookMenu(QMenu& Menu, QAction* Before, TSettings* Settings, QObject*
                   size_t(FTheme), [this](size_t I) { ChooseTheme(TThemeChoice(I)); });
     AddChoiceMenu(Menu, Before, QStringLiteral("&Colours"), QStringLiteral("Colours"), PaletteNames,
                   size_t(FPalette), [this](size_t I) { ChoosePalette(TChartPalette(I)); });
+    // The style first: a new style may give the application its own palette.
+    UseVisibleIndicators();
+    FDesktop = QApplication::palette();
+    ApplyPalette();
     qApp->installEventFilter(this);
+}
+
+TLookMenu::~TLookMenu() {
+    if (QApplication::palette() != FDesktop) {
+        FApplying = true;
+        QApplication::setPalette(FDesktop);
+    }
+}
+
+QPalette TLookMenu::DarkPalette() {
+    return MakeDarkPalette();
+}
+
+// A desktop of the chosen kind keeps its own palette; otherwise Dark has its own, and Light
+// the style's standard one.
+void TLookMenu::ApplyPalette() {
+    QPalette palette = FDesktop;
+    if (FTheme == TThemeChoice::Dark && !IsDark(FDesktop))
+        palette = DarkPalette();
+    else if (FTheme == TThemeChoice::Light && IsDark(FDesktop))
+        palette = QApplication::style()->standardPalette();
+    if (palette == QApplication::palette())
+        return;
+    FApplying = true;
+    QApplication::setPalette(palette);
+    FApplying = false;
 }
 
 void TLookMenu::ReadSettings() {
@@ -84,7 +185,7 @@ TChartLook TLookMenu::Look() const {
     TChartLook look;
     look.Palette = FPalette;
     const bool dark = FTheme == TThemeChoice::Dark ||
-                      (FTheme == TThemeChoice::Automatic && IsDark(QApplication::palette()));
+                      (FTheme == TThemeChoice::Automatic && IsDark(FDesktop));
     look.Theme = dark ? TChartTheme::Dark : TChartTheme::Light;
     return look;
 }
@@ -97,6 +198,7 @@ bool TLookMenu::IsDark(const QPalette& Palette) {
 void TLookMenu::ChooseTheme(TThemeChoice Choice) {
     FTheme = Choice;
     Keep(ThemeKey, QString::fromUtf8(ThemeNames[size_t(Choice)].first));
+    ApplyPalette();
     emit LookChanged();
 }
 
@@ -117,9 +219,14 @@ void TLookMenu::Keep(const QString& Key, const QString& Value) {
     }
 }
 
+// A change that is not the theme's own comes from the desktop: it is the desktop's palette
+// from now on, under the chosen theme's as before.
 bool TLookMenu::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == qApp && Event->type() == QEvent::ApplicationPaletteChange &&
-        FTheme == TThemeChoice::Automatic)
-        emit LookChanged();
+    if (Watched == qApp && Event->type() == QEvent::ApplicationPaletteChange && !FApplying) {
+        FDesktop = QApplication::palette();
+        ApplyPalette();
+        if (FTheme == TThemeChoice::Automatic)
+            emit LookChanged();
+    }
     return QObject::eventFilter(Watched, Event);
 }

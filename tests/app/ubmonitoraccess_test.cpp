@@ -4,12 +4,14 @@
 #include "app/ubmonitor.h"
 #include "app/udatefield.h"
 #include "app/usettings.h"
+#include "app/ulookmenu.h"
 #include "app/uwindowlayout.h"
 
 #include "bio/ubio.h"
 #include "plot/uotherpanels.h"
 #include "report/uiepanel.h"
 #include "report/ureport.h"
+#include "contrasttesting.h"
 #include "qtprinters.h"
 #include "windowtesting.h"
 
@@ -25,6 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QStyleOption>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -390,19 +394,54 @@ TEST_F(AccessTest, HoveringShowsTheDaysValuesWithoutRenderingAgain) {
 
 namespace {
 
-double Luminance(QRgb Colour) {
-    const auto channel = [](int Value) {
-        const double v = Value / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(Colour)) + 0.7152 * channel(qGreen(Colour)) +
-           0.0722 * channel(qBlue(Colour));
+// The strongest contrast of a pixel inside Box of Picture with Background.
+double StrongestAgainst(const QImage& Picture, const QRect& Box, QRgb Background) {
+    double best = 1;
+    for (int y = std::max(Box.top(), 0); y <= std::min(Box.bottom(), Picture.height() - 1); ++y)
+        for (int x = std::max(Box.left(), 0); x <= std::min(Box.right(), Picture.width() - 1); ++x)
+            best = std::max(best, Contrast(Picture.pixel(x, y), Background));
+    return best;
 }
 
-double Contrast(QRgb A, QRgb B) {
-    const double a = Luminance(A) + 0.05;
-    const double b = Luminance(B) + 0.05;
-    return std::max(a, b) / std::min(a, b);
+// Dark is the whole window's: its widgets take a dark palette, the compare box's tick and
+// the radio buttons stand out on it, and Light gives the desktop's palette and the chart's
+// pixels back.
+TEST_F(AccessTest, TheDarkThemeDarkensTheWindowAndItsIndicatorsStandOut) {
+    const QPalette desktop = QApplication::palette();
+    ShowActive();
+    const QImage lightChart = ChartView()->Bitmap().Bitmap().copy();
+    Window->TrayIcon()->contextMenu()->findChild<QAction*>("Theme_dark")->trigger();
+    QApplication::processEvents();
+    auto* name = Control<QLineEdit>("Name");
+    EXPECT_TRUE(TLookMenu::IsDark(Window->palette()));
+    EXPECT_GE(Contrast(name->palette().color(QPalette::Text).rgb(),
+                       name->palette().color(QPalette::Base).rgb()), 4.5);
+
+    auto* box = Control<QGroupBox>("CompareWith");
+    QStyleOptionGroupBox boxOption;
+    boxOption.initFrom(box);
+    boxOption.text = box->title();
+    boxOption.subControls = QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    boxOption.state |= QStyle::State_Off;
+    const QRect tick = box->style()->subControlRect(QStyle::CC_GroupBox, &boxOption,
+                                                    QStyle::SC_GroupBoxCheckBox, box);
+    QImage picture = box->grab().toImage();
+    EXPECT_GE(StrongestAgainst(picture, tick, picture.pixel(picture.width() - 2, 1)), 3.0);
+
+    box->setChecked(true);
+    for (const char* name : {"SideBySide", "Combined"}) {
+        SCOPED_TRACE(name);
+        auto* radio = Control<QRadioButton>(name);
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        const QRect dot = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+        picture = radio->grab().toImage();
+        EXPECT_GE(StrongestAgainst(picture, dot, picture.pixel(picture.width() - 1, 0)), 3.0);
+    }
+
+    Window->TrayIcon()->contextMenu()->findChild<QAction*>("Theme_light")->trigger();
+    EXPECT_EQ(QApplication::palette(), desktop);
+    EXPECT_EQ(ChartView()->Bitmap().Bitmap(), lightChart);
 }
 
 TEST_F(AccessTest, UncheckedBoxesStandOutOnADarkPalette) {

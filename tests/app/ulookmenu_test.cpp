@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/usettings.h"
+#include "contrasttesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,4 +83,60 @@ TEST(LookMenu, AutomaticFollowsTheDesktopPalette) {
     QApplication::setPalette(WithWindow(QColor(0x20, 0x20, 0x28)));
     EXPECT_EQ(Changed.count(), Before);
     QApplication::setPalette(Original);
+}
+
+// The theme is the widgets' too: Dark gives them a dark palette whose text reads well, Light
+// and Automatic give the desktop's back; on a dark desktop Dark keeps the desktop's own and
+// Light gives a light one. Gone, the menu leaves the desktop's palette.
+TEST(LookMenu, TheThemeGivesTheWidgetsItsPalette) {
+    const QPalette Original = QApplication::palette();
+    ASSERT_FALSE(TLookMenu::IsDark(Original));
+    {
+        QMenu Menu;
+        TLookMenu Look(Menu, nullptr, nullptr, nullptr);
+        EXPECT_EQ(QApplication::palette(), Original);
+        Item(Menu, "Theme_dark")->trigger();
+        const QPalette Dark = QApplication::palette();
+        EXPECT_TRUE(TLookMenu::IsDark(Dark));
+        const struct {
+            QPalette::ColorGroup Group;
+            QPalette::ColorRole Fore, Back;
+            double Least;
+        } Pairs[] = {
+            {QPalette::Active, QPalette::WindowText, QPalette::Window, 4.5},
+            {QPalette::Active, QPalette::Text, QPalette::Base, 4.5},
+            {QPalette::Active, QPalette::ButtonText, QPalette::Button, 4.5},
+            {QPalette::Active, QPalette::HighlightedText, QPalette::Highlight, 4.5},
+            {QPalette::Active, QPalette::ToolTipText, QPalette::ToolTipBase, 4.5},
+            {QPalette::Active, QPalette::PlaceholderText, QPalette::Base, 4.5},
+            {QPalette::Disabled, QPalette::WindowText, QPalette::Window, 3.0},
+            {QPalette::Disabled, QPalette::Text, QPalette::Base, 3.0},
+        };
+        for (const auto& Pair : Pairs) {
+            SCOPED_TRACE(int(Pair.Fore));
+            EXPECT_GE(Contrast(Dark.color(Pair.Group, Pair.Fore).rgb(), Dark.color(Pair.Group, Pair.Back).rgb()),
+                      Pair.Least);
+        }
+        Item(Menu, "Theme_light")->trigger();
+        EXPECT_EQ(QApplication::palette(), Original);
+        Item(Menu, "Theme_dark")->trigger();
+        Item(Menu, "Theme_auto")->trigger();
+        EXPECT_EQ(QApplication::palette(), Original);
+
+        const QPalette DarkDesktop = TLookMenu::DarkPalette();
+        QPalette Desktop = DarkDesktop;
+        Desktop.setColor(QPalette::Window, QColor(0x20, 0x20, 0x28));
+        QApplication::setPalette(Desktop);
+        EXPECT_EQ(QApplication::palette(), Desktop);
+        Item(Menu, "Theme_dark")->trigger();
+        EXPECT_EQ(QApplication::palette(), Desktop);
+        Item(Menu, "Theme_light")->trigger();
+        EXPECT_FALSE(TLookMenu::IsDark(QApplication::palette()));
+        // The desktop turns light while Light is chosen: its own palette is light enough.
+        QApplication::setPalette(Original);
+        EXPECT_EQ(QApplication::palette(), Original);
+        Item(Menu, "Theme_dark")->trigger();
+        EXPECT_TRUE(TLookMenu::IsDark(QApplication::palette()));
+    }
+    EXPECT_EQ(QApplication::palette(), Original);
 }
