@@ -231,6 +231,8 @@ void TBMonitor::CreateChart() {
     chartLayout->setSpacing(0);
     FChartView = new TStdPanel(*FChart->Scene(), TabSheet1);
     FChartView->setObjectName(QStringLiteral("ChartView"));
+    // The window's smallest size leaves the chart this much.
+    FChartView->setMinimumHeight(ChartLeastHeight);
     FReadout = new TChartReadout(*FChartView, *FChart->Catalogue());
     // The chart takes the page's spare height; the rows under it only what they need.
     chartLayout->addWidget(FChartView, 1);

@@ -514,6 +514,20 @@ TEST(SensibleGeometry, TheFormsSizeWithinTheScreenButNeverBelowTheMinimum) {
     }
 }
 
+// At its smallest size, alone or comparing, the window leaves the chart at least 200 pixels.
+TEST_F(AccessTest, AtTheSmallestSizeTheChartIsStillReadable) {
+    ShowActive();
+    Window->showNormal();
+    for (const bool comparing : {false, true}) {
+        SCOPED_TRACE(comparing);
+        Control<QGroupBox>("CompareWith")->setChecked(comparing);
+        Window->resize(Window->minimumSizeHint());
+        QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Window->size() == Window->minimumSizeHint(); }));
+        EXPECT_GE(ChartView()->height(), 200) << Window->width() << "x" << Window->height();
+    }
+}
+
 // With a large font, at its smallest size, the window still shows each label whole.
 TEST_F(AccessTest, AtTheSmallestSizeNoLabelIsCut) {
     QFont large = Window->font();
