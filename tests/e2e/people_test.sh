@@ -104,7 +104,8 @@ show_window() {
 # period's days with the shown cycles.
 chart_area() {
   import -window "$window" "$work/window.png"
-  convert "$work/window.png" -crop +0+150 +repage "$1"
+  # Below the controls, above the status line, which says what the last command did.
+  convert "$work/window.png" -crop +0+150 +repage -gravity South -chop 0x40 "$1"
 }
 
 # The colour of the icon's pixel at $1 and $2 quarters of its width and height, as #RRGGBB.
