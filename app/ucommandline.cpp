@@ -452,12 +452,7 @@ int RunCritical(const TOptions& Options, const TClock& ReadClock) {
     list.Lang = ParseLang(Options.Lang.value_or(QStringLiteral("Eng")));
     const TChosenCycles cycles = ChosenCycles(Options);
     list.CycleNames = cycles.Names;
-    static const DayNumber LastDay = EncodeDayNumber(9999, 12, 31);
-    if (int64_t{list.From} + list.Days - 1 > LastDay) {
-        Fail(QStringLiteral("the %1 days from %2 run past 9999-12-31")
-                 .arg(list.Days)
-                 .arg(IsoDate(list.From)));
-    }
+    CheckListedSpan(list.From, list.Days);
     if (Options.Output)
         CheckTarget(QStringLiteral("--output"), *Options.Output);
     list.Critical = CriticalDays(list.Person.Birth, cycles.Periods, list.From, list.Days);
@@ -506,6 +501,12 @@ int RunCompat(const TOptions& Options, const TClock& ReadClock) {
 
 void WriteStandardOutput(const QByteArray& Text) {
     WriteStream({STDOUT_FILENO, QStringLiteral("standard output")}, Text);
+}
+
+void CheckListedSpan(DayNumber From, int32_t Days) {
+    static const DayNumber LastDay = EncodeDayNumber(9999, 12, 31);
+    if (int64_t{From} + Days - 1 > LastDay)
+        Fail(QStringLiteral("the %1 days from %2 run past 9999-12-31").arg(Days).arg(IsoDate(From)));
 }
 
 TDateTime CommandLineNow(const TOptions& Options, const TClock& ReadClock) {

@@ -34,6 +34,8 @@ struct TOptions;
 // the file, before anything is computed; and the output written to standard output, to
 // the stream that Path names, or whole to the file Path.
 TDateTime CommandLineNow(const TOptions& Options, const TClock& ReadClock);
+// Fails when the Days days from From on run past the last day a date can have.
+void CheckListedSpan(DayNumber From, int32_t Days);
 void CheckOutputTarget(const QString& Option, const QString& Path);
 void WriteOutput(const QByteArray& Text, const std::optional<QString>& Path);
 

@@ -114,12 +114,7 @@ int RunBestDays(const TOptions& Options, const TClock& ReadClock) {
     list.People = GroupMembers(Options);
     const TDateTime now = CommandLineNow(Options, ReadClock);
     list.From = DayNumberOf(Options.From ? ParseDate(*Options.From) : now);
-    static const DayNumber LastDay = EncodeDayNumber(9999, 12, 31);
-    if (int64_t{list.From} + list.Days - 1 > LastDay) {
-        Fail(QStringLiteral("the %1 days from %2 run past 9999-12-31")
-                 .arg(list.Days)
-                 .arg(IsoDate(list.From)));
-    }
+    CheckListedSpan(list.From, list.Days);
     if (Options.Output)
         CheckOutputTarget(QStringLiteral("--output"), *Options.Output);
 

@@ -30,18 +30,13 @@ float GroupScore(std::vector<float> Summaries) {
 
 }  // namespace
 
-// Day numbers are counted in 64 bits so that no sum can overflow before the range check.
 std::vector<TBestDay> BestDays(std::span<const DayNumber> Births, std::span<const int32_t> Periods,
                                DayNumber From, int32_t Days, int32_t Top) {
     std::vector<TBestDay> best;
     if (Births.empty() || Days <= 0 || Top <= 0)
         return best;
-    static const DayNumber LastDay = EncodeDayNumber(9999, 12, 31);
+    CheckDaySpan(From, Days, Periods);
     const int64_t end = int64_t{From} + Days;  // the day after the span
-    if (From < 0 || end - 1 > LastDay)
-        throw EConvertError("Invalid argument to date encode");
-    if (std::find(Periods.begin(), Periods.end(), 0) != Periods.end())
-        throw EZeroDivide("Floating point division by zero");
 
     const DayNumber lastBirth = *std::max_element(Births.begin(), Births.end());
     for (int64_t day = std::max<int64_t>(From, lastBirth); day < end; ++day) {

@@ -43,18 +43,21 @@ QString CriticalKindKey(int32_t Kind) {
 }
 
 // Day numbers are counted in 64 bits so that no sum can overflow before the range check.
+void CheckDaySpan(DayNumber From, int32_t Days, std::span<const int32_t> Periods) {
+    static const DayNumber LastDay = EncodeDayNumber(9999, 12, 31);
+    if (From < 0 || int64_t{From} + Days - 1 > LastDay)
+        throw EConvertError("Invalid argument to date encode");
+    if (std::find(Periods.begin(), Periods.end(), 0) != Periods.end())
+        throw EZeroDivide("Floating point division by zero");
+}
+
 std::vector<TCriticalDay> CriticalDays(DayNumber BirthDay, std::span<const int32_t> Periods,
                                        DayNumber From, int32_t Days) {
     std::vector<TCriticalDay> critical;
     if (Days <= 0)
         return critical;
-    static const DayNumber LastDay = EncodeDayNumber(9999, 12, 31);
+    CheckDaySpan(From, Days, Periods);
     const int64_t end = int64_t{From} + Days;  // the day after the span
-    if (From < 0 || end - 1 > LastDay)
-        throw EConvertError("Invalid argument to date encode");
-    if (std::find(Periods.begin(), Periods.end(), 0) != Periods.end())
-        throw EZeroDivide("Floating point division by zero");
-
     for (int64_t day = std::max<int64_t>(From, BirthDay); day < end; ++day) {
         TCriticalDay entry{static_cast<DayNumber>(day), {}};
         for (size_t i = 0; i < Periods.size(); ++i) {

@@ -41,8 +41,11 @@ int32_t CriticalKind(int32_t Count);
 // The phrase key of a kind: "m0" none, "m1" critical, "m2" double, "m3" triple.
 QString CriticalKindKey(int32_t Kind);
 
+// Throws EConvertError when a day of the Days days from From on lies outside years
+// 1..9999, and EZeroDivide for a zero period among Periods.
+void CheckDaySpan(DayNumber From, int32_t Days, std::span<const int32_t> Periods);
+
 // The critical days among the Days days from From on, in order, for the cycles of Periods.
-// Nothing for Days <= 0. Throws EConvertError when a day of the span lies outside years
-// 1..9999, and EZeroDivide for a zero period.
+// Nothing for Days <= 0. Throws as CheckDaySpan does.
 std::vector<TCriticalDay> CriticalDays(DayNumber BirthDay, std::span<const int32_t> Periods,
                                        DayNumber From, int32_t Days);

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "commandlinetesting.h"
+#include "confighometesting.h"
 #include "qtprinters.h"
 
 #include <algorithm>
@@ -50,22 +51,14 @@ QStringList PairArguments(const std::vector<std::pair<QString, QString>>& People
     return arguments;
 }
 
-class BestDaysTest : public testing::Test {
+class BestDaysTest : public ConfigHomeTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(Home.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Home.path()));
-    }
-    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
-
     static TOutcome Run(const QStringList& Arguments) { return RunCaptured(Arguments, FixedClock); }
     static QJsonObject Json(const TOutcome& Outcome) {
         const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(Outcome.Out));
         EXPECT_TRUE(document.isObject()) << Outcome.Out;
         return document.object();
     }
-
-    QTemporaryDir Home;
 };
 
 // The JSON is the model's ranking for the members' births; names are listed by name.

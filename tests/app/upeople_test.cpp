@@ -1,6 +1,7 @@
 #include "app/ucommandline.h"
 #include "app/usettings.h"
 #include "app/smalldisk.h"
+#include "confighometesting.h"
 
 #include <QDate>
 #include <QDir>
@@ -20,17 +21,8 @@
 
 namespace {
 
-// Every test gets a configuration folder of its own, so that no test sees another's
-// people, nor the user's.
-class PeopleTest : public testing::Test {
+class PeopleTest : public ConfigHomeTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(Home.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Home.path()));
-    }
-    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
-
-    QString Conf() const { return Home.filePath("trivane/trivane.conf"); }
     QStringList Aside() const {
         return QDir(Home.filePath("trivane")).entryList({"trivane.conf.damaged-*"}, QDir::AllEntries | QDir::System);
     }
@@ -53,8 +45,6 @@ protected:
         Outcome.Err = testing::internal::GetCapturedStderr();
         return Outcome;
     }
-
-    QTemporaryDir Home;
 };
 
 DayNumber Day(int Year, int Month, int DayOfMonth) {

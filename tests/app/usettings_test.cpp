@@ -2,6 +2,7 @@
 
 #include "app/ucommandline.h"
 #include "app/smalldisk.h"
+#include "confighometesting.h"
 #include "bio/udays.h"
 
 #include <QDir>
@@ -26,16 +27,8 @@ DayNumber Day(int Year, int Month, int DayOfMonth) {
     return EncodeDayNumber(Year, Month, DayOfMonth);
 }
 
-class SettingsFileTest : public testing::Test {
+class SettingsFileTest : public ConfigHomeTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(Home.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Home.path()));
-    }
-    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
-
-    QString Conf() const { return Home.filePath("trivane/trivane.conf"); }
-
     static QByteArray Contents(const QString& Path) {
         QFile File(Path);
         return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<none>");
@@ -52,8 +45,6 @@ protected:
         Outcome.Err = testing::internal::GetCapturedStderr();
         return Outcome;
     }
-
-    QTemporaryDir Home;
 };
 
 // A disk too full for the new file: every kind of change fails with one line, and the file

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "commandlinetesting.h"
+#include "confighometesting.h"
 #include "qtprinters.h"
 
 #include <string>
@@ -26,15 +27,8 @@ TDateTime FixedClock() {
     return EncodeDateTime(2026, 12, 20, 15, 30, 0);
 }
 
-// Every test gets a configuration folder of its own, so that no test sees the user's people.
-class StatusTest : public testing::Test {
+class StatusTest : public ConfigHomeTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(Home.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Home.path()));
-    }
-    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
-
     static TOutcome Run(const QStringList& Arguments) { return RunCaptured(Arguments, FixedClock); }
     static QJsonObject Json(const TOutcome& Outcome) {
         EXPECT_EQ(std::count(Outcome.Out.begin(), Outcome.Out.end(), '\n'), 1) << Outcome.Out;
@@ -42,9 +36,6 @@ protected:
         EXPECT_TRUE(document.isObject()) << Outcome.Out;
         return document.object();
     }
-    QString Conf() const { return Home.filePath("trivane/trivane.conf"); }
-
-    QTemporaryDir Home;
 };
 
 // The colours and summaries were computed by tests/e2e/daystate.py from the definitions
