@@ -43,14 +43,6 @@ namespace {
 
 const QString TrayHint =
     QStringLiteral("Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
-const QString PersonKey = QStringLiteral("window/person");
-const QString PeriodKey = QStringLiteral("window/period");
-const QString CyclesKey = QStringLiteral("window/cycles");
-const QString TabKey = QStringLiteral("window/tab");
-const QString GeometryKey = QStringLiteral("window/geometry");
-const QString StateKey = QStringLiteral("window/state");
-const QString NotifyKey = QStringLiteral("notify/enabled");
-const QString NotifiedDayKey = QStringLiteral("notify/day");
 // Long enough to be read twice, short enough not to speak of a person no longer on show.
 constexpr int StatusShownMs = 10000;
 
@@ -204,7 +196,7 @@ void TBMonitor::OpenSettings() {
     }
     if (auto* notify = PopupMenu1->findChild<QAction*>(QStringLiteral("NotifyOnCriticalDays"))) {
         const QSignalBlocker blocker(notify);
-        notify->setChecked(FSettings->Value(NotifyKey, true).toBool());
+        notify->setChecked(FSettings->Value(SettingKey::Notify, true).toBool());
     }
     if (const QString damage = FSettings->DamageMessage(); !damage.isEmpty()) {
         std::fprintf(stderr, "trivane: %s\n", qPrintable(damage));
@@ -247,7 +239,7 @@ void TBMonitor::SettingsChanged() {
         return;
     if (auto* notify = PopupMenu1->findChild<QAction*>(QStringLiteral("NotifyOnCriticalDays"))) {
         const QSignalBlocker blocker(notify);
-        notify->setChecked(FSettings->Value(NotifyKey, true).toBool());
+        notify->setChecked(FSettings->Value(SettingKey::Notify, true).toBool());
     }
     const bool wasSaved = FPersonPicker->findText(FPersonName, Qt::MatchExactly) >= 0;
     FillPersonPicker();
@@ -376,7 +368,7 @@ void TBMonitor::RestoreSettings() {
     const QSignalBlocker listBlocker(bv);
     const QSignalBlocker periodBlocker(UpDownPeriod);
     const QSignalBlocker tabBlocker(PageControl1);
-    int index = FPersonPicker->findText(FSettings->Value(PersonKey).toString(), Qt::MatchExactly);
+    int index = FPersonPicker->findText(FSettings->Value(SettingKey::Person).toString(), Qt::MatchExactly);
     // People saved from the command line alone leave no last choice: the first one stands in.
     if (index < 0 && FPersonPicker->count() > 0)
         index = 0;
@@ -387,16 +379,16 @@ void TBMonitor::RestoreSettings() {
         const QSignalBlocker dateBlocker(DateBorn);
         DateBorn->setDate(FPersonPicker->itemData(index).toDate());
     }
-    UpDownPeriod->setValue(FSettings->Value(PeriodKey, UpDownPeriod->value()).toInt());
-    const QString cycles = FSettings->Value(CyclesKey).toString();
+    UpDownPeriod->setValue(FSettings->Value(SettingKey::Period, UpDownPeriod->value()).toInt());
+    const QString cycles = FSettings->Value(SettingKey::Cycles).toString();
     for (qsizetype i = 0; i < cycles.size() && size_t(i) < FShown.size(); ++i) {
         FShown[size_t(i)] = cycles[i] == u'1';
         bv->item(int(i))->setCheckState(FShown[size_t(i)] ? Qt::Checked : Qt::Unchecked);
     }
-    PageControl1->setCurrentIndex(FSettings->Value(TabKey, 0).toInt());
-    if (restoreGeometry(FSettings->Value(GeometryKey).toByteArray()))
+    PageControl1->setCurrentIndex(FSettings->Value(SettingKey::Tab, 0).toInt());
+    if (restoreGeometry(FSettings->Value(SettingKey::Geometry).toByteArray()))
         FShownBefore = true;
-    restoreState(FSettings->Value(StateKey).toByteArray());
+    restoreState(FSettings->Value(SettingKey::State).toByteArray());
     RecomputeChart();
     RefreshReport();
     NotifyCriticalDay();
@@ -405,15 +397,15 @@ void TBMonitor::RestoreSettings() {
 void TBMonitor::RememberWindowState() {
     if (!FSettings || !FSettings->Remembering())
         return;
-    QVariantMap values{{PeriodKey, UpDownPeriod->value()},
-                       {CyclesKey, FlagsText(FShown)},
-                       {TabKey, PageControl1->currentIndex()}};
+    QVariantMap values{{SettingKey::Period, UpDownPeriod->value()},
+                       {SettingKey::Cycles, FlagsText(FShown)},
+                       {SettingKey::Tab, PageControl1->currentIndex()}};
     if (FPersonPicker->findText(FPersonName, Qt::MatchExactly) >= 0)
-        values.insert(PersonKey, FPersonName);
+        values.insert(SettingKey::Person, FPersonName);
     // A window never shown has no geometry of its own to keep.
     if (FShownBefore) {
-        values.insert(GeometryKey, saveGeometry());
-        values.insert(StateKey, saveState());
+        values.insert(SettingKey::Geometry, saveGeometry());
+        values.insert(SettingKey::State, saveState());
     }
     try {
         FSettings->SetValues(values);
@@ -448,7 +440,7 @@ void TBMonitor::NotifyToggled(bool Checked) {
     if (!FSettings)
         return;
     try {
-        FSettings->SetPreference(NotifyKey, Checked);
+        FSettings->SetPreference(SettingKey::Notify, Checked);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: %s\n", error.what());
     }
@@ -456,17 +448,17 @@ void TBMonitor::NotifyToggled(bool Checked) {
 
 void TBMonitor::NotifyCriticalDay() {
     const std::optional<DayNumber> today = FHavePeople ? Today() : std::nullopt;
-    if (!today || !FSettings->Value(NotifyKey, true).toBool())
+    if (!today || !FSettings->Value(SettingKey::Notify, true).toBool())
         return;
     const QString day = CalendarDate(*today).toString(Qt::ISODate);
-    if (FSettings->Value(NotifiedDayKey).toString() == day)
+    if (FSettings->Value(SettingKey::NotifiedDay).toString() == day)
         return;
     try {
         const TTrayState state = TrayStateOf(ChartInputs().Person, FShown, *today, ColourScale);
         if (state.Kind == 0)
             return;
         if (SendNotification(QStringLiteral("Trivane"), state.Notification, FTrayIcon))
-            FSettings->SetValue(NotifiedDayKey, day);
+            FSettings->SetValue(SettingKey::NotifiedDay, day);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: cannot send today's notification: %s\n", error.what());
     }

@@ -6,7 +6,6 @@
 
 namespace {
 
-const QString LanguageKey = QStringLiteral("view/language");
 const QString English = QStringLiteral("Eng");
 
 struct TLanguage {
@@ -48,7 +47,7 @@ void TLanguageBox::SetLang(const QString& Code) {
 QString TLanguageBox::SavedLang(const TSettings* Settings) {
     if (!Settings)
         return English;
-    const QString code = Settings->Value(LanguageKey).toString();
+    const QString code = Settings->Value(SettingKey::Language).toString();
     for (const TLanguage& language : Languages) {
         if (code == QLatin1String(language.Code))
             return code;
@@ -58,5 +57,5 @@ QString TLanguageBox::SavedLang(const TSettings* Settings) {
 
 void TLanguageBox::KeepLang(TSettings* Settings, const QString& Code) {
     if (Settings)
-        Settings->SetPreference(LanguageKey, Code);
+        Settings->SetPreference(SettingKey::Language, Code);
 }

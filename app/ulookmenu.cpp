@@ -18,9 +18,6 @@
 
 namespace {
 
-const QString ThemeKey = QStringLiteral("look/theme");
-const QString PaletteKey = QStringLiteral("look/palette");
-
 // As kept in the settings file, and as shown in the menu.
 constexpr std::array<std::pair<const char*, const char*>, 3> ThemeNames{{
     {"auto", "&Automatic"},
@@ -175,9 +172,9 @@ void TLookMenu::ApplyPalette() {
 void TLookMenu::ReadSettings() {
     if (!FSettings)
         return;
-    const QString theme = FSettings->Value(ThemeKey).toString();
+    const QString theme = FSettings->Value(SettingKey::Theme).toString();
     FTheme = TThemeChoice(IndexOf(ThemeNames, theme, size_t(TThemeChoice::Automatic)));
-    const QString palette = FSettings->Value(PaletteKey).toString();
+    const QString palette = FSettings->Value(SettingKey::Palette).toString();
     FPalette = TChartPalette(IndexOf(PaletteNames, palette, size_t(TChartPalette::Classic)));
 }
 
@@ -197,14 +194,14 @@ bool TLookMenu::IsDark(const QPalette& Palette) {
 // A choice from the menu is a preference to keep, which makes the settings file.
 void TLookMenu::ChooseTheme(TThemeChoice Choice) {
     FTheme = Choice;
-    Keep(ThemeKey, QString::fromUtf8(ThemeNames[size_t(Choice)].first));
+    Keep(SettingKey::Theme, QString::fromUtf8(ThemeNames[size_t(Choice)].first));
     ApplyPalette();
     emit LookChanged();
 }
 
 void TLookMenu::ChoosePalette(TChartPalette Palette) {
     FPalette = Palette;
-    Keep(PaletteKey, QString::fromUtf8(PaletteNames[size_t(Palette)].first));
+    Keep(SettingKey::Palette, QString::fromUtf8(PaletteNames[size_t(Palette)].first));
     emit LookChanged();
 }
 

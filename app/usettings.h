@@ -18,6 +18,22 @@
 #include <optional>
 #include <vector>
 
+// The key of every setting kept beside the saved people, in one table: the window, the tray
+// and the command line read the same ones.
+namespace SettingKey {
+inline const QString Person = QStringLiteral("window/person");
+inline const QString Period = QStringLiteral("window/period");
+inline const QString Cycles = QStringLiteral("window/cycles");
+inline const QString Tab = QStringLiteral("window/tab");
+inline const QString Geometry = QStringLiteral("window/geometry");
+inline const QString State = QStringLiteral("window/state");
+inline const QString Notify = QStringLiteral("notify/enabled");
+inline const QString NotifiedDay = QStringLiteral("notify/day");
+inline const QString Theme = QStringLiteral("look/theme");
+inline const QString Palette = QStringLiteral("look/palette");
+inline const QString Language = QStringLiteral("view/language");
+}  // namespace SettingKey
+
 // Characters of a saved person's name, as readers count them: the window's name field
 // holds no more.
 inline constexpr int SavedNameMaxLength = 240;

@@ -8,11 +8,6 @@
 
 namespace {
 
-// The keys the window and its look menu keep their choices under.
-const QString PersonKey = QStringLiteral("window/person");
-const QString CyclesKey = QStringLiteral("window/cycles");
-const QString PaletteKey = QStringLiteral("look/palette");
-
 // The shown cycles of --cycles, else the tray's; at least one.
 TChosenCycles StatusCycles(const TOptions& Options, const TSettings* Settings) {
     const std::vector<bool> shown = Options.Cycles ? ParseCycles(*Options.Cycles)
@@ -30,7 +25,7 @@ std::optional<TPerson> TrayPerson(const TSettings& Settings) {
     const std::vector<TPerson> people = Settings.People();
     if (people.empty())
         return std::nullopt;
-    if (const std::optional<TPerson> chosen = Settings.FindPerson(Settings.Value(PersonKey).toString()))
+    if (const std::optional<TPerson> chosen = Settings.FindPerson(Settings.Value(SettingKey::Person).toString()))
         return chosen;
     return people.front();
 }
@@ -38,14 +33,14 @@ std::optional<TPerson> TrayPerson(const TSettings& Settings) {
 // Kept as one flag a cycle, "1110000"; a shorter text leaves the rest as they start.
 std::vector<bool> TrayCycles(const TSettings& Settings) {
     std::vector<bool> shown = TChartInputs::CyclesShownAtStart();
-    const QString kept = Settings.Value(CyclesKey).toString();
+    const QString kept = Settings.Value(SettingKey::Cycles).toString();
     for (qsizetype i = 0; i < kept.size() && size_t(i) < shown.size(); ++i)
         shown[size_t(i)] = kept[i] == u'1';
     return shown;
 }
 
 TChartPalette TrayPalette(const TSettings& Settings) {
-    return Settings.Value(PaletteKey).toString() == QLatin1String("safe") ? TChartPalette::Safe
+    return Settings.Value(SettingKey::Palette).toString() == QLatin1String("safe") ? TChartPalette::Safe
                                                                           : TChartPalette::Classic;
 }
 
