@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -255,6 +256,8 @@ void TBMonitor::CreateExportMenu() {
                                        [this] { return ReportRequest(); },
                                        [this] { return PageControl1->currentWidget() == TabSheet2; }});
     PageControl1->setCornerWidget(FExporter->Button(), Qt::TopRightCorner);
+    connect(FExporter, &TExportMenu::Saved, this,
+            [this](const QString& Path) { Tell(QStringLiteral("Saved %1.").arg(QDir::toNativeSeparators(Path))); });
     FExporter->Button()->setToolTip(QStringLiteral("Save the open tab as a file, or print it"));
 }
 

@@ -110,10 +110,8 @@ void TExportMenu::AddSaveAction(const QString& Text, const QString& Filter,
             [this](const QString& Path) { return AskReplace(Path); }, format.Suffix);
         if (path.isEmpty())
             return;
-        if (Chart)
-            SaveChart(path);
-        else
-            SaveReport(path);
+        if (Chart ? SaveChart(path) : SaveReport(path))
+            emit Saved(path);
     });
 }
 

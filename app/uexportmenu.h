@@ -71,6 +71,10 @@ public:
     // Lays the open tab's chart or report out on Printer.
     void PrintOpenTab(QPrinter& Printer);
 
+signals:
+    // A file chosen from the menu was written whole.
+    void Saved(const QString& Path);
+
 protected:
     // The file name the user picks in Format, starting on Proposed, or empty when they
     // cancel; tests answer it themselves.

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -185,6 +186,8 @@ TEST_F(ExportMenuTest, MenuEntriesAskForANameAndAddTheSuffix) {
         {"Save Report as HTML", "c", "c.html"},
         {"Save Report as PDF", "d", "d.pdf"},
     };
+    // Each written file is announced once, so that the window can say where it went.
+    QSignalSpy saved(&Menu, &TExportMenu::Saved);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Entry);
         QAction* action = entry(c.Entry);
@@ -192,11 +195,14 @@ TEST_F(ExportMenuTest, MenuEntriesAskForANameAndAddTheSuffix) {
         Menu.FileNames = {Path(c.Typed)};
         action->trigger();
         EXPECT_TRUE(QFile::exists(Path(c.Written)));
+        ASSERT_FALSE(saved.isEmpty());
+        EXPECT_EQ(saved.takeFirst().at(0).toString(), Path(c.Written));
     }
     // Cancelling the dialog writes nothing.
     Menu.FileNames.clear();
     entry("Save Chart as PNG")->trigger();
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 5);
+    EXPECT_TRUE(saved.isEmpty());
     // The chart's PDF is the chart, the report's the report.
     if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
         EXPECT_TRUE(PdfText(Path("e.pdf")).contains("Intellectual"));
