@@ -107,7 +107,8 @@ void TBioLegendDrawer::DrawTitleBox() {
 void TBioLegendDrawer::TitleStroke(int32_t Y, int32_t Style) {
     const TOutputState saved(*Output, TOutputState::PenColor | TOutputState::LineStyle);
     Output->SetLineStyle(Style);
-    Output->SetPenColor(Black);
+    // The legend's text colour: black on the light chart, light on the dark one.
+    Output->SetPenColor(BWColors ? Black : Colours.LegendText);
     PixelLine(19, Y, 19 + TitleStrokeWidth - 6, Y);
 }
 

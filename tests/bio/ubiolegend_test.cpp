@@ -262,6 +262,16 @@ TEST_F(BioLegend, MarkedTitlesTellTheSecondPersonsCurvesApart) {
     EXPECT_GT(Broken, 0);
     EXPECT_LT(Broken, 24);
 
+    // On the dark chart the strokes take the legend's light text colour, so that they stay
+    // visible on its dark face.
+    Legend.Colours = ChartColours({TChartTheme::Dark, TChartPalette::Classic});
+    Paint();
+    const TColor Light = Legend.Colours.LegendText;
+    EXPECT_EQ(CountIn(Device.Bitmap(), {19, FirstY, 43, FirstY + 1}, Light), 24);
+    EXPECT_GT(CountIn(Device.Bitmap(), {19, SecondY, 43, SecondY + 1}, Light), 0);
+    EXPECT_EQ(CountIn(Device.Bitmap(), {19, FirstY, 43, SecondY + 1}, Black), 0);
+    Legend.Colours = ChartColours({});
+
     // One title alone has nothing to tell apart.
     Legend.SecondTitle.clear();
     Paint();
