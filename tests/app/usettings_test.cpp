@@ -2,7 +2,6 @@
 
 #include "app/ucommandline.h"
 #include "app/smalldisk.h"
-#include "confighometesting.h"
 #include "bio/udays.h"
 
 #include <QDir>
@@ -19,6 +18,8 @@
 
 #include <string>
 
+#include "commandlinetesting.h"
+#include "confighometesting.h"
 #include "qtprinters.h"
 
 namespace {
@@ -34,16 +35,8 @@ protected:
         return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<none>");
     }
 
-    struct TOutcome {
-        int Status = -1;
-        std::string Err;
-    };
     static TOutcome Run(const QStringList& Arguments) {
-        testing::internal::CaptureStderr();
-        TOutcome Outcome;
-        Outcome.Status = RunCommandLine(Arguments, [] { return EncodeDateTime(2026, 12, 16, 9, 0, 0); });
-        Outcome.Err = testing::internal::GetCapturedStderr();
-        return Outcome;
+        return RunCaptured(Arguments, [] { return EncodeDateTime(2026, 12, 16, 9, 0, 0); });
     }
 };
 
