@@ -3,6 +3,9 @@
 #include "app/usignals.h"
 #include "app/usingleinstance.h"
 #include "app/ustartup.h"
+#include "app/utrayprogram.h"
+#include "app/uwindowlink.h"
+#include "app/uwindowprocess.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,6 +14,8 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -35,24 +40,26 @@ void SetIdentity() {
     QCoreApplication::setApplicationVersion(QStringLiteral(TRIVANE_VERSION));
 }
 
-// The program a user keeps running: the window starts hidden behind its tray icon and the
-// program ends through the tray menu, the end of the session or a signal.
-int RunMonitor(TQtArguments& QtArguments) {
+// Set by the program in the notification area for the window's process it starts.
+constexpr char WindowRole[] = "TRIVANE_WINDOW";
+
+// The program a user keeps running: its icon waits in the notification area, and the window
+// comes and goes in a process of its own. It ends through the menu, the end of the session
+// or a signal.
+int RunTray(TQtArguments& QtArguments) {
     if (const QByteArray missing = MissingDisplay(); !missing.isEmpty()) {
         std::fprintf(stderr, "trivane: %s\n", missing.constData());
         return ExitFailure;
     }
-    // No shared OpenGL contexts are asked for here: the report view's engine makes its
-    // own the first time a report is shown, so an idle program loads no OpenGL driver.
     const std::unique_ptr<QApplication> app = StartGuiApplication(QtArguments);
     QApplication::setQuitOnLastWindowClosed(false);
     SetIdentity();
     // A second start shows the running program's window instead of adding an icon.
     TSingleInstance instance(TSingleInstance::DefaultFolder());
-    TBMonitor* shown = nullptr;
-    const TSingleInstance::TClaim claim = instance.Claim([&shown] {
-        if (shown)
-            shown->ShowWindow();
+    TTrayProgram* tray = nullptr;
+    const TSingleInstance::TClaim claim = instance.Claim([&tray] {
+        if (tray)
+            tray->ShowWindow();
     });
     if (claim == TSingleInstance::TClaim::HandedOver)
         return 0;
@@ -61,10 +68,26 @@ int RunMonitor(TQtArguments& QtArguments) {
         return ExitFailure;
     }
     TQuitOnSignals quitOnSignals;
+    TTrayProgram program({QCoreApplication::applicationFilePath(), {},
+                          {QString::fromLatin1(WindowRole) + QStringLiteral("=1")},
+                          TWindowProcess::DefaultLingerMs});
+    tray = &program;
+    if (!program.TrayAvailable())
+        program.ShowWindow();
+    return QApplication::exec();
+}
+
+// The window's process: it ends when its link to the program in the notification area ends.
+int RunWindow(TQtArguments& QtArguments) {
+    // Nothing this process starts is another window.
+    qunsetenv(WindowRole);
+    const int link = TWindowLink::TakeOverStandardOutput();
+    const std::unique_ptr<QApplication> app = StartGuiApplication(QtArguments);
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetIdentity();
+    TQuitOnSignals quitOnSignals;
     TBMonitor window;
-    shown = &window;
-    if (!window.TrayAvailable())
-        window.ShowWindow();
+    TWindowLink talk(window, STDIN_FILENO, link);
     return QApplication::exec();
 }
 
@@ -76,7 +99,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     TQtArguments qtArguments(argc > 0 ? argv[0] : nullptr);
     if (argc < 2)
-        return RunMonitor(qtArguments);
+        return qEnvironmentVariableIsSet(WindowRole) ? RunWindow(qtArguments) : RunTray(qtArguments);
 
     const QStringList arguments = ProgramArguments(argc, argv);
     PrepareHeadless();

@@ -13,7 +13,6 @@
 #include "app/ulookmenu.h"
 #include "app/uperiodbox.h"
 #include "app/usettings.h"
-#include "app/ustartatlogin.h"
 #include "app/uwindowkeys.h"
 #include "app/uwindowlayout.h"
 #include "bio/ubio.h"
@@ -34,24 +33,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QSpinBox>
-#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <cstdio>
 
 namespace {
 
 const QString WindowCaption = QStringLiteral("Today's Biorhythm Report");
-const QString TrayHint =
-    QStringLiteral("Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
 const QString IconResource = QStringLiteral(":/trivane.png");
 const QString PeriodHint = QStringLiteral("Period for a display and reports (days)");
 
@@ -74,17 +68,10 @@ DayNumber BirthDayOf(const QDate& Date) {
 TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     : QMainWindow(parent), FClock(std::move(Clock)) {
     UseNamedComboBoxes();
-    BuildColourScale(ColourScale);
-    FIconPicture = QImage(IconResource).convertToFormat(QImage::Format_ARGB32);
-    FIconBase = FIconPicture;
     CreateControls();
-    CreateTrayIcon();
-    AddStartAtLoginItem();
-    CreatePeopleMenuItems();
-    PaintTrayIcon(+1.0);
     OpenSettings();
     RestoreLanguage();
-    CreateLookMenu();
+    CreateWindowMenu();
     PageControl1->setCurrentIndex(0);
     CreateChart();
     CreateReportView();
@@ -92,7 +79,7 @@ TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     FPersonName = QStringLiteral("Orvel");
     CreateMidnightTimer();
     ConnectControls();
-    AddWindowKeys(*this, *PageControl1, *PopupMenu1->findChild<QAction*>(QStringLiteral("Exit1")),
+    AddWindowKeys(*this, *PageControl1, *FItems.Exit,
                   [this](const QString& Text) { Inform(Text); });
     ShowKeyboardFocus(*this);
     StartWithToday();
@@ -109,10 +96,6 @@ TBMonitor::~TBMonitor() {
     // The view goes before the chart whose scene it shows.
     delete FChartView;
     FChart.reset();
-}
-
-bool TBMonitor::TrayAvailable() const {
-    return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void TBMonitor::CreateControls() {
@@ -201,29 +184,6 @@ void TBMonitor::CreatePages() {
     CreateCriticalPage();
 }
 
-void TBMonitor::CreateTrayIcon() {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction* show = PopupMenu1->addAction(QStringLiteral("&Show Today's Report"));
-    show->setObjectName(QStringLiteral("ShowTodaysReport1"));
-    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    QAction* exit = PopupMenu1->addAction(QStringLiteral("&Exit"));
-    exit->setObjectName(QStringLiteral("Exit1"));
-    connect(show, &QAction::triggered, this, &TBMonitor::ShowTodaysReport1Click);
-    connect(exit, &QAction::triggered, this, &TBMonitor::Exit1Click);
-
-    FTrayIcon = new QSystemTrayIcon(this);
-    FTrayIcon->setObjectName(QStringLiteral("RxTrayIcon1"));
-    FTrayIcon->setToolTip(TrayHint);
-    FTrayIcon->setContextMenu(PopupMenu1);
-}
-
-// Just above the separator before "Exit".
-void TBMonitor::AddStartAtLoginItem() {
-    const auto separators = PopupMenu1->findChildren<QAction*>(QStringLiteral("N1"));
-    new TStartAtLoginItem(PopupMenu1, separators.isEmpty() ? nullptr : separators.first());
-}
-
 void TBMonitor::CreateChart() {
     FChart = std::make_unique<TMainBio>();
     // The chart's view fills its page.
@@ -255,7 +215,20 @@ void TBMonitor::CreateExportMenu() {
     FExporter = new TExportMenu(this, {[this] { return ExportedChart(ChartInputs(), FChartView); },
                                        [this] { return ReportRequest(); },
                                        [this] { return PageControl1->currentWidget() == TabSheet2; }});
-    PageControl1->setCornerWidget(FExporter->Button(), Qt::TopRightCorner);
+    // Export and the program's menu side by side over the tabs' right end.
+    auto* corner = new QWidget(PageControl1);
+    auto* buttons = new QHBoxLayout(corner);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addWidget(FExporter->Button());
+    auto* menuButton = new QToolButton(corner);
+    menuButton->setObjectName(QStringLiteral("WindowMenuButton"));
+    menuButton->setText(QStringLiteral("&Menu"));
+    menuButton->setAccessibleName(QStringLiteral("Menu"));
+    menuButton->setToolTip(QStringLiteral("Theme, colours, notifications, start at login, forget everything, exit"));
+    menuButton->setMenu(FWindowMenu);
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    buttons->addWidget(menuButton);
+    PageControl1->setCornerWidget(corner, Qt::TopRightCorner);
     connect(FExporter, &TExportMenu::Saved, this,
             [this](const QString& Path) { Tell(QStringLiteral("Saved %1.").arg(QDir::toNativeSeparators(Path))); });
     FExporter->Button()->setToolTip(QStringLiteral("Save the open tab as a file, or print it"));
@@ -276,11 +249,13 @@ void TBMonitor::ConnectControls() {
     connect(bv, &TCheckListBox::MouseDown, this, [this] { FClickCount = 0; });
     connect(bv, &TCheckListBox::MouseUp, this, &TBMonitor::bvMouseUp);
     connect(FReportView, &TIEPanel::BrowserCreated, this, &TBMonitor::RefreshReport);
-    connect(FTrayIcon, &QSystemTrayIcon::activated, this, &TBMonitor::RxTrayIcon1Click);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TBMonitor::SessionEnding);
     connect(FMidnight, &QTimer::timeout, this, &TBMonitor::DayChanged);
     connect(FPersonPicker, &QComboBox::activated, this, &TBMonitor::PersonChosen);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TBMonitor::RememberWindowState);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        RememberWindowState();
+        emit MemoryChanged();
+    });
     const auto remake = [this] {
         RecomputeChart();
         RefreshReport();
@@ -350,7 +325,12 @@ void TBMonitor::FillCycleList() {
     setWindowTitle(phrases.Lookup(windowTitle()));
 }
 
-void TBMonitor::ShowWindow() {
+void TBMonitor::ShowWindow(const QByteArray& ActivationToken) {
+    // Qt hands these to the desktop when the window asks for the focus.
+    if (!ActivationToken.isEmpty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", ActivationToken);
+        qputenv("DESKTOP_STARTUP_ID", ActivationToken);
+    }
     if (!FShownBefore) {
         FShownBefore = true;
         // The size it keeps should the window manager not maximise it.
@@ -363,6 +343,7 @@ void TBMonitor::ShowWindow() {
     }
     raise();
     activateWindow();
+    emit Shown();
     // After a sleep the midnight timer may not have fired yet.
     DayChanged();
 }
@@ -379,7 +360,7 @@ void TBMonitor::RecomputeChart() {
         // The chart keeps what it showed; an event handler must not let the error loose.
         std::fprintf(stderr, "trivane: cannot draw the chart: %s\n", error.what());
     }
-    UpdateTray();
+    emit MemoryChanged();
 }
 
 TChartInputs TBMonitor::ChartInputs() const {
@@ -393,8 +374,8 @@ TChartInputs TBMonitor::ChartInputs() const {
     inputs.Second = FCompare->Second();
     inputs.Combine = FCompare->Combine();
     inputs.Lang = FLanguageBox->Lang();
-    if (FLookMenu)
-        inputs.Look = FLookMenu->Look();
+    if (FItems.Look)
+        inputs.Look = FItems.Look->Look();
     return inputs;
 }
 
@@ -422,20 +403,4 @@ void TBMonitor::RefreshReport() {
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: cannot build the report: %s\n", error.what());
     }
-}
-
-void TBMonitor::PaintTrayIcon(double Position) {
-    const TColor colour = ColourScale[int32_t(std::nearbyint(Position * 256.0))];
-    // The icon is sent to the notification area only when it changes: every recompute
-    // repaints it in the same colour.
-    if (colour == FIconColour)
-        return;
-    FIconColour = colour;
-    // The fill leaves the image's last column and row as they were.
-    QPainter painter(&FIconPicture);
-    painter.fillRect(QRect(0, 0, FIconPicture.width() - 1, FIconPicture.height() - 1),
-                     ToQColor(colour));
-    painter.end();
-    FTrayIcon->setIcon(QIcon(QPixmap::fromImage(FIconPicture)));
-    FTrayIcon->show();
 }

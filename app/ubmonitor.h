@@ -2,16 +2,16 @@
 
 // The monitor window: the person's name and birth date, the period, the day and the cycles
 // to show, a second person to compare, the "Cycles" tab with the chart and the "Report" tab
-// with the chosen day's report. It lives hidden behind a notification-area icon; closing it
-// only hides it.
+// with the chosen day's report. It runs in a process of its own beside the program in the
+// notification area (app/uwindowlink.h); closing it only hides it while that area holds the
+// program's icon.
 
+#include "app/uprogrammenu.h"
+#include "app/uwindowmemory.h"
 #include "bio/uchartinputs.h"
 #include "report/ureport.h"
-#include "plot/ugradient.h"
 
-#include <QImage>
 #include <QMainWindow>
-#include <QSystemTrayIcon>
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +20,6 @@
 #include <vector>
 
 class QComboBox;
-class QFileSystemWatcher;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -45,15 +44,23 @@ class TBMonitor : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Builds the window hidden, with its tray icon shown when the desktop has a
-    // notification area. Clock gives the current local date and time.
+    // Builds the window hidden. Clock gives the current local date and time.
     explicit TBMonitor(std::function<TDateTime()> Clock = ::Clock, QWidget* parent = nullptr);
     ~TBMonitor() override;
 
-    // Shows the window, maximized the first time, afterwards as the user left it.
-    void ShowWindow();
-    // Whether the desktop has a notification area to keep the hidden window's icon in.
-    virtual bool TrayAvailable() const;
+    // Shows the window, maximized the first time, afterwards as the user left it. A launcher's
+    // activation token, when given, lets the desktop hand the window the focus.
+    void ShowWindow(const QByteArray& ActivationToken = {});
+    // Whether the desktop's notification area holds the program's icon, so that a closed
+    // window can come back; the program in that area tells.
+    virtual bool TrayAvailable() const { return FTrayAvailable; }
+    void SetTrayAvailable(bool Available) { FTrayAvailable = Available; }
+
+    // What the user typed and chose, for the next window; and that memory put back.
+    TWindowMemory Memory() const;
+    void Recall(const TWindowMemory& Memory);
+    // The window's process is about to end: the window keeps what is to be kept.
+    void Leave();
 
     // Refills the chart for the window's inputs and the current moment.
     void RecomputeChart();
@@ -66,8 +73,6 @@ public:
     // Builds the report of the chosen day and hands it to the report view; does nothing until
     // the view's browser exists (the view announces it, and the first report is built then).
     void RefreshReport();
-    // Paints the tray icon in the colour of the scale at Position (−1..+1).
-    void PaintTrayIcon(double Position);
 
     // Saves the name and birth date as a person (one of the same name is replaced) and from
     // then on remembers the window's state.
@@ -79,24 +84,19 @@ public:
     // Asks the user a yes-or-no question whose answer cannot be undone: No is the default,
     // so that Enter alone never destroys anything.
     virtual bool Confirm(const QString& Question);
-    // Says in the window's status line what a command did or why it did nothing; the tray
-    // says it too while the window is hidden.
+    // Says in the window's status line what a command did or why it did nothing.
     void Tell(const QString& Text);
     // What the status line says now; empty once it has been cleared.
     QString Told() const;
     // Tells the user something (the help); tests read it themselves.
     virtual void Inform(const QString& Text);
-    // Paints the tray icon and its tooltip: today's state of the person once a person is
-    // saved, the plain green square and the program's hint before.
-    void UpdateTray();
 
     // The name the chart and the report show: "Orvel" until the name edit first changes.
     const QString& PersonName() const { return FPersonName; }
     TMainBio* Chart() const { return FChart.get(); }
     TIEPanel* ReportView() const { return FReportView; }
-    QSystemTrayIcon* TrayIcon() const { return FTrayIcon; }
-    // The tray icon's image as last painted.
-    const QImage& IconPicture() const { return FIconPicture; }
+    // The window's menu: the choices of the tray's menu, for desktops without one.
+    QMenu* WindowMenu() const { return FWindowMenu; }
     int32_t ClickCount() const { return FClickCount; }
     QComboBox* PersonPicker() const { return FPersonPicker; }
     // The day the chart and the report are made for, and the second person compared.
@@ -106,6 +106,14 @@ public:
     TCriticalPage* CriticalPage() const { return FCriticalPage; }
     // The settings file; none when it could not be opened.
     TSettings* Settings() const { return FSettings.get(); }
+
+signals:
+    // The inputs changed: the name, birth date, period, cycles, day, tab or comparison.
+    void MemoryChanged();
+    void Hidden();
+    void Shown();
+    // The user ended the program from the window.
+    void ExitAsked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,18 +128,14 @@ private slots:
     void UpDownPeriodMouseUp();
     void bvClickCheck();
     void bvMouseUp(QPoint Position);
-    void RxTrayIcon1Click(QSystemTrayIcon::ActivationReason Reason);
-    void ShowTodaysReport1Click();
     void Exit1Click();
     void SessionEnding();
     void DayChanged();
     void PersonChosen(int Index);
-    // Another program changed the settings file: the people, the tray and the
-    // notification choice follow it.
+    // Another program changed the settings file: the people and the menu's choices follow.
     void SettingsChanged();
-    void NotifyToggled(bool Checked);
     void LanguageChosen(const QString& Code);
-    // The theme or the palette changed: the chart, the report and the tray icon follow.
+    // The theme or the palette changed: the chart and the report follow.
     void LookChanged();
 
 private:
@@ -144,24 +148,16 @@ private:
     void CreateLanguageControls(QLayout* Row);
     void CreateCriticalPage();
     void RestoreLanguage();
-    void CreateTrayIcon();
-    void AddStartAtLoginItem();
-    // The tray menu's entries of the saved people, above the last separator.
-    void CreatePeopleMenuItems();
+    // The menu of the program's choices, a button beside Export.
+    void CreateWindowMenu();
     void OpenSettings();
-    // The tray menu's "Theme" and "Colours", above its first separator, as kept in the settings.
-    void CreateLookMenu();
     void FillPersonPicker();
-    // Watches the settings file and its folder, which a replaced file keeps.
-    void WatchSettings();
     // Shows the saved person at Index, or no one when there is none.
     void ShowSavedPerson(int Index);
     // Puts the remembered person, period, cycles, tab and geometry back.
     void RestoreSettings();
     // Keeps the window's state, once remembering was asked for.
     void RememberWindowState();
-    // Sends today's critical-day notification once a day, when asked for.
-    void NotifyCriticalDay();
     void CreateChart();
     void CreateReportView();
     void CreateExportMenu();
@@ -175,18 +171,8 @@ private:
     void AimAtMidnight();
 
     std::function<TDateTime()> FClock;
-    TColourScale ColourScale;
-    QImage FIconPicture;
-    // The colour the tray icon was last given, so an unchanged icon is not sent again.
-    TColor FIconColour = 0xFFFFFFFF;
-    // The icon as the program ships it, which today's state is painted onto.
-    QImage FIconBase;
-    // Whether the settings file holds a person, so the icon tells today's state.
-    bool FHavePeople = false;
+    bool FTrayAvailable = true;
     std::unique_ptr<TSettings> FSettings;
-    QFileSystemWatcher* FSettingsWatcher = nullptr;
-    // Gathers the several notices of one change of the settings file.
-    QTimer* FSettingsSettle = nullptr;
     // Why the window's state could not be kept last time, or empty.
     QString FStateNotKept;
     QString FPersonName;
@@ -214,8 +200,8 @@ private:
     TIEPanel* FReportView = nullptr;
     TLanguageBox* FLanguageBox = nullptr;
     TCriticalPage* FCriticalPage = nullptr;
-    QSystemTrayIcon* FTrayIcon = nullptr;
-    QMenu* PopupMenu1 = nullptr;
+    QMenu* FWindowMenu = nullptr;
+    TProgramMenu FItems;
     QTimer* FMidnight = nullptr;
     TDayControl* FDayControl = nullptr;
     TCompareBar* FCompare = nullptr;
@@ -224,6 +210,5 @@ private:
     // The status line's message, and the timer that clears it.
     QLabel* FStatusLine = nullptr;
     QTimer* FStatusClear = nullptr;
-    TLookMenu* FLookMenu = nullptr;
     TExportMenu* FExporter = nullptr;
 };

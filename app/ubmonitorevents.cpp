@@ -1,4 +1,4 @@
-// The window's handlers: what its controls, the tray icon, the session and the clock report.
+// The window's handlers: what its controls, the session and the clock report.
 
 #include "app/ubmonitor.h"
 
@@ -23,12 +23,13 @@ void TBMonitor::closeEvent(QCloseEvent* event) {
     // ends the program; so does the end of the session.
     if (FSessionEnding || !TrayAvailable()) {
         event->accept();
-        QCoreApplication::exit(0);
+        Exit1Click();
         return;
     }
     event->ignore();
     RememberWindowState();
     hide();
+    emit Hidden();
 }
 
 bool TBMonitor::eventFilter(QObject* watched, QEvent* event) {
@@ -95,18 +96,10 @@ void TBMonitor::bvMouseUp(QPoint Position) {
     FClickCount = 0;
 }
 
-void TBMonitor::RxTrayIcon1Click(QSystemTrayIcon::ActivationReason Reason) {
-    if (Reason == QSystemTrayIcon::Trigger)
-        ShowWindow();
-}
-
-void TBMonitor::ShowTodaysReport1Click() {
-    ShowWindow();
-}
-
 // Not quit(): that asks every window to close first, and this one refuses.
 void TBMonitor::Exit1Click() {
     RememberWindowState();
+    emit ExitAsked();
     QCoreApplication::exit(0);
 }
 
@@ -123,7 +116,6 @@ void TBMonitor::DayChanged() {
         FDayControl->SetToday(*today);
         RecomputeChart();
         RefreshReport();
-        NotifyCriticalDay();
     }
     AimAtMidnight();
 }

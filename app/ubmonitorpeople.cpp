@@ -1,5 +1,5 @@
 // The monitor window's saved people: the person picker, saving and deleting people,
-// remembering the window's state, and the tray icon that tells today's state.
+// remembering the window's state, and the menu of the program's choices.
 
 #include "app/ubmonitor.h"
 
@@ -7,10 +7,10 @@
 #include "app/uchecklistbox.h"
 #include "app/ucompare.h"
 #include "app/udatefield.h"
+#include "app/udaycontrol.h"
 #include "app/ulookmenu.h"
-#include "app/unotifier.h"
+#include "app/usettingswatch.h"
 #include "app/usettings.h"
-#include "app/utraystate.h"
 #include "bio/ubio.h"
 #include "lang/utext.h"
 
@@ -20,7 +20,6 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QCalendarWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,8 +40,6 @@
 
 namespace {
 
-const QString TrayHint =
-    QStringLiteral("Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
 // Long enough to be read twice, short enough not to speak of a person no longer on show.
 constexpr int StatusShownMs = 10000;
 
@@ -133,20 +130,13 @@ QWidget* TBMonitor::CreatePersonData() {
     return group;
 }
 
-void TBMonitor::CreatePeopleMenuItems() {
-    QList<QAction*> actions = PopupMenu1->actions();
-    QAction* before = actions.isEmpty() ? nullptr : actions.back();
-    auto* forget = new QAction(QStringLiteral("Forget everything…"), PopupMenu1);
-    forget->setObjectName(QStringLiteral("ForgetEverything"));
-    auto* notify = new QAction(QStringLiteral("Notify on critical days"), PopupMenu1);
-    notify->setObjectName(QStringLiteral("NotifyOnCriticalDays"));
-    notify->setCheckable(true);
-    notify->setChecked(true);
-    PopupMenu1->insertAction(before, notify);
-    PopupMenu1->insertAction(before, forget);
-    PopupMenu1->insertSeparator(before);
-    connect(forget, &QAction::triggered, this, &TBMonitor::ForgetEverything);
-    connect(notify, &QAction::toggled, this, &TBMonitor::NotifyToggled);
+void TBMonitor::CreateWindowMenu() {
+    FWindowMenu = new QMenu(this);
+    FWindowMenu->setObjectName(QStringLiteral("WindowMenu"));
+    FItems = AddProgramItems(*FWindowMenu, FSettings.get(), this);
+    connect(FItems.Forget, &QAction::triggered, this, &TBMonitor::ForgetEverything);
+    connect(FItems.Exit, &QAction::triggered, this, &TBMonitor::Exit1Click);
+    connect(FItems.Look, &TLookMenu::LookChanged, this, &TBMonitor::LookChanged);
 }
 
 bool TBMonitor::Confirm(const QString& Question) {
@@ -170,12 +160,9 @@ void TBMonitor::CreateStatusLine() {
     connect(FStatusClear, &QTimer::timeout, FStatusLine, &QLabel::clear);
 }
 
-// From the tray menu, with the window hidden, the tray's message says it instead.
 void TBMonitor::Tell(const QString& Text) {
     FStatusLine->setText(Text);
     FStatusClear->start();
-    if (!isVisible() && TrayAvailable())
-        FTrayIcon->showMessage(QStringLiteral("Trivane"), Text);
 }
 
 QString TBMonitor::Told() const {
@@ -194,53 +181,15 @@ void TBMonitor::OpenSettings() {
         std::fprintf(stderr, "trivane: %s\n", error.what());
         return;
     }
-    if (auto* notify = PopupMenu1->findChild<QAction*>(QStringLiteral("NotifyOnCriticalDays"))) {
-        const QSignalBlocker blocker(notify);
-        notify->setChecked(FSettings->Value(SettingKey::Notify, true).toBool());
-    }
-    if (const QString damage = FSettings->DamageMessage(); !damage.isEmpty()) {
+    if (const QString damage = FSettings->DamageMessage(); !damage.isEmpty())
         std::fprintf(stderr, "trivane: %s\n", qPrintable(damage));
-        if (TrayAvailable())
-            FTrayIcon->showMessage(QStringLiteral("Trivane"), damage, QSystemTrayIcon::Warning);
-    }
-    FSettingsWatcher = new QFileSystemWatcher(this);
-    FSettingsSettle = new QTimer(this);
-    FSettingsSettle->setSingleShot(true);
-    FSettingsSettle->setInterval(100);
-    connect(FSettingsWatcher, &QFileSystemWatcher::directoryChanged, FSettingsSettle, qOverload<>(&QTimer::start));
-    connect(FSettingsWatcher, &QFileSystemWatcher::fileChanged, FSettingsSettle, qOverload<>(&QTimer::start));
-    connect(FSettingsSettle, &QTimer::timeout, this, &TBMonitor::SettingsChanged);
-    WatchSettings();
-}
-
-// A replaced file is a new file, which the watch on the old one misses: the folder tells of
-// it. Until the folder exists, its parent tells when it is made. The file itself is watched
-// too, for a link to a file elsewhere.
-void TBMonitor::WatchSettings() {
-    const QFileInfo file(FSettings->Path());
-    const QString folder = file.absolutePath();
-    QStringList paths{QFileInfo::exists(folder) ? folder : QFileInfo(folder).absolutePath()};
-    if (file.exists())
-        paths.append(file.absoluteFilePath());
-    const QStringList watched = FSettingsWatcher->files() + FSettingsWatcher->directories();
-    for (const QString& path : watched) {
-        if (!paths.contains(path))
-            FSettingsWatcher->removePath(path);
-    }
-    for (const QString& path : paths) {
-        if (!watched.contains(path))
-            FSettingsWatcher->addPath(path);
-    }
+    connect(new TSettingsWatch(*FSettings, this), &TSettingsWatch::Changed, this, &TBMonitor::SettingsChanged);
 }
 
 void TBMonitor::SettingsChanged() {
-    WatchSettings();
     if (!FSettings->Reload())
         return;
-    if (auto* notify = PopupMenu1->findChild<QAction*>(QStringLiteral("NotifyOnCriticalDays"))) {
-        const QSignalBlocker blocker(notify);
-        notify->setChecked(FSettings->Value(SettingKey::Notify, true).toBool());
-    }
+    FollowSettings(FItems, FSettings.get());
     const bool wasSaved = FPersonPicker->findText(FPersonName, Qt::MatchExactly) >= 0;
     FillPersonPicker();
     const int index = FPersonPicker->findText(FPersonName, Qt::MatchExactly);
@@ -249,7 +198,6 @@ void TBMonitor::SettingsChanged() {
         ShowSavedPerson(0);
     else if (index >= 0 && FPersonPicker->itemData(index).toDate() != DateBorn->date())
         ShowSavedPerson(index);
-    UpdateTray();
 }
 
 void TBMonitor::ShowSavedPerson(int Index) {
@@ -272,7 +220,6 @@ void TBMonitor::ShowSavedPerson(int Index) {
 
 void TBMonitor::FillPersonPicker() {
     const std::vector<TPerson> people = FSettings ? FSettings->People() : std::vector<TPerson>{};
-    FHavePeople = !people.empty();
     FCompare->SetPeople(people);
     const QSignalBlocker pickerBlocker(FPersonPicker);
     const QSignalBlocker nameBlocker(Name);
@@ -323,7 +270,6 @@ void TBMonitor::SavePerson() {
     }
     FillPersonPicker();
     RememberWindowState();
-    UpdateTray();
     Tell(QStringLiteral("Saved %1, born %2.").arg(DirectionIsolated(name), DateBorn->text()));
 }
 
@@ -348,7 +294,6 @@ void TBMonitor::DeletePerson() {
     FillPersonPicker();
     // The one after her in the list takes her place, or the one before when she was last.
     ShowSavedPerson(std::min(position, FPersonPicker->count() - 1));
-    UpdateTray();
     Tell(QStringLiteral("Deleted %1.").arg(DirectionIsolated(name)));
 }
 
@@ -357,7 +302,6 @@ void TBMonitor::ForgetEverything() {
         return;
     FSettings->Forget();
     FillPersonPicker();
-    UpdateTray();
     Tell(QStringLiteral("Every saved person and setting is forgotten."));
 }
 
@@ -391,7 +335,60 @@ void TBMonitor::RestoreSettings() {
     restoreState(FSettings->Value(SettingKey::State).toByteArray());
     RecomputeChart();
     RefreshReport();
-    NotifyCriticalDay();
+}
+
+TWindowMemory TBMonitor::Memory() const {
+    TWindowMemory memory;
+    memory.Name = FPersonName;
+    memory.Birth = DateBorn->date();
+    memory.Period = UpDownPeriod->value();
+    memory.Cycles = FlagsText(FShown);
+    if (!FDayControl->ShowsToday())
+        memory.Day = QDate(CalendarDate(FDayControl->Day()));
+    memory.Tab = PageControl1->currentIndex();
+    memory.Compare = FCompare->Choice();
+    // A window never shown has no place of its own to give.
+    if (FShownBefore)
+        memory.Geometry = saveGeometry();
+    return memory;
+}
+
+void TBMonitor::Recall(const TWindowMemory& Memory) {
+    {
+        const QSignalBlocker pickerBlocker(FPersonPicker);
+        const QSignalBlocker nameBlocker(Name);
+        const QSignalBlocker dateBlocker(DateBorn);
+        const QSignalBlocker periodBlocker(UpDownPeriod);
+        const QSignalBlocker listBlocker(bv);
+        const QSignalBlocker tabBlocker(PageControl1);
+        const QSignalBlocker dayBlocker(FDayControl);
+        const QSignalBlocker compareBlocker(FCompare);
+        if (Memory.Name != FPersonName) {
+            Name->setText(Memory.Name.left(SavedNameMaxLength));
+            FPersonName = Name->text();
+        }
+        if (Memory.Birth.isValid())
+            DateBorn->setDate(Memory.Birth);
+        if (Memory.Period > 0)
+            UpDownPeriod->setValue(Memory.Period);
+        for (qsizetype i = 0; i < Memory.Cycles.size() && size_t(i) < FShown.size() && i < bv->count(); ++i) {
+            FShown[size_t(i)] = Memory.Cycles[i] == u'1';
+            bv->item(int(i))->setCheckState(FShown[size_t(i)] ? Qt::Checked : Qt::Unchecked);
+        }
+        if (Memory.Day.isValid())
+            FDayControl->SetDay(EncodeDayNumber(Memory.Day.year(), Memory.Day.month(), Memory.Day.day()));
+        if (Memory.Tab < PageControl1->count())
+            PageControl1->setCurrentIndex(Memory.Tab);
+        FCompare->SetChoice(Memory.Compare);
+    }
+    if (!Memory.Geometry.isEmpty() && restoreGeometry(Memory.Geometry))
+        FShownBefore = true;
+    RecomputeChart();
+    RefreshReport();
+}
+
+void TBMonitor::Leave() {
+    RememberWindowState();
 }
 
 void TBMonitor::RememberWindowState() {
@@ -417,75 +414,11 @@ void TBMonitor::RememberWindowState() {
             return;
         FStateNotKept = message;
         std::fprintf(stderr, "trivane: %s\n", error.what());
-        if (TrayAvailable())
-            FTrayIcon->showMessage(QStringLiteral("Trivane"), message, QSystemTrayIcon::Warning);
+        Tell(message);
     }
-}
-
-void TBMonitor::CreateLookMenu() {
-    const auto separators = PopupMenu1->findChildren<QAction*>(QStringLiteral("N1"));
-    FLookMenu = new TLookMenu(*PopupMenu1, separators.isEmpty() ? nullptr : separators.first(),
-                              FSettings.get(), this);
-    BuildStatusScale(ColourScale, FLookMenu->Palette());
-    connect(FLookMenu, &TLookMenu::LookChanged, this, &TBMonitor::LookChanged);
 }
 
 void TBMonitor::LookChanged() {
-    BuildStatusScale(ColourScale, FLookMenu->Palette());
     RecomputeChart();
     RefreshReport();
-}
-
-void TBMonitor::NotifyToggled(bool Checked) {
-    if (!FSettings)
-        return;
-    try {
-        FSettings->SetPreference(SettingKey::Notify, Checked);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: %s\n", error.what());
-    }
-}
-
-void TBMonitor::NotifyCriticalDay() {
-    const std::optional<DayNumber> today = FHavePeople ? Today() : std::nullopt;
-    if (!today || !FSettings->Value(SettingKey::Notify, true).toBool())
-        return;
-    const QString day = CalendarDate(*today).toString(Qt::ISODate);
-    if (FSettings->Value(SettingKey::NotifiedDay).toString() == day)
-        return;
-    try {
-        const TTrayState state = TrayStateOf(ChartInputs().Person, FShown, *today, ColourScale);
-        if (state.Kind == 0)
-            return;
-        if (SendNotification(QStringLiteral("Trivane"), state.Notification, FTrayIcon))
-            FSettings->SetValue(SettingKey::NotifiedDay, day);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: cannot send today's notification: %s\n", error.what());
-    }
-}
-
-void TBMonitor::UpdateTray() {
-    const std::optional<DayNumber> today = FHavePeople ? Today() : std::nullopt;
-    if (!today) {
-        PaintTrayIcon(+1.0);
-        FTrayIcon->setToolTip(TrayHint);
-        return;
-    }
-    try {
-        const TChartInputs inputs = ChartInputs();
-        const TTrayState state = TrayStateOf(inputs.Person, FShown, *today, ColourScale);
-        const QImage picture = TrayPicture(FIconBase, state.Colour, state.Kind > 0);
-        // PaintTrayIcon repaints the plain square when the people are gone.
-        FIconColour = 0xFFFFFFFF;
-        // Like the plain square, an unchanged icon is not sent to the notification area again.
-        if (picture != FIconPicture || !FTrayIcon->isVisible()) {
-            FIconPicture = picture;
-            FTrayIcon->setIcon(QIcon(QPixmap::fromImage(FIconPicture)));
-            FTrayIcon->show();
-        }
-        if (FTrayIcon->toolTip() != state.ToolTip)
-            FTrayIcon->setToolTip(state.ToolTip);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: cannot paint today's state: %s\n", error.what());
-    }
 }

@@ -137,6 +137,28 @@ void TCompareBar::ShowMissing() {
     FMissing->setVisible(isChecked() && !Second());
 }
 
+TCompareChoice TCompareBar::Choice() const {
+    return {isChecked(), FName->text(), FBirth->HasDate() ? FBirth->date() : QDate(), Combine()};
+}
+
+void TCompareBar::SetChoice(const TCompareChoice& Choice) {
+    {
+        const QSignalBlocker boxBlocker(this);
+        const QSignalBlocker nameBlocker(FName);
+        const QSignalBlocker birthBlocker(FBirth);
+        const QSignalBlocker combinedBlocker(FCombined);
+        setChecked(Choice.On);
+        FName->setText(Choice.Name.left(SavedNameMaxLength));
+        if (Choice.Birth.isValid())
+            FBirth->setDate(Choice.Birth);
+        else
+            FBirth->ClearDate();
+        FBirthOwner = Choice.Birth.isValid() ? FName->text() : QString();
+        (Choice.Combine ? FCombined : FSideBySide)->setChecked(true);
+    }
+    emit Changed();
+}
+
 std::optional<TPerson> TCompareBar::Second() const {
     if (!isChecked() || FName->text().trimmed().isEmpty() || !FBirth->HasDate())
         return std::nullopt;

@@ -6,6 +6,7 @@
 // nobody is compared, and the row says what is missing; a birth date belongs to the name
 // it was given with, so a new name typed afterwards starts without one.
 
+#include "app/uwindowmemory.h"
 #include "bio/uchartinputs.h"
 #include "report/ucriticaltext.h"
 
@@ -37,6 +38,9 @@ public:
     // Whether the two people are combined into one curve per cycle rather than drawn side
     // by side.
     bool Combine() const;
+    // What the row shows, as typed; and that put back, reported as one change.
+    TCompareChoice Choice() const;
+    void SetChoice(const TCompareChoice& Choice);
 
 signals:
     // The second person, the choice of drawing or the box's tick changed.

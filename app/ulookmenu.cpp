@@ -130,7 +130,7 @@ QPalette MakeDarkPalette() {
 }  // namespace
 
 TLookMenu::TLookMenu(QMenu& Menu, QAction* Before, TSettings* Settings, QObject* Parent)
-    : QObject(Parent), FSettings(Settings) {
+    : QObject(Parent), FSettings(Settings), FMenu(Menu) {
     ReadSettings();
     AddChoiceMenu(Menu, Before, QStringLiteral("&Theme"), QStringLiteral("Theme"), ThemeNames,
                   size_t(FTheme), [this](size_t I) { ChooseTheme(TThemeChoice(I)); });
@@ -176,6 +176,22 @@ void TLookMenu::ReadSettings() {
     FTheme = TThemeChoice(IndexOf(ThemeNames, theme, size_t(TThemeChoice::Automatic)));
     const QString palette = FSettings->Value(SettingKey::Palette).toString();
     FPalette = TChartPalette(IndexOf(PaletteNames, palette, size_t(TChartPalette::Classic)));
+}
+
+void TLookMenu::FollowSettings() {
+    const TThemeChoice theme = FTheme;
+    const TChartPalette palette = FPalette;
+    ReadSettings();
+    if (theme == FTheme && palette == FPalette)
+        return;
+    const QString themeItem = QStringLiteral("Theme_") + QLatin1String(ThemeNames[size_t(FTheme)].first);
+    const QString paletteItem = QStringLiteral("Colours_") + QLatin1String(PaletteNames[size_t(FPalette)].first);
+    for (QAction* item : FMenu.findChildren<QAction*>()) {
+        if (item->objectName() == themeItem || item->objectName() == paletteItem)
+            item->setChecked(true);
+    }
+    ApplyPalette();
+    emit LookChanged();
 }
 
 TChartLook TLookMenu::Look() const {

@@ -28,6 +28,9 @@ public:
     ~TLookMenu() override;
 
     TThemeChoice ThemeChoice() const { return FTheme; }
+    // Reads the choices again, as another of the program's menus may have changed them;
+    // reports LookChanged when they did.
+    void FollowSettings();
     TChartPalette Palette() const { return FPalette; }
     // The look to draw in: Automatic is dark when the application's palette is.
     TChartLook Look() const;
@@ -53,6 +56,7 @@ private:
     void ApplyPalette();
 
     TSettings* FSettings;
+    QMenu& FMenu;
     // The application's palette as the desktop gives it, without the theme's.
     QPalette FDesktop;
     // Set while the theme's palette is being given, which is no change of the desktop's.

@@ -92,9 +92,11 @@ QByteArray MissingDisplay() {
 }
 
 std::unique_ptr<QApplication> StartGuiApplication(TQtArguments& Arguments) {
-    const QtMessageHandler Previous = qInstallMessageHandler(HoldWhileStarting);
+    qInstallMessageHandler(HoldWhileStarting);
     auto Application = std::make_unique<QApplication>(Arguments.Argc, Arguments.Argv);
-    qInstallMessageHandler(Previous);
+    // Standard error carries the program's own lines only, whatever Qt has to say of its
+    // workings on this desktop (a missing notification area, a portal that does not answer).
+    qInstallMessageHandler(QuietQt);
     for (const THeldMessage& Held : HeldMessages) {
         const QMessageLogContext Context(nullptr, 0, nullptr, Held.Category.constData());
         qt_message_output(Held.Type, Context, Held.Text);

@@ -33,5 +33,6 @@ QByteArray MissingDisplay();
 
 // The tray program's application. When Qt cannot start its display platform, prints one
 // line and ends the process with status 1, without the abort and core dump of Qt's own
-// handling; Qt's other messages while it starts are passed on once it has started.
+// handling. From then on, as on the command line, only Qt's failures reach standard error,
+// each as one of the program's lines.
 std::unique_ptr<QApplication> StartGuiApplication(TQtArguments& Arguments);

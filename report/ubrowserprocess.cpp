@@ -5,10 +5,10 @@
 //   trivane-browser WINDOW
 //
 // WINDOW is the X window to show the page in. Messages come on standard input and answers
-// go out on standard output (report/ubrowserlink.h); the process ends when its input ends.
+// go out on standard output (lang/ulinkmessage.h); the process ends when its input ends.
 
 #include "report/ubrowser.h"
-#include "report/ubrowserlink.h"
+#include "lang/ulinkmessage.h"
 #include "report/urightbutton.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ namespace {
 int LinkOut = -1;
 
 void Send(const QByteArray& Verb, const QList<QByteArray>& Args = {}) {
-    const QByteArray line = EncodeBrowserMessage(Verb, Args);
+    const QByteArray line = EncodeLinkMessage(Verb, Args);
     for (qsizetype sent = 0; sent < line.size();) {
         const ssize_t written = ::write(LinkOut, line.constData() + sent, line.size() - sent);
         if (written < 0)
@@ -89,7 +89,7 @@ TWindowKeys* WindowKeys = nullptr;
 
 // A key pressed or let go in the window while its report view had the focus: to the page,
 // as if typed into it.
-void PassKey(IBrowser& Browser, const TBrowserMessage& Message) {
+void PassKey(IBrowser& Browser, const TLinkMessage& Message) {
     QWidget* view = Browser.Widget();
     QWidget* target = view->focusProxy() ? view->focusProxy() : view;
     QKeyEvent key(Message.Verb == "press" ? QEvent::KeyPress : QEvent::KeyRelease,
@@ -99,7 +99,7 @@ void PassKey(IBrowser& Browser, const TBrowserMessage& Message) {
     QCoreApplication::sendEvent(target, &key);
 }
 
-void Dispatch(IBrowser& Browser, const TBrowserMessage& Message) {
+void Dispatch(IBrowser& Browser, const TLinkMessage& Message) {
     const auto arg = [&](qsizetype I) { return Message.Args.value(I); };
     if (Message.Verb == "load") {
         Browser.Load(QUrl::fromEncoded(arg(0)));
@@ -124,7 +124,7 @@ void Dispatch(IBrowser& Browser, const TBrowserMessage& Message) {
 // close.)
 void ListenOnStandardInput(IBrowser& Browser) {
     auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
-    auto* reader = new TBrowserMessageReader;
+    auto* reader = new TLinkReader;
     QObject::connect(qApp, &QObject::destroyed, [reader] { delete reader; });
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [&Browser, notifier, reader] {
         char buffer[65536];
@@ -134,7 +134,7 @@ void ListenOnStandardInput(IBrowser& Browser) {
             QCoreApplication::exit(0);
             return;
         }
-        for (const TBrowserMessage& message : reader->Feed(QByteArray(buffer, got)))
+        for (const TLinkMessage& message : reader->Feed(QByteArray(buffer, got)))
             Dispatch(Browser, message);
     });
 }

@@ -180,21 +180,21 @@ void TRemoteBrowser::TriggerWindowKey(const QKeySequence& Key) {
 
 void TRemoteBrowser::Send(const QByteArray& Verb, const QList<QByteArray>& Args) {
     if (FProcess->state() != QProcess::NotRunning)
-        FProcess->write(EncodeBrowserMessage(Verb, Args));
+        FProcess->write(EncodeLinkMessage(Verb, Args));
 }
 
 void TRemoteBrowser::ReadAnswers() {
     // What an answer sets off (a window key, a caller's text or navigation handler) may
     // delete this control; the answers read with it then go unheard.
     const QPointer<TRemoteBrowser> alive(this);
-    for (const TBrowserMessage& message : FReader.Feed(FProcess->readAllStandardOutput())) {
+    for (const TLinkMessage& message : FReader.Feed(FProcess->readAllStandardOutput())) {
         Answer(message);
         if (!alive)
             return;
     }
 }
 
-void TRemoteBrowser::Answer(const TBrowserMessage& Message) {
+void TRemoteBrowser::Answer(const TLinkMessage& Message) {
     const auto arg = [&](qsizetype I) { return Message.Args.value(I); };
     if (Message.Verb == "ready") {
         FReady = true;

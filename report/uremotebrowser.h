@@ -5,7 +5,7 @@
 // that process, and with it everything the engine held.
 
 #include "report/ubrowser.h"
-#include "report/ubrowserlink.h"
+#include "lang/ulinkmessage.h"
 
 #include <QList>
 #include <QTimer>
@@ -51,7 +51,7 @@ private:
     void TriggerWindowKey(const QKeySequence& Key);
     void Send(const QByteArray& Verb, const QList<QByteArray>& Args = {});
     void ReadAnswers();
-    void Answer(const TBrowserMessage& Message);
+    void Answer(const TLinkMessage& Message);
     void ProcessEnded();
     // Asks the process whether it still answers; one that has not answered the last time
     // shows nothing until it does.
@@ -66,7 +66,7 @@ private:
     // Holds FHost in this widget; a child.
     QWidget* FContainer;
     QProcess* FProcess;
-    TBrowserMessageReader FReader;
+    TLinkReader FReader;
     QUrl FUrl;
     // The process has made its page: an end from now on is the page's, not a failed start.
     bool FReady = false;

@@ -17,10 +17,12 @@ import pyatspi
 
 
 def application(name):
+    """The application of that name that shows a window: the program in the notification
+    area has none of its own, the window lives in a process beside it."""
     desktop = pyatspi.Registry.getDesktop(0)
     for index in range(desktop.childCount):
         app = desktop.getChildAtIndex(index)
-        if app is not None and app.name == name:
+        if app is not None and app.name == name and app.childCount > 0:
             return app
     return None
 

@@ -44,7 +44,10 @@ trivane_owners() {
     xdotool getwindowpid "$window" 2>/dev/null || true; done | sort -u | tr '\n' ' '
 }
 owners=$(trivane_owners)
-[ "$owners" = "$first " ] || fail "trivane windows belong to processes $owners, not only $first"
+# The icon's window is the first program's, the monitor window its window process's.
+window_process=$(pgrep -P "$first" -x trivane)
+expected=$(printf '%s\n' "$first" $window_process | sort -u | tr '\n' ' ')
+[ "$owners" = "$expected" ] || fail "trivane windows belong to processes $owners, not only $expected"
 
 # A first program that cannot answer: the start neither hands over in silence nor adds a
 # second program.

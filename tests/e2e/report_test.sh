@@ -26,7 +26,13 @@ window=$(window_id) || fail "the window is gone"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 sleep 1
 
-browser_pid() { pgrep -P "$trivane_pid" -f trivane-browser; }
+# The window runs in a process of the program's own, and the browser in one of the window's.
+window_pid() { pgrep -P "$trivane_pid" -x trivane; }
+browser_pid() {
+  local window
+  window=$(window_pid) || return 1
+  pgrep -P "$window" -f trivane-browser
+}
 # The browser's window lies inside the monitor window.
 browser_inside() { xwininfo -id "$window" -tree | grep -q '"trivane-browser"'; }
 # Pixels of the report's heading cell on the screen (a picture of the window alone would
@@ -61,9 +67,11 @@ wait_for 30 test "$(heading_pixels)" -gt 1000 || fail "the report does not show 
 browser=$(browser_pid)
 wmctrl -lp | awk -v pid="$browser" '$3 == pid { found = 1 } END { exit !found }' &&
   fail "the browser's window is a window of the desktop of its own"
-if grep -q libQt6WebEngineCore "/proc/$trivane_pid/maps"; then
-  fail "the program maps the web engine itself"
-fi
+for pid in "$trivane_pid" "$(window_pid)"; do
+  if grep -q libQt6WebEngineCore "/proc/$pid/maps"; then
+    fail "the process $pid of the program maps the web engine itself"
+  fi
+done
 
 # The window's keys, pressed while the page has the keyboard.
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 60)) click 1

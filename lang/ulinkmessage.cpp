@@ -1,19 +1,19 @@
-#include "report/ubrowserlink.h"
+#include "lang/ulinkmessage.h"
 
-QByteArray EncodeBrowserMessage(const QByteArray& Verb, const QList<QByteArray>& Args) {
+QByteArray EncodeLinkMessage(const QByteArray& Verb, const QList<QByteArray>& Args) {
     QByteArray line = Verb;
     for (const QByteArray& arg : Args)
         line += ' ' + arg.toBase64();
     return line + '\n';
 }
 
-QList<TBrowserMessage> TBrowserMessageReader::Feed(const QByteArray& Bytes) {
+QList<TLinkMessage> TLinkReader::Feed(const QByteArray& Bytes) {
     FPending += Bytes;
-    QList<TBrowserMessage> messages;
+    QList<TLinkMessage> messages;
     qsizetype start = 0;
     for (qsizetype end; (end = FPending.indexOf('\n', start)) >= 0; start = end + 1) {
         const QList<QByteArray> words = FPending.mid(start, end - start).split(' ');
-        TBrowserMessage message{words.front(), {}};
+        TLinkMessage message{words.front(), {}};
         for (qsizetype i = 1; i < words.size(); ++i)
             message.Args += QByteArray::fromBase64(words[i]);
         messages += message;

@@ -1,4 +1,4 @@
-#include "report/ubrowserlink.h"
+#include "lang/ulinkmessage.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ std::vector<TLinkCase> Cases() {
     };
 }
 
-void ExpectMessage(const TBrowserMessage& Got, const TLinkCase& Want) {
+void ExpectMessage(const TLinkMessage& Got, const TLinkCase& Want) {
     EXPECT_EQ(Got.Verb, Want.Verb);
     EXPECT_EQ(Got.Args, Want.Args);
 }
@@ -45,13 +45,13 @@ void ExpectMessage(const TBrowserMessage& Got, const TLinkCase& Want) {
 TEST(BrowserLink, EveryMessageIsOneLineThatReadsBackAsSent) {
     for (const TLinkCase& c : Cases()) {
         SCOPED_TRACE(c.Name);
-        const QByteArray line = EncodeBrowserMessage(c.Verb, c.Args);
+        const QByteArray line = EncodeLinkMessage(c.Verb, c.Args);
         ASSERT_TRUE(line.endsWith('\n'));
         EXPECT_EQ(line.indexOf('\n'), line.size() - 1);
         EXPECT_EQ(line.count(' '), c.Args.size());
 
-        TBrowserMessageReader reader;
-        const QList<TBrowserMessage> got = reader.Feed(line);
+        TLinkReader reader;
+        const QList<TLinkMessage> got = reader.Feed(line);
         ASSERT_EQ(got.size(), 1);
         ExpectMessage(got.front(), c);
         EXPECT_TRUE(reader.Feed({}).isEmpty());
@@ -61,12 +61,12 @@ TEST(BrowserLink, EveryMessageIsOneLineThatReadsBackAsSent) {
 TEST(BrowserLink, ALineCutAtAnyByteWaitsForItsEnd) {
     for (const TLinkCase& c : Cases()) {
         SCOPED_TRACE(c.Name);
-        const QByteArray line = EncodeBrowserMessage(c.Verb, c.Args);
+        const QByteArray line = EncodeLinkMessage(c.Verb, c.Args);
         for (qsizetype cut = 0; cut < line.size(); ++cut) {
             SCOPED_TRACE(testing::Message() << "cut after byte " << cut);
-            TBrowserMessageReader reader;
+            TLinkReader reader;
             EXPECT_TRUE(reader.Feed(line.left(cut)).isEmpty());
-            const QList<TBrowserMessage> got = reader.Feed(line.mid(cut));
+            const QList<TLinkMessage> got = reader.Feed(line.mid(cut));
             ASSERT_EQ(got.size(), 1);
             ExpectMessage(got.front(), c);
         }
@@ -79,11 +79,11 @@ TEST(BrowserLink, AStreamInPiecesOfAnySizeGivesEveryMessageInOrder) {
     const std::vector<TLinkCase> cases = Cases();
     QByteArray stream;
     for (const TLinkCase& c : cases)
-        stream += EncodeBrowserMessage(c.Verb, c.Args);
+        stream += EncodeLinkMessage(c.Verb, c.Args);
 
     for (qsizetype piece = 1; piece <= stream.size(); ++piece) {
-        TBrowserMessageReader reader;
-        QList<TBrowserMessage> got;
+        TLinkReader reader;
+        QList<TLinkMessage> got;
         for (qsizetype at = 0; at < stream.size(); at += piece)
             got += reader.Feed(stream.mid(at, piece));
         ASSERT_EQ(got.size(), qsizetype(cases.size())) << "pieces of " << piece << " bytes";

@@ -1,0 +1,40 @@
+#include "app/usettingswatch.h"
+
+#include "app/usettings.h"
+
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
+
+TSettingsWatch::TSettingsWatch(const TSettings& Settings, QObject* Parent)
+    : QObject(Parent), FSettings(Settings), FWatcher(new QFileSystemWatcher(this)),
+      FSettle(new QTimer(this)) {
+    FSettle->setSingleShot(true);
+    FSettle->setInterval(100);
+    connect(FWatcher, &QFileSystemWatcher::directoryChanged, FSettle, qOverload<>(&QTimer::start));
+    connect(FWatcher, &QFileSystemWatcher::fileChanged, FSettle, qOverload<>(&QTimer::start));
+    connect(FSettle, &QTimer::timeout, this, [this] {
+        Watch();
+        emit Changed();
+    });
+    Watch();
+}
+
+void TSettingsWatch::Watch() {
+    const QFileInfo file(FSettings.Path());
+    QString folder = file.absolutePath();
+    while (!QFileInfo::exists(folder) && folder != QFileInfo(folder).absolutePath())
+        folder = QFileInfo(folder).absolutePath();
+    QStringList paths{folder};
+    if (file.exists())
+        paths.append(file.absoluteFilePath());
+    const QStringList watched = FWatcher->files() + FWatcher->directories();
+    for (const QString& path : watched) {
+        if (!paths.contains(path))
+            FWatcher->removePath(path);
+    }
+    for (const QString& path : paths) {
+        if (!watched.contains(path))
+            FWatcher->addPath(path);
+    }
+}

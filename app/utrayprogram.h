@@ -1,0 +1,86 @@
+#pragma once
+
+// The program that waits in the notification area: the icon in the colour of the person's
+// day with its tooltip and menu, the day's notification, the midnight timer and the window,
+// which runs in a process of its own (app/uwindowprocess.h). It builds no window and never
+// loads the web engine, so that it stays small for as long as the user's session lasts.
+
+#include "app/uprogrammenu.h"
+#include "bio/uchartinputs.h"
+#include "plot/ugradient.h"
+
+#include <QImage>
+#include <QObject>
+#include <QSystemTrayIcon>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QMenu;
+class QTimer;
+class TSettings;
+class TWindowProcess;
+
+// How the window's process is started.
+struct TWindowProgram {
+    QString Program;
+    QStringList Arguments;
+    // Entries "NAME=VALUE" added to the environment.
+    QStringList Environment;
+    int LingerMs = 120000;
+};
+
+class TTrayProgram : public QObject {
+    Q_OBJECT
+
+public:
+    // Clock gives the current local date and time.
+    TTrayProgram(const TWindowProgram& Window, std::function<TDateTime()> Clock = ::Clock,
+                 QObject* Parent = nullptr);
+    ~TTrayProgram() override;
+
+    // Whether the desktop has a notification area to keep the icon in.
+    virtual bool TrayAvailable() const;
+    // Shows the window, starting its process when none runs.
+    void ShowWindow(const QByteArray& ActivationToken = {});
+    // Paints the icon and its tooltip: today's state of the tray's person once a person is
+    // saved, the plain square and the program's hint before.
+    void UpdateTray();
+    // Sends today's critical-day notification once a day, when asked for.
+    void NotifyCriticalDay();
+    // The person the icon tells of, and the cycles that count: the window's, else the one
+    // chosen last, else the first saved; none before a person is saved.
+    std::optional<TPerson> TrayPerson(std::vector<bool>& Shown) const;
+
+    QSystemTrayIcon* TrayIcon() const { return FTrayIcon; }
+    // The icon's image as last painted.
+    const QImage& IconPicture() const { return FIconPicture; }
+    TWindowProcess* Window() const { return FWindow; }
+    TSettings* Settings() const { return FSettings.get(); }
+
+private:
+    void CreateTrayIcon();
+    void OpenSettings();
+    void CreateMidnightTimer();
+    void ConnectParts();
+    void SettingsChanged();
+    void DayChanged();
+    void AimAtMidnight();
+    void PaintPlainIcon();
+    std::optional<DayNumber> Today() const;
+    void Exit1Click();
+
+    std::function<TDateTime()> FClock;
+    TColourScale ColourScale;
+    // The icon as the program ships it, which today's state is painted onto.
+    QImage FIconBase;
+    QImage FIconPicture;
+    std::unique_ptr<TSettings> FSettings;
+    QMenu* PopupMenu1 = nullptr;
+    TProgramMenu FItems;
+    QSystemTrayIcon* FTrayIcon = nullptr;
+    QTimer* FMidnight = nullptr;
+    TWindowProcess* FWindow = nullptr;
+};
