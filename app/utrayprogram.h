@@ -50,6 +50,8 @@ public:
     void UpdateTray();
     // Sends today's critical-day notification once a day, when asked for.
     void NotifyCriticalDay();
+    // What the midnight timer runs: the icon and the notification of the new day.
+    void DayChanged();
     // The person the icon tells of, and the cycles that count: the window's, else the one
     // chosen last, else the first saved; none before a person is saved.
     std::optional<TPerson> TrayPerson(std::vector<bool>& Shown) const;
@@ -66,7 +68,6 @@ private:
     void CreateMidnightTimer();
     void ConnectParts();
     void SettingsChanged();
-    void DayChanged();
     void AimAtMidnight();
     void PaintPlainIcon();
     std::optional<DayNumber> Today() const;

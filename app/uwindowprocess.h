@@ -42,6 +42,8 @@ public:
     void End();
 
     bool Running() const;
+    // The window's process, or 0 when none runs.
+    qint64 ProcessId() const { return Running() ? FProcess->processId() : 0; }
     // What the window told last, kept across its process's ends; none before any window.
     const std::optional<TWindowMemory>& Memory() const { return FMemory; }
 

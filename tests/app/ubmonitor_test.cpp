@@ -138,24 +138,13 @@ TEST_F(MonitorTest, CycleListShowsEveryCycleWithTheFirstThreeChecked) {
     }
 }
 
-TEST_F(MonitorTest, TrayIconIsGreenWithTheImagesLastColumnAndRow) {
-    const QImage icon = Window->IconPicture();
-    const QImage original = QImage(":/trivane.png").convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(icon.size(), QSize(32, 32));
-    EXPECT_EQ(icon.pixel(0, 0), qRgb(0, 255, 0));
-    EXPECT_EQ(icon.pixel(30, 30), qRgb(0, 255, 0));
-    for (int i = 0; i < 32; ++i) {
-        EXPECT_EQ(icon.pixel(31, i), original.pixel(31, i)) << i;
-        EXPECT_EQ(icon.pixel(i, 31), original.pixel(i, 31)) << i;
-    }
-    EXPECT_EQ(Window->TrayIcon()->toolTip(),
-              "Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
+// The window's menu holds the tray menu's choices, for desktops without a notification area.
+TEST_F(MonitorTest, WindowMenuHoldsTheProgramsChoices) {
     QStringList entries;
-    for (QAction* action : Window->TrayIcon()->contextMenu()->actions())
+    for (QAction* action : Window->WindowMenu()->actions())
         entries << (action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(entries, QStringList({"&Show Today's Report", "Start at &login", "&Theme", "&Colours", "-",
-                                    "Notify on critical days", "Forget everything…", "-",
-                                    "&Exit"}));
+    EXPECT_EQ(entries, QStringList({"Start at &login", "&Theme", "&Colours", "-", "Notify on critical days",
+                                    "Forget everything…", "-", "&Exit"}));
 }
 
 TEST_F(MonitorTest, TypingANameRetitlesTheChartAtOnceAndClearingItLeavesTheDate) {

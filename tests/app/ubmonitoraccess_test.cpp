@@ -254,7 +254,7 @@ TEST_F(AccessTest, WindowKeysWorkFromAnyControl) {
     EXPECT_TRUE(Window->Told[0].contains(QStringLiteral(TRIVANE_VERSION))) << qPrintable(Window->Told[0]);
     EXPECT_TRUE(Window->Told[0].contains("Ctrl+Q"));
 
-    auto* exit = Window->TrayIcon()->contextMenu()->findChild<QAction*>("Exit1");
+    auto* exit = Window->WindowMenu()->findChild<QAction*>("Exit1");
     ASSERT_NE(exit, nullptr);
     QSignalSpy quits(exit, &QAction::triggered);
     QTest::keyClick(name, Qt::Key_Q, Qt::ControlModifier);
@@ -410,7 +410,7 @@ TEST_F(AccessTest, TheDarkThemeDarkensTheWindowAndItsIndicatorsStandOut) {
     const QPalette desktop = QApplication::palette();
     ShowActive();
     const QImage lightChart = ChartView()->Bitmap().Bitmap().copy();
-    Window->TrayIcon()->contextMenu()->findChild<QAction*>("Theme_dark")->trigger();
+    Window->WindowMenu()->findChild<QAction*>("Theme_dark")->trigger();
     QApplication::processEvents();
     auto* name = Control<QLineEdit>("Name");
     EXPECT_TRUE(TLookMenu::IsDark(Window->palette()));
@@ -439,7 +439,7 @@ TEST_F(AccessTest, TheDarkThemeDarkensTheWindowAndItsIndicatorsStandOut) {
         EXPECT_GE(StrongestAgainst(picture, dot, picture.pixel(picture.width() - 1, 0)), 3.0);
     }
 
-    Window->TrayIcon()->contextMenu()->findChild<QAction*>("Theme_light")->trigger();
+    Window->WindowMenu()->findChild<QAction*>("Theme_light")->trigger();
     EXPECT_EQ(QApplication::palette(), desktop);
     EXPECT_EQ(ChartView()->Bitmap().Bitmap(), lightChart);
 }

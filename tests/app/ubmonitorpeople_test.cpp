@@ -123,7 +123,6 @@ protected:
         // Hidden again, so that the Report tab never starts a browser here.
         Window->hide();
     }
-    QRgb IconColour() const { return Window->IconPicture().pixel(1, 1); }
 
     QTemporaryDir Config;
     TDateTime Now = Morning;
@@ -141,8 +140,6 @@ TEST_F(WindowPeopleTest, NothingIsRememberedUntilAPersonIsSaved) {
     EXPECT_EQ(Window->PersonName(), "Orvel");
     EXPECT_EQ(Period()->value(), 30);
     EXPECT_EQ(Pages()->currentIndex(), 0);
-    EXPECT_EQ(IconColour(), qRgb(0, 255, 0));
-    EXPECT_EQ(Window->TrayIcon()->toolTip(), "Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
 }
 
 TEST_F(WindowPeopleTest, SavedPersonAndWindowStateComeBack) {
@@ -176,34 +173,12 @@ TEST_F(WindowPeopleTest, SavedPersonAndWindowStateComeBack) {
     EXPECT_EQ(Window->Chart()->Title().contains(Zoe), true);
 }
 
-// Once a person is saved the icon takes the colour of the day summary and a mark on a
-// critical day; the tooltip names the person.
-TEST_F(WindowPeopleTest, TrayTellsTodaysState) {
-    TColourScale Scale;
-    BuildColourScale(Scale);
-    // Born 17 days ago, Physical alone: its lowest day, far from green.
-    const DayNumber Today = EncodeDayNumber(2026, 12, 16);
-    for (int I = 1; I < 3; ++I)
-        List()->item(I)->setCheckState(Qt::Unchecked);
+// Forgetting everything empties the picker and removes the file.
+TEST_F(WindowPeopleTest, ForgettingEverythingRemovesTheFile) {
     SaveByKeys("Ann", QDate(2026, 11, 29));
-    const QRgb Low = ToQColor(SummaryColour(DaySummary(Today - 17, std::vector<int32_t>{23}, Today), Scale)).rgb();
-    EXPECT_EQ(IconColour(), Low);
-    EXPECT_NE(IconColour(), qRgb(0, 255, 0));
-    EXPECT_EQ(Window->IconPicture().pixel(15, 15), Low);
-    EXPECT_TRUE(Window->TrayIcon()->toolTip().startsWith(QString::fromUtf8("\u2068Ann\u2069 — 12/16/2026\nPhysical: ")))
-        << Window->TrayIcon()->toolTip().toStdString();
-
-    // Born today: every cycle is critical, and the icon shows the mark.
-    DateBorn()->setDate(QDate(2026, 12, 16));
-    EXPECT_EQ(Window->IconPicture().pixel(15, 15), qRgb(0, 0, 0));
-    EXPECT_TRUE(Window->TrayIcon()->toolTip().endsWith("Critical day: Physical"));
-
-    // Forgetting everything brings back the plain icon and hint, and removes the file.
     Window->ForgetEverything();
     EXPECT_EQ(Window->Questions, 1);
     EXPECT_FALSE(QFileInfo::exists(Conf()));
-    EXPECT_EQ(IconColour(), qRgb(0, 255, 0));
-    EXPECT_EQ(Window->TrayIcon()->toolTip(), "Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
     EXPECT_EQ(Window->PersonPicker()->count(), 0);
 }
 
@@ -266,9 +241,9 @@ TEST_F(WindowPeopleTest, FeedbackInWordsAndQuestionsThatDefaultToNo) {
     }
     EXPECT_EQ(Window->Told(), QString::fromUtf8("Deleted \u2068Ann\u2069."));
 
-    // Forgetting everything from the tray's menu: Enter keeps the file.
+    // Forgetting everything from the window's menu: Enter keeps the file.
     SaveByKeys("Cy", QDate(1970, 3, 4));
-    auto* forget = Window->TrayIcon()->contextMenu()->findChild<QAction*>("ForgetEverything");
+    auto* forget = Window->WindowMenu()->findChild<QAction*>("ForgetEverything");
     ASSERT_NE(forget, nullptr);
     QString question;
     AnswerNextBox(Qt::Key_Enter, &question);
@@ -281,9 +256,9 @@ TEST_F(WindowPeopleTest, FeedbackInWordsAndQuestionsThatDefaultToNo) {
     EXPECT_EQ(Window->Told(), "Every saved person and setting is forgotten.");
 }
 
-// A deleted person is no longer on show, in the window nor in the tray: the next saved
-// person takes her place, and with nobody left the name field is empty.
-TEST_F(WindowPeopleTest, DeletedPersonLeavesTheWindowAndTheTray) {
+// A deleted person is no longer on show: the next saved person takes her place, and with
+// nobody left the name field is empty.
+TEST_F(WindowPeopleTest, DeletedPersonLeavesTheWindow) {
     SaveByKeys("Ann", QDate(1990, 5, 17));
     SaveByKeys("Bo", QDate(1980, 1, 2));
     SaveByKeys("Cy", QDate(1970, 3, 4));
@@ -291,19 +266,17 @@ TEST_F(WindowPeopleTest, DeletedPersonLeavesTheWindowAndTheTray) {
     Window->DeletePerson();
     EXPECT_EQ(Name()->text(), "Cy");
     EXPECT_EQ(DateBorn()->date(), QDate(1970, 3, 4));
-    EXPECT_FALSE(Window->TrayIcon()->toolTip().contains("Bo"));
-    EXPECT_TRUE(Window->TrayIcon()->toolTip().contains("Cy"));
+    EXPECT_EQ(Window->Memory().Name, "Cy");
     // The last in the list gives way to the one before her.
     Window->DeletePerson();
     EXPECT_EQ(Name()->text(), "Ann");
     Window->DeletePerson();
     EXPECT_EQ(Name()->text(), "");
     EXPECT_FALSE(Window->Chart()->Title().contains("Ann"));
-    EXPECT_EQ(Window->TrayIcon()->toolTip(), "Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
 }
 
 // People added, changed and removed by another program (the command line) reach a running
-// window and its tray without a restart.
+// window without a restart.
 TEST_F(WindowPeopleTest, WindowFollowsChangesOfAnotherProgram) {
     SaveByKeys("Ann", QDate(1990, 5, 17));
     TSettings().SavePerson({"Bo", EncodeDayNumber(1980, 1, 2)});
@@ -318,12 +291,9 @@ TEST_F(WindowPeopleTest, WindowFollowsChangesOfAnotherProgram) {
     TSettings().RemovePerson("Ann");
     QTRY_COMPARE(Name()->text(), QString("Bo"));
     EXPECT_EQ(Window->PersonPicker()->count(), 1);
-    EXPECT_FALSE(Window->TrayIcon()->toolTip().contains("Ann"));
 
-    // Everything forgotten elsewhere: the plain hint comes back.
     TSettings().Forget();
     QTRY_COMPARE(Window->PersonPicker()->count(), 0);
-    EXPECT_EQ(Window->TrayIcon()->toolTip(), "Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
 }
 
 // A damaged file is moved aside and the window starts as on a first start.

@@ -352,7 +352,9 @@ TEST(MonitorExport, ExportsWhatTheWindowShows) {
     auto* tabs = window.findChild<QTabWidget*>("PageControl1");
     ASSERT_NE(tabs, nullptr);
     ASSERT_NE(window.Exporter(), nullptr);
-    EXPECT_EQ(tabs->cornerWidget(Qt::TopRightCorner), window.Exporter()->Button());
+    // Over the tabs' right end, beside the window's menu.
+    ASSERT_NE(tabs->cornerWidget(Qt::TopRightCorner), nullptr);
+    EXPECT_EQ(window.Exporter()->Button()->parentWidget(), tabs->cornerWidget(Qt::TopRightCorner));
 
     QTemporaryDir dir;
     ASSERT_TRUE(window.Exporter()->SaveReport(dir.filePath("report.html")));

@@ -3,7 +3,7 @@
 // counts the notifications it receives.
 
 #include "app/unotifier.h"
-#include "app/ubmonitor.h"
+#include "app/utrayprogram.h"
 #include "app/usettings.h"
 
 #include <QAction>
@@ -158,9 +158,10 @@ TEST(Notifications, ExactlyOneNotificationWhateverTheServiceDoes) {
     }
 }
 
-class TTestMonitor : public TBMonitor {
+// The program in the notification area, with no window ever asked for.
+class TTestTray : public TTrayProgram {
 public:
-    explicit TTestMonitor(TDateTime* Now) : TBMonitor([Now] { return *Now; }) {}
+    explicit TTestTray(TDateTime* Now) : TTrayProgram({"/bin/false", {}, {}, 1000}, [Now] { return *Now; }) {}
     bool TrayAvailable() const override { return true; }
 };
 
@@ -181,7 +182,7 @@ TEST(Notifications, OneNotificationOnACriticalDayThroughTheSessionBus) {
 
     // Born on this very day of the cycles: every shown cycle is critical.
     TDateTime Now = EncodeDateTime(1990, 5, 17, 9);
-    auto Window = std::make_unique<TTestMonitor>(&Now);
+    auto Tray = std::make_unique<TTestTray>(&Now);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Service.Bodies.isEmpty(); }, 5000));
     EXPECT_EQ(Service.Bodies,
               QStringList({"\u2068Ann\u2069: a triple critical day today (Physical, "
@@ -189,24 +190,23 @@ TEST(Notifications, OneNotificationOnACriticalDayThroughTheSessionBus) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Service.Answered == 1; }, 5000));
 
     // Started again on the same day: nothing more.
-    Window = std::make_unique<TTestMonitor>(&Now);
+    Tray = std::make_unique<TTestTray>(&Now);
     QTest::qWait(200);
     EXPECT_EQ(Service.Bodies.size(), 1);
 
     // Eleven days on, Physical alone is critical; the rollover says so once.
     Now += 11;
-    Window->ShowWindow();
+    Tray->DayChanged();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Service.Bodies.size() == 2; }, 5000));
     EXPECT_EQ(Service.Bodies.back(), "\u2068Ann\u2069: a critical day today (Physical)");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Service.Answered == 2; }, 5000));
-    Window->hide();
 
     // Switched off in the tray menu, a critical day passes in silence.
-    auto* Notify = Window->TrayIcon()->contextMenu()->findChild<QAction*>("NotifyOnCriticalDays");
+    auto* Notify = Tray->TrayIcon()->contextMenu()->findChild<QAction*>("NotifyOnCriticalDays");
     ASSERT_NE(Notify, nullptr);
     Notify->setChecked(false);
     Now += 12;  // day 23: Physical crosses zero again
-    Window = std::make_unique<TTestMonitor>(&Now);
+    Tray = std::make_unique<TTestTray>(&Now);
     QTest::qWait(200);
     EXPECT_EQ(Service.Bodies.size(), 2);
     qunsetenv("XDG_CONFIG_HOME");

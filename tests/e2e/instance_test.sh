@@ -60,7 +60,7 @@ kill -CONT "$first"
 [ "$(wc -l <"$work/stopped.err")" -eq 1 ] && grep -q '^trivane: .*does not answer' "$work/stopped.err" ||
   fail "a start beside a stopped program did not say why it ended: $(cat "$work/stopped.err")"
 [ ! -s "$work/stopped.out" ] || fail "a start beside a stopped program wrote on standard output"
-[ "$owners" = "$first " ] || fail "beside a stopped program, trivane windows belong to $owners"
+[ "$owners" = "$expected" ] || fail "beside a stopped program, trivane windows belong to $owners"
 kill -0 "$first" || fail "the first program ended after it was stopped and continued"
 second_start_hands_over
 
@@ -73,6 +73,10 @@ kill -0 "$first" || fail "the first program ended after --report"
 # A crash leaves the lock and the socket; the next start is the tray program again.
 kill -KILL "$first"
 wait "$first" 2>/dev/null || true
+# The window's process ends with its link to the program that started it.
+for pid in $window_process; do
+  wait_for 10 bash -c "! kill -0 $pid 2>/dev/null" || fail "the window's process outlived the program killed with -9"
+done
 ls "$XDG_RUNTIME_DIR"/trivane.socket >/dev/null 2>&1 || echo "note: no socket file was left"
 start_trivane 2
 wait_for 20 tray_icon_centre || fail "after a crash, the next start shows no tray icon: $(cat "$work/trivane2.log")"
