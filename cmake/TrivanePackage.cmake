@@ -19,6 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TRIVANE_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its display platform as a plugin, which no linked library names: on a Wayland
+# desktop the program needs Qt's Wayland platform beside the X11 one that Qt's Gui brings.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
 # The package's own revision: the packaging is not part of the program's sources.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

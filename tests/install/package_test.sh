@@ -21,7 +21,7 @@ echo "package: $(basename "$deb")"
 dpkg-deb -f "$deb" Package Version Architecture Depends
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6webenginewidgets6 libqt6webenginecore6-bin libqt6printsupport6 libc6; do
+for needed in libqt6widgets6 libqt6webenginewidgets6 libqt6webenginecore6-bin libqt6printsupport6 libc6 qt6-wayland; do
   grep -q "$needed" <<<"$depends" || { echo "FAIL: Depends lacks $needed"; exit 1; }
 done
 
