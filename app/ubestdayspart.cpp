@@ -68,7 +68,6 @@ void TBestDaysPart::CreateControls() {
     FPeopleList->setObjectName(QStringLiteral("BestDaysPeople"));
     FPeopleList->setToolTip(QStringLiteral("Tick the saved people whose best days to find"));
     FPeopleList->setAccessibleDescription(FPeopleList->toolTip());
-    FPeopleLabel->setBuddy(FPeopleList);
     peopleColumn->addWidget(FPeopleLabel);
     peopleColumn->addWidget(FPeopleList, 1);
     layout->addLayout(peopleColumn);
@@ -85,9 +84,6 @@ void TBestDaysPart::CreateControls() {
     FTopLabel = new QLabel(this);
     FTop = NumberBox(this, "BestDaysTop", MaxBestDaysSpan, DefaultTop,
                      QStringLiteral("How many of the best days to list"));
-    FFromLabel->setBuddy(FFrom);
-    FDaysLabel->setBuddy(FDays);
-    FTopLabel->setBuddy(FTop);
     for (QWidget* widget : std::initializer_list<QWidget*>{FFromLabel, FFrom, FDaysLabel, FDays, FTopLabel, FTop})
         span->addWidget(widget);
     span->addStretch(1);
@@ -111,6 +107,8 @@ void TBestDaysPart::CreateControls() {
 void TBestDaysPart::Retranslate() {
     setTitle(FPhrases.Lookup(QStringLiteral("Best days")));
     setAccessibleName(title());
+    // Each label's words name its control for screen readers too; the window's mnemonics are
+    // few and its own, so the labels take none.
     const auto label = [this](QLabel* Label, QWidget* Control, const char* Key) {
         const QString text = FPhrases.Lookup(QLatin1String(Key));
         Label->setText(text);
@@ -118,7 +116,7 @@ void TBestDaysPart::Retranslate() {
     };
     label(FPeopleLabel, FPeopleList, "bdPeople");
     label(FFromLabel, FFrom, "bdFrom");
-    label(FDaysLabel, FDays, "nday");
+    label(FDaysLabel, FDays, "bdDays");
     label(FTopLabel, FTop, "bdTop");
     FTable->setAccessibleName(FPhrases.Lookup(QStringLiteral("bdList")));
 }

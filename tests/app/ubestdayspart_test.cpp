@@ -335,7 +335,7 @@ TEST_F(BestDaysTest, EveryControlIsReachedByKeyAndNamed) {
         {Part(), "Best days"},
         {People(), "Saved people"},
         {From(), "From"},
-        {Span(), "Number of days"},
+        {Span(), "Days to rank"},
         {Top(), "Days to show"},
         {Table(), "Best days of the ticked people"},
     };
