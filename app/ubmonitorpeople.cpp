@@ -8,6 +8,8 @@
 #include "app/ucompare.h"
 #include "app/udatefield.h"
 #include "app/udaycontrol.h"
+#include "app/upeopleactions.h"
+#include "app/ucriticalpage.h"
 #include "app/ulookmenu.h"
 #include "app/usettingswatch.h"
 #include "app/usettings.h"
@@ -133,6 +135,12 @@ QWidget* TBMonitor::CreatePersonData() {
 void TBMonitor::CreateWindowMenu() {
     FWindowMenu = new QMenu(this);
     FWindowMenu->setObjectName(QStringLiteral("WindowMenu"));
+    auto* people = new TPeopleActions(this, [this] { return FSettings.get(); },
+                                      [this](const QString& Line) { Tell(Line); });
+    FWindowMenu->addAction(people->ImportAction());
+    FWindowMenu->addAction(people->ExportAction());
+    FWindowMenu->addSeparator();
+    connect(people, &TPeopleActions::PeopleChanged, this, &TBMonitor::FillPersonPicker);
     FItems = AddProgramItems(*FWindowMenu, FSettings.get(), this);
     connect(FItems.Forget, &QAction::triggered, this, &TBMonitor::ForgetEverything);
     connect(FItems.Exit, &QAction::triggered, this, &TBMonitor::Exit1Click);
@@ -221,6 +229,7 @@ void TBMonitor::ShowSavedPerson(int Index) {
 void TBMonitor::FillPersonPicker() {
     const std::vector<TPerson> people = FSettings ? FSettings->People() : std::vector<TPerson>{};
     FCompare->SetPeople(people);
+    FCriticalPage->SetPeople(people);
     const QSignalBlocker pickerBlocker(FPersonPicker);
     const QSignalBlocker nameBlocker(Name);
     const QString typed = Name->text();

@@ -1,5 +1,6 @@
 #include "app/ucriticalpage.h"
 
+#include "app/ubestdayspart.h"
 #include "app/udatefield.h"
 #include "app/uexportmenu.h"
 #include "app/usavefile.h"
@@ -52,6 +53,8 @@ TCriticalPage::TCriticalPage(QWidget* Parent) : QWidget(Parent) {
     FTable->verticalHeader()->hide();
     FTable->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(FTable, 1);
+    FBestDays = new TBestDaysPart(this);
+    layout->addWidget(FBestDays, 1);
 
     AskFileName = [this](const QString& Proposed) {
         return AskSaveFileName(this, {QStringLiteral("Export to calendar"),
@@ -149,6 +152,11 @@ void TCriticalPage::SetInputs(const TChartInputs& Inputs) {
     }
     if (changed)
         Recompute();
+    FBestDays->SetInputs(Inputs);
+}
+
+void TCriticalPage::SetPeople(const std::vector<TPerson>& People) {
+    FBestDays->SetPeople(People);
 }
 
 bool TCriticalPage::ShowsSpanFrom(DayNumber Day) const {

@@ -4,7 +4,8 @@
 // over a span the user picks (the next 30, 60, 90 or 365 days, or between two dates), each
 // with its kind, double and triple days marked; the list can be exported as a calendar.
 // The two dates are typed as the birth date is; the end lies neither before the start nor
-// more than ten years after it.
+// more than ten years after it. Below the list, the best days of saved people ticked
+// together (TBestDaysPart).
 
 #include "bio/uchartinputs.h"
 #include "lang/ulang.h"
@@ -15,6 +16,7 @@
 #include <functional>
 
 class QComboBox;
+class TBestDaysPart;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -30,6 +32,10 @@ public:
     // The person, the shown cycles, the language and today (the day of Inputs.Now); the
     // list is made again when any of them changes what it shows.
     void SetInputs(const TChartInputs& Inputs);
+    // The saved people the best days are found among.
+    void SetPeople(const std::vector<TPerson>& People);
+    // The part that finds the best days of the ticked people.
+    TBestDaysPart* BestDays() const { return FBestDays; }
     // The list as the page shows it.
     const TCriticalList& List() const { return FList; }
     // The page's title in its language.
@@ -80,4 +86,5 @@ private:
     TDateField* FTo = nullptr;
     QPushButton* FExport = nullptr;
     QTableWidget* FTable = nullptr;
+    TBestDaysPart* FBestDays = nullptr;
 };

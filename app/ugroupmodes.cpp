@@ -44,6 +44,31 @@ bool Earlier(const TPerson& A, const TPerson& B) {
 
 }  // namespace
 
+std::vector<TPerson> OrderedGroup(std::vector<TPerson> People) {
+    std::sort(People.begin(), People.end(), Earlier);
+    People.erase(std::unique(People.begin(), People.end(),
+                             [](const TPerson& A, const TPerson& B) {
+                                 return A.Name == B.Name && A.Birth == B.Birth;
+                             }),
+                 People.end());
+    return People;
+}
+
+TBestDaysList GroupBestDays(std::vector<TPerson> People, const TChosenCycles& Cycles, DayNumber From,
+                            int32_t Days, int32_t Top, const QString& Lang) {
+    TBestDaysList list;
+    list.People = OrderedGroup(std::move(People));
+    list.From = From;
+    list.Days = Days;
+    list.CycleNames = Cycles.Names;
+    list.Lang = Lang;
+    std::vector<DayNumber> births;
+    for (const TPerson& person : list.People)
+        births.push_back(person.Birth);
+    list.Best = BestDays(births, Cycles.Periods, From, Days, Top);
+    return list;
+}
+
 std::vector<TPerson> GroupMembers(const TOptions& Options) {
     std::vector<TPerson> members;
     QStringList names;
@@ -79,12 +104,7 @@ std::vector<TPerson> GroupMembers(const TOptions& Options) {
                             "--birth, for each member"));
     }
     // The same person given twice, by name and as a saved person, counts once.
-    std::sort(members.begin(), members.end(), Earlier);
-    members.erase(std::unique(members.begin(), members.end(),
-                              [](const TPerson& A, const TPerson& B) {
-                                  return A.Name == B.Name && A.Birth == B.Birth;
-                              }),
-                  members.end());
+    members = OrderedGroup(std::move(members));
     if (members.size() > size_t(MaxGroupMembers)) {
         Fail(QStringLiteral("a group holds at most %1 people, not %2")
                  .arg(MaxGroupMembers)
@@ -99,29 +119,24 @@ int RunBestDays(const TOptions& Options, const TClock& ReadClock) {
                QStringLiteral("--now"), QStringLiteral("--from"), QStringLiteral("--days"),
                QStringLiteral("--top"), QStringLiteral("--cycles"), QStringLiteral("--format"),
                QStringLiteral("--lang"), QStringLiteral("--output")});
-    TBestDaysList list;
     const QString format =
         ParseFormat(Options.Format.value_or(QStringLiteral("text")),
                     {QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("ics")});
-    list.Lang = ParseLang(Options.Lang.value_or(QStringLiteral("Eng")));
-    list.Days = GroupSpan(Options.Days);
+    const QString lang = ParseLang(Options.Lang.value_or(QStringLiteral("Eng")));
+    const int32_t days = GroupSpan(Options.Days);
     const int32_t top = Options.Top ? WholeNumber(*Options.Top, MaxBestDaysSpan, "top") : 5;
     const TChosenCycles cycles =
         ChosenCycles(ParseCycles(Options.Cycles.value_or(QStringLiteral("0,1,2"))));
     if (cycles.Periods.empty())
         Fail(QStringLiteral("option --cycles names no cycle"));
-    list.CycleNames = cycles.Names;
-    list.People = GroupMembers(Options);
+    std::vector<TPerson> members = GroupMembers(Options);
     const TDateTime now = CommandLineNow(Options, ReadClock);
-    list.From = DayNumberOf(Options.From ? ParseDate(*Options.From) : now);
-    CheckListedSpan(list.From, list.Days);
+    const DayNumber from = DayNumberOf(Options.From ? ParseDate(*Options.From) : now);
+    CheckListedSpan(from, days);
     if (Options.Output)
         CheckOutputTarget(QStringLiteral("--output"), *Options.Output);
 
-    std::vector<DayNumber> births;
-    for (const TPerson& person : list.People)
-        births.push_back(person.Birth);
-    list.Best = BestDays(births, cycles.Periods, list.From, list.Days, top);
+    const TBestDaysList list = GroupBestDays(std::move(members), cycles, from, days, top, lang);
     if (format == QLatin1String("json"))
         WriteOutput(JsonBytes(BestDaysJson(list)), Options.Output);
     else if (format == QLatin1String("ics"))

@@ -6,13 +6,23 @@
 #include "app/ucommandline.h"
 #include "app/uoptions.h"
 #include "bio/uchartinputs.h"
+#include "report/ubestdaystext.h"
+#include "report/ucriticaltext.h"
 
 #include <vector>
 
+// The people of a group in its one order, by name and then birth date, each name with its
+// birth date once: the order in which they were chosen changes nothing.
+std::vector<TPerson> OrderedGroup(std::vector<TPerson> People);
+
+// The best Top days of the group People (put in the order of OrderedGroup) among the Days
+// days from From on, for the cycles Cycles, with words in Lang: what --best-days writes and
+// the window lists. Throws as BestDays does.
+TBestDaysList GroupBestDays(std::vector<TPerson> People, const TChosenCycles& Cycles, DayNumber From,
+                            int32_t Days, int32_t Top, const QString& Lang);
+
 // The members of --person NAME (each a saved person) and of --name TEXT --birth DATE pairs
-// (the first --name with the first --birth, and so on), one of each name and birth date,
-// ordered by name and then birth date, so that the order in which they are given changes
-// nothing. Throws ECommandLine for an unknown person, a --name without its --birth (or the
+// (the first --name with the first --birth, and so on), as OrderedGroup orders them. Throws ECommandLine for an unknown person, a --name without its --birth (or the
 // other way), no member, or more than MaxGroupMembers.
 std::vector<TPerson> GroupMembers(const TOptions& Options);
 

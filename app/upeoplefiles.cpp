@@ -21,20 +21,15 @@ namespace {
 // file, and is not read into memory whole.
 constexpr qint64 MaxPeopleFile = 64 * 1024 * 1024;
 
-enum class TPeopleFormat { VCard, Json };
-
-// --format, else the file's suffix in any letter case.
+// --format, else the file's suffix.
 TPeopleFormat FormatOf(const char* Option, const QString& Path, const std::optional<QString>& Format) {
     if (Format) {
         return ParseFormat(*Format, {QStringLiteral("vcf"), QStringLiteral("json")}) == QLatin1String("json")
                    ? TPeopleFormat::Json
                    : TPeopleFormat::VCard;
     }
-    const QString suffix = QFileInfo(Path).suffix().toLower();
-    if (suffix == QLatin1String("vcf") || suffix == QLatin1String("vcard"))
-        return TPeopleFormat::VCard;
-    if (suffix == QLatin1String("json"))
-        return TPeopleFormat::Json;
+    if (const std::optional<TPeopleFormat> format = PeopleFormatOf(Path))
+        return *format;
     Fail(QStringLiteral("the file %1 of %2 must end in .vcf or .json (or give --format vcf or json)")
              .arg(Quoted(Path), QLatin1String(Option)));
 }
@@ -75,6 +70,15 @@ std::optional<DayNumber> IsoBirth(const QString& Text) {
 
 }  // namespace
 
+std::optional<TPeopleFormat> PeopleFormatOf(const QString& Path) {
+    const QString suffix = QFileInfo(Path).suffix().toLower();
+    if (suffix == QLatin1String("vcf") || suffix == QLatin1String("vcard"))
+        return TPeopleFormat::VCard;
+    if (suffix == QLatin1String("json"))
+        return TPeopleFormat::Json;
+    return std::nullopt;
+}
+
 TVCardPeople ReadPeopleJson(const QByteArray& Bytes) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(Bytes, &error);
@@ -111,45 +115,57 @@ TVCardPeople ReadPeopleJson(const QByteArray& Bytes) {
     return result;
 }
 
+TVCardPeople ReadPeopleFile(const QString& Path, TPeopleFormat Format) {
+    const QByteArray bytes = ReadWhole(Path);
+    try {
+        return Format == TPeopleFormat::Json ? ReadPeopleJson(bytes) : ReadVCards(bytes);
+    } catch (const EVCardFile& error) {
+        Fail(QStringLiteral("cannot import %1: %2; nothing was changed")
+                 .arg(Quoted(Path), QString::fromStdString(error.what())));
+    }
+}
+
+QString TPeopleImport::Summary() const {
+    return QStringLiteral("%1 added, %2 updated, %3 unchanged, %4 skipped")
+        .arg(Added)
+        .arg(Updated)
+        .arg(Unchanged)
+        .arg(Skipped);
+}
+
+TPeopleImport SaveImportedPeople(TSettings& Settings, const TVCardPeople& Read) {
+    TPeopleImport result;
+    result.Skipped = Read.Skipped.size();
+    std::vector<TPerson> changed;
+    for (const TPerson& person : Read.People) {
+        const std::optional<TPerson> saved = Settings.FindPerson(person.Name);
+        if (saved && saved->Birth == person.Birth) {
+            ++result.Unchanged;
+            continue;
+        }
+        changed.push_back(person);
+        ++(saved ? result.Updated : result.Added);
+    }
+    // One change of the file: a disk that fills halfway leaves every person as they were.
+    if (!changed.empty())
+        Settings.SavePeople(changed);
+    return result;
+}
+
+QByteArray PeopleFileBytes(const std::vector<TPerson>& People, TPeopleFormat Format) {
+    return Format == TPeopleFormat::Json ? JsonBytes(PeopleJson(People)) : WriteVCards(People);
+}
+
 int RunImportPeople(const TOptions& Options) {
     AllowOnly(QStringLiteral("--import-people"), Options, {QStringLiteral("--format")});
     const QString path = *Options.ImportPeople;
-    const TPeopleFormat format = FormatOf("--import-people", path, Options.Format);
-    const QByteArray bytes = ReadWhole(path);
-    TVCardPeople read;
-    try {
-        read = format == TPeopleFormat::Json ? ReadPeopleJson(bytes) : ReadVCards(bytes);
-    } catch (const EVCardFile& error) {
-        Fail(QStringLiteral("cannot import %1: %2; nothing was changed")
-                 .arg(Quoted(path), QString::fromStdString(error.what())));
-    }
+    const TVCardPeople read = ReadPeopleFile(path, FormatOf("--import-people", path, Options.Format));
     for (const QString& line : read.Skipped)
         std::fprintf(stderr, "trivane: skipped %s\n", qPrintable(line));
 
     TSettings settings;
     SayDamage(settings);
-    int added = 0;
-    int updated = 0;
-    int unchanged = 0;
-    std::vector<TPerson> changed;
-    for (const TPerson& person : read.People) {
-        const std::optional<TPerson> saved = settings.FindPerson(person.Name);
-        if (saved && saved->Birth == person.Birth) {
-            ++unchanged;
-            continue;
-        }
-        changed.push_back(person);
-        ++(saved ? updated : added);
-    }
-    // One change of the file: a disk that fills halfway leaves every person as they were.
-    if (!changed.empty())
-        settings.SavePeople(changed);
-    WriteStandardOutput(QStringLiteral("%1 added, %2 updated, %3 unchanged, %4 skipped\n")
-                            .arg(added)
-                            .arg(updated)
-                            .arg(unchanged)
-                            .arg(read.Skipped.size())
-                            .toUtf8());
+    WriteStandardOutput((SaveImportedPeople(settings, read).Summary() + u'\n').toUtf8());
     return ExitOk;
 }
 
@@ -160,7 +176,6 @@ int RunExportPeople(const TOptions& Options) {
     CheckOutputTarget(QStringLiteral("--export-people"), path);
     TSettings settings;
     SayDamage(settings);
-    const std::vector<TPerson> people = settings.People();
-    WriteOutput(format == TPeopleFormat::Json ? JsonBytes(PeopleJson(people)) : WriteVCards(people), path);
+    WriteOutput(PeopleFileBytes(settings.People(), format), path);
     return ExitOk;
 }

@@ -143,7 +143,8 @@ TEST_F(MonitorTest, WindowMenuHoldsTheProgramsChoices) {
     QStringList entries;
     for (QAction* action : Window->WindowMenu()->actions())
         entries << (action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(entries, QStringList({"Start at &login", "&Theme", "&Colours", "-", "Notify on critical days",
+    EXPECT_EQ(entries, QStringList({"&Import people…", "E&xport people…", "-", "Start at &login", "&Theme",
+                                    "&Colours", "-", "Notify on critical days",
                                     "Forget everything…", "-", "&Exit"}));
 }
 
