@@ -3,7 +3,7 @@
 
 set(TRIVANE_APP_ID "io.github.trivane.Trivane" CACHE STRING "The AppStream component id")
 set(TRIVANE_HOMEPAGE "https://trivane.github.io" CACHE STRING
-  "The project's home page; the AppStream screenshot is trivane.png there")
+  "The project's home page, a placeholder; the AppStream screenshots are docs/*.png there")
 
 set(resources ${PROJECT_SOURCE_DIR}/resources)
 

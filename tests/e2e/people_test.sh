@@ -3,18 +3,22 @@
 # trayer) with a private session bus and a notification service of the test's own
 # (notifications.py). The program's clock is set with libfaketime, on fixed days.
 #
-#   people_test.sh TRIVANE
+#   people_test.sh TRIVANE [TRAY.png [CRITICAL.png]]
 #
 # Types a person's name and birth date with real key presses, changes the period and the
 # cycles, saves with Ctrl+S and quits through the tray menu; the next start shows the same
 # person, period and cycles. The tray icon takes the colour of the day summary, computed
 # here independently (daystate.py), on a clearly bad day, on a clearly good one and, past
 # midnight, on a critical day. On the critical day exactly one notification is sent, however
-# often the program starts.
+# often the program starts. The Critical days tab is one Ctrl+Shift+Tab away from the chart.
+# With TRAY it saves the icon on the good, the bad and the critical day side by side, four
+# times enlarged; with CRITICAL the window on its Critical days tab.
 # Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
 binary=$(realpath "$1")
+tray_picture=${2:+$(realpath -m "$2")}
+critical_picture=${3:+$(realpath -m "$3")}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/desktop.sh"
 require_tools Xvfb openbox trayer xdotool wmctrl import convert compare dbus-run-session faketime
@@ -148,6 +152,8 @@ icon_shows_day() {
   local middle=${2:-$want} got
   got=$(icon_pixel 2 2)
   [ "$got" = "$middle" ] || fail "on $1 the icon's middle is $got, not $middle"
+  # The icon as it was read last, for the picture of the three days.
+  cp "$work/icon.png" "$work/icon-$1.png"
 }
 
 notifications() {
@@ -190,6 +196,19 @@ chart_area "$work/restored-chart.png"
 differing=$(compare -metric AE "$work/saved-chart.png" "$work/restored-chart.png" null: 2>&1 || true)
 [ "${differing%% *}" = 0 ] ||
   fail "the restored chart differs from the saved one in ${differing%% *} pixels"
+
+echo "- Ctrl+Shift+Tab goes round from the chart to the Critical days tab, Ctrl+Tab back"
+xdotool key ctrl+shift+Tab
+sleep 1
+chart_area "$work/critical-page.png"
+differing=$(compare -metric AE "$work/restored-chart.png" "$work/critical-page.png" null: 2>&1 || true)
+[ "${differing%% *}" != 0 ] || fail "Ctrl+Shift+Tab left the chart showing"
+[ -z "$critical_picture" ] || cp "$work/window.png" "$critical_picture"
+xdotool key ctrl+Tab
+sleep 1
+chart_area "$work/back-chart.png"
+differing=$(compare -metric AE "$work/restored-chart.png" "$work/back-chart.png" null: 2>&1 || true)
+[ "${differing%% *}" = 0 ] || fail "Ctrl+Tab did not bring the chart back"
 wmctrl -c "$title"
 wait_for 20 no_visible_window || fail "closing did not hide the window"
 quit_trivane
@@ -224,6 +243,11 @@ icon_shows_day "$critical_day" "#000000"
 quit_trivane
 count=$(notifications)
 [ "$count" -eq 1 ] || fail "$count notifications on one critical day: $(cat "$work/notifications")"
+
+if [ -n "$tray_picture" ]; then
+  convert "$work/icon-$good_day.png" "$work/icon-$bad_day.png" "$work/icon-$critical_day.png" \
+    -filter point -resize 400% -bordercolor white -border 8 +append "$tray_picture"
+fi
 
 echo "- nothing was said on standard error"
 if grep -v '^Sandboxing disabled by user\.$' "$work/trivane.log"; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop needs of it: the program,
 # the browser module and the browser process's program under lib/trivane with no path of the build tree in either, a valid
-# desktop entry, the hicolor icons, valid AppStream metainfo and a man page without warnings.
+# desktop entry, the hicolor icons, valid AppStream metainfo whose captioned screenshots are
+# pictures of the repository's docs/, with release notes, and a man page without warnings.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 
@@ -72,6 +73,28 @@ metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 [ -f "${metainfo[0]}" ] || fail "no metainfo file"
 appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli validate"
 grep -q '<screenshot' "${metainfo[0]}" || fail "the metainfo has no screenshot"
+# Each screenshot is a picture of the repository's docs/ folder, and has a caption.
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+python3 - "${metainfo[0]}" "$source_dir" <<'PY' || fail "the metainfo's screenshots, release notes or binary"
+import os, sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+bad = []
+for shot in root.iter("screenshot"):
+    url = shot.findtext("image", "")
+    local = url.split("/docs/", 1)[-1] if "/docs/" in url else ""
+    if not local or not os.path.isfile(os.path.join(sys.argv[2], "docs", local)):
+        bad.append(f"screenshot {url} is not a picture in docs/")
+    if not shot.findtext("caption", "").strip():
+        bad.append(f"screenshot {url} has no caption")
+for release in root.iter("release"):
+    notes = release.find("description")
+    if notes is None or not "".join(notes.itertext()).strip():
+        bad.append(f"release {release.get('version')} has no notes")
+if root.findtext("provides/binary") != "trivane":
+    bad.append("the metainfo does not provide the binary trivane")
+print("\n".join(bad))
+sys.exit(1 if bad else 0)
+PY
 
 # The man page: renders without groff warnings and names every mode.
 page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/trivane.1.gz" 2>"$work/man.err")
