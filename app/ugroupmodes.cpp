@@ -103,7 +103,7 @@ int RunBestDays(const TOptions& Options, const TClock& ReadClock) {
     const QString format =
         ParseFormat(Options.Format.value_or(QStringLiteral("text")),
                     {QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("ics")});
-    list.Lang = ParseLang(Options.Lang.value_or(QStringLiteral("Eng")));
+    list.Lang = CommandLineLang(Options.Lang);
     list.Days = GroupSpan(Options.Days);
     const int32_t top = Options.Top ? WholeNumber(*Options.Top, MaxBestDaysSpan, "top") : 5;
     const TChosenCycles cycles =
