@@ -74,7 +74,10 @@ const char* const Usage =
     "  --person NAME                       the name and birth date of a saved person\n"
     "  --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of\n"
     "                                      that day (default: the clock)\n"
-    "  --lang Eng|Deu|Spa|Por              the language of the words (default Eng)\n"
+    "  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,\n"
+    "                                      Spanish, Portuguese, French, Italian or Dutch\n"
+    "                                      (default: the desktop's language when Trivane has\n"
+    "                                      it, else English)\n"
     "\n"
     "Report, critical-day and compatibility options:\n"
     "  --output FILE                       write to FILE instead of standard output; -,\n"
@@ -294,7 +297,7 @@ int RunReport(const TOptions& Options, const TClock& ReadClock) {
     request.PersonName = CheckedName(Options.Name, "Orvel");
     request.Today = NowOf(Options, ReadClock);
     request.BirthDate = Options.Birth ? ParseDate(*Options.Birth) : DateOf(request.Today);
-    request.Lang = ParseLang(Options.Lang.value_or(QStringLiteral("Eng")));
+    request.Lang = CommandLineLang(Options.Lang);
     const QString format =
         ParseFormat(Options.Format.value_or(QStringLiteral("html")),
                     {QStringLiteral("html"), QStringLiteral("json"), QStringLiteral("pdf")});
@@ -357,7 +360,7 @@ TChartRequest ChartRequestOf(const TOptions& Options, const TClock& ReadClock) {
     if (Options.Second)
         inputs.Second = TPerson{CheckedName(Options.SecondName, ""), DayNumberOf(ParseDate(*Options.Second))};
     inputs.Combine = Options.Combine;
-    inputs.Lang = ParseLang(Options.Lang.value_or(QStringLiteral("Eng")));
+    inputs.Lang = CommandLineLang(Options.Lang);
     try {
         ChartWindowAround(inputs.Now, inputs.Period);
     } catch (const EConvertError&) {
@@ -451,7 +454,7 @@ int RunCritical(const TOptions& Options, const TClock& ReadClock) {
                     {QStringLiteral("text"), QStringLiteral("html"), QStringLiteral("json"),
                      QStringLiteral("ics")});
     list.Look = PageLook(Options, "--critical", format, format == QLatin1String("html"));
-    list.Lang = ParseLang(Options.Lang.value_or(QStringLiteral("Eng")));
+    list.Lang = CommandLineLang(Options.Lang);
     const TChosenCycles cycles = ChosenCycles(Options);
     list.CycleNames = cycles.Names;
     CheckListedSpan(list.From, list.Days);
@@ -475,7 +478,7 @@ int RunCompat(const TOptions& Options, const TClock& ReadClock) {
     table.Second = {CheckedName(Options.SecondName, ""), DayNumberOf(ParseDate(*Options.Second))};
     const QString format = ParseFormat(Options.Format.value_or(QStringLiteral("text")),
                                        {QStringLiteral("text"), QStringLiteral("json")});
-    table.Lang = ParseLang(Options.Lang.value_or(QStringLiteral("Eng")));
+    table.Lang = CommandLineLang(Options.Lang);
     const TChosenCycles cycles = ChosenCycles(Options);
     if (Options.Output)
         CheckTarget(QStringLiteral("--output"), *Options.Output);

@@ -122,7 +122,7 @@ int RunBestDays(const TOptions& Options, const TClock& ReadClock) {
     const QString format =
         ParseFormat(Options.Format.value_or(QStringLiteral("text")),
                     {QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("ics")});
-    const QString lang = ParseLang(Options.Lang.value_or(QStringLiteral("Eng")));
+    const QString lang = CommandLineLang(Options.Lang);
     const int32_t days = GroupSpan(Options.Days);
     const int32_t top = Options.Top ? WholeNumber(*Options.Top, MaxBestDaysSpan, "top") : 5;
     const TChosenCycles cycles =

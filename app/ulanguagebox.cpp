@@ -1,33 +1,16 @@
 #include "app/ulanguagebox.h"
 
 #include "app/usettings.h"
+#include "lang/ulanguages.h"
 
-#include <array>
-
-namespace {
-
-const QString English = QStringLiteral("Eng");
-
-struct TLanguage {
-    const char* Code;
-    const char* Label;
-};
-
-constexpr std::array<TLanguage, 4> Languages{{
-    {"Eng", "English"},
-    {"Deu", "Deutsch"},
-    {"Spa", "Español"},
-    {"Por", "Português"},
-}};
-
-}  // namespace
+#include <optional>
 
 TLanguageBox::TLanguageBox(QWidget* Parent) : QComboBox(Parent) {
     setObjectName(QStringLiteral("LanguageBox"));
     setToolTip(QStringLiteral("The language of the chart, the report and the critical days"));
     setAccessibleName(QStringLiteral("Language"));
-    for (const TLanguage& language : Languages)
-        addItem(QString::fromUtf8(language.Label), QString::fromLatin1(language.Code));
+    for (const TLanguage& language : Languages())
+        addItem(QString::fromUtf8(language.Name), QString::fromLatin1(language.Code));
     connect(this, &QComboBox::activated, this, [this](int Index) {
         emit LangChosen(itemData(Index).toString());
     });
@@ -35,7 +18,7 @@ TLanguageBox::TLanguageBox(QWidget* Parent) : QComboBox(Parent) {
 
 QString TLanguageBox::Lang() const {
     const QString code = currentData().toString();
-    return code.isEmpty() ? English : code;
+    return code.isEmpty() ? EnglishLang : code;
 }
 
 void TLanguageBox::SetLang(const QString& Code) {
@@ -45,14 +28,10 @@ void TLanguageBox::SetLang(const QString& Code) {
 }
 
 QString TLanguageBox::SavedLang(const TSettings* Settings) {
-    if (!Settings)
-        return English;
-    const QString code = Settings->Value(SettingKey::Language).toString();
-    for (const TLanguage& language : Languages) {
-        if (code == QLatin1String(language.Code))
-            return code;
-    }
-    return English;
+    std::optional<QString> kept;
+    if (Settings)
+        kept = Settings->Value(SettingKey::Language).toString();
+    return ChosenLang(kept);
 }
 
 void TLanguageBox::KeepLang(TSettings* Settings, const QString& Code) {

@@ -14,13 +14,14 @@ class TLanguageBox : public QComboBox {
 public:
     explicit TLanguageBox(QWidget* Parent = nullptr);
 
-    // The phrase-file code of the chosen language: "Eng", "Deu", "Spa" or "Por".
+    // The phrase-file code of the chosen language, one of Languages() ("Eng", "Deu" ...).
     QString Lang() const;
     // Chooses the language of a code; an unknown code leaves the choice as it is.
     // Says nothing: only the user's choice is announced.
     void SetLang(const QString& Code);
 
-    // The language kept in Settings, English when none (or an unknown one) is kept.
+    // The language kept in Settings; when none (or an unknown one) is kept, the desktop's
+    // language when Trivane has it, else English.
     static QString SavedLang(const TSettings* Settings);
     // Keeps Code as the user's preference; the settings file is made for it. Throws
     // std::runtime_error when the file cannot be written.

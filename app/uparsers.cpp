@@ -1,6 +1,7 @@
 #include "app/uparsers.h"
 
 #include "bio/ubio.h"
+#include "lang/ulanguages.h"
 #include "lang/utext.h"
 #include "report/ureport.h"
 
@@ -178,11 +179,15 @@ QString ParseFormat(const QString& Text, const QStringList& Allowed) {
 }
 
 QString ParseLang(const QString& Text) {
-    static const QStringList Langs{QStringLiteral("Eng"), QStringLiteral("Deu"),
-                                   QStringLiteral("Spa"), QStringLiteral("Por")};
-    for (const QString& lang : Langs) {
-        if (Text.compare(lang, Qt::CaseInsensitive) == 0)
-            return lang;
+    for (const TLanguage& language : Languages()) {
+        const QString code = QString::fromLatin1(language.Code);
+        if (Text.compare(code, Qt::CaseInsensitive) == 0)
+            return code;
     }
-    Fail(QStringLiteral("language %1 is not one of Eng, Deu, Spa, Por").arg(Quoted(Text)));
+    Fail(QStringLiteral("language %1 is not one of %2")
+             .arg(Quoted(Text), LanguageCodes(QStringLiteral(", "))));
+}
+
+QString CommandLineLang(const std::optional<QString>& Text) {
+    return ChosenLang(Text ? std::optional<QString>(ParseLang(*Text)) : std::nullopt);
 }

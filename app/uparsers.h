@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -70,6 +71,8 @@ int32_t ParseDays(const QString& Text);
 // naming the allowed ones otherwise.
 QString ParseFormat(const QString& Text, const QStringList& Allowed);
 
-// "Eng", "Deu", "Spa" or "Por" in any letter case, to that spelling; throws ECommandLine
-// otherwise.
+// A phrase-file language code ("Eng", "Deu" ... "Nld") in any letter case, to its spelling;
+// throws ECommandLine otherwise.
 QString ParseLang(const QString& Text);
+// The language of --lang when given, else the desktop's when Trivane has it, else English.
+QString CommandLineLang(const std::optional<QString>& Text);

@@ -52,7 +52,7 @@ int RunStatus(TOptions& Options, const TClock& ReadClock) {
     const QString format =
         ParseFormat(Options.Format.value_or(QStringLiteral("text")),
                     {QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("waybar")});
-    const QString lang = ParseLang(Options.Lang.value_or(QStringLiteral("Eng")));
+    const QString lang = CommandLineLang(Options.Lang);
     TakeSavedPerson(Options);
     if (Options.Name && !Options.Birth)
         Fail(QStringLiteral("option --name needs --birth beside it with --status"));

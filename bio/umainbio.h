@@ -62,8 +62,8 @@ public:
     void Recompute(DayNumber Birth, DayNumber Start, int32_t Days, DayNumber Today,
                    DayNumber Second, bool ShowSecond, bool Combine);
 
-    // The language of the legend's cycle names and the month labels ("Eng", "Deu", "Spa",
-    // "Por"); a phrase the language lacks reads in English.
+    // The language of the legend's cycle names and the month labels ("Eng", "Deu" ... one
+    // of Languages()); a phrase the language lacks reads in English.
     void SetLanguage(const QString& Lang);
     // Gives every part of the chart the colours of Look; shows at the next render.
     void SetLook(TChartLook Look);

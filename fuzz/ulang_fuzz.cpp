@@ -22,7 +22,7 @@ namespace {
 
 // A name no compiled-in file has, so that the bundle below is the only match.
 const QString BundleName = QStringLiteral("fuzz_lng");
-const char* const Languages[] = {"Eng", "Deu", "Spa", "Por", ""};
+const char* const Languages[] = {"Eng", "Deu", "Spa", "Por", "Fra", "Ita", "Nld", ""};
 const char* const Keys[] = {"Day", "Physical", "csname", "23 Day: Physical", "", "$"};
 
 std::unique_ptr<QTemporaryDir> Scratch;

@@ -23,7 +23,7 @@ struct TBestDaysList {
     // Phrase keys of the chosen cycles.
     QStringList CycleNames;
     std::vector<TBestDay> Best;
-    // The phrase-file language ("Eng", "Deu", "Spa", "Por").
+    // The phrase-file language ("Eng", "Deu" ... one of Languages()).
     QString Lang = QStringLiteral("Eng");
 };
 

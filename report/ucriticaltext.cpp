@@ -2,6 +2,7 @@
 
 #include "bio/ucompat.h"
 #include "lang/ulang.h"
+#include "lang/ulanguages.h"
 #include "lang/utext.h"
 #include "plot/uerrors.h"
 #include "bio/ubiocoll.h"
@@ -59,13 +60,8 @@ QString SpanText(TPhrases& Phrases, const TCriticalList& List) {
 }
 
 QString HtmlLangCode(const QString& Lang) {
-    if (Lang == QLatin1String("Deu"))
-        return QStringLiteral("de");
-    if (Lang == QLatin1String("Spa"))
-        return QStringLiteral("es");
-    if (Lang == QLatin1String("Por"))
-        return QStringLiteral("pt");
-    return QStringLiteral("en");
+    const TLanguage* language = LanguageOf(Lang);
+    return QString::fromLatin1(language ? language->Iso : "en");
 }
 
 // The page has no colours of its own; a dark look gives it the report's dark page and text.

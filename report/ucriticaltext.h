@@ -26,7 +26,7 @@ struct TCriticalList {
     // Phrase keys (or names that are no key), one per cycle index that Critical refers to.
     QStringList CycleNames;
     std::vector<TCriticalDay> Critical;
-    // The phrase-file language ("Eng", "Deu", "Spa", "Por").
+    // The phrase-file language ("Eng", "Deu" ... one of Languages()).
     QString Lang = QStringLiteral("Eng");
     // The look of the HTML page; the text and the other formats have no colours.
     TChartLook Look;
@@ -48,8 +48,8 @@ struct TChosenCycles {
 };
 TChosenCycles ChosenCycles(const std::vector<bool>& Shown);
 
-// Makes Phrases the translator of the critical-day words in Lang ("Eng", "Deu", "Spa",
-// "Por"); a word the language lacks reads in English.
+// Makes Phrases the translator of the critical-day words in Lang ("Eng", "Deu" ... one of
+// Languages()); a word the language lacks reads in English.
 void UseCriticalPhrases(TLang& Phrases, const QString& Lang);
 // "Double critical day: Physical, Intellectual": the day's kind and the names of its
 // cycles, in Phrases' language. Throws EListError for a cycle without a name.

@@ -20,7 +20,7 @@ struct TCriticalCalendar {
     // index that Days refer to.
     QStringList CycleNames;
     std::vector<TCriticalDay> Days;
-    // The phrase-file language of the events' words ("Eng", "Deu", "Spa", "Por").
+    // The phrase-file language of the events' words ("Eng", "Deu" ... one of Languages()).
     QString Lang = QStringLiteral("Eng");
     // When the file is made; the caller gives it so that the same input makes the same file.
     QDateTime Stamp;

@@ -28,7 +28,7 @@ struct TReportRequest {
     // As typed; the report shows at most its first PersonNameCapacity characters, counted
     // as readers count them.
     QString PersonName;
-    // The code of the phrases' language: "Eng", "Deu", "Spa" or "Por".
+    // The code of the phrases' language, one of Languages(): "Eng", "Deu" ...
     QString Lang = ReportLang;
     // With a second person chosen: the two people's compatibility, shown as a section after
     // the cycles; its words are looked up in the report's language.

@@ -31,7 +31,7 @@ struct TDayStatus {
     // The day summary of the chosen cycles, −1..1, and its colour on the status scale.
     float Summary = 0;
     TColor Colour = 0;
-    // The phrase-file language of the words ("Eng", "Deu", "Spa", "Por").
+    // The phrase-file language of the words ("Eng", "Deu" ... one of Languages()).
     QString Lang = QStringLiteral("Eng");
 };
 

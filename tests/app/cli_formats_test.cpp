@@ -74,8 +74,27 @@ QString WithoutTags(QString Html) {
     return Html.remove(QRegularExpression("<[^>]*>"));
 }
 
+// Each language's heading and its name of the first cycle, as a reader of it expects them.
+struct TReportWords {
+    const char* Lang;
+    const char* Heading;
+    const char* Physical;
+};
+
+const TReportWords ReportWords[] = {
+    {"Eng", "Explanation of the biorhythm state at", "Physical"},
+    {"Deu", "Erläuterung des Biorhythmus-Zustands am", "Körperlich"},
+    {"Spa", "Explicación del estado del biorritmo el", "Físico"},
+    {"Por", "Explicação do estado do biorritmo em", "Físico"},
+    {"Fra", "Explication de l'état du biorythme au", "Physique"},
+    {"Ita", "Spiegazione dello stato del bioritmo al", "Fisico"},
+    {"Nld", "Toelichting bij de stand van het bioritme op", "Fysiek"},
+};
+
 TEST(CommandLineFormats, ReportJsonHasTheFiguresAndWordsOfTheHtmlPage) {
-    for (const QString lang : {"Eng", "Deu", "Spa", "Por"}) {
+    QStringList englishAdvice;
+    for (const TReportWords& language : ReportWords) {
+        const QString lang = QString::fromLatin1(language.Lang);
         SCOPED_TRACE(lang.toStdString());
         const TRun json = Trivane(QStringList{"--report", "--format", "json", "--lang", lang} + Ann);
         ASSERT_EQ(json.ExitCode, 0) << json.Err.constData();
@@ -91,7 +110,11 @@ TEST(CommandLineFormats, ReportJsonHasTheFiguresAndWordsOfTheHtmlPage) {
         EXPECT_TRUE(page.contains("Ann &lt;&amp;&gt; Zo\u00EB<br>"));
         EXPECT_EQ(lines[1], "1990-05-17");
         EXPECT_EQ(lines[2], "2026-12-16");
+        EXPECT_TRUE(page.contains("\r\n" + QString::fromUtf8(language.Heading) + "  12/16/2026 \r\n"));
+        EXPECT_TRUE(lines[3].startsWith(QString::fromUtf8(language.Physical) + "\t23\t"))
+            << lines[3].toStdString();
 
+        QStringList adviceTexts;
         for (const QString& line : lines.mid(3)) {
             const QStringList f = line.split('\t');
             ASSERT_EQ(f.size(), 7) << line.toStdString();
@@ -116,7 +139,13 @@ TEST(CommandLineFormats, ReportJsonHasTheFiguresAndWordsOfTheHtmlPage) {
             const qsizetype advice = page.indexOf("</tr>", trend);
             const QString adviceRow = page.mid(advice, page.indexOf("</tr>", advice + 5) - advice);
             EXPECT_TRUE(adviceRow.contains(f[6] + "<p>")) << adviceRow.toStdString();
+            adviceTexts.append(f[6]);
         }
+        // The advice is the language's own: a phrase it lacked would read in English.
+        if (lang == QLatin1String("Eng"))
+            englishAdvice = adviceTexts;
+        for (qsizetype i = 0; lang != QLatin1String("Eng") && i < adviceTexts.size(); ++i)
+            EXPECT_NE(adviceTexts[i], englishAdvice.value(i)) << adviceTexts[i].toStdString();
     }
 }
 

@@ -146,9 +146,33 @@ TEST(CommandLine, HelpAndVersion) {
     const TRun help = Trivane({"--help"});
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_TRUE(help.Out.contains("--report"));
+    EXPECT_TRUE(help.Out.contains("--lang Eng|Deu|Spa|Por|Fra|Ita|Nld "));
     const TRun version = Trivane({"--version"});
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_TRUE(version.Out.startsWith("trivane "));
+}
+
+// Without --lang the words are the desktop's language when Trivane has it; --lang wins.
+TEST(CommandLine, LanguageIsTheDesktopsUnlessGiven) {
+    struct TCase {
+        std::map<QString, std::optional<QString>> Environment;
+        QStringList Arguments;
+        const char* Heading;
+    };
+    const std::vector<TCase> cases = {
+        {{{"LC_ALL", std::nullopt}, {"LANG", "it_IT.UTF-8"}}, {}, "Spiegazione dello stato"},
+        {{{"LANGUAGE", "sv:nl:de"}}, {}, "Toelichting bij de stand"},
+        {{{"LC_ALL", "C"}, {"LANGUAGE", "de"}}, {}, "Explanation of the biorhythm"},
+        {{{"LC_ALL", "de_DE.UTF-8"}}, {"--lang", "fra"}, "Explication de l'état"},
+        {{{"LC_ALL", "sv_SE.UTF-8"}}, {}, "Explanation of the biorhythm"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Heading);
+        const TRun run = Trivane(BirthDay + c.Arguments, {.Environment = c.Environment});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
+        EXPECT_TRUE(QString::fromUtf8(run.Out).contains("\r\n" + QString::fromUtf8(c.Heading)))
+            << run.Out.constData();
+    }
 }
 
 struct TBadInput {
@@ -193,7 +217,7 @@ TEST(CommandLine, BadInputChangesNothing) {
         {{"--report", "--now", "2023-02-29"}, "the date '2023-02-29' does not exist"},
         {{"--report", "--format", "xml"}, "format 'xml' is not one of html, json, pdf"},
         {{"--report", "--format", "ics"}, "format 'ics' is not one of html, json, pdf"},
-        {{"--report", "--lang", "Fra"}, "language 'Fra' is not one of Eng, Deu, Spa, Por"},
+        {{"--report", "--lang", "Tlh"}, "language 'Tlh' is not one of Eng, Deu, Spa, Por, Fra, Ita, Nld"},
         {{"--report", "--format", "pdf", "--lang", ""}, "language '' is not one of"},
         {{"--report", "--now", "2023-01-01T24:00"},
          "the time of '2023-01-01T24:00' does not exist"},
@@ -541,7 +565,7 @@ TEST(CommandLine, BadChartInputChangesNothing) {
         {{"--palette", "vivid"}, "palette 'vivid' is not classic or safe"},
         {{"--output", "x.html"}, "option --output does not go with --chart"},
         {{"--format", "svg"}, "option --format does not go with --chart"},
-        {{"--lang", "English"}, "language 'English' is not one of Eng, Deu, Spa, Por"},
+        {{"--lang", "English"}, "language 'English' is not one of Eng, Deu, Spa, Por, Fra, Ita, Nld"},
         {{"--report"}, "give only one of --report, --chart, --critical, --compat, --people, --add-person and --remove-person"},
         {{"--now", "0001-01-05T12:00"},
          "a window of 30 days around '0001-01-05T12:00' starts before the year 1"},

@@ -141,9 +141,10 @@ protected:
                       View->BorderWidth + int(std::lround((S.Y1 - Value) * S.Ky)));
     }
 
-    // The day labels of days 3 to 14, under the base line (−11): no month name, no today.
+    // The day labels of days 4 to 14, under the base line (−11): no today, and no month
+    // name, which runs under the first two days and, on a wider window, into the third.
     QRect DayLabels() const {
-        const QPoint TopLeft = PixelOf(2, -11.05);
+        const QPoint TopLeft = PixelOf(3, -11.05);
         const QPoint BottomRight = PixelOf(14, -14);
         return QRect(TopLeft + QPoint(1, 0), BottomRight - QPoint(1, 2));
     }

@@ -74,38 +74,91 @@ TEST(CriticalMode, JsonListsTheModelsDays) {
     }
 }
 
-TEST(CriticalMode, TextAndHtmlInTheChosenLanguage) {
+// What a reader of each language finds in the lists, typed here as a reader expects it.
+struct TListWords {
+    const char* Lang;
+    const char* Html;
+    const char* Title;
+    const char* Between;
+    const char* Single;
+    const char* Triple;
+    const char* None;
+    const char* Physical;
+    const char* Sensitivity;
+    const char* Intellectual;
+    const char* Compatibility;
+    const char* Overall;
+};
+
+const TListWords ListWords[] = {
+    {"Eng", "en", "Critical days", "Between", "Critical day", "Triple critical day", "None",
+     "Physical", "Sensitivity", "Intellectual", "Compatibility", "Overall"},
+    {"Deu", "de", "Kritische Tage", "Zwischen", "Kritischer Tag", "Dreifach kritischer Tag", "Keiner",
+     "Körperlich", "Sensibilität", "Intellektuell", "Kompatibilität", "Gesamt"},
+    {"Spa", "es", "Días críticos", "Entre", "Día crítico", "Día crítico triple", "Ninguno",
+     "Físico", "Sensibilidad", "Intelectual", "Compatibilidad", "Total"},
+    {"Por", "pt", "Dias críticos", "Entre", "Dia crítico", "Dia crítico triplo", "Nenhum",
+     "Físico", "Sensibilidade", "Intelectual", "Compatibilidade", "Total"},
+    {"Fra", "fr", "Jours critiques", "Entre", "Jour critique", "Jour critique triple", "Aucun",
+     "Physique", "Sensibilité", "Intellectuel", "Compatibilité", "Global"},
+    {"Ita", "it", "Giorni critici", "Tra", "Giorno critico", "Giorno critico triplo", "Nessuno",
+     "Fisico", "Sensibilità", "Intellettuale", "Compatibilità", "Totale"},
+    {"Nld", "nl", "Kritieke dagen", "Tussen", "Kritieke dag", "Drievoudig kritieke dag", "Geen",
+     "Fysiek", "Gevoeligheid", "Intellectueel", "Compatibiliteit", "Totaal"},
+};
+
+QString Utf8(const char* Text) {
+    return QString::fromUtf8(Text);
+}
+
+TEST(CriticalMode, TextHtmlAndJsonInEveryLanguage) {
     // Born on the first day: a triple critical day, then single ones.
     const QStringList base{"--critical", "--name", "Ana <&> Bo", "--birth", "2024-03-01",
                            "--days", "12"};
-    const TOutcome text = RunCaptured(base + QStringList{"--lang", "deu"});
-    ASSERT_EQ(text.Status, ExitOk) << text.Err;
-    const QString out = QString::fromStdString(text.Out);
-    EXPECT_TRUE(out.startsWith("Kritische Tage: ")) << text.Out;
-    EXPECT_TRUE(out.contains("Zwischen ")) << text.Out;
-    EXPECT_TRUE(out.contains("Dreifach kritischer Tag: Körperlich, Sensibilität, Intellektuell\n"))
-        << text.Out;
-    EXPECT_TRUE(out.contains("Kritischer Tag: Körperlich\n")) << text.Out;
+    for (const TListWords& words : ListWords) {
+        SCOPED_TRACE(words.Lang);
+        // The code in any letter case.
+        const QStringList lang{"--lang", QString::fromLatin1(words.Lang).toLower()};
+        const QString triple = Utf8(words.Triple) + ": " + Utf8(words.Physical) + ", " +
+                               Utf8(words.Sensitivity) + ", " + Utf8(words.Intellectual);
+        const TOutcome text = RunCaptured(base + lang);
+        ASSERT_EQ(text.Status, ExitOk) << text.Err;
+        const QString out = QString::fromStdString(text.Out);
+        EXPECT_TRUE(out.startsWith(Utf8(words.Title) + ": ")) << text.Out;
+        EXPECT_TRUE(out.contains("\n" + Utf8(words.Between) + " ")) << text.Out;
+        EXPECT_TRUE(out.contains(triple + "\n")) << text.Out;
+        EXPECT_TRUE(out.contains(Utf8(words.Single) + ": " + Utf8(words.Physical) + "\n")) << text.Out;
 
-    const TOutcome html = RunCaptured(base + QStringList{"--format", "HTML"});
-    ASSERT_EQ(html.Status, ExitOk) << html.Err;
-    EXPECT_NE(html.Out.find("<html lang=\"en\">"), std::string::npos);
-    EXPECT_NE(html.Out.find("Ana &lt;&amp;&gt; Bo"), std::string::npos) << html.Out;
-    EXPECT_EQ(html.Out.find("<&>"), std::string::npos) << "the name is not escaped";
-    EXPECT_NE(html.Out.find("Triple critical day: Physical, Sensitivity, Intellectual"),
-              std::string::npos);
+        const TOutcome html = RunCaptured(base + lang + QStringList{"--format", "HTML"});
+        ASSERT_EQ(html.Status, ExitOk) << html.Err;
+        EXPECT_NE(html.Out.find("<html lang=\"" + std::string(words.Html) + "\">"), std::string::npos);
+        EXPECT_NE(html.Out.find("<title>" + Utf8(words.Title).toStdString() + "</title>"),
+                  std::string::npos) << html.Out;
+        EXPECT_NE(html.Out.find("Ana &lt;&amp;&gt; Bo"), std::string::npos) << html.Out;
+        EXPECT_EQ(html.Out.find("<&>"), std::string::npos) << "the name is not escaped";
+        EXPECT_NE(html.Out.find(triple.toStdString()), std::string::npos) << html.Out;
 
-    // The list may end on the last day of the calendar.
+        const TOutcome json = RunCaptured(base + lang + QStringList{"--format", "json"});
+        ASSERT_EQ(json.Status, ExitOk) << json.Err;
+        const QJsonArray days = JsonOf(json).value("critical").toArray();
+        ASSERT_FALSE(days.isEmpty()) << json.Out;
+        EXPECT_EQ(days.at(0).toObject().value("cycles").toArray(),
+                  QJsonArray({Utf8(words.Physical), Utf8(words.Sensitivity), Utf8(words.Intellectual)}));
+
+        // A day on which nothing is critical says so.
+        const TOutcome none = RunCaptured(QStringList{"--critical", "--birth", "2024-03-01", "--from",
+                                                      "2024-03-03", "--days", "1"} + lang);
+        ASSERT_EQ(none.Status, ExitOk) << none.Err;
+        EXPECT_TRUE(QString::fromStdString(none.Out).endsWith("\n" + Utf8(words.None) + "\n")) << none.Out;
+    }
+}
+
+// The list may end on the last day of the calendar.
+TEST(CriticalMode, ListMayEndOnTheCalendarsLastDay) {
     const TOutcome last = RunCaptured({"--critical", "--birth", "9999-12-20", "--from",
                                        "9999-12-20", "--days", "12", "--format", "ics"});
     ASSERT_EQ(last.Status, ExitOk) << last.Err;
     EXPECT_NE(last.Out.find("DTSTART;VALUE=DATE:99991220"), std::string::npos) << last.Out;
-
-    // A day on which nothing is critical says so.
-    const TOutcome none = RunCaptured({"--critical", "--birth", "2024-03-01", "--from", "2024-03-03",
-                               "--days", "1"});
-    ASSERT_EQ(none.Status, ExitOk) << none.Err;
-    EXPECT_TRUE(QString::fromStdString(none.Out).endsWith("\nNone\n")) << none.Out;
 }
 
 // A calendar written twice for the same person has the same events; only the time stamp
@@ -165,14 +218,28 @@ TEST(CompatMode, TextAndJsonAgreeWithTheModel) {
     EXPECT_DOUBLE_EQ(object.value("overall").toDouble(),
                      RoundedPercent(*OverallCompatibility(Birth, second, periods)));
 
-    const TOutcome same = RunCaptured({"--compat", "--birth", "1990-05-17", "--second", "1990-05-17",
-                               "--lang", "Por"});
-    ASSERT_EQ(same.Status, ExitOk) << same.Err;
-    const QString text = QString::fromStdString(same.Out);
-    EXPECT_TRUE(text.startsWith("Compatibilidade: ")) << same.Out;
-    EXPECT_TRUE(text.contains("Físico (23)")) << same.Out;
-    EXPECT_EQ(text.count("100.00 %"), 4) << same.Out;
-    EXPECT_TRUE(text.contains("Total")) << same.Out;
+}
+
+TEST(CompatMode, TextAndJsonInEveryLanguage) {
+    const QStringList same{"--compat", "--birth", "1990-05-17", "--second", "1990-05-17"};
+    for (const TListWords& words : ListWords) {
+        SCOPED_TRACE(words.Lang);
+        const QStringList lang{"--lang", QString::fromLatin1(words.Lang)};
+        const TOutcome outcome = RunCaptured(same + lang);
+        ASSERT_EQ(outcome.Status, ExitOk) << outcome.Err;
+        const QString text = QString::fromStdString(outcome.Out);
+        EXPECT_TRUE(text.startsWith(Utf8(words.Compatibility) + ": ")) << outcome.Out;
+        EXPECT_TRUE(text.contains(Utf8(words.Physical) + " (23)")) << outcome.Out;
+        EXPECT_TRUE(text.contains(Utf8(words.Intellectual) + " (33)")) << outcome.Out;
+        EXPECT_EQ(text.count("100.00 %"), 4) << outcome.Out;
+        EXPECT_TRUE(text.contains("\n" + Utf8(words.Overall) + " ")) << outcome.Out;
+
+        const TOutcome json = RunCaptured(same + lang + QStringList{"--format", "json"});
+        ASSERT_EQ(json.Status, ExitOk) << json.Err;
+        const QJsonArray cycles = JsonOf(json).value("cycles").toArray();
+        ASSERT_EQ(cycles.size(), 3) << json.Out;
+        EXPECT_EQ(cycles.at(1).toObject().value("name").toString(), Utf8(words.Sensitivity));
+    }
 }
 
 TEST(CriticalAndCompatModes, BadInputChangesNothing) {
@@ -190,7 +257,7 @@ TEST(CriticalAndCompatModes, BadInputChangesNothing) {
         {{"--critical", "--format", "pdf"}, "format 'pdf' is not one of text, html, json, ics"},
         {{"--compat", "--second", "2000-01-01", "--format", "ics"},
          "format 'ics' is not one of text, json"},
-        {{"--critical", "--lang", "Fra"}, "language 'Fra' is not one of Eng, Deu, Spa, Por"},
+        {{"--critical", "--lang", "Tlh"}, "language 'Tlh' is not one of Eng, Deu, Spa, Por, Fra, Ita, Nld"},
         {{"--critical", "--from", "2024-02-30"}, "the date '2024-02-30' does not exist"},
         {{"--critical", "--from", "9999-12-20", "--days", "13"},
          "the 13 days from 9999-12-20 run past 9999-12-31"},
@@ -201,7 +268,7 @@ TEST(CriticalAndCompatModes, BadInputChangesNothing) {
         {{"--compat", "--second", "2000-01-01", "--days", "5"},
          "option --days does not go with --compat"},
         {{"--report", "--from", "2024-01-01"}, "option --from does not go with --report"},
-        {{"--report", "--lang", "Fra"}, "language 'Fra' is not one of Eng, Deu, Spa, Por"},
+        {{"--report", "--lang", "Tlh"}, "language 'Tlh' is not one of Eng, Deu, Spa, Por, Fra, Ita, Nld"},
         {{"--report", "--format", "ics"}, "format 'ics' is not one of html, json, pdf"},
         {{"--report", "--days", "5"}, "option --days does not go with --report"},
         {{"--critical", "--compat"}, "give only one of --report, --chart, --critical, --compat, --people, --add-person and --remove-person"},

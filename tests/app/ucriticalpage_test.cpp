@@ -344,8 +344,14 @@ TEST_F(CriticalPageTest, LanguageChoiceReachesChartListsAndPage) {
          "◆◆◆ Día crítico triple: Físico, Sensibilidad, Intelectual", "Siguiente"},
         {1, "Por", "Físico", "Dez", "23 dias:Físico", "Dias críticos",
          "◆◆◆ Dia crítico triplo: Físico, Sensibilidade, Intelectual", "Seguinte"},
+        {1, "Fra", "Physique", "Déc", "23 jours:Physique", "Jours critiques",
+         "◆◆◆ Jour critique triple: Physique, Sensibilité, Intellectuel", "Prochains"},
+        {1, "Ita", "Fisico", "Dic", "23 giorni:Fisico", "Giorni critici",
+         "◆◆◆ Giorno critico triplo: Fisico, Sensibilità, Intellettuale", "Prossimi"},
+        {1, "Nld", "Fysiek", "Dec", "23 dagen:Fysiek", "Kritieke dagen",
+         "◆◆◆ Drievoudig kritieke dag: Fysiek, Gevoeligheid, Intellectueel", "Komende"},
         // Back to where the window started: exactly the English it always showed.
-        {-3, "Eng", "Physical", "Dec", "23 Day:Physical", "Critical days",
+        {-6, "Eng", "Physical", "Dec", "23 Day:Physical", "Critical days",
          "◆◆◆ Triple critical day: Physical, Sensitivity, Intellectual", "Next"},
     };
     auto* box = Window->LanguageBox();
@@ -387,6 +393,66 @@ TEST_F(CriticalPageTest, LanguageIsKeptAsAPreference) {
     TTestMonitor unknown(&Now);
     EXPECT_EQ(unknown.LanguageBox()->Lang(), "Eng");
     EXPECT_EQ(unknown.findChild<QListWidget*>("bv")->item(1)->text(), "28 Day:Sensitivity");
+}
+
+TEST_F(CriticalPageTest, LanguageBoxListsSevenInTheirOwnWords) {
+    auto* box = Window->LanguageBox();
+    QStringList names;
+    for (int i = 0; i < box->count(); ++i)
+        names.append(box->itemText(i));
+    EXPECT_EQ(names, QStringList({"English", "Deutsch", QString::fromUtf8("Español"),
+                                  QString::fromUtf8("Português"), QString::fromUtf8("Français"),
+                                  "Italiano", "Nederlands"}));
+    // The last is reached from the keyboard like the others.
+    Step(box, Qt::Key_End);
+    EXPECT_EQ(box->Lang(), "Nld");
+    EXPECT_EQ(Page()->List().Lang, "Nld");
+}
+
+// Sets the locale variables for as long as it lives, as a desktop session would.
+class TDesktopLocale {
+public:
+    explicit TDesktopLocale(const QByteArray& All, const QByteArray& Language = {})
+        : FAll(qgetenv("LC_ALL")), FLanguage(qgetenv("LANGUAGE")) {
+        qputenv("LC_ALL", All);
+        qputenv("LANGUAGE", Language);
+    }
+    ~TDesktopLocale() {
+        qputenv("LC_ALL", FAll);
+        qputenv("LANGUAGE", FLanguage);
+    }
+    TDesktopLocale(const TDesktopLocale&) = delete;
+    TDesktopLocale& operator=(const TDesktopLocale&) = delete;
+
+private:
+    QByteArray FAll;
+    QByteArray FLanguage;
+};
+
+// Until a language is chosen the window speaks the desktop's; once chosen, the choice stays.
+TEST_F(CriticalPageTest, DesktopLanguageUntilOneIsChosen) {
+    const TDesktopLocale italian("it_IT.UTF-8");
+    TTestMonitor first(&Now);
+    EXPECT_EQ(first.LanguageBox()->Lang(), "Ita");
+    EXPECT_EQ(first.ChartInputs().Lang, "Ita");
+    EXPECT_EQ(first.findChild<QListWidget*>("bv")->item(1)->text(), QString::fromUtf8("28 giorni:Sensibilità"));
+    EXPECT_EQ(first.CriticalPage()->List().Lang, "Ita");
+    // Nothing is kept for the desktop's language: it follows the desktop.
+    EXPECT_FALSE(first.Settings()->Remembering());
+    {
+        const TDesktopLocale dutch("C.UTF-8", "nl");  // under "C", LANGUAGE says nothing
+        EXPECT_EQ(TTestMonitor(&Now).LanguageBox()->Lang(), "Eng");
+    }
+    {
+        const TDesktopLocale dutch("nl_BE.UTF-8", "fr:nl");
+        EXPECT_EQ(TTestMonitor(&Now).LanguageBox()->Lang(), "Fra");
+    }
+
+    Step(first.LanguageBox(), Qt::Key_Up, 4);  // Italiano, up to Deutsch
+    EXPECT_EQ(first.LanguageBox()->Lang(), "Deu");
+    TTestMonitor again(&Now);
+    EXPECT_EQ(again.LanguageBox()->Lang(), "Deu");
+    EXPECT_EQ(again.CriticalPage()->List().Lang, "Deu");
 }
 
 // A critical-day word one language lacks reads in English, never as its key.

@@ -182,6 +182,12 @@ TEST(CriticalDaysCalendarTest, WordsInTheChosenLanguage) {
          QStringLiteral("Físico\\, Intelectual")},
         {"Por", QStringLiteral("Ana\\; Bo: dia crítico duplo (Físico\\, Intelectual)"),
          QStringLiteral("Físico\\, Intelectual")},
+        {"Fra", QStringLiteral("Ana\\; Bo: jour critique double (Physique\\, Intellectuel)"),
+         QStringLiteral("Physique\\, Intellectuel")},
+        {"Ita", QStringLiteral("Ana\\; Bo: giorno critico doppio (Fisico\\, Intellettuale)"),
+         QStringLiteral("Fisico\\, Intellettuale")},
+        {"Nld", QStringLiteral("Ana\\; Bo: dubbel kritieke dag (Fysiek\\, Intellectueel)"),
+         QStringLiteral("Fysiek\\, Intellectueel")},
     };
     for (const TCase& c : cases) {
         TCriticalCalendar calendar = OneDayCalendar();
