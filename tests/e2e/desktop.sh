@@ -115,6 +115,17 @@ tray_icon_centre() {
   return 1
 }
 
+# A session bus of the test's own, ended with the test like the rest; exports
+# DBUS_SESSION_BUS_ADDRESS. Unlike a run under dbus-run-session, an end of the test by a
+# signal takes the bus down with everything else.
+start_session_bus() {
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" \
+    >"$work/bus.log" 2>&1 &
+  pids+=($!)
+  wait_for 10 grep -q . "$work/bus" || fail "the session bus did not start: $(cat "$work/bus.log")"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+}
+
 # A Wayland compositor of the test's own, Debian's weston, whose socket lies in a runtime
 # folder of the test (mode 0700), so that runs in parallel never meet:
 #   start_weston [headless|x11] [WESTON_OPTIONS...]
