@@ -114,3 +114,158 @@ tray_icon_centre() {
   done
   return 1
 }
+
+# A session bus of the test's own, ended with the test like the rest; exports
+# DBUS_SESSION_BUS_ADDRESS. Unlike a run under dbus-run-session, an end of the test by a
+# signal takes the bus down with everything else.
+start_session_bus() {
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" \
+    >"$work/bus.log" 2>&1 &
+  pids+=($!)
+  wait_for 10 grep -q . "$work/bus" || fail "the session bus did not start: $(cat "$work/bus.log")"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+}
+
+# A Wayland compositor of the test's own, Debian's weston, whose socket lies in a runtime
+# folder of the test (mode 0700), so that runs in parallel never meet:
+#   start_weston [headless|x11] [WESTON_OPTIONS...]
+# headless draws into memory only and has no keyboard or mouse; x11 runs weston as a window
+# inside an Xvfb display of its own, where weston_key and weston_click reach its clients
+# through xdotool. Pass --debug for weston_screenshot and weston_window_geometry, which use
+# weston's debug protocols. The output is WESTON_SIZE (1280x800). Exports XDG_RUNTIME_DIR
+# and WAYLAND_DISPLAY; weston's process is weston_pid and its log $work/weston.log.
+start_weston() {
+  local backend=${1:-headless}
+  [ $# -eq 0 ] || shift
+  local size=${WESTON_SIZE:-1280x800}
+  local width=${size%x*} height=${size#*x}
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  weston_socket=wayland-trivane-$$
+  weston_backend=$backend
+  # A flat background and no panel leave nothing on the screen but the clients' windows, and
+  # without an idle time the screen never blanks or locks during a slow run.
+  cat >"$work/weston.ini" <<INI
+[core]
+idle-time=0
+[shell]
+background-color=0xff203040
+panel-position=none
+locking=false
+INI
+  case "$backend" in
+    headless) ;;
+    x11)
+      # The X screen is larger than weston's window, so that the pointer can leave it and
+      # enter again (weston's pointer focus starts only with an enter).
+      XVFB_SCREEN="$((width + 64))x$((height + 64))x24" start_xvfb
+      weston_x_display=$DISPLAY
+      ;;
+    *) fail "start_weston: no backend $backend (headless or x11)" ;;
+  esac
+  weston --backend="$backend-backend.so" --use-pixman --socket="$weston_socket" \
+    --width="$width" --height="$height" --config="$work/weston.ini" --log="$work/weston.log" \
+    "$@" >"$work/weston.out" 2>&1 &
+  weston_pid=$!
+  pids+=($weston_pid)
+  export WAYLAND_DISPLAY=$weston_socket
+  wait_for 20 weston_ready ||
+    fail "weston did not start: $(tail -n 5 "$work/weston.log" "$work/weston.out" 2>/dev/null)"
+}
+# weston listens once its socket is there; under X its window must be there too.
+weston_ready() {
+  kill -0 "$weston_pid" && test -S "$XDG_RUNTIME_DIR/$weston_socket" || return 1
+  [ "$weston_backend" != x11 ] ||
+    DISPLAY=$weston_x_display xdotool search --class '^Weston Compositor$' >/dev/null
+}
+
+# Ends weston with SIGTERM, as a session's end does, and fails unless it ends within 10 s
+# with status 0 and takes its socket with it.
+stop_weston() {
+  local status=0
+  kill -TERM "$weston_pid" 2>/dev/null || true
+  timeout 10 tail --pid="$weston_pid" -f /dev/null ||
+    { kill -KILL "$weston_pid" 2>/dev/null; fail "weston did not end on SIGTERM"; }
+  wait "$weston_pid" 2>/dev/null || status=$?
+  [ "$status" -eq 0 ] || fail "weston ended with status $status: $(tail -n 5 "$work/weston.log")"
+  [ ! -e "$XDG_RUNTIME_DIR/$weston_socket" ] || fail "weston left its socket behind"
+}
+
+# What the program needs to run under weston: program_environment, then Qt's Wayland
+# platform on weston's socket and no X display (the Xvfb of the x11 backend stays in
+# weston_x_display for the tools that drive it).
+wayland_environment() {
+  program_environment
+  export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$weston_socket
+  unset DISPLAY
+}
+
+# Writes a picture of weston's whole output to the PNG file $1 (weston-screenshooter,
+# which weston offers only with --debug).
+weston_screenshot() {
+  local shots=$work/screenshots
+  rm -rf "$shots"
+  mkdir -p "$shots"
+  # It names its picture by the time, in the folder it runs in.
+  (cd "$shots" && timeout 10 weston-screenshooter) >/dev/null 2>&1 || return 1
+  local shot
+  shot=$(ls "$shots"/*.png 2>/dev/null | head -n1)
+  [ -n "$shot" ] && mv "$shot" "$1"
+}
+
+# Weston's scene graph (views and their surfaces, with --debug) as text.
+weston_scene() {
+  timeout 10 weston-debug scene-graph 2>/dev/null
+}
+# "X Y WIDTH HEIGHT" of the first mapped top-level window titled $1 (default: the
+# monitor's), as weston places it, decoration included; fails when there is none. A hidden
+# window has no view.
+weston_window_geometry() {
+  weston_scene | awk -v label="top-level window '${1:-$title}' of " '
+    index($0, label) { found = 1; next }
+    found && /position:/ {
+      gsub(/->/, " ")
+      gsub(/[(),]/, " ")
+      print $2, $3, $4 - $2, $5 - $3
+      exit
+    }
+    END { exit !found }'
+}
+# The process id of the client whose top-level window is titled $1 (default: the monitor's).
+weston_window_pid() {
+  weston_scene | awk -v label="top-level window '${1:-$title}' of " '
+    index($0, label) && match($0, /PID [0-9]+/) {
+      print substr($0, RSTART + 4, RLENGTH - 4)
+      found = 1
+      exit
+    }
+    END { exit !found }'
+}
+weston_window_shows() {
+  weston_window_geometry "$@" >/dev/null
+}
+no_weston_window() {
+  ! weston_window_geometry "$@" >/dev/null
+}
+
+# Keys (xdotool key's names) and clicks at weston's coordinates for weston's clients under
+# the x11 backend. Weston takes the pointer only once it entered weston's window, and the
+# X pointer may already lie inside at start, so weston_pointer_to first leaves the window;
+# keys go to the X window under the pointer (Xvfb runs no window manager), which must be
+# weston's.
+weston_pointer_to() {
+  local size=${WESTON_SIZE:-1280x800}
+  DISPLAY=$weston_x_display xdotool mousemove "$((${size%x*} + 32))" "$((${size#*x} + 32))" \
+    sleep 0.2 mousemove "$1" "$2" sleep 0.2
+}
+weston_click() {
+  weston_pointer_to "$1" "$2"
+  DISPLAY=$weston_x_display xdotool click 1
+}
+weston_key() {
+  local X Y SCREEN WINDOW size=${WESTON_SIZE:-1280x800}
+  eval "$(DISPLAY=$weston_x_display xdotool getmouselocation --shell)"
+  [ "$X" -lt "${size%x*}" ] && [ "$Y" -lt "${size#*x}" ] ||
+    weston_pointer_to "$((${size%x*} / 2))" "$((${size#*x} / 2))"
+  DISPLAY=$weston_x_display xdotool key --delay 80 "$@"
+}

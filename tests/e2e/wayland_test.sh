@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# The real program on Wayland, as GNOME and KDE Plasma run it now: Debian's weston as the
+# compositor, Qt's Wayland platform, no X display, and a StatusNotifierItem host of the
+# test's own (sni.py) on a private session bus:
+#
+#   wayland_test.sh TRIVANE
+#
+# Under a headless weston: the item registers and no window shows at start; the item's
+# Activate shows the window, drawn (weston's scene graph has it and a screenshot is not
+# empty where it lies); Exit from the item's menu ends the program with status 0. Under
+# weston as a window inside Xvfb, where xdotool's keys reach the program: Ctrl+Tab opens
+# the Report tab and the report draws, Escape hides the window, a second start shows it
+# again and ends with status 0. Prints, and does not check, the program's resident memory
+# after the Report tab was opened once and the window hidden (WAYLAND_HIDDEN_SECONDS, 5 by
+# default), for the benchmarks. Exits 77 (skipped) when a tool is missing.
+set -euo pipefail
+
+binary=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop.sh"
+require_tools weston weston-screenshooter weston-debug Xvfb xdotool dbus-daemon dbus-send convert
+/usr/bin/python3 -c 'import dbus, dbus.mainloop.glib; from gi.repository import GLib' 2>/dev/null ||
+  { echo "SKIP: Debian's python3-dbus and python3-gi are needed"; exit 77; }
+ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+  { echo "SKIP: Qt's Wayland platform is needed (Debian's qt6-wayland)"; exit 77; }
+
+desktop_scratch
+start_session_bus
+sni() { timeout 20 /usr/bin/python3 "$here/sni.py" "$@"; }
+
+start_watcher() {
+  : >"$work/items"
+  # Started as itself, not through sni(), so that its process is the one that ends.
+  /usr/bin/python3 "$here/sni.py" watch "$work/items" &
+  watcher_pid=$!
+  pids+=($watcher_pid)
+  wait_for 10 timeout 5 dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
+    /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
+    string:org.kde.StatusNotifierWatcher string:IsStatusNotifierHostRegistered ||
+    fail "the watcher did not start"
+}
+stop_watcher() {
+  kill "$watcher_pid" 2>/dev/null || true
+  wait "$watcher_pid" 2>/dev/null || true
+}
+
+# Starts the program as run $1 and waits for its item; sets trivane_pid and item.
+start_trivane() {
+  "$binary" >"$work/trivane$1.log" 2>&1 &
+  trivane_pid=$!
+  pids+=($trivane_pid)
+  wait_for 20 grep -q . "$work/items" ||
+    fail "run $1 registered no item: $(cat "$work/trivane$1.log")"
+  item=$(tail -n1 "$work/items")
+}
+
+# The window is on weston's output and has been drawn: its part of a screenshot holds the
+# many colours of the chart, not the one or two of a surface that was never painted.
+window_drawn() {
+  local geometry
+  geometry=$(weston_window_geometry) || return 1
+  set -- $geometry
+  weston_screenshot "$work/shot.png" || return 1
+  [ "$(convert "$work/shot.png" -crop "${3}x${4}+${1}+${2}" -format '%k' info:)" -ge 100 ]
+}
+
+# Exit from the item's menu; the program must end within 20 s with status 0, and every
+# process it started with it.
+exit_from_menu() {
+  local started pid status=0
+  started=$(process_tree "$trivane_pid" | tail -n +2)
+  sni click "$item" Exit || fail "the item's menu has no Exit"
+  timeout 20 tail --pid="$trivane_pid" -f /dev/null || fail "the menu's Exit did not end trivane"
+  wait "$trivane_pid" || status=$?
+  [ "$status" -eq 0 ] || fail "trivane ended with status $status: $(cat "$work"/trivane*.log)"
+  for pid in $started; do
+    timeout 20 tail --pid="$pid" -f /dev/null ||
+      fail "process $pid ($(tr '\0' ' ' <"/proc/$pid/cmdline" | cut -c1-80)) outlived the program"
+  done
+  no_weston_window || fail "the window stays after the program ended"
+}
+
+# The window on weston belongs to the program or to a process it started.
+window_is_the_programs() {
+  local owner
+  owner=$(weston_window_pid) || fail "weston names no process for the window"
+  process_tree "$trivane_pid" | grep -qx "$owner" ||
+    fail "the window belongs to process $owner, not to trivane ($trivane_pid) or its children"
+}
+
+# Runs a start that must hand over to the running program: it ends within 20 s, status 0.
+second_start_hands_over() {
+  local status=0
+  timeout 20 "$binary" >"$work/second.log" 2>&1 || status=$?
+  [ "$status" -eq 0 ] || fail "the second start ended with status $status: $(cat "$work/second.log")"
+  kill -0 "$trivane_pid" 2>/dev/null || fail "the first program ended at the second start"
+}
+
+# Resident memory in KiB of the process $1 alone.
+resident() {
+  awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0
+}
+# The process $1 and all its descendants, one a line.
+process_tree() {
+  local child
+  echo "$1"
+  for child in $(pgrep -P "$1"); do process_tree "$child"; done
+}
+
+echo "- headless weston"
+start_weston headless --debug
+wayland_environment
+start_watcher
+start_trivane 1
+echo "item: $item"
+sleep 1
+no_weston_window || fail "a window shows at start"
+sni activate "$item"
+wait_for 10 weston_window_shows || fail "Activate did not show the window"
+wait_for 10 window_drawn || fail "the window shows nothing: $(weston_window_geometry)"
+window_is_the_programs
+echo "window at $(weston_window_geometry) (x y width height)"
+exit_from_menu
+stop_watcher
+stop_weston
+
+echo "- weston in Xvfb, with keys"
+start_weston x11 --debug
+wayland_environment
+start_watcher
+start_trivane 2
+sni activate "$item"
+wait_for 10 window_drawn || fail "Activate did not show the window under weston in Xvfb"
+geometry=$(weston_window_geometry)
+# The report's heading cell, in the report's own light blue, fills more than 1000 pixels of
+# the window (0 while another tab shows).
+report_shows() {
+  local geometry
+  geometry=$(weston_window_geometry) || return 1
+  set -- $geometry
+  weston_screenshot "$work/report.png" || return 1
+  [ "$(convert "$work/report.png" -crop "${3}x${4}+${1}+${2}" -fill black +opaque '#CCF4FF' \
+    -fill white -opaque '#CCF4FF' -format '%[fx:int(mean*w*h)]' info:)" -gt 1000 ]
+}
+weston_key ctrl+Tab
+wait_for 30 report_shows ||
+  fail "Ctrl+Tab showed no report; weston shows: $(weston_scene | grep -A1 'top-level')"
+echo "window at $(weston_window_geometry) after the report showed (was $geometry)"
+weston_key Escape
+wait_for 10 no_weston_window || fail "Escape did not hide the window"
+sleep "${WAYLAND_HIDDEN_SECONDS:-5}"
+kill -0 "$trivane_pid" 2>/dev/null || fail "the program ended when its window was hidden"
+own=$(resident "$trivane_pid")
+all=0
+count=0
+for pid in $(process_tree "$trivane_pid"); do
+  all=$((all + $(resident "$pid")))
+  count=$((count + 1))
+done
+echo "memory after the Report tab, hidden ${WAYLAND_HIDDEN_SECONDS:-5} s:" \
+  "trivane $((own / 1024)) MiB resident; with its $((count - 1)) child processes $((all / 1024)) MiB"
+second_start_hands_over
+wait_for 10 window_drawn || fail "the second start did not show the hidden window"
+exit_from_menu
+stop_watcher
+stop_weston
+echo "PASS"
