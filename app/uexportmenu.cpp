@@ -1,18 +1,27 @@
 #include "app/uexportmenu.h"
 
 #include "app/uexport.h"
+#include "app/uparsers.h"
 #include "app/usavefile.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <exception>
 #include <new>
@@ -25,6 +34,88 @@ TChartInputs ExportedChart(TChartInputs Inputs, const QWidget* View) {
         Inputs.Size = View->size();
     }
     return Inputs;
+}
+
+QSize ProposedPictureSize(QSize OnScreen) {
+    return OnScreen.expandedTo(QSize(1200, 600)).boundedTo(QSize(MaxChartSide, MaxChartSide));
+}
+
+TPictureSizeDialog::TPictureSizeDialog(QWidget* Parent, const TPictureSize& Proposed, bool Pixels)
+    : QDialog(Parent) {
+    setWindowTitle(QStringLiteral("Picture Size"));
+    const auto spin = [this](const char* Name, int Least, int Most, int Value) {
+        auto* box = new QSpinBox(this);
+        box->setObjectName(QLatin1String(Name));
+        box->setRange(Least, Most);
+        box->setValue(Value);
+        // Typing replaces the value rather than adding digits to it.
+        box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+        return box;
+    };
+    FWidth = spin("PictureWidth", MinChartSide, MaxChartSide, Proposed.Size.width());
+    FWidth->setSuffix(QStringLiteral(" px"));
+    FHeight = spin("PictureHeight", MinChartSide, MaxChartSide, Proposed.Size.height());
+    FHeight->setSuffix(QStringLiteral(" px"));
+    FScale = spin("PictureScale", 1, MaxChartScale, Proposed.Scale);
+    FScale->setSuffix(QStringLiteral(" \u00D7"));
+    FScale->setAccessibleDescription(
+        QStringLiteral("Device pixels per pixel: a sharper picture of the same chart"));
+    FResult = new QLabel(this);
+    FResult->setObjectName(QStringLiteral("PictureResult"));
+    FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Width:"), FWidth);
+    form->addRow(QStringLiteral("&Height:"), FHeight);
+    if (Pixels)
+        form->addRow(QStringLiteral("&Scale:"), FScale);
+    else
+        FScale->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(FResult);
+    layout->addWidget(FButtons);
+
+    // Wide enough for the longest refusal, so that the dialog need not grow while one types.
+    const QString longest =
+        QStringLiteral("%1 \u00D7 %1 pixels is more than %2 either way.")
+            .arg(MaxChartSide * MaxChartScale)
+            .arg(MaxChartSide);
+    FResult->setMinimumWidth(FResult->fontMetrics().horizontalAdvance(longest));
+
+    connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(FButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (QSpinBox* box : {FWidth, FHeight, FScale})
+        connect(box, &QSpinBox::valueChanged, this, &TPictureSizeDialog::Check);
+    FWidth->setFocus();
+    FWidth->selectAll();
+    Check();
+}
+
+TPictureSize TPictureSizeDialog::Value() const {
+    return {QSize(FWidth->value(), FHeight->value()), FScale->isHidden() ? 1 : FScale->value()};
+}
+
+// The line under the fields says what will be written, or why it cannot be.
+void TPictureSizeDialog::Check() {
+    const TPictureSize value = Value();
+    const QSize pixels = value.Size * value.Scale;
+    const bool fits = std::max(pixels.width(), pixels.height()) <= MaxChartSide;
+    if (!fits) {
+        FResult->setText(QStringLiteral("%1 \u00D7 %2 pixels is more than %3 either way.")
+                             .arg(pixels.width())
+                             .arg(pixels.height())
+                             .arg(MaxChartSide));
+    } else if (FScale->isHidden()) {
+        FResult->setText(QStringLiteral("A drawing of %1 \u00D7 %2 pixels, sharp at any size.")
+                             .arg(pixels.width())
+                             .arg(pixels.height()));
+    } else {
+        FResult->setText(QStringLiteral("A picture of %1 \u00D7 %2 pixels.")
+                             .arg(pixels.width())
+                             .arg(pixels.height()));
+    }
+    FButtons->button(QDialogButtonBox::Ok)->setEnabled(fits);
 }
 
 QString ChooseSaveName(const std::function<QString(const QString&)>& AskName,
@@ -79,6 +170,8 @@ TExportMenu::TExportMenu(QWidget* Window, TSources Sources)
     FButton->setMenu(menu);
     AddSaveAction(QStringLiteral("Save Chart as &PNG..."), QStringLiteral("PNG picture (*.png)"),
                   QStringLiteral("png"), true);
+    AddSaveAction(QStringLiteral("Save Chart as &JPEG..."),
+                  QStringLiteral("JPEG picture (*.jpg *.jpeg)"), QStringLiteral("jpg"), true);
     AddSaveAction(QStringLiteral("Save Chart as &SVG..."), QStringLiteral("SVG drawing (*.svg)"),
                   QStringLiteral("svg"), true);
     AddSaveAction(QStringLiteral("Save Chart as PD&F..."), QStringLiteral("PDF document (*.pdf)"),
@@ -110,14 +203,37 @@ void TExportMenu::AddSaveAction(const QString& Text, const QString& Filter,
             [this](const QString& Path) { return AskReplace(Path); }, format.Suffix);
         if (path.isEmpty())
             return;
-        if (Chart ? SaveChart(path) : SaveReport(path))
+        if (Chart)
+            SaveChartAs(path);
+        else if (SaveReport(path))
             emit Saved(path);
     });
 }
 
-bool TExportMenu::SaveChart(const QString& Path) {
+// The size is asked once the name is known, since the name's suffix decides whether the
+// picture has pixels (and so a scale). A name the chart cannot be saved under is refused by
+// SaveChart without the question.
+void TExportMenu::SaveChartAs(const QString& Path) {
+    std::optional<TPictureSize> size;
+    if (const std::optional<TChartFormat> format = ChartFormatOf(Path)) {
+        const TChartInputs shown = FSources.Chart();
+        const bool pixels = *format == TChartFormat::Png || *format == TChartFormat::Jpeg;
+        size = AskPictureSize({ProposedPictureSize(shown.Size), shown.Scale}, pixels);
+        if (!size)
+            return;
+    }
+    if (SaveChart(Path, size))
+        emit Saved(Path);
+}
+
+bool TExportMenu::SaveChart(const QString& Path, const std::optional<TPictureSize>& Size) {
     try {
-        ExportChart(FSources.Chart(), Path);
+        TChartInputs inputs = FSources.Chart();
+        if (Size) {
+            inputs.Size = Size->Size;
+            inputs.Scale = Size->Scale;
+        }
+        ExportChart(inputs, Path);
         return true;
     } catch (const std::bad_alloc&) {
         ShowError(QStringLiteral("Not enough memory to draw the chart; no file was changed."));
@@ -158,6 +274,13 @@ void TExportMenu::PrintClick() {
 
 QString TExportMenu::AskFileName(const TSaveFormat& Format, const QString& Proposed) {
     return AskSaveFileName(FWindow, Format, Proposed);
+}
+
+std::optional<TPictureSize> TExportMenu::AskPictureSize(const TPictureSize& Proposed, bool Pixels) {
+    TPictureSizeDialog dialog(FWindow, Proposed, Pixels);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Value();
 }
 
 bool TExportMenu::AskReplace(const QString& Path) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "bio/uchartlook.h"
 #include "bio/udays.h"
@@ -27,7 +28,8 @@ QString TwoDigits(int32_t N);
 // -11 holds the labels. Meant as the first drawer of a chart, under everything else.
 //
 // Labels use the output device's font; the drawer changes only its size in points and
-// leaves it at 8. While today is unset there is no today's column and no label is large.
+// leaves it at 8. Every label's box stays inside the frame: a label that would reach past an
+// edge moves inward, and one that has no room at all is left out. While today is unset there is no today's column and no label is large.
 // Draw throws EZeroDivide when Days is 0, once the frame, today's column and the zero and
 // base lines are drawn.
 class TBioAxesDrawer : public TDrawer {
@@ -58,9 +60,15 @@ private:
     void DrawTodayColumn(TBaseOutput& Dest, TLayout& L);
     void DrawZeroAndBaseLines(TBaseOutput& Dest);
     void ChooseDensity(const TBaseOutput& Dest, TLayout& L) const;
-    void DrawColumn(TBaseOutput& Dest, const TLayout& L, int64_t I);
-    void DrawMonthBoundary(TBaseOutput& Dest, QPoint DayCorner, int32_t LabelHeight, int64_t I,
-                           int32_t N, int32_t Month, int32_t Year);
+    void PlaceDayRow(TLayout& L) const;
+    void PlanMonthLabels(TBaseOutput& Dest, TLayout& L);
+    bool TodayUnderMonthLabel(const TLayout& L) const;
+    int32_t InkBelow(int32_t Month);
+    bool UnderMonthLabel(const TLayout& L, int64_t Left, int32_t Width) const;
+    std::optional<int32_t> FitInside(int64_t X, int32_t Width) const;
+    void DrawColumn(TBaseOutput& Dest, TLayout& L, int64_t I);
+    void DrawMonthBoundary(TBaseOutput& Dest, TLayout& L, QPoint DayCorner, int32_t LabelHeight,
+                           int64_t I, int32_t Month, int32_t Year);
     void DrawTodayEdge(TBaseOutput& Dest, int64_t I);
 
     // The pen colour of an element, black in black-and-white mode.
@@ -74,5 +82,23 @@ private:
     QFont FSmallFont;
     QFont FLargeFont;
     bool FHaveFonts = false;
+    // Of the sized fonts, in pixels; they place labels inside short and narrow charts.
+    int32_t FSmallAscent = 0;
+    int32_t FSmallCapHeight = 0;
+    int32_t FLargeAscent = 0;
     QString FMonthLabel;
+
+    // A month label as a paint plans it: the column of its first day, its box's left edge
+    // and width, in pixels.
+    struct TMonthMark {
+        int64_t Column;
+        int32_t Left;
+        int32_t Width;
+        bool Shown;
+    };
+    std::vector<TMonthMark> FMonths;
+    // Of InkBelow, for the month names they were measured for in the small font.
+    std::array<QString, 12> FInkNames;
+    std::array<int32_t, 12> FInkBelow{};
+    std::array<bool, 12> FInkKnown{};
 };

@@ -6,21 +6,28 @@
 #include "qtprinters.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -38,11 +45,17 @@ public:
     QStringList AskedToReplace;
     QString PrintFile;
     QStringList Errors;
+    // The sizes the size question started on; its answer is the size proposed.
+    std::vector<TPictureSize> ProposedSizes;
 
 protected:
     QString AskFileName(const TSaveFormat&, const QString& Start) override {
         Proposed.append(Start);
         return FileNames.isEmpty() ? QString() : FileNames.takeFirst();
+    }
+    std::optional<TPictureSize> AskPictureSize(const TPictureSize& Start, bool) override {
+        ProposedSizes.push_back(Start);
+        return Start;
     }
     bool AskReplace(const QString& Path) override {
         AskedToReplace.append(Path);
@@ -57,7 +70,7 @@ protected:
 };
 
 // The platform's own file dialog, answered with keys; only the question about replacing a
-// file is answered here.
+// file is answered here, and the picture takes the size proposed.
 class TDialogExportMenu : public TExportMenu {
 public:
     using TExportMenu::TExportMenu;
@@ -69,6 +82,9 @@ protected:
     bool AskReplace(const QString& Path) override {
         AskedToReplace.append(Path);
         return Replace;
+    }
+    std::optional<TPictureSize> AskPictureSize(const TPictureSize& Start, bool) override {
+        return Start;
     }
     void ShowError(const QString& Message) override { Errors.append(Message); }
 };
@@ -181,6 +197,7 @@ TEST_F(ExportMenuTest, MenuEntriesAskForANameAndAddTheSuffix) {
         const char* Written;
     } cases[] = {
         {"Save Chart as PNG", "a", "a.png"},
+        {"Save Chart as JPEG", "f", "f.jpg"},
         {"Save Chart as SVG", "b.svg", "b.svg"},
         {"Save Chart as PDF", "e", "e.pdf"},
         {"Save Report as HTML", "c", "c.html"},
@@ -201,8 +218,13 @@ TEST_F(ExportMenuTest, MenuEntriesAskForANameAndAddTheSuffix) {
     // Cancelling the dialog writes nothing.
     Menu.FileNames.clear();
     entry("Save Chart as PNG")->trigger();
-    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 5);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 6);
     EXPECT_TRUE(saved.isEmpty());
+    // Each chart's size was asked, starting on the window's chart widened to 1200 x 600.
+    ASSERT_EQ(Menu.ProposedSizes.size(), 4u);
+    EXPECT_EQ(Menu.ProposedSizes[0].Size, QSize(1200, 600));
+    EXPECT_EQ(QImage(Path("a.png")).size(), QSize(1200, 600));
+    EXPECT_EQ(QImage(Path("f.jpg")).size(), QSize(1200, 600));
     // The chart's PDF is the chart, the report's the report.
     if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
         EXPECT_TRUE(PdfText(Path("e.pdf")).contains("Intellectual"));
@@ -341,6 +363,160 @@ TEST_F(ExportMenuTest, PrintsTheOpenTab) {
     Menu.PrintAction()->trigger();
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList({"chart.pdf", "report.pdf"}));
     EXPECT_TRUE(Menu.Errors.isEmpty());
+}
+
+TEST(ProposedPictureSize, IsTheSizeOnScreenButAtLeast1200By600) {
+    const struct {
+        QSize OnScreen;
+        QSize Proposed;
+    } cases[] = {
+        {{996, 169}, {1200, 600}},    // a strip in a small window
+        {{300, 200}, {1200, 600}},
+        {{1400, 700}, {1400, 700}},   // a large window keeps its chart's size
+        {{1600, 300}, {1600, 600}},   // each side on its own
+        {{9000, 700}, {8192, 700}},   // never more than a picture may have
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProposedPictureSize(c.OnScreen), c.Proposed) << c.OnScreen.width();
+}
+
+// Presses keys in the picture size dialogs that open while it lives, as a user does: each
+// dialog in turn gets the next script, which types into whatever has the focus. A dialog
+// beyond the scripts is cancelled with Escape.
+class TSizeDialogKeys : public QObject {
+public:
+    using TScript = std::function<void(TPictureSizeDialog&)>;
+
+    explicit TSizeDialogKeys(std::vector<TScript> Scripts) : FScripts(std::move(Scripts)) {
+        connect(&FTimer, &QTimer::timeout, this, &TSizeDialogKeys::Answer);
+        FTimer.start(20);
+    }
+
+    // Keys for the focused control, which changes with Tab.
+    static void Type(const QString& Text) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), Text);
+    }
+    static void Press(Qt::Key Key) { QTest::keyClick(QApplication::focusWidget(), Key); }
+
+    int Dialogs = 0;
+
+private:
+    void Answer() {
+        auto* dialog = qobject_cast<TPictureSizeDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || dialog == FLast)
+            return;
+        if (!dialog->isActiveWindow() || !QApplication::focusWidget()) {
+            dialog->activateWindow();
+            return;
+        }
+        FLast = dialog;
+        ++Dialogs;
+        if (FScripts.empty()) {
+            Press(Qt::Key_Escape);
+            return;
+        }
+        const TScript script = FScripts.front();
+        FScripts.erase(FScripts.begin());
+        script(*dialog);
+    }
+
+    std::vector<TScript> FScripts;
+    QTimer FTimer;
+    QPointer<TPictureSizeDialog> FLast;
+};
+
+// Answers the file dialog itself and leaves the size to the real dialog.
+class TSizeExportMenu : public TExportMenu {
+public:
+    using TExportMenu::TExportMenu;
+    QString FileName;
+    QStringList Errors;
+
+protected:
+    QString AskFileName(const TSaveFormat&, const QString&) override { return FileName; }
+    void ShowError(const QString& Message) override { Errors.append(Message); }
+};
+
+// The size dialog with the keyboard alone: it starts on the proposed size with the width's
+// digits selected; Tab goes on to the height and the scale, Enter accepts, Escape cancels and
+// writes nothing. A picture too large is refused in words until it is smaller.
+TEST_F(ExportMenuTest, ThePictureSizeIsAskedAndAnsweredWithKeys) {
+    using TKeys = TSizeDialogKeys;
+    TSizeExportMenu menu(&Window, {[this] { return Chart; }, [this] { return Report; },
+                                   [this] { return ReportOpen; }});
+    QSignalSpy saved(&menu, &TExportMenu::Saved);
+    QString refusal;
+    bool stayedOpen = false;
+    bool scaleShown = true;
+    struct TCase {
+        const char* Entry;
+        const char* File;
+        TKeys::TScript Keys;
+        // The picture written, or none.
+        QSize Pixels;
+    };
+    const std::vector<TCase> cases = {
+        {"Save Chart as PNG", "typed.png",
+         [](TPictureSizeDialog&) {
+             TKeys::Type("640");
+             TKeys::Press(Qt::Key_Tab);
+             TKeys::Type("320");
+             TKeys::Press(Qt::Key_Tab);
+             TKeys::Type("2");
+             TKeys::Press(Qt::Key_Return);
+         },
+         {1280, 640}},
+        {"Save Chart as JPEG", "proposed.jpg", [](TPictureSizeDialog&) { TKeys::Press(Qt::Key_Enter); },
+         {1200, 600}},
+        {"Save Chart as SVG", "drawing.svg",
+         [&](TPictureSizeDialog& Dialog) {
+             scaleShown = Dialog.findChild<QSpinBox*>("PictureScale")->isVisible();
+             TKeys::Type("500");
+             TKeys::Press(Qt::Key_Tab);
+             TKeys::Type("250");
+             TKeys::Press(Qt::Key_Return);
+         },
+         {500, 250}},
+        {"Save Chart as PDF", "cancelled.pdf", [](TPictureSizeDialog&) { TKeys::Press(Qt::Key_Escape); },
+         {}},
+        {"Save Chart as PNG", "toolarge.png",
+         [&](TPictureSizeDialog& Dialog) {
+             TKeys::Type("5000");
+             TKeys::Press(Qt::Key_Tab);
+             TKeys::Press(Qt::Key_Tab);
+             TKeys::Type("2");
+             TKeys::Press(Qt::Key_Return);
+             stayedOpen = Dialog.isVisible();
+             refusal = Dialog.findChild<QLabel*>("PictureResult")->text();
+             TKeys::Press(Qt::Key_Escape);
+         },
+         {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        QAction* action = MenuEntry(menu, c.Entry);
+        ASSERT_NE(action, nullptr);
+        menu.FileName = Path(c.File);
+        TKeys keys({c.Keys});
+        action->trigger();
+        EXPECT_EQ(keys.Dialogs, 1);
+        EXPECT_EQ(QFile::exists(Path(c.File)), c.Pixels.isValid());
+        EXPECT_EQ(saved.size(), c.Pixels.isValid() ? 1 : 0);
+        saved.clear();
+    }
+    // A picture of pixels is the chart drawn at the size and scale typed.
+    TChartInputs typed = Chart;
+    typed.Size = {640, 320};
+    typed.Scale = 2;
+    EXPECT_EQ(QImage(Path("typed.png")), QImage::fromData(ChartBytes(typed, TChartFormat::Png)));
+    EXPECT_EQ(QImage(Path("proposed.jpg")).size(), QSize(1200, 600));
+    // A drawing has no pixels of its own, and so no scale to ask for.
+    EXPECT_FALSE(scaleShown);
+    EXPECT_TRUE(Contents(Path("drawing.svg")).contains("viewBox=\"0 0 500 250\""));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(refusal.toStdString(), "10000 \u00D7 1200 pixels is more than 8192 either way.");
+    EXPECT_TRUE(menu.Errors.isEmpty()) << menu.Errors.join('\n').toStdString();
 }
 
 // The window's button sits beside its tabs and exports what the window shows.

@@ -134,27 +134,30 @@ struct TLabelling {
 constexpr TLabelling Dense{false, 1};
 
 // Every label the axis should write: day labels by the layout's rule and month labels at
-// the firsts of months, each placed as the layout places it.
+// the firsts of months, each placed as the layout places it. A label that would reach past
+// the right edge ends with the chart instead; these charts are tall enough for both rows.
 void PutExpectedLabels(const TChartSetup& C, TLabelling L, TLabelPicture& Picture) {
     const int todayX = static_cast<int>(C.Start.daysTo(C.Today));
     const int columnWidth = C.Column(todayX + 1) - C.Column(todayX);
     const int dayRow = C.Row(-11.1);
     const int monthRow = std::max(dayRow + Picture.HeightOf(8) + 1, C.Row(-12.1));
-    for (int i = 0; i <= C.Days; ++i) {
+    const auto put = [&](int X, int Y, const QString& Text, int Points) {
+        Picture.Put(std::min(X, C.Width - Picture.WidthOf(Text, Points)), Y, Text, Points);
+    };
+    for (int i = 0; i < C.Days; ++i) {
         const QDate date = C.Start.addDays(i);
         const int x = C.Column(i + 0.1);
         const QString day = QString::asprintf("%02d", date.day());
         const int points = i == todayX ? 10 : 8;
         if (L.Sparse && i % L.Step == 0) {
-            Picture.Put(x + 1, dayRow, day, points);
-        } else if (!L.Sparse && i != C.Days) {
+            put(x + 1, dayRow, day, points);
+        } else if (!L.Sparse) {
             const int offset = (columnWidth - Picture.WidthOf(day, points)) / 4;
-            Picture.Put(x + offset, dayRow, day, points);
+            put(x + offset, dayRow, day, points);
         }
-        if (date.day() == 1 && i != C.Days) {
-            Picture.Put(x + 3, monthRow,
-                        MonthAbbrev(date.month()) + QLatin1Char(' ') + QString::number(date.year()),
-                        8);
+        if (date.day() == 1) {
+            put(x + 3, monthRow,
+                MonthAbbrev(date.month()) + QLatin1Char(' ') + QString::number(date.year()), 8);
         }
     }
 }
@@ -458,6 +461,121 @@ TEST(TBioAxesDrawer, TicksAndLabelsEveryStepOfColumnsWhenDaysGetNarrow) {
         EXPECT_EQ(wrong, 0);
 
         ExpectLabels(chart, {c.Sparse, c.Step});
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Labels inside the chart
+
+// The axis drawn Width x Height pixels large in the middle of a white picture with a margin
+// round it. The device does not clip text, so the ink of a label that reaches past one of
+// the chart's edges shows in the margin.
+class TMarginChart {
+public:
+    static constexpr int Margin = 40;
+
+    TMarginChart(int Width, int Height, QDate Start, int32_t Days, QDate Today)
+        : Device(Width + 2 * Margin, Height + 2 * Margin), W(Width), H(Height) {
+        Device.SetBrushColor(White);
+        Device.Clear();
+        Device.SetArea({Margin, Margin, Margin + W, Margin + H});
+        Drawers.Add(&Axes);
+        Drawers.Scale = {W / double(Days), H / 26.0, 0, -14, double(Days), 12, W, H};
+        Drawers.Output = &Device;
+        SetWindow(Axes, Start, Days, Today);
+        Drawers.PaintAll();
+    }
+
+    // Pixels of text outside the chart: black or a shade of grey (the edges of glyphs). The
+    // lines are clipped to the chart; only today's navy edges may reach a pixel below it.
+    int InkOutside() const {
+        int ink = 0;
+        const QImage& image = Device.Bitmap();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const bool inside = x >= Margin && x < Margin + W && y >= Margin && y < Margin + H;
+                const QRgb c = image.pixel(x, y);
+                const bool grey = qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+                ink += !inside && grey && c != qRgb(255, 255, 255);
+            }
+        }
+        return ink;
+    }
+
+    // The lines of text within the chart's columns X0 .. X1 - 1: runs of rows holding ink.
+    int TextLines(int X0, int X1) const {
+        int lines = 0;
+        bool previous = false;
+        for (int y = 0; y < H; ++y) {
+            bool ink = false;
+            for (int x = X0; x < X1 && !ink; ++x)
+                ink = Ink(x, y);
+            lines += ink && !previous;
+            previous = ink;
+        }
+        return lines;
+    }
+
+    // The columns X0 .. X1 - 1 of the chart that hold ink.
+    int InkColumns(int X0, int X1) const {
+        int columns = 0;
+        for (int x = X0; x < X1; ++x) {
+            bool ink = false;
+            for (int y = 0; y < H && !ink; ++y)
+                ink = Ink(x, y);
+            columns += ink;
+        }
+        return columns;
+    }
+
+    // The black and greys of glyphs at a pixel of the chart, but not the grey of the lines
+    // nor the silver of today's column.
+    bool Ink(int X, int Y) const {
+        const QRgb c = Device.Bitmap().pixel(Margin + X, Margin + Y);
+        const int v = qRed(c);
+        return v == qGreen(c) && v == qBlue(c) && v < 200 && v != 128 && v != 192;
+    }
+
+    TBitmapOutput Device;
+    TBioAxesDrawer Axes;
+    TGColl Drawers;
+    const int W;
+    const int H;
+};
+
+// Short charts (the window at its smallest, a strip exported from it), a first of a month
+// close to the right edge, narrow days whose last label sits on the edge, and charts too
+// small for a label at all: every label that is drawn lies inside the chart. A month's label
+// goes a line below its day where there is room, on the days' line right of its month line
+// where there is not, and is left out only where the chart is narrower than the label.
+TEST(TBioAxesDrawer, KeepsEveryLabelInsideTheChart) {
+    struct TCase {
+        const char* Name;
+        int Width, Height;
+        QDate Start;
+        int32_t Days;
+        // The columns to look at, the lines of text expected there (a day and its month,
+        // or the days alone) and at least how many of those columns hold ink.
+        int X0, X1;
+        int Lines;
+        int InkColumns;
+    };
+    const std::vector<TCase> cases = {
+        // 1 January is x = 27, pixel 896, its label about 48 pixels wide.
+        {"a strip 169 pixels tall", 996, 169, {2026, 12, 5}, 30, 897, 945, 1, 30},
+        {"the window's smallest chart", 739, 200, {2026, 12, 5}, 30, 690, 739, 2, 30},
+        {"January at the right edge", 600, 260, {2026, 12, 3}, 30, 550, 600, 2, 30},
+        {"a first of a month on the last column", 739, 200, {2026, 12, 3}, 30, 690, 739, 2, 30},
+        {"narrow days ending on the edge", 600, 260, {2023, 11, 20}, 61, 560, 600, 1, 10},
+        {"too short for the month", 300, 80, {2026, 12, 20}, 30, 110, 200, 1, 20},
+        {"narrower than a month label", 40, 200, {2026, 12, 30}, 10, 0, 40, 1, 10},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TMarginChart chart(c.Width, c.Height, c.Start, c.Days, c.Start.addDays(c.Days / 2));
+        EXPECT_EQ(chart.InkOutside(), 0);
+        EXPECT_EQ(chart.TextLines(c.X0, c.X1), c.Lines);
+        EXPECT_GE(chart.InkColumns(c.X0, c.X1), c.InkColumns);
     }
 }
 
