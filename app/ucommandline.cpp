@@ -282,7 +282,8 @@ TChartLook PageLook(const TOptions& Options, const char* Mode, const QString& Fo
     return look;
 }
 
-int RunReport(const TOptions& Options, const TClock& ReadClock) {
+// The page that --report writes, once every option is checked (--output's target included).
+QByteArray ReportAnswer(const TOptions& Options, const TClock& ReadClock) {
     RefuseOptions("--report", {{"--period", bool(Options.Period)},
                                {"--cycles", bool(Options.Cycles)},
                                {"--size", bool(Options.Size)},
@@ -306,11 +307,14 @@ int RunReport(const TOptions& Options, const TClock& ReadClock) {
         CheckTarget(QStringLiteral("--output"), *Options.Output);
 
     if (format == QLatin1String("json"))
-        WriteReport(JsonBytes(ReportJson(request)), Options.Output);
-    else if (format == QLatin1String("pdf"))
-        WriteReport(ReportPdf(request), Options.Output);
-    else
-        WriteReport(ReportPage(request).toUtf8(), Options.Output);
+        return JsonBytes(ReportJson(request));
+    if (format == QLatin1String("pdf"))
+        return ReportPdf(request);
+    return ReportPage(request).toUtf8();
+}
+
+int RunReport(const TOptions& Options, const TClock& ReadClock) {
+    WriteReport(ReportAnswer(Options, ReadClock), Options.Output);
     return ExitOk;
 }
 
@@ -439,7 +443,8 @@ QByteArray CriticalOutput(const TCriticalList& List, const QString& Format,
     return CriticalDaysText(List).toUtf8();
 }
 
-int RunCritical(const TOptions& Options, const TClock& ReadClock) {
+// The list that --critical writes, once every option is checked (--output's target included).
+QByteArray CriticalAnswer(const TOptions& Options, const TClock& ReadClock) {
     RefuseChartOptions("--critical", Options);
     RefuseOptions("--critical", {{"--second", bool(Options.Second)},
                                  {"--second-name", bool(Options.SecondName)}});
@@ -461,7 +466,11 @@ int RunCritical(const TOptions& Options, const TClock& ReadClock) {
     if (Options.Output)
         CheckTarget(QStringLiteral("--output"), *Options.Output);
     list.Critical = CriticalDays(list.Person.Birth, cycles.Periods, list.From, list.Days);
-    WriteReport(CriticalOutput(list, format, LocalDateTime(now)), Options.Output);
+    return CriticalOutput(list, format, LocalDateTime(now));
+}
+
+int RunCritical(const TOptions& Options, const TClock& ReadClock) {
+    WriteReport(CriticalAnswer(Options, ReadClock), Options.Output);
     return ExitOk;
 }
 
@@ -502,6 +511,26 @@ int RunCompat(const TOptions& Options, const TClock& ReadClock) {
     return ExitOk;
 }
 
+// Refuses more than one mode; 1 when that one is --report, --chart, --critical, --compat,
+// --people, --add-person or --remove-person, else 0.
+int CheckOneMode(const TOptions& Options) {
+    const int modes = int(Options.Report) + int(bool(Options.Chart)) + int(Options.Critical) +
+                      int(Options.Compat) + int(Options.People) + int(Options.AddPerson) +
+                      int(Options.RemovePerson);
+    if (modes > 1) {
+        Fail(QStringLiteral("give only one of --report, --chart, --critical, --compat, "
+                            "--people, --add-person and --remove-person"));
+    }
+    const int moreModes = int(Options.Status) + int(Options.BestDays) +
+                          int(bool(Options.ImportPeople)) + int(bool(Options.ExportPeople));
+    if (modes + moreModes > 1) {
+        Fail(QStringLiteral("give only one of --report, --chart, --critical, --compat, "
+                            "--people, --add-person, --remove-person, --status, "
+                            "--best-days, --import-people and --export-people"));
+    }
+    return modes;
+}
+
 }  // namespace
 
 void WriteStandardOutput(const QByteArray& Text) {
@@ -526,6 +555,21 @@ void WriteOutput(const QByteArray& Text, const std::optional<QString>& Path) {
     WriteReport(Text, Path);
 }
 
+QByteArray CommandLineAnswer(const QStringList& Arguments, const TClock& ReadClock) {
+    TOptions options = ParseOptions(Arguments);
+    CheckOneMode(options);
+    // The answer goes back to the caller; a file written on the side would surprise it.
+    RefuseOptions("an answer", {{"--output", bool(options.Output)}});
+    if (options.Status)
+        return StatusAnswer(options, ReadClock);
+    TakeSavedPerson(options);
+    if (options.Report)
+        return ReportAnswer(options, ReadClock);
+    if (options.Critical)
+        return CriticalAnswer(options, ReadClock);
+    Fail(QStringLiteral("an answer is one of --status, --report and --critical"));
+}
+
 int RunCommandLine(const QStringList& Arguments, const TClock& ReadClock) {
     try {
         TOptions options = ParseOptions(Arguments);
@@ -537,20 +581,7 @@ int RunCommandLine(const QStringList& Arguments, const TClock& ReadClock) {
             WriteStandardOutput("trivane " + QCoreApplication::applicationVersion().toUtf8() + '\n');
             return ExitOk;
         }
-        const int modes = int(options.Report) + int(bool(options.Chart)) +
-                          int(options.Critical) + int(options.Compat) + int(options.People) +
-                          int(options.AddPerson) + int(options.RemovePerson);
-        if (modes > 1) {
-            Fail(QStringLiteral("give only one of --report, --chart, --critical, --compat, "
-                                "--people, --add-person and --remove-person"));
-        }
-        const int moreModes = int(options.Status) + int(options.BestDays) +
-                              int(bool(options.ImportPeople)) + int(bool(options.ExportPeople));
-        if (modes + moreModes > 1) {
-            Fail(QStringLiteral("give only one of --report, --chart, --critical, --compat, "
-                                "--people, --add-person, --remove-person, --status, "
-                                "--best-days, --import-people and --export-people"));
-        }
+        const int modes = CheckOneMode(options);
         if (options.Status)
             return RunStatus(options, ReadClock);
         if (options.BestDays)

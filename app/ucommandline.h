@@ -39,6 +39,12 @@ void CheckListedSpan(DayNumber From, int32_t Days);
 void CheckOutputTarget(const QString& Option, const QString& Path);
 void WriteOutput(const QByteArray& Text, const std::optional<QString>& Path);
 
+// What the command line writes for Arguments (without the program name) of --status,
+// --report or --critical, the same bytes from the same code, for a caller that hands them on
+// (the program's D-Bus interface). Throws ECommandLine with the command line's line for bad
+// input, or for --output, and std::runtime_error with one line for a run that cannot be done.
+QByteArray CommandLineAnswer(const QStringList& Arguments, const TClock& ReadClock = Clock);
+
 // Runs the command line (without the program name) and returns the exit status;
 // output goes to standard output or the named file, messages to standard error, one line
 // each.

@@ -45,6 +45,12 @@ TChartPalette TrayPalette(const TSettings& Settings) {
 }
 
 int RunStatus(TOptions& Options, const TClock& ReadClock) {
+    const QByteArray line = StatusAnswer(Options, ReadClock);
+    WriteOutput(line, Options.Output);
+    return ExitOk;
+}
+
+QByteArray StatusAnswer(TOptions& Options, const TClock& ReadClock) {
     AllowOnly(QStringLiteral("--status"), Options,
               {QStringLiteral("--person"), QStringLiteral("--name"), QStringLiteral("--birth"),
                QStringLiteral("--now"), QStringLiteral("--format"), QStringLiteral("--cycles"),
@@ -85,10 +91,8 @@ int RunStatus(TOptions& Options, const TClock& ReadClock) {
 
     const TDayStatus status = DayStatusOf(*person, DayNumberOf(now), cycles, palette, lang);
     if (format == QLatin1String("json"))
-        WriteOutput(JsonLine(StatusJson(status)), Options.Output);
-    else if (format == QLatin1String("waybar"))
-        WriteOutput(JsonLine(StatusWaybar(status)), Options.Output);
-    else
-        WriteOutput(StatusText(status), Options.Output);
-    return ExitOk;
+        return JsonLine(StatusJson(status));
+    if (format == QLatin1String("waybar"))
+        return JsonLine(StatusWaybar(status));
+    return StatusText(status);
 }

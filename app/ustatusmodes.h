@@ -24,3 +24,5 @@ TChartPalette TrayPalette(const TSettings& Settings);
 // `--status [--format text|json|waybar]` for --person NAME, --name and --birth, or the tray's
 // person; throws ECommandLine when there is none, with a line that says how to give one.
 int RunStatus(TOptions& Options, const TClock& ReadClock);
+// The line that RunStatus writes, checks and all, for a caller that sends it elsewhere.
+QByteArray StatusAnswer(TOptions& Options, const TClock& ReadClock);

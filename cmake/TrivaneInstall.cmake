@@ -28,3 +28,10 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/trivane.1.gz
   DEPENDS ${PROJECT_BINARY_DIR}/man/trivane.1 ${resources}/man/trivane.1.in)
 add_custom_target(trivane_man ALL DEPENDS ${PROJECT_BINARY_DIR}/man/trivane.1.gz)
 install(FILES ${PROJECT_BINARY_DIR}/man/trivane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The D-Bus service file, written as it is installed: its Exec names the installed program.
+install(CODE "set(TRIVANE_DBUS_TEMPLATE \"${resources}/dbus/io.github.trivane.Trivane.service.in\")
+  set(TRIVANE_DBUS_OUTPUT \"${PROJECT_BINARY_DIR}/dbus/io.github.trivane.Trivane.service\")
+  set(TRIVANE_DBUS_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+  set(TRIVANE_DBUS_DATADIR \"${CMAKE_INSTALL_DATADIR}\")")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/TrivaneDBusService.cmake)

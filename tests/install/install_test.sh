@@ -2,12 +2,13 @@
 # Installs the build into a fresh prefix and checks what a desktop needs of it: the program,
 # the browser module and the browser process's program under lib/trivane with no path of the build tree in either, a valid
 # desktop entry, the hicolor icons, valid AppStream metainfo whose captioned screenshots are
-# pictures of the repository's docs/, with release notes, and a man page without warnings.
+# pictures of the repository's docs/, with release notes, a man page without warnings and
+# a D-Bus service file with which a session bus starts the installed program.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
-for tool in desktop-file-validate appstreamcli rsvg-convert; do
+for tool in desktop-file-validate appstreamcli rsvg-convert dbus-run-session dbus-send; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
 work=$(mktemp -d)
@@ -21,7 +22,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 expected=(bin/trivane "$libdir/trivane/libtrivane_browser.so" "$libdir/trivane/trivane-browser" share/applications/trivane.desktop
   share/man/man1/trivane.1.gz share/doc/trivane/copyright
-  share/icons/hicolor/scalable/apps/trivane.svg)
+  share/icons/hicolor/scalable/apps/trivane.svg share/dbus-1/services/io.github.trivane.Trivane.service)
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/trivane.png")
 done
@@ -102,6 +103,34 @@ page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/triv
 for mode in --report --chart --critical --compat --help --version; do
   grep -qF -- "$mode" <<<"$page" || fail "the man page does not name $mode"
 done
+
+# The D-Bus service file names the installed program, quoted as the bus splits Exec, and a
+# session bus with only that folder starts it for a caller: without a display the program
+# exits at once, which the bus tells apart from a program it could not find.
+service="$prefix/share/dbus-1/services/io.github.trivane.Trivane.service"
+if [ -f "$service" ]; then
+  grep -qxF 'Name=io.github.trivane.Trivane' "$service" || fail "the D-Bus service file names another service"
+  exec_line=$(sed -n 's/^Exec=//p' "$service")
+  [ "$exec_line" = "\"$prefix/bin/trivane\"" ] || fail "the D-Bus service file starts $exec_line"
+  cat >"$work/bus.conf" <<EOF
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=$work</listen>
+  <servicedir>$prefix/share/dbus-1/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+  started=$(env -u DISPLAY -u WAYLAND_DISPLAY dbus-run-session --config-file="$work/bus.conf" -- \
+    dbus-send --session --print-reply --reply-timeout=30000 --dest=org.freedesktop.DBus \
+    /org/freedesktop/DBus org.freedesktop.DBus.StartServiceByName \
+    string:io.github.trivane.Trivane uint32:0 2>&1 || true)
+  [[ $started == *Spawn.ChildExited* || $started == *"uint32 1"* ]] ||
+    fail "the session bus did not start the installed program: $started"
+fi
 
 # The installed program runs from its new place.
 "$prefix/bin/trivane" --version >/dev/null || fail "the installed program does not run"
