@@ -181,17 +181,8 @@ void TBMonitor::Inform(const QString& Text) {
     QMessageBox::information(this, QStringLiteral("Trivane"), Text);
 }
 
-// A file that cannot be opened leaves the window as it always was: it remembers nothing.
 void TBMonitor::OpenSettings() {
-    try {
-        FSettings = std::make_unique<TSettings>();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: %s\n", error.what());
-        return;
-    }
-    if (const QString damage = FSettings->DamageMessage(); !damage.isEmpty())
-        std::fprintf(stderr, "trivane: %s\n", qPrintable(damage));
-    connect(new TSettingsWatch(*FSettings, this), &TSettingsWatch::Changed, this, &TBMonitor::SettingsChanged);
+    FSettings = OpenWatchedSettings(this, [this] { SettingsChanged(); });
 }
 
 void TBMonitor::SettingsChanged() {

@@ -6,6 +6,9 @@
 #include <QFileSystemWatcher>
 #include <QTimer>
 
+#include <cstdio>
+#include <exception>
+
 TSettingsWatch::TSettingsWatch(const TSettings& Settings, QObject* Parent)
     : QObject(Parent), FSettings(Settings), FWatcher(new QFileSystemWatcher(this)),
       FSettle(new QTimer(this)) {
@@ -37,4 +40,18 @@ void TSettingsWatch::Watch() {
         if (!watched.contains(path))
             FWatcher->addPath(path);
     }
+}
+
+std::unique_ptr<TSettings> OpenWatchedSettings(QObject* Owner, std::function<void()> Changed) {
+    std::unique_ptr<TSettings> settings;
+    try {
+        settings = std::make_unique<TSettings>();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trivane: %s\n", error.what());
+        return nullptr;
+    }
+    if (const QString damage = settings->DamageMessage(); !damage.isEmpty())
+        std::fprintf(stderr, "trivane: %s\n", qPrintable(damage));
+    QObject::connect(new TSettingsWatch(*settings, Owner), &TSettingsWatch::Changed, Owner, std::move(Changed));
+    return settings;
 }

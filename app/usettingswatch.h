@@ -5,6 +5,9 @@
 
 #include <QObject>
 
+#include <functional>
+#include <memory>
+
 class QFileSystemWatcher;
 class QTimer;
 class TSettings;
@@ -30,3 +33,9 @@ private:
     QFileSystemWatcher* FWatcher;
     QTimer* FSettle;
 };
+
+// The settings file of a program that keeps running, watched for Owner: Changed runs when
+// another program changes it. A file that cannot be opened, or that was moved aside as
+// damaged, is said in one line; none when it cannot be opened, and the program then
+// remembers nothing.
+std::unique_ptr<TSettings> OpenWatchedSettings(QObject* Owner, std::function<void()> Changed);

@@ -62,18 +62,8 @@ bool TTrayProgram::TrayAvailable() const {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-// A file that cannot be opened leaves the program as it always was: it remembers nothing.
 void TTrayProgram::OpenSettings() {
-    try {
-        FSettings = std::make_unique<TSettings>();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: %s\n", error.what());
-        return;
-    }
-    if (const QString damage = FSettings->DamageMessage(); !damage.isEmpty())
-        std::fprintf(stderr, "trivane: %s\n", qPrintable(damage));
-    connect(new TSettingsWatch(*FSettings, this), &TSettingsWatch::Changed, this,
-            &TTrayProgram::SettingsChanged);
+    FSettings = OpenWatchedSettings(this, [this] { SettingsChanged(); });
 }
 
 void TTrayProgram::CreateTrayIcon() {
@@ -178,19 +168,23 @@ std::optional<TPerson> TTrayProgram::TrayPerson(std::vector<bool>& Shown) const 
 }
 
 void TTrayProgram::PaintPlainIcon() {
-    const TColor colour = ColourScale[256];
     QImage picture = FIconBase;
     // The fill leaves the image's last column and row as they were.
     QPainter painter(&picture);
-    painter.fillRect(QRect(0, 0, picture.width() - 1, picture.height() - 1), ToQColor(colour));
+    painter.fillRect(QRect(0, 0, picture.width() - 1, picture.height() - 1), ToQColor(ColourScale[256]));
     painter.end();
-    if (picture != FIconPicture || !FTrayIcon->isVisible()) {
-        FIconPicture = picture;
+    ShowIcon(picture, TrayHint);
+}
+
+// An unchanged icon or tooltip is not sent to the notification area again.
+void TTrayProgram::ShowIcon(const QImage& Picture, const QString& ToolTip) {
+    if (Picture != FIconPicture || !FTrayIcon->isVisible()) {
+        FIconPicture = Picture;
         FTrayIcon->setIcon(QIcon(QPixmap::fromImage(FIconPicture)));
         FTrayIcon->show();
     }
-    if (FTrayIcon->toolTip() != TrayHint)
-        FTrayIcon->setToolTip(TrayHint);
+    if (FTrayIcon->toolTip() != ToolTip)
+        FTrayIcon->setToolTip(ToolTip);
 }
 
 void TTrayProgram::UpdateTray() {
@@ -203,15 +197,7 @@ void TTrayProgram::UpdateTray() {
     }
     try {
         const TTrayState state = TrayStateOf(*person, shown, *today, ColourScale);
-        const QImage picture = TrayPicture(FIconBase, state.Colour, state.Kind > 0);
-        // An unchanged icon is not sent to the notification area again.
-        if (picture != FIconPicture || !FTrayIcon->isVisible()) {
-            FIconPicture = picture;
-            FTrayIcon->setIcon(QIcon(QPixmap::fromImage(FIconPicture)));
-            FTrayIcon->show();
-        }
-        if (FTrayIcon->toolTip() != state.ToolTip)
-            FTrayIcon->setToolTip(state.ToolTip);
+        ShowIcon(TrayPicture(FIconBase, state.Colour, state.Kind > 0), state.ToolTip);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: cannot paint today's state: %s\n", error.what());
     }

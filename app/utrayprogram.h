@@ -70,6 +70,7 @@ private:
     void SettingsChanged();
     void AimAtMidnight();
     void PaintPlainIcon();
+    void ShowIcon(const QImage& Picture, const QString& ToolTip);
     std::optional<DayNumber> Today() const;
     void Exit1Click();
 
