@@ -2,6 +2,10 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QEvent>
 #include <QMenu>
 #include <QPainter>
@@ -127,7 +131,93 @@ QPalette MakeDarkPalette() {
     return palette;
 }
 
+const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString SettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString Appearance = QStringLiteral("org.freedesktop.appearance");
+const QString ColorScheme = QStringLiteral("color-scheme");
+
+// A portal's value comes wrapped in a variant, by the old Read once more.
+QVariant Unwrapped(QVariant Value) {
+    while (Value.userType() == qMetaTypeId<QDBusVariant>())
+        Value = Value.value<QDBusVariant>().variant();
+    return Value;
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------------------------------
+// TColorSchemePortal
+
+TColorSchemePortal::TColorSchemePortal(const QDBusConnection& Bus, QObject* Parent, int TimeoutMs)
+    : QObject(Parent), FBus(Bus), FTimeout(TimeoutMs) {
+    if (!FBus.isConnected()) {
+        Settle();
+        return;
+    }
+    // The slot is found by its parameters' type names, which only registered types have.
+    qRegisterMetaType<QDBusVariant>();
+    // Matched by the portal's path and interface, not by its name: a match on a name first
+    // asks the bus, waiting, who owns it.
+    FBus.connect(QString(), PortalPath, SettingsInterface, QStringLiteral("SettingChanged"), this,
+                 SLOT(SettingChanged(QString, QString, QDBusVariant)));
+    Ask(QStringLiteral("ReadOne"));
+}
+
+// ReadOne is the portal's current method; a portal older than it has Read alone.
+void TColorSchemePortal::Ask(const QString& Method) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(PortalService, PortalPath, SettingsInterface, Method);
+    call << Appearance << ColorScheme;
+    auto* watcher = new QDBusPendingCallWatcher(FBus.asyncCall(call, FTimeout), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, Method](QDBusPendingCallWatcher* W) { Answered(W, Method); });
+}
+
+void TColorSchemePortal::Answered(QDBusPendingCallWatcher* Call, const QString& Method) {
+    Call->deleteLater();
+    const QDBusMessage reply = Call->reply();
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        if (Method == QLatin1String("ReadOne") &&
+            reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")) {
+            Ask(QStringLiteral("Read"));
+            return;
+        }
+        // No portal, no such setting, or no answer in time: the palette decides.
+        Settle();
+        return;
+    }
+    if (!reply.arguments().isEmpty())
+        Take(reply.arguments().constFirst());
+    Settle();
+}
+
+void TColorSchemePortal::SettingChanged(const QString& Namespace, const QString& Key,
+                                        const QDBusVariant& Value) {
+    if (Namespace == Appearance && Key == ColorScheme)
+        Take(Value.variant());
+}
+
+// A value the portal does not define counts as no preference.
+void TColorSchemePortal::Take(const QVariant& Value) {
+    bool ok = false;
+    const uint number = Unwrapped(Value).toUInt(&ok);
+    const TScheme scheme = ok && number <= 2 ? TScheme(number) : TScheme::NoPreference;
+    if (FScheme == scheme)
+        return;
+    FScheme = scheme;
+    emit SchemeChanged();
+}
+
+void TColorSchemePortal::Settle() {
+    if (FSettled)
+        return;
+    FSettled = true;
+    emit SettledNow();
+}
+
+// ---------------------------------------------------------------------------------------
+// TLookMenu
 
 TLookMenu::TLookMenu(QMenu& Menu, QAction* Before, TSettings* Settings, QObject* Parent)
     : QObject(Parent), FSettings(Settings) {
@@ -141,6 +231,32 @@ TLookMenu::TLookMenu(QMenu& Menu, QAction* Before, TSettings* Settings, QObject*
     FDesktop = QApplication::palette();
     ApplyPalette();
     qApp->installEventFilter(this);
+    UsePortal(new TColorSchemePortal(QDBusConnection::sessionBus(), this));
+}
+
+void TLookMenu::UsePortal(TColorSchemePortal* Portal) {
+    disconnect(FPortalLink);
+    FPortal = Portal;
+    if (FPortal) {
+        FPortalLink = connect(FPortal, &TColorSchemePortal::SchemeChanged, this,
+                              &TLookMenu::PortalChanged);
+    }
+    PortalChanged();
+}
+
+// Only Automatic listens to the desktop; the other themes' palettes stay as they are.
+void TLookMenu::PortalChanged() {
+    ApplyPalette();
+    if (FTheme == TThemeChoice::Automatic)
+        emit LookChanged();
+}
+
+bool TLookMenu::DesktopDark() const {
+    using TScheme = TColorSchemePortal::TScheme;
+    const std::optional<TScheme> scheme = FPortal ? FPortal->Scheme() : std::nullopt;
+    if (scheme && *scheme != TScheme::NoPreference)
+        return *scheme == TScheme::Dark;
+    return IsDark(FDesktop);
 }
 
 TLookMenu::~TLookMenu() {
@@ -155,12 +271,15 @@ QPalette TLookMenu::DarkPalette() {
 }
 
 // A desktop of the chosen kind keeps its own palette; otherwise Dark has its own, and Light
-// the style's standard one.
+// the style's standard one. Automatic takes the dark or light one that the desktop's colour
+// scheme asks for where the desktop's palette is of the other kind.
 void TLookMenu::ApplyPalette() {
+    const bool dark = FTheme == TThemeChoice::Dark ||
+                      (FTheme == TThemeChoice::Automatic && DesktopDark());
     QPalette palette = FDesktop;
-    if (FTheme == TThemeChoice::Dark && !IsDark(FDesktop))
+    if (dark && !IsDark(FDesktop))
         palette = DarkPalette();
-    else if (FTheme == TThemeChoice::Light && IsDark(FDesktop))
+    else if (!dark && IsDark(FDesktop))
         palette = QApplication::style()->standardPalette();
     if (palette == QApplication::palette())
         return;
@@ -182,7 +301,7 @@ TChartLook TLookMenu::Look() const {
     TChartLook look;
     look.Palette = FPalette;
     const bool dark = FTheme == TThemeChoice::Dark ||
-                      (FTheme == TThemeChoice::Automatic && IsDark(FDesktop));
+                      (FTheme == TThemeChoice::Automatic && DesktopDark());
     look.Theme = dark ? TChartTheme::Dark : TChartTheme::Light;
     return look;
 }
