@@ -12,7 +12,9 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -63,9 +65,41 @@ void AddChoiceMenu(QMenu& Menu, QAction* Before, const QString& Title, const QSt
     Menu.insertMenu(Before, sub);
 }
 
-// The style's check boxes and radio buttons, with an edge in the palette's text colour on a
-// dark palette: their own edge is the window colour a little darker, which all but vanishes
-// on a dark window.
+double Luminance(const QColor& Colour) {
+    const auto channel = [](double V) {
+        return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(Colour.redF()) + 0.7152 * channel(Colour.greenF()) +
+           0.0722 * channel(Colour.blueF());
+}
+
+// The contrast ratio of the accessibility guidelines: 1 for one colour, 21 for black on white.
+double ContrastOf(const QColor& A, const QColor& B) {
+    const double a = Luminance(A) + 0.05;
+    const double b = Luminance(B) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+// The text colour taken towards the window's until it keeps just over the 3 : 1 that marks
+// out a control's edge: plain text would make the edges look heavy.
+QColor EdgeColour(const QPalette& Palette) {
+    const QColor window = Palette.color(QPalette::Window);
+    const QColor text = Palette.color(QPalette::Text);
+    for (int percent = 40; percent < 100; percent += 5) {
+        const double t = percent / 100.0;
+        const QColor edge = QColor::fromRgbF(
+            float(window.redF() + (text.redF() - window.redF()) * t),
+            float(window.greenF() + (text.greenF() - window.greenF()) * t),
+            float(window.blueF() + (text.blueF() - window.blueF()) * t));
+        if (ContrastOf(edge, window) >= 3.5)
+            return edge;
+    }
+    return text;
+}
+
+// The style's check boxes and radio buttons, with an edge that stands out from the window by
+// 3 : 1 or more: their own edge is the window colour a little darker, which all but vanishes
+// on a dark window and is faint on a light one.
 class TVisibleIndicators : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -73,12 +107,12 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if ((element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) ||
-            !TLookMenu::IsDark(option->palette))
+        if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
             return;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        QColor edge = option->palette.color(QPalette::Text);
+        QColor edge = EdgeColour(option->palette);
+        // A disabled control's edge fades, as its text does.
         if (!(option->state & State_Enabled))
             edge.setAlphaF(0.5);
         painter->setPen(QPen(edge, 1));
