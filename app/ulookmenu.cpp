@@ -2,13 +2,19 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -59,9 +65,41 @@ void AddChoiceMenu(QMenu& Menu, QAction* Before, const QString& Title, const QSt
     Menu.insertMenu(Before, sub);
 }
 
-// The style's check boxes and radio buttons, with an edge in the palette's text colour on a
-// dark palette: their own edge is the window colour a little darker, which all but vanishes
-// on a dark window.
+double Luminance(const QColor& Colour) {
+    const auto channel = [](double V) {
+        return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(Colour.redF()) + 0.7152 * channel(Colour.greenF()) +
+           0.0722 * channel(Colour.blueF());
+}
+
+// The contrast ratio of the accessibility guidelines: 1 for one colour, 21 for black on white.
+double ContrastOf(const QColor& A, const QColor& B) {
+    const double a = Luminance(A) + 0.05;
+    const double b = Luminance(B) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+// The text colour taken towards the window's until it keeps just over the 3 : 1 that marks
+// out a control's edge: plain text would make the edges look heavy.
+QColor EdgeColour(const QPalette& Palette) {
+    const QColor window = Palette.color(QPalette::Window);
+    const QColor text = Palette.color(QPalette::Text);
+    for (int percent = 40; percent < 100; percent += 5) {
+        const double t = percent / 100.0;
+        const QColor edge = QColor::fromRgbF(
+            float(window.redF() + (text.redF() - window.redF()) * t),
+            float(window.greenF() + (text.greenF() - window.greenF()) * t),
+            float(window.blueF() + (text.blueF() - window.blueF()) * t));
+        if (ContrastOf(edge, window) >= 3.5)
+            return edge;
+    }
+    return text;
+}
+
+// The style's check boxes and radio buttons, with an edge that stands out from the window by
+// 3 : 1 or more: their own edge is the window colour a little darker, which all but vanishes
+// on a dark window and is faint on a light one.
 class TVisibleIndicators : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -69,12 +107,12 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if ((element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) ||
-            !TLookMenu::IsDark(option->palette))
+        if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
             return;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        QColor edge = option->palette.color(QPalette::Text);
+        QColor edge = EdgeColour(option->palette);
+        // A disabled control's edge fades, as its text does.
         if (!(option->state & State_Enabled))
             edge.setAlphaF(0.5);
         painter->setPen(QPen(edge, 1));
@@ -127,7 +165,93 @@ QPalette MakeDarkPalette() {
     return palette;
 }
 
+const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString SettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString Appearance = QStringLiteral("org.freedesktop.appearance");
+const QString ColorScheme = QStringLiteral("color-scheme");
+
+// A portal's value comes wrapped in a variant, by the old Read once more.
+QVariant Unwrapped(QVariant Value) {
+    while (Value.userType() == qMetaTypeId<QDBusVariant>())
+        Value = Value.value<QDBusVariant>().variant();
+    return Value;
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------------------------------
+// TColorSchemePortal
+
+TColorSchemePortal::TColorSchemePortal(const QDBusConnection& Bus, QObject* Parent, int TimeoutMs)
+    : QObject(Parent), FBus(Bus), FTimeout(TimeoutMs) {
+    if (!FBus.isConnected()) {
+        Settle();
+        return;
+    }
+    // The slot is found by its parameters' type names, which only registered types have.
+    qRegisterMetaType<QDBusVariant>();
+    // Matched by the portal's path and interface, not by its name: a match on a name first
+    // asks the bus, waiting, who owns it.
+    FBus.connect(QString(), PortalPath, SettingsInterface, QStringLiteral("SettingChanged"), this,
+                 SLOT(SettingChanged(QString, QString, QDBusVariant)));
+    Ask(QStringLiteral("ReadOne"));
+}
+
+// ReadOne is the portal's current method; a portal older than it has Read alone.
+void TColorSchemePortal::Ask(const QString& Method) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(PortalService, PortalPath, SettingsInterface, Method);
+    call << Appearance << ColorScheme;
+    auto* watcher = new QDBusPendingCallWatcher(FBus.asyncCall(call, FTimeout), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, Method](QDBusPendingCallWatcher* W) { Answered(W, Method); });
+}
+
+void TColorSchemePortal::Answered(QDBusPendingCallWatcher* Call, const QString& Method) {
+    Call->deleteLater();
+    const QDBusMessage reply = Call->reply();
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        if (Method == QLatin1String("ReadOne") &&
+            reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")) {
+            Ask(QStringLiteral("Read"));
+            return;
+        }
+        // No portal, no such setting, or no answer in time: the palette decides.
+        Settle();
+        return;
+    }
+    if (!reply.arguments().isEmpty())
+        Take(reply.arguments().constFirst());
+    Settle();
+}
+
+void TColorSchemePortal::SettingChanged(const QString& Namespace, const QString& Key,
+                                        const QDBusVariant& Value) {
+    if (Namespace == Appearance && Key == ColorScheme)
+        Take(Value.variant());
+}
+
+// A value the portal does not define counts as no preference.
+void TColorSchemePortal::Take(const QVariant& Value) {
+    bool ok = false;
+    const uint number = Unwrapped(Value).toUInt(&ok);
+    const TScheme scheme = ok && number <= 2 ? TScheme(number) : TScheme::NoPreference;
+    if (FScheme == scheme)
+        return;
+    FScheme = scheme;
+    emit SchemeChanged();
+}
+
+void TColorSchemePortal::Settle() {
+    if (FSettled)
+        return;
+    FSettled = true;
+    emit SettledNow();
+}
+
+// ---------------------------------------------------------------------------------------
+// TLookMenu
 
 TLookMenu::TLookMenu(QMenu& Menu, QAction* Before, TSettings* Settings, QObject* Parent)
     : QObject(Parent), FSettings(Settings), FMenu(Menu) {
@@ -141,6 +265,32 @@ TLookMenu::TLookMenu(QMenu& Menu, QAction* Before, TSettings* Settings, QObject*
     FDesktop = QApplication::palette();
     ApplyPalette();
     qApp->installEventFilter(this);
+    UsePortal(new TColorSchemePortal(QDBusConnection::sessionBus(), this));
+}
+
+void TLookMenu::UsePortal(TColorSchemePortal* Portal) {
+    disconnect(FPortalLink);
+    FPortal = Portal;
+    if (FPortal) {
+        FPortalLink = connect(FPortal, &TColorSchemePortal::SchemeChanged, this,
+                              &TLookMenu::PortalChanged);
+    }
+    PortalChanged();
+}
+
+// Only Automatic listens to the desktop; the other themes' palettes stay as they are.
+void TLookMenu::PortalChanged() {
+    ApplyPalette();
+    if (FTheme == TThemeChoice::Automatic)
+        emit LookChanged();
+}
+
+bool TLookMenu::DesktopDark() const {
+    using TScheme = TColorSchemePortal::TScheme;
+    const std::optional<TScheme> scheme = FPortal ? FPortal->Scheme() : std::nullopt;
+    if (scheme && *scheme != TScheme::NoPreference)
+        return *scheme == TScheme::Dark;
+    return IsDark(FDesktop);
 }
 
 TLookMenu::~TLookMenu() {
@@ -155,12 +305,15 @@ QPalette TLookMenu::DarkPalette() {
 }
 
 // A desktop of the chosen kind keeps its own palette; otherwise Dark has its own, and Light
-// the style's standard one.
+// the style's standard one. Automatic takes the dark or light one that the desktop's colour
+// scheme asks for where the desktop's palette is of the other kind.
 void TLookMenu::ApplyPalette() {
+    const bool dark = FTheme == TThemeChoice::Dark ||
+                      (FTheme == TThemeChoice::Automatic && DesktopDark());
     QPalette palette = FDesktop;
-    if (FTheme == TThemeChoice::Dark && !IsDark(FDesktop))
+    if (dark && !IsDark(FDesktop))
         palette = DarkPalette();
-    else if (FTheme == TThemeChoice::Light && IsDark(FDesktop))
+    else if (!dark && IsDark(FDesktop))
         palette = QApplication::style()->standardPalette();
     if (palette == QApplication::palette())
         return;
@@ -198,7 +351,7 @@ TChartLook TLookMenu::Look() const {
     TChartLook look;
     look.Palette = FPalette;
     const bool dark = FTheme == TThemeChoice::Dark ||
-                      (FTheme == TThemeChoice::Automatic && IsDark(FDesktop));
+                      (FTheme == TThemeChoice::Automatic && DesktopDark());
     look.Theme = dark ? TChartTheme::Dark : TChartTheme::Light;
     return look;
 }

@@ -160,7 +160,7 @@ void TBioAxesDrawer::PlaceDayRow(TLayout& L) const {
 // Every first of a month inside the window gets its label, planned before the columns are
 // drawn because one label may decide where the others go. They sit a line below the day
 // labels, never higher than their own band, and rise as one row until the lowest ink of all
-// of them (descenders included) stays inside the chart. Where that row would touch the
+// of them (descenders included) stays above the frame's bottom row. Where that row would touch the
 // digits above it, the labels take the day labels' row instead, each right of its month line
 // in place of the day labels it covers. A label that would reach past the right edge moves
 // left, across its month line if need be; only one wider than the chart is left out.
@@ -192,15 +192,16 @@ void TBioAxesDrawer::PlanMonthLabels(TBaseOutput& Dest, TLayout& L) {
     const int32_t height = Dest.TextHeight(FMonthLabel);
     const int32_t band = WorldToPixel(0, MonthLabelTop).y();
     const int64_t below = std::max<int64_t>(int64_t{L.DayRow} + height + 1, band);
+    // The lowest ink stays above the frame's bottom row, so that the frame shows under it.
     const int64_t row =
-        std::min<int64_t>(below, int64_t{Scale().Height} - 1 - FSmallAscent - inkBelow);
+        std::min<int64_t>(below, int64_t{Scale().Height} - 2 - FSmallAscent - inkBelow);
     // The capitals' ink starts CapHeight above the baseline, the digits' ink ends on theirs;
     // a blank row between them keeps the two lines apart. Today's label is taller than the
     // others, but matters only under a month label.
     const int32_t dayAscent = TodayUnderMonthLabel(L) ? FLargeAscent : FSmallAscent;
     L.MonthsOnDayRow = row + FSmallAscent - FSmallCapHeight < int64_t{L.DayRow} + dayAscent + 1;
     if (L.MonthsOnDayRow) {
-        L.DayRow = std::min<int32_t>(L.DayRow, Scale().Height - 1 - FSmallAscent - inkBelow);
+        L.DayRow = std::min<int32_t>(L.DayRow, Scale().Height - 2 - FSmallAscent - inkBelow);
         L.DaysFit = L.DayRow >= 0;
     }
     L.MonthRow = L.MonthsOnDayRow ? L.DayRow : static_cast<int32_t>(row);
