@@ -221,7 +221,10 @@ weston_scene() {
 # monitor's), as weston places it, decoration included; fails when there is none. A hidden
 # window has no view.
 weston_window_geometry() {
-  weston_scene | awk -v label="top-level window '${1:-$title}' of " '
+  # Read whole first: awk stops early, and a writer cut off would fail the pipe (pipefail).
+  local scene
+  scene=$(weston_scene) || return 1
+  awk -v label="top-level window '${1:-$title}' of " '
     index($0, label) { found = 1; next }
     found && /position:/ {
       gsub(/->/, " ")
@@ -229,23 +232,28 @@ weston_window_geometry() {
       print $2, $3, $4 - $2, $5 - $3
       exit
     }
-    END { exit !found }'
+    END { exit !found }' <<<"$scene"
 }
 # The process id of the client whose top-level window is titled $1 (default: the monitor's).
 weston_window_pid() {
-  weston_scene | awk -v label="top-level window '${1:-$title}' of " '
+  local scene
+  scene=$(weston_scene) || return 1
+  awk -v label="top-level window '${1:-$title}' of " '
     index($0, label) && match($0, /PID [0-9]+/) {
       print substr($0, RSTART + 4, RLENGTH - 4)
       found = 1
       exit
     }
-    END { exit !found }'
+    END { exit !found }' <<<"$scene"
 }
 weston_window_shows() {
   weston_window_geometry "$@" >/dev/null
 }
+# Only a scene graph that weston did give shows that the window is not there.
 no_weston_window() {
-  ! weston_window_geometry "$@" >/dev/null
+  local scene
+  scene=$(weston_scene) && [ -n "$scene" ] || return 1
+  ! grep -qF "top-level window '${1:-$title}' of " <<<"$scene"
 }
 
 # Keys (xdotool key's names) and clicks at weston's coordinates for weston's clients under

@@ -64,6 +64,17 @@ window_drawn() {
   [ "$(convert "$work/shot.png" -crop "${3}x${4}+${1}+${2}" -format '%k' info:)" -ge 100 ]
 }
 
+# The report's heading cell, in the report's own light blue, fills more than 1000 pixels of
+# the window (0 while another tab shows).
+report_shows() {
+  local geometry
+  geometry=$(weston_window_geometry) || return 1
+  set -- $geometry
+  weston_screenshot "$work/report.png" || return 1
+  [ "$(convert "$work/report.png" -crop "${3}x${4}+${1}+${2}" -fill black +opaque '#CCF4FF' \
+    -fill white -opaque '#CCF4FF' -format '%[fx:int(mean*w*h)]' info:)" -gt 1000 ]
+}
+
 # Exit from the item's menu; the program must end within 20 s with status 0, and every
 # process it started with it.
 exit_from_menu() {
@@ -82,9 +93,10 @@ exit_from_menu() {
 
 # The window on weston belongs to the program or to a process it started.
 window_is_the_programs() {
-  local owner
+  local owner tree
   owner=$(weston_window_pid) || fail "weston names no process for the window"
-  process_tree "$trivane_pid" | grep -qx "$owner" ||
+  tree=$(process_tree "$trivane_pid")
+  grep -qx "$owner" <<<"$tree" ||
     fail "the window belongs to process $owner, not to trivane ($trivane_pid) or its children"
 }
 
@@ -132,20 +144,12 @@ start_trivane 2
 sni activate "$item"
 wait_for 10 window_drawn || fail "Activate did not show the window under weston in Xvfb"
 geometry=$(weston_window_geometry)
-# The report's heading cell, in the report's own light blue, fills more than 1000 pixels of
-# the window (0 while another tab shows).
-report_shows() {
-  local geometry
-  geometry=$(weston_window_geometry) || return 1
-  set -- $geometry
-  weston_screenshot "$work/report.png" || return 1
-  [ "$(convert "$work/report.png" -crop "${3}x${4}+${1}+${2}" -fill black +opaque '#CCF4FF' \
-    -fill white -opaque '#CCF4FF' -format '%[fx:int(mean*w*h)]' info:)" -gt 1000 ]
-}
 weston_key ctrl+Tab
 wait_for 30 report_shows ||
   fail "Ctrl+Tab showed no report; weston shows: $(weston_scene | grep -A1 'top-level')"
-echo "window at $(weston_window_geometry) after the report showed (was $geometry)"
+# Not checked yet: today the window is made anew for the engine and loses its maximised
+# state (at 0 0 1280 800 before).
+echo "window at $geometry before the report showed, at $(weston_window_geometry) after"
 weston_key Escape
 wait_for 10 no_weston_window || fail "Escape did not hide the window"
 sleep "${WAYLAND_HIDDEN_SECONDS:-5}"
@@ -161,6 +165,7 @@ echo "memory after the Report tab, hidden ${WAYLAND_HIDDEN_SECONDS:-5} s:" \
   "trivane $((own / 1024)) MiB resident; with its $((count - 1)) child processes $((all / 1024)) MiB"
 second_start_hands_over
 wait_for 10 window_drawn || fail "the second start did not show the hidden window"
+window_is_the_programs
 exit_from_menu
 stop_watcher
 stop_weston
