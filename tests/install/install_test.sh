@@ -66,7 +66,10 @@ for file in "$prefix/bin/trivane" "$prefix/$libdir/trivane/libtrivane_browser.so
 done
 # Without -x: the literal sits beside others, and strings may join a neighbour's last
 # character to it. A path of the build tree is refused above.
-strings -a -e l "$prefix/bin/trivane" | grep -qF "/../$libdir/trivane" ||
+# Through a file: grep -q stops reading early, and under pipefail the writer's broken pipe
+# would fail the check.
+strings -a -e l "$prefix/bin/trivane" >"$work/texts"
+grep -qF "/../$libdir/trivane" "$work/texts" ||
   fail "the program does not look for the browser relative to itself"
 
 desktop-file-validate "$prefix/share/applications/trivane.desktop" || fail "desktop-file-validate"
