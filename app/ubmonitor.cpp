@@ -7,6 +7,7 @@
 #include "app/ucomboaccess.h"
 #include "app/ucompare.h"
 #include "app/ucriticalpage.h"
+#include "app/udayclock.h"
 #include "app/udaycontrol.h"
 #include "app/uexportmenu.h"
 #include "app/ulanguagebox.h"
@@ -66,7 +67,7 @@ DayNumber BirthDayOf(const QDate& Date) {
 }  // namespace
 
 TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
-    : QMainWindow(parent), FClock(std::move(Clock)) {
+    : QMainWindow(parent), FDay(new TDayClock(std::move(Clock), this)) {
     UseNamedComboBoxes();
     CreateControls();
     OpenSettings();
@@ -77,7 +78,6 @@ TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
     CreateReportView();
     CreateExportMenu();
     FPersonName = QStringLiteral("Orvel");
-    CreateMidnightTimer();
     ConnectControls();
     AddWindowKeys(*this, *PageControl1, *FItems.Exit,
                   [this](const QString& Text) { Inform(Text); });
@@ -234,12 +234,6 @@ void TBMonitor::CreateExportMenu() {
     FExporter->Button()->setToolTip(QStringLiteral("Save the open tab as a file, or print it"));
 }
 
-void TBMonitor::CreateMidnightTimer() {
-    FMidnight = new QTimer(this);
-    FMidnight->setSingleShot(true);
-    FMidnight->setTimerType(Qt::VeryCoarseTimer);
-}
-
 void TBMonitor::ConnectControls() {
     connect(Name, &QLineEdit::textChanged, this, &TBMonitor::NameChange);
     connect(Name, &QLineEdit::returnPressed, this, &TBMonitor::NameKeyDown);
@@ -250,7 +244,7 @@ void TBMonitor::ConnectControls() {
     connect(bv, &TCheckListBox::MouseUp, this, &TBMonitor::bvMouseUp);
     connect(FReportView, &TIEPanel::BrowserCreated, this, &TBMonitor::RefreshReport);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TBMonitor::SessionEnding);
-    connect(FMidnight, &QTimer::timeout, this, &TBMonitor::DayChanged);
+    connect(FDay, &TDayClock::DayBegan, this, &TBMonitor::DayChanged);
     connect(FPersonPicker, &QComboBox::activated, this, &TBMonitor::PersonChosen);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         RememberWindowState();
@@ -271,7 +265,7 @@ void TBMonitor::ConnectControls() {
 // one. A clock that cannot be read leaves the chart empty; the next day's check tries
 // again.
 void TBMonitor::StartWithToday() {
-    const std::optional<DayNumber> today = Today();
+    const std::optional<DayNumber> today = FDay->Today();
     if (today) {
         FDayControl->SetToday(*today);
         RecomputeChart();
@@ -285,21 +279,7 @@ void TBMonitor::StartWithToday() {
         // The date edit's first date counts as a change, like any other.
         DateBornChange();
     }
-    AimAtMidnight();
-}
-
-std::optional<DayNumber> TBMonitor::Today() const {
-    try {
-        return DayNumberOf(FClock());
-    } catch (const EConvertError&) {
-        // A clock past 31 December 9999 (or before the year 1) names no day to show.
-        std::fputs("trivane: the clock's date lies outside the years 1 to 9999, "
-                   "so there is no today to show\n",
-                   stderr);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: cannot read the clock: %s\n", error.what());
-    }
-    return std::nullopt;
+    FDay->Start();
 }
 
 void TBMonitor::FillCycleList() {
@@ -355,7 +335,7 @@ void TBMonitor::RecomputeChart() {
         ShowCompatibility(FCompatLine, inputs, *FChart->Catalogue());
         FReadout->Update(inputs);
         FCriticalPage->SetInputs(inputs);
-        FShownDay = DayNumberOf(FClock());
+        FShownDay = DayNumberOf(FDay->Now());
     } catch (const std::exception& error) {
         // The chart keeps what it showed; an event handler must not let the error loose.
         std::fprintf(stderr, "trivane: cannot draw the chart: %s\n", error.what());
@@ -366,7 +346,7 @@ void TBMonitor::RecomputeChart() {
 TChartInputs TBMonitor::ChartInputs() const {
     TChartInputs inputs;
     inputs.Person = {FPersonName, BirthDayOf(DateBorn->date())};
-    const TDateTime now = FClock();
+    const TDateTime now = FDay->Now();
     // While the day shown is today the chart follows the clock itself.
     inputs.Now = FDayControl->ShowsToday() ? now : MomentOnDay(FDayControl->Day(), now);
     inputs.Period = UpDownPeriod->value();

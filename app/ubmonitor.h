@@ -31,6 +31,7 @@ class TChartReadout;
 class TCheckListBox;
 class TCompareBar;
 class TCriticalPage;
+class TDayClock;
 class TDayControl;
 class TExportMenu;
 class TIEPanel;
@@ -161,16 +162,11 @@ private:
     void CreateChart();
     void CreateReportView();
     void CreateExportMenu();
-    void CreateMidnightTimer();
     void ConnectControls();
     void StartWithToday();
     void FillCycleList();
-    // Today's day number, or none (with one line on standard error) when the clock's date
-    // cannot be encoded.
-    std::optional<DayNumber> Today() const;
-    void AimAtMidnight();
 
-    std::function<TDateTime()> FClock;
+    TDayClock* FDay = nullptr;
     bool FTrayAvailable = true;
     std::unique_ptr<TSettings> FSettings;
     // Why the window's state could not be kept last time, or empty.
@@ -202,7 +198,6 @@ private:
     TCriticalPage* FCriticalPage = nullptr;
     QMenu* FWindowMenu = nullptr;
     TProgramMenu FItems;
-    QTimer* FMidnight = nullptr;
     TDayControl* FDayControl = nullptr;
     TCompareBar* FCompare = nullptr;
     // The two people's compatibility under the chart, shown while comparing.

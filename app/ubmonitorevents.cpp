@@ -4,19 +4,15 @@
 
 #include "app/uchecklistbox.h"
 #include "app/udaycontrol.h"
-#include "app/udaystart.h"
+#include "app/udayclock.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTimeZone>
-#include <QTimer>
 
-#include <chrono>
 
 void TBMonitor::closeEvent(QCloseEvent* event) {
     // Without a notification area a hidden window could never come back, so closing it
@@ -111,18 +107,10 @@ void TBMonitor::SessionEnding() {
 }
 
 void TBMonitor::DayChanged() {
-    const std::optional<DayNumber> today = Today();
+    const std::optional<DayNumber> today = FDay->Today();
     if (today && *today != FShownDay) {
         FDayControl->SetToday(*today);
         RecomputeChart();
         RefreshReport();
     }
-    AimAtMidnight();
-}
-
-// One wake-up a day: a second after the next day begins here, when the date has changed.
-void TBMonitor::AimAtMidnight() {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QDateTime start = NextDayStart(now, QTimeZone::systemTimeZone());
-    FMidnight->start(std::chrono::milliseconds(now.msecsTo(start) + 1000));
 }

@@ -1,6 +1,6 @@
 #include "app/utrayprogram.h"
 
-#include "app/udaystart.h"
+#include "app/udayclock.h"
 #include "app/ulookmenu.h"
 #include "app/unotifier.h"
 #include "app/usettings.h"
@@ -11,14 +11,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
-#include <QTimeZone>
-#include <QTimer>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -37,19 +33,18 @@ std::vector<bool> FlagsOf(const QString& Text, std::vector<bool> Flags) {
 
 TTrayProgram::TTrayProgram(const TWindowProgram& Window, std::function<TDateTime()> Clock,
                            QObject* Parent)
-    : QObject(Parent), FClock(std::move(Clock)),
+    : QObject(Parent), FDay(new TDayClock(std::move(Clock), this)),
       FWindow(new TWindowProcess(Window.Program, Window.Arguments, Window.Environment,
                                  Window.LingerMs, this)) {
     FIconBase = QImage(IconResource).convertToFormat(QImage::Format_ARGB32);
     FIconPicture = FIconBase;
     OpenSettings();
     CreateTrayIcon();
-    CreateMidnightTimer();
     ConnectParts();
     FWindow->SetTrayAvailable(TrayAvailable());
     UpdateTray();
     NotifyCriticalDay();
-    AimAtMidnight();
+    FDay->Start();
 }
 
 TTrayProgram::~TTrayProgram() {
@@ -86,12 +81,6 @@ void TTrayProgram::CreateTrayIcon() {
     }
 }
 
-void TTrayProgram::CreateMidnightTimer() {
-    FMidnight = new QTimer(this);
-    FMidnight->setSingleShot(true);
-    FMidnight->setTimerType(Qt::VeryCoarseTimer);
-}
-
 void TTrayProgram::ConnectParts() {
     connect(FTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason Reason) {
         if (Reason == QSystemTrayIcon::Trigger)
@@ -107,7 +96,7 @@ void TTrayProgram::ConnectParts() {
     });
     connect(FWindow, &TWindowProcess::MemoryChanged, this, &TTrayProgram::UpdateTray);
     connect(FWindow, &TWindowProcess::ExitAsked, this, &TTrayProgram::Exit1Click);
-    connect(FMidnight, &QTimer::timeout, this, &TTrayProgram::DayChanged);
+    connect(FDay, &TDayClock::DayBegan, this, &TTrayProgram::DayChanged);
 }
 
 void TTrayProgram::ShowWindow(const QByteArray& ActivationToken) {
@@ -127,26 +116,9 @@ void TTrayProgram::SettingsChanged() {
     UpdateTray();
 }
 
-std::optional<DayNumber> TTrayProgram::Today() const {
-    try {
-        return DayNumberOf(FClock());
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: cannot read the clock: %s\n", error.what());
-    }
-    return std::nullopt;
-}
-
 void TTrayProgram::DayChanged() {
     UpdateTray();
     NotifyCriticalDay();
-    AimAtMidnight();
-}
-
-// One wake-up a day: a second after the next day begins here.
-void TTrayProgram::AimAtMidnight() {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QDateTime start = NextDayStart(now, QTimeZone::systemTimeZone());
-    FMidnight->start(std::chrono::milliseconds(now.msecsTo(start) + 1000));
 }
 
 std::optional<TPerson> TTrayProgram::TrayPerson(std::vector<bool>& Shown) const {
@@ -190,7 +162,7 @@ void TTrayProgram::ShowIcon(const QImage& Picture, const QString& ToolTip) {
 void TTrayProgram::UpdateTray() {
     std::vector<bool> shown;
     const std::optional<TPerson> person = TrayPerson(shown);
-    const std::optional<DayNumber> today = person ? Today() : std::nullopt;
+    const std::optional<DayNumber> today = person ? FDay->Today() : std::nullopt;
     if (!today) {
         PaintPlainIcon();
         return;
@@ -206,7 +178,7 @@ void TTrayProgram::UpdateTray() {
 void TTrayProgram::NotifyCriticalDay() {
     std::vector<bool> shown;
     const std::optional<TPerson> person = TrayPerson(shown);
-    const std::optional<DayNumber> today = person ? Today() : std::nullopt;
+    const std::optional<DayNumber> today = person ? FDay->Today() : std::nullopt;
     if (!today || !FSettings->Value(SettingKey::Notify, true).toBool())
         return;
     const QString day = CalendarDate(*today).toString(Qt::ISODate);

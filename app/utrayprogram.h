@@ -19,7 +19,7 @@
 #include <vector>
 
 class QMenu;
-class QTimer;
+class TDayClock;
 class TSettings;
 class TWindowProcess;
 
@@ -65,16 +65,13 @@ public:
 private:
     void CreateTrayIcon();
     void OpenSettings();
-    void CreateMidnightTimer();
     void ConnectParts();
     void SettingsChanged();
-    void AimAtMidnight();
     void PaintPlainIcon();
     void ShowIcon(const QImage& Picture, const QString& ToolTip);
-    std::optional<DayNumber> Today() const;
     void Exit1Click();
 
-    std::function<TDateTime()> FClock;
+    TDayClock* FDay = nullptr;
     TColourScale ColourScale;
     // The icon as the program ships it, which today's state is painted onto.
     QImage FIconBase;
@@ -83,6 +80,5 @@ private:
     QMenu* PopupMenu1 = nullptr;
     TProgramMenu FItems;
     QSystemTrayIcon* FTrayIcon = nullptr;
-    QTimer* FMidnight = nullptr;
     TWindowProcess* FWindow = nullptr;
 };

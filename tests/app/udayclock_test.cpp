@@ -1,9 +1,10 @@
-#include "app/udaystart.h"
+#include "app/udayclock.h"
 
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "qtprinters.h"
@@ -65,6 +66,33 @@ TEST(NextDayStart, InvalidZoneCountsAsUtc) {
     const QDateTime now(QDate(2024, 6, 15), QTime(12, 0), QTimeZone::utc());
     EXPECT_EQ(NextDayStart(now, QTimeZone()),
               QDateTime(QDate(2024, 6, 16), QTime(0, 0), QTimeZone::utc()));
+}
+
+// Today comes from the clock given; a clock that cannot name a day leaves none, with one
+// line that says why.
+TEST(DayClock, TodayOrOneLineWhyNot) {
+    struct TCase {
+        const char* Name;
+        std::function<TDateTime()> Clock;
+        std::optional<DayNumber> Today;
+        const char* Message;
+    };
+    const std::vector<TCase> cases = {
+        {"a day", [] { return EncodeDateTime(2024, 6, 15, 23, 59); },
+         DayNumberOf(EncodeDateTime(2024, 6, 15)), ""},
+        {"past 9999", [] { return EncodeDateTime(9999, 12, 31) + 2.0; }, std::nullopt,
+         "trivane: the clock's date lies outside the years 1 to 9999, so there is no today to "
+         "show\n"},
+        {"unreadable", []() -> TDateTime { throw std::runtime_error("no time"); }, std::nullopt,
+         "trivane: cannot read the clock: no time\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TDayClock clock(c.Clock);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(clock.Today(), c.Today);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.Message);
+    }
 }
 
 }  // namespace
