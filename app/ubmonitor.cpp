@@ -13,6 +13,7 @@
 #include "app/ulanguagebox.h"
 #include "app/ulookmenu.h"
 #include "app/uperiodbox.h"
+#include "app/upersonpicker.h"
 #include "app/usettings.h"
 #include "app/uwindowkeys.h"
 #include "app/uwindowlayout.h"
@@ -24,7 +25,6 @@
 #include "report/ureport.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDir>
@@ -245,7 +245,7 @@ void TBMonitor::ConnectControls() {
     connect(FReportView, &TIEPanel::BrowserCreated, this, &TBMonitor::RefreshReport);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TBMonitor::SessionEnding);
     connect(FDay, &TDayClock::DayBegan, this, &TBMonitor::DayChanged);
-    connect(FPersonPicker, &QComboBox::activated, this, &TBMonitor::PersonChosen);
+    connect(FPersonPicker, &TPersonPicker::PersonChosen, this, &TBMonitor::PersonChosen);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         RememberWindowState();
         emit MemoryChanged();

@@ -38,6 +38,7 @@ class TIEPanel;
 class TLanguageBox;
 class TLookMenu;
 class TMainBio;
+class TPersonPicker;
 class TStdPanel;
 class TSettings;
 
@@ -99,7 +100,7 @@ public:
     // The window's menu: the choices of the tray's menu, for desktops without one.
     QMenu* WindowMenu() const { return FWindowMenu; }
     int32_t ClickCount() const { return FClickCount; }
-    QComboBox* PersonPicker() const { return FPersonPicker; }
+    TPersonPicker* PersonPicker() const { return FPersonPicker; }
     // The day the chart and the report are made for, and the second person compared.
     TDayControl* DayControl() const { return FDayControl; }
     TCompareBar* CompareBar() const { return FCompare; }
@@ -132,7 +133,7 @@ private slots:
     void Exit1Click();
     void SessionEnding();
     void DayChanged();
-    void PersonChosen(int Index);
+    void PersonChosen(const QString& Chosen, const QDate& Birth);
     // Another program changed the settings file: the people and the menu's choices follow.
     void SettingsChanged();
     void LanguageChosen(const QString& Code);
@@ -185,7 +186,7 @@ private:
     bool FShownBefore = false;
     bool FSessionEnding = false;
 
-    QComboBox* FPersonPicker = nullptr;
+    TPersonPicker* FPersonPicker = nullptr;
     QLineEdit* Name = nullptr;
     QDateEdit* DateBorn = nullptr;
     QSpinBox* UpDownPeriod = nullptr;

@@ -5,6 +5,7 @@
 #include "app/uchecklistbox.h"
 #include "app/udaycontrol.h"
 #include "app/udayclock.h"
+#include "app/upersonpicker.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

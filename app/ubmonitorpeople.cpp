@@ -3,12 +3,12 @@
 
 #include "app/ubmonitor.h"
 
-#include "app/ucharacterlimit.h"
 #include "app/uchecklistbox.h"
 #include "app/ucompare.h"
 #include "app/udatefield.h"
 #include "app/udaycontrol.h"
 #include "app/upeopleactions.h"
+#include "app/upersonpicker.h"
 #include "app/ucriticalpage.h"
 #include "app/ulookmenu.h"
 #include "app/usettingswatch.h"
@@ -17,8 +17,6 @@
 #include "lang/utext.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QCompleter>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
@@ -77,25 +75,16 @@ QWidget* TBMonitor::CreatePersonData() {
 
     QLabel* nameLabel = CentredStaticText(QStringLiteral("&Name "), 73, group);
     layout->addWidget(nameLabel);
-    FPersonPicker = new QComboBox(group);
+    FPersonPicker = new TPersonPicker(group);
     FPersonPicker->setObjectName(QStringLiteral("PersonPicker"));
-    FPersonPicker->setEditable(true);
-    FPersonPicker->setInsertPolicy(QComboBox::NoInsert);
-    FPersonPicker->setMaxVisibleItems(20);
-    Name = new QLineEdit(FPersonPicker);
+    Name = FPersonPicker->NameEdit();
     Name->setObjectName(QStringLiteral("Name"));
-    FPersonPicker->setLineEdit(Name);
-    Name->setValidator(new TCharacterLimit(SavedNameMaxLength, Name));
     Name->setToolTip(QStringLiteral("Person name"));
     Name->setAccessibleName(QStringLiteral("Person name"));
     // The box is named by its caption; the field in it is the person's name.
     FPersonPicker->setAccessibleName(QStringLiteral("Name"));
     FPersonPicker->setToolTip(QStringLiteral("Type a name, or choose a saved person"));
     nameLabel->setBuddy(FPersonPicker);
-    // A completer that fills in the rest of a saved name would change what is typed; a
-    // list of the names that match offers them instead.
-    FPersonPicker->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    FPersonPicker->completer()->setCaseSensitivity(Qt::CaseSensitive);
     layout->addWidget(FPersonPicker);
 
     QLabel* bornLabel = CentredStaticText(QStringLiteral("&Birth Date"), 73, group);
@@ -189,13 +178,13 @@ void TBMonitor::SettingsChanged() {
     if (!FSettings->Reload())
         return;
     FollowSettings(FItems, FSettings.get());
-    const bool wasSaved = FPersonPicker->findText(FPersonName, Qt::MatchExactly) >= 0;
+    const bool wasSaved = FPersonPicker->IndexOf(FPersonName) >= 0;
     FillPersonPicker();
-    const int index = FPersonPicker->findText(FPersonName, Qt::MatchExactly);
+    const int index = FPersonPicker->IndexOf(FPersonName);
     // The person on show was removed elsewhere, or was given another birth date there.
     if (wasSaved && index < 0)
         ShowSavedPerson(0);
-    else if (index >= 0 && FPersonPicker->itemData(index).toDate() != DateBorn->date())
+    else if (index >= 0 && FPersonPicker->BirthAt(index) != DateBorn->date())
         ShowSavedPerson(index);
 }
 
@@ -205,7 +194,7 @@ void TBMonitor::ShowSavedPerson(int Index) {
             const QSignalBlocker blocker(FPersonPicker);
             FPersonPicker->setCurrentIndex(Index);
         }
-        PersonChosen(Index);
+        PersonChosen(FPersonPicker->itemText(Index), FPersonPicker->BirthAt(Index));
         return;
     }
     {
@@ -221,29 +210,15 @@ void TBMonitor::FillPersonPicker() {
     const std::vector<TPerson> people = FSettings ? FSettings->People() : std::vector<TPerson>{};
     FCompare->SetPeople(people);
     FCriticalPage->SetPeople(people);
-    const QSignalBlocker pickerBlocker(FPersonPicker);
-    const QSignalBlocker nameBlocker(Name);
-    const QString typed = Name->text();
-    FPersonPicker->clear();
-    for (const TPerson& person : people)
-        FPersonPicker->addItem(person.Name, QDate(CalendarDate(person.Birth)));
-    FPersonPicker->setCurrentIndex(FPersonPicker->findText(typed, Qt::MatchExactly));
-    Name->setText(typed);
+    FPersonPicker->SetPeople(people);
 }
 
-void TBMonitor::PersonChosen(int Index) {
-    const QDate birth = FPersonPicker->itemData(Index).toDate();
-    if (!birth.isValid())
-        return;
+void TBMonitor::PersonChosen(const QString& Chosen, const QDate& Birth) {
     {
         const QSignalBlocker blocker(DateBorn);
-        DateBorn->setDate(birth);
+        DateBorn->setDate(Birth);
     }
-    FPersonName = FPersonPicker->itemText(Index);
-    if (Name->text() != FPersonName) {
-        const QSignalBlocker blocker(Name);
-        Name->setText(FPersonName);
-    }
+    FPersonName = Chosen;
     RecomputeChart();
     RefreshReport();
     RememberWindowState();
@@ -283,7 +258,7 @@ void TBMonitor::DeletePerson() {
     }
     if (!Confirm(QStringLiteral("Delete the saved person \u2068%1\u2069?").arg(name)))
         return;
-    const int position = FPersonPicker->findText(name, Qt::MatchExactly);
+    const int position = FPersonPicker->IndexOf(name);
     try {
         FSettings->RemovePerson(name);
     } catch (const std::exception& error) {
@@ -312,7 +287,7 @@ void TBMonitor::RestoreSettings() {
     const QSignalBlocker listBlocker(bv);
     const QSignalBlocker periodBlocker(UpDownPeriod);
     const QSignalBlocker tabBlocker(PageControl1);
-    int index = FPersonPicker->findText(FSettings->Value(SettingKey::Person).toString(), Qt::MatchExactly);
+    int index = FPersonPicker->IndexOf(FSettings->Value(SettingKey::Person).toString());
     // People saved from the command line alone leave no last choice: the first one stands in.
     if (index < 0 && FPersonPicker->count() > 0)
         index = 0;
@@ -321,7 +296,7 @@ void TBMonitor::RestoreSettings() {
         FPersonPicker->setCurrentIndex(index);
         FPersonName = FPersonPicker->itemText(index);
         const QSignalBlocker dateBlocker(DateBorn);
-        DateBorn->setDate(FPersonPicker->itemData(index).toDate());
+        DateBorn->setDate(FPersonPicker->BirthAt(index));
     }
     UpDownPeriod->setValue(FSettings->Value(SettingKey::Period, UpDownPeriod->value()).toInt());
     const QString cycles = FSettings->Value(SettingKey::Cycles).toString();
@@ -397,7 +372,7 @@ void TBMonitor::RememberWindowState() {
     QVariantMap values{{SettingKey::Period, UpDownPeriod->value()},
                        {SettingKey::Cycles, FlagsText(FShown)},
                        {SettingKey::Tab, PageControl1->currentIndex()}};
-    if (FPersonPicker->findText(FPersonName, Qt::MatchExactly) >= 0)
+    if (FPersonPicker->IndexOf(FPersonName) >= 0)
         values.insert(SettingKey::Person, FPersonName);
     // A window never shown has no geometry of its own to keep.
     if (FShownBefore) {

@@ -1,6 +1,6 @@
 #include "app/ucompare.h"
 
-#include "app/ucharacterlimit.h"
+#include "app/upersonpicker.h"
 #include "app/udatefield.h"
 #include "app/usettings.h"
 #include "bio/ubiocoll.h"
@@ -8,8 +8,6 @@
 #include "lang/ulang.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
-#include <QCompleter>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,21 +28,15 @@ TCompareBar::TCompareBar(QWidget* Parent) : QGroupBox(QStringLiteral(" Compare w
     // One row under the chart, so that the chart keeps nearly all its height.
     auto* layout = new QHBoxLayout(this);
 
-    FPicker = new QComboBox(this);
+    FPicker = new TPersonPicker(this);
     FPicker->setObjectName(QStringLiteral("SecondPicker"));
     FPicker->setAccessibleName(QStringLiteral("Second person"));
     FPicker->setToolTip(QStringLiteral("Type a name or choose a saved person"));
-    FPicker->setEditable(true);
-    FPicker->setInsertPolicy(QComboBox::NoInsert);
-    FName = new QLineEdit(FPicker);
+    FName = FPicker->NameEdit();
     FName->setObjectName(QStringLiteral("SecondName"));
     FName->setAccessibleName(QStringLiteral("Second person's name"));
-    FPicker->setLineEdit(FName);
-    FName->setValidator(new TCharacterLimit(SavedNameMaxLength, FName));
     FName->setToolTip(QStringLiteral("Second person's name, or a saved person"));
     FName->setPlaceholderText(QStringLiteral("Second person"));
-    FPicker->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    FPicker->completer()->setCaseSensitivity(Qt::CaseSensitive);
     layout->addWidget(FPicker, 1);
 
     FBirth = new TDateField(this);
@@ -79,32 +71,20 @@ TCompareBar::TCompareBar(QWidget* Parent) : QGroupBox(QStringLiteral(" Compare w
     connect(FName, &QLineEdit::editingFinished, this, &TCompareBar::NameFinished);
     connect(FBirth, &TDateField::dateChanged, this, &TCompareBar::BirthEdited);
     connect(FCombined, &QRadioButton::toggled, this, &TCompareBar::Changed);
-    connect(FPicker, &QComboBox::activated, this, &TCompareBar::PersonChosen);
+    connect(FPicker, &TPersonPicker::PersonChosen, this, &TCompareBar::PersonChosen);
 }
 
 void TCompareBar::SetPeople(const std::vector<TPerson>& People) {
-    const QSignalBlocker pickerBlocker(FPicker);
-    const QSignalBlocker nameBlocker(FName);
-    const QString typed = FName->text();
-    FPicker->clear();
-    for (const TPerson& person : People)
-        FPicker->addItem(person.Name, QDate(CalendarDate(person.Birth)));
-    FPicker->setCurrentIndex(FPicker->findText(typed, Qt::MatchExactly));
-    FName->setText(typed);
+    FPicker->SetPeople(People);
 }
 
 // A saved person brings their birth date; the change is reported once, for both.
-void TCompareBar::PersonChosen(int Index) {
-    const QDate birth = FPicker->itemData(Index).toDate();
-    if (!birth.isValid())
-        return;
+void TCompareBar::PersonChosen(const QString& Name, const QDate& Birth) {
     {
-        const QSignalBlocker nameBlocker(FName);
         const QSignalBlocker birthBlocker(FBirth);
-        FName->setText(FPicker->itemText(Index));
-        FBirth->setDate(birth);
+        FBirth->setDate(Birth);
     }
-    FBirthOwner = FName->text();
+    FBirthOwner = Name;
     emit Changed();
 }
 

@@ -15,12 +15,12 @@
 #include <optional>
 #include <vector>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class TBioColl;
 class TDateField;
+class TPersonPicker;
 
 class TCompareBar : public QGroupBox {
     Q_OBJECT
@@ -47,14 +47,14 @@ signals:
     void Changed();
 
 private:
-    void PersonChosen(int Index);
+    void PersonChosen(const QString& Name, const QDate& Birth);
     void NameEdited();
     void NameFinished();
     void BirthEdited();
     // Shows what is missing while the box is ticked and nobody is compared.
     void ShowMissing();
 
-    QComboBox* FPicker = nullptr;
+    TPersonPicker* FPicker = nullptr;
     QLineEdit* FName = nullptr;
     TDateField* FBirth = nullptr;
     QLabel* FMissing = nullptr;

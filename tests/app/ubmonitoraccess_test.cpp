@@ -3,6 +3,7 @@
 
 #include "app/ubmonitor.h"
 #include "app/udatefield.h"
+#include "app/upersonpicker.h"
 #include "app/usettings.h"
 #include "app/ulookmenu.h"
 #include "app/uwindowlayout.h"

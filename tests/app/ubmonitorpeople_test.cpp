@@ -1,4 +1,5 @@
 #include "app/ubmonitor.h"
+#include "app/upersonpicker.h"
 
 #include "app/usettings.h"
 #include "app/utraystate.h"
@@ -102,6 +103,27 @@ protected:
     QTabWidget* Pages() const { return Control<QTabWidget>("PageControl1"); }
     QString Conf() const { return Config.filePath("trivane/trivane.conf"); }
 
+    // Chooses a saved person from the picker's list with the keys a user presses: F4 opens
+    // the list, Home or End and the arrows go to the person, Return takes them.
+    void ChooseSaved(const QString& Person) {
+        TPersonPicker* Picker = Window->PersonPicker();
+        const int Target = Picker->IndexOf(Person);
+        ASSERT_GE(Target, 0) << Person.toStdString();
+        Picker->setFocus();
+        QTest::keyClick(Picker, Qt::Key_F4);
+        QWidget* List = Picker->view();
+        ASSERT_TRUE(List->isVisible());
+        if (Target == Picker->count() - 1) {
+            QTest::keyClick(List, Qt::Key_End);
+        } else {
+            QTest::keyClick(List, Qt::Key_Home);
+            for (int I = 0; I < Target; ++I)
+                QTest::keyClick(List, Qt::Key_Down);
+        }
+        QTest::keyClick(List, Qt::Key_Return);
+        EXPECT_FALSE(List->isVisible());
+    }
+
     // Types a person and saves them with Ctrl+S, as a user does.
     void SaveByKeys(const QString& Person, QDate Birth) {
         // A shortcut reaches only the active window.
@@ -153,7 +175,7 @@ TEST_F(WindowPeopleTest, SavedPersonAndWindowStateComeBack) {
     EXPECT_EQ(Window->PersonPicker()->count(), 2);
 
     // Choosing a person sets the name and the birth date at once.
-    Window->PersonPicker()->activated(Window->PersonPicker()->findText(Zoe));
+    ChooseSaved(Zoe);
     EXPECT_EQ(Window->PersonName(), Zoe);
     EXPECT_EQ(DateBorn()->date(), QDate(1990, 5, 17));
     Period()->setValue(90);
@@ -225,7 +247,7 @@ TEST_F(WindowPeopleTest, FeedbackInWordsAndQuestionsThatDefaultToNo) {
     EXPECT_EQ(Window->Told(), QString::fromUtf8("Nothing deleted: \u2068Bo\u2069 is not a saved person."));
     EXPECT_EQ(Window->Questions, 0);
 
-    Window->PersonPicker()->activated(Window->PersonPicker()->findText("Ann"));
+    ChooseSaved("Ann");
     Window->RealQuestions = true;
     const struct {
         int Key;
@@ -262,7 +284,7 @@ TEST_F(WindowPeopleTest, DeletedPersonLeavesTheWindow) {
     SaveByKeys("Ann", QDate(1990, 5, 17));
     SaveByKeys("Bo", QDate(1980, 1, 2));
     SaveByKeys("Cy", QDate(1970, 3, 4));
-    Window->PersonPicker()->activated(Window->PersonPicker()->findText("Bo"));
+    ChooseSaved("Bo");
     Window->DeletePerson();
     EXPECT_EQ(Name()->text(), "Cy");
     EXPECT_EQ(DateBorn()->date(), QDate(1970, 3, 4));
@@ -324,7 +346,7 @@ TEST_F(WindowPeopleTest, AThousandPeople) {
     File.close();
     Start();
     ASSERT_EQ(Window->PersonPicker()->count(), 1000);
-    Window->PersonPicker()->activated(999);
+    ChooseSaved("Person 0999");
     EXPECT_EQ(Window->PersonName(), "Person 0999");
     EXPECT_EQ(DateBorn()->date(), QDate(1902, 9, 27));
 }
