@@ -166,6 +166,7 @@ private:
     void ConnectControls();
     void StartWithToday();
     void FillCycleList();
+    void TickCycles(const std::vector<bool>& Shown);
 
     TDayClock* FDay = nullptr;
     bool FTrayAvailable = true;

@@ -53,13 +53,6 @@ QLabel* CentredStaticText(const QString& Caption, int Width, QWidget* Parent) {
     return label;
 }
 
-// The shown flags as "1110000", which the file keeps readable.
-QString FlagsText(const std::vector<bool>& Flags) {
-    QString text;
-    for (const bool flag : Flags)
-        text += flag ? u'1' : u'0';
-    return text;
-}
 
 }  // namespace
 
@@ -299,17 +292,20 @@ void TBMonitor::RestoreSettings() {
         DateBorn->setDate(FPersonPicker->BirthAt(index));
     }
     UpDownPeriod->setValue(FSettings->Value(SettingKey::Period, UpDownPeriod->value()).toInt());
-    const QString cycles = FSettings->Value(SettingKey::Cycles).toString();
-    for (qsizetype i = 0; i < cycles.size() && size_t(i) < FShown.size(); ++i) {
-        FShown[size_t(i)] = cycles[i] == u'1';
-        bv->item(int(i))->setCheckState(FShown[size_t(i)] ? Qt::Checked : Qt::Unchecked);
-    }
+    TickCycles(FlagsOf(FSettings->Value(SettingKey::Cycles).toString(), FShown));
     PageControl1->setCurrentIndex(FSettings->Value(SettingKey::Tab, 0).toInt());
     if (restoreGeometry(FSettings->Value(SettingKey::Geometry).toByteArray()))
         FShownBefore = true;
     restoreState(FSettings->Value(SettingKey::State).toByteArray());
     RecomputeChart();
     RefreshReport();
+}
+
+// The cycle list's ticks and the cycles shown, with the list's signals left to the caller.
+void TBMonitor::TickCycles(const std::vector<bool>& Shown) {
+    FShown = Shown;
+    for (int i = 0; i < bv->count() && size_t(i) < FShown.size(); ++i)
+        bv->item(i)->setCheckState(FShown[size_t(i)] ? Qt::Checked : Qt::Unchecked);
 }
 
 TWindowMemory TBMonitor::Memory() const {
@@ -346,10 +342,7 @@ void TBMonitor::Recall(const TWindowMemory& Memory) {
             DateBorn->setDate(Memory.Birth);
         if (Memory.Period > 0)
             UpDownPeriod->setValue(Memory.Period);
-        for (qsizetype i = 0; i < Memory.Cycles.size() && size_t(i) < FShown.size() && i < bv->count(); ++i) {
-            FShown[size_t(i)] = Memory.Cycles[i] == u'1';
-            bv->item(int(i))->setCheckState(FShown[size_t(i)] ? Qt::Checked : Qt::Unchecked);
-        }
+        TickCycles(FlagsOf(Memory.Cycles, FShown));
         if (Memory.Day.isValid())
             FDayControl->SetDay(EncodeDayNumber(Memory.Day.year(), Memory.Day.month(), Memory.Day.day()));
         if (Memory.Tab < PageControl1->count())

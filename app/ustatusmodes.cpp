@@ -2,6 +2,7 @@
 
 #include "app/upeoplemodes.h"
 #include "app/usettings.h"
+#include "app/uwindowmemory.h"
 #include "report/ustatus.h"
 
 #include <cstdio>
@@ -32,11 +33,7 @@ std::optional<TPerson> TrayPerson(const TSettings& Settings) {
 
 // Kept as one flag a cycle, "1110000"; a shorter text leaves the rest as they start.
 std::vector<bool> TrayCycles(const TSettings& Settings) {
-    std::vector<bool> shown = TChartInputs::CyclesShownAtStart();
-    const QString kept = Settings.Value(SettingKey::Cycles).toString();
-    for (qsizetype i = 0; i < kept.size() && size_t(i) < shown.size(); ++i)
-        shown[size_t(i)] = kept[i] == u'1';
-    return shown;
+    return FlagsOf(Settings.Value(SettingKey::Cycles).toString(), TChartInputs::CyclesShownAtStart());
 }
 
 TChartPalette TrayPalette(const TSettings& Settings) {

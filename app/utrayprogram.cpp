@@ -5,6 +5,7 @@
 #include "app/unotifier.h"
 #include "app/usettings.h"
 #include "app/usettingswatch.h"
+#include "app/ustatusmodes.h"
 #include "app/utraystate.h"
 #include "app/uwindowprocess.h"
 #include "bio/ubio.h"
@@ -22,12 +23,6 @@ namespace {
 
 const QString TrayHint = QStringLiteral("Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
 const QString IconResource = QStringLiteral(":/trivane.png");
-
-std::vector<bool> FlagsOf(const QString& Text, std::vector<bool> Flags) {
-    for (qsizetype i = 0; i < Text.size() && size_t(i) < Flags.size(); ++i)
-        Flags[size_t(i)] = Text[i] == u'1';
-    return Flags;
-}
 
 }  // namespace
 
@@ -133,10 +128,8 @@ std::optional<TPerson> TTrayProgram::TrayPerson(std::vector<bool>& Shown) const 
         return TPerson{memory->Name, EncodeDayNumber(memory->Birth.year(), memory->Birth.month(),
                                                      memory->Birth.day())};
     }
-    Shown = FlagsOf(FSettings->Value(SettingKey::Cycles).toString(), Shown);
-    if (const auto chosen = FSettings->FindPerson(FSettings->Value(SettingKey::Person).toString()))
-        return chosen;
-    return people.front();
+    Shown = TrayCycles(*FSettings);
+    return ::TrayPerson(*FSettings);
 }
 
 void TTrayProgram::PaintPlainIcon() {

@@ -55,7 +55,8 @@ std::optional<TWindowMemory> DecodeWindowMemory(const QByteArray& Bytes) {
     TWindowMemory memory;
     memory.Name = object.value("name").toString();
     memory.Birth = DateOf(object.value("birth"));
-    if (const int period = object.value("period").toInt(); period >= LeastPeriod && period <= MostPeriod)
+    if (const int period = object.value("period").toInt();
+        period >= LeastPeriod && period <= MostPeriod)
         memory.Period = period;
     if (const QString cycles = object.value("cycles").toString(); IsFlags(cycles))
         memory.Cycles = cycles;
@@ -67,7 +68,21 @@ std::optional<TWindowMemory> DecodeWindowMemory(const QByteArray& Bytes) {
     memory.Compare.Birth = DateOf(compare.value("birth"));
     memory.Compare.Combine = compare.value("combine").toBool();
     const QByteArray geometry = object.value("geometry").toString().toLatin1();
-    if (auto decoded = QByteArray::fromBase64Encoding(geometry, QByteArray::AbortOnBase64DecodingErrors))
+    if (auto decoded =
+            QByteArray::fromBase64Encoding(geometry, QByteArray::AbortOnBase64DecodingErrors))
         memory.Geometry = *decoded;
     return memory;
+}
+
+QString FlagsText(const std::vector<bool>& Flags) {
+    QString text;
+    for (const bool flag : Flags)
+        text += flag ? u'1' : u'0';
+    return text;
+}
+
+std::vector<bool> FlagsOf(const QString& Text, std::vector<bool> Flags) {
+    for (qsizetype i = 0; i < Text.size() && size_t(i) < Flags.size(); ++i)
+        Flags[size_t(i)] = Text[i] == u'1';
+    return Flags;
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The second person of "Compare with", as the row shows them.
 struct TCompareChoice {
@@ -47,3 +48,10 @@ QByteArray EncodeWindowMemory(const TWindowMemory& Memory);
 // of range are left at their defaults, so that a damaged memory never puts the window in a
 // state it could not reach itself.
 std::optional<TWindowMemory> DecodeWindowMemory(const QByteArray& Bytes);
+
+// The cycles' ticks as the memory and the settings file keep them, one "1" or "0" a cycle
+// in catalogue order ("1110000"), readable in the file.
+QString FlagsText(const std::vector<bool>& Flags);
+// Flags with the ticks of Text put over them; a shorter text leaves the rest as they are,
+// and extra characters are ignored.
+std::vector<bool> FlagsOf(const QString& Text, std::vector<bool> Flags);
