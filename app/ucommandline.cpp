@@ -439,7 +439,7 @@ QByteArray CriticalOutput(const TCriticalList& List, const QString& Format,
                                       Translated(List.CycleNames, List.Lang), List.Critical));
     }
     if (Format == QLatin1String("ics"))
-        return CriticalListCalendar(List, Stamp);
+        return CriticalDaysCalendar(List, Stamp);
     return CriticalDaysText(List).toUtf8();
 }
 

@@ -5,6 +5,7 @@
 #include "app/uexportmenu.h"
 #include "app/usavefile.h"
 #include "bio/ucritical.h"
+#include "report/uics.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -242,7 +243,7 @@ void TCriticalPage::FillTable() {
 
 bool TCriticalPage::ExportTo(const QString& Path) {
     try {
-        SaveFileWhole(Path, CriticalListCalendar(FList, LocalDateTime(FInputs.Now)));
+        SaveFileWhole(Path, CriticalDaysCalendar(FList, LocalDateTime(FInputs.Now)));
         return true;
     } catch (const std::exception& error) {
         ShowError(QString::fromUtf8(error.what()));

@@ -6,7 +6,6 @@
 #include "lang/utext.h"
 #include "plot/uerrors.h"
 #include "bio/ubiocoll.h"
-#include "report/uics.h"
 #include "report/ureport.h"
 #include "report/ureportlook.h"
 
@@ -127,12 +126,6 @@ QDateTime LocalDateTime(TDateTime Moment) {
     if (local.isValid() || !date.isValid())
         return local;
     return SkippedLocalTime(date, time);
-}
-
-QByteArray CriticalListCalendar(const TCriticalList& List, const QDateTime& Stamp) {
-    const TCriticalCalendar calendar{List.Person.Name, List.Person.Birth, List.CycleNames,
-                                     List.Critical,    List.Lang,         Stamp};
-    return CriticalDaysCalendar(calendar);
 }
 
 QString CriticalDaysText(const TCriticalList& List) {

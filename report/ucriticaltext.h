@@ -6,6 +6,7 @@
 
 #include "bio/uchartinputs.h"
 #include "bio/ucritical.h"
+#include "report/ucriticallist.h"
 #include "report/ujson.h"
 
 #include <QByteArray>
@@ -19,26 +20,11 @@
 
 class TLang;
 
-struct TCriticalList {
-    TPerson Person;
-    DayNumber From = 0;
-    int32_t Days = 0;
-    // Phrase keys (or names that are no key), one per cycle index that Critical refers to.
-    QStringList CycleNames;
-    std::vector<TCriticalDay> Critical;
-    // The phrase-file language ("Eng", "Deu" ... one of Languages()).
-    QString Lang = QStringLiteral("Eng");
-    // The look of the HTML page; the text and the other formats have no colours.
-    TChartLook Look;
-};
-
 // A heading, the span, then one line per day: its date, its kind and its cycles; "None" in
 // the chosen language when no day is critical. Throws EListError for a cycle without a name.
 QString CriticalDaysText(const TCriticalList& List);
 // The same as a UTF-8 HTML page, every text escaped.
 QString CriticalDaysHtml(const TCriticalList& List);
-// The list as an iCalendar file made at Stamp; see CriticalDaysCalendar.
-QByteArray CriticalListCalendar(const TCriticalList& List, const QDateTime& Stamp);
 
 // The chosen cycles of the catalogue, in catalogue order: their periods and their names,
 // which are phrase keys. Shown has one flag per catalogue cycle; a missing flag hides it.

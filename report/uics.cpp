@@ -29,21 +29,21 @@ private:
 
 class TCalendarWriter {
 public:
-    explicit TCalendarWriter(const TCriticalCalendar& Calendar) : FCalendar(Calendar) {
+    TCalendarWriter(const TCriticalList& List, const QDateTime& Stamp)
+        : FList(List), FStamp(Stamp) {
         FPhrases.Resource = QStringLiteral("rep_lng");
-        FPhrases.Lang = Calendar.Lang;
+        FPhrases.Lang = List.Lang;
     }
 
     QByteArray Write() {
         std::vector<TAllDayEvent> events;
-        for (const TCriticalDay& day : FCalendar.Days) {
+        for (const TCriticalDay& day : FList.Critical) {
             const int32_t kind = day.Kind();
             const QString cycles = CycleNames(day).join(QStringLiteral(", "));
-            events.push_back({EventUid(FCalendar.PersonName, FCalendar.Birth, day.Day, kind),
+            events.push_back({EventUid(FList.Person.Name, FList.Person.Birth, day.Day, kind),
                               day.Day, Summary(kind, cycles), cycles});
         }
-        return AllDayCalendar(QStringLiteral("-//Trivane//Critical days//EN"), FCalendar.Stamp,
-                              events);
+        return AllDayCalendar(QStringLiteral("-//Trivane//Critical days//EN"), FStamp, events);
     }
 
 private:
@@ -51,10 +51,10 @@ private:
     // lower case, as the middle of a sentence; without one it starts the summary.
     QString Summary(int32_t Kind, const QString& Cycles) {
         QString text = FPhrases.Lookup(CriticalKindKey(Kind));
-        if (!FCalendar.PersonName.isEmpty()) {
+        if (!FList.Person.Name.isEmpty()) {
             if (!text.isEmpty())
                 text[0] = text[0].toLower();
-            text = FCalendar.PersonName + QStringLiteral(": ") + text;
+            text = FList.Person.Name + QStringLiteral(": ") + text;
         }
         return text + QStringLiteral(" (") + Cycles + u')';
     }
@@ -62,21 +62,22 @@ private:
     QStringList CycleNames(const TCriticalDay& Day) {
         QStringList names;
         for (const int32_t cycle : Day.Cycles) {
-            if (cycle < 0 || cycle >= FCalendar.CycleNames.size())
+            if (cycle < 0 || cycle >= FList.CycleNames.size())
                 throw EListError(cycle);
-            names.append(FPhrases.Lookup(FCalendar.CycleNames.at(cycle)));
+            names.append(FPhrases.Lookup(FList.CycleNames.at(cycle)));
         }
         return names;
     }
 
-    const TCriticalCalendar& FCalendar;
+    const TCriticalList& FList;
+    const QDateTime FStamp;
     TLang FPhrases;
 };
 
 }  // namespace
 
-QByteArray CriticalDaysCalendar(const TCriticalCalendar& Calendar) {
-    return TCalendarWriter(Calendar).Write();
+QByteArray CriticalDaysCalendar(const TCriticalList& List, const QDateTime& Stamp) {
+    return TCalendarWriter(List, Stamp).Write();
 }
 
 QString IcsDate(DayNumber Day) {

@@ -4,6 +4,7 @@
 // one all-day event per day, named after the person, the kind of the day and its cycles.
 
 #include "bio/ucritical.h"
+#include "report/ucriticallist.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -13,22 +14,10 @@
 #include <cstdint>
 #include <vector>
 
-struct TCriticalCalendar {
-    QString PersonName;
-    DayNumber Birth = 0;
-    // Phrase keys of "rep_lng" (or names that are no key, kept as they are), one per cycle
-    // index that Days refer to.
-    QStringList CycleNames;
-    std::vector<TCriticalDay> Days;
-    // The phrase-file language of the events' words ("Eng", "Deu" ... one of Languages()).
-    QString Lang = QStringLiteral("Eng");
-    // When the file is made; the caller gives it so that the same input makes the same file.
-    QDateTime Stamp;
-};
-
-// The calendar as UTF-8, every line ending in CR LF. Throws EListError for a cycle index
-// without a name and std::invalid_argument for an invalid Stamp.
-QByteArray CriticalDaysCalendar(const TCriticalCalendar& Calendar);
+// The list's days as a calendar made at Stamp, in UTF-8 with every line ending in CR LF; the
+// caller gives the stamp, so that the same list makes the same file. Throws EListError for a
+// cycle index without a name and std::invalid_argument for an invalid Stamp.
+QByteArray CriticalDaysCalendar(const TCriticalList& List, const QDateTime& Stamp);
 
 // One all-day event that does not block time; Summary and Description are plain text.
 struct TAllDayEvent {

@@ -36,30 +36,29 @@ int main(int argc, char** argv) {
     const DayNumber birth = EncodeDayNumber(1990, 5, 17);
     const std::vector<int32_t> periods{23, 28, 33};
 
-    TCriticalCalendar calendar;
-    calendar.PersonName = PersonName;
-    calendar.Birth = birth;
+    TCriticalList calendar;
+    calendar.Person = {PersonName, birth};
     calendar.CycleNames = {QStringLiteral("Physical"), QStringLiteral("Sensitivity"),
                            QStringLiteral("Intellectual")};
     calendar.Lang = QString::fromLocal8Bit(argv[2]);
-    calendar.Stamp = QDateTime::fromString(QString::fromLocal8Bit(argv[3]), Qt::ISODate);
+    const QDateTime stamp = QDateTime::fromString(QString::fromLocal8Bit(argv[3]), Qt::ISODate);
     // The birth (a triple day), the days after it, and the last days of the calendar.
-    calendar.Days = CriticalDays(birth, periods, birth - 5, 120);
+    calendar.Critical = CriticalDays(birth, periods, birth - 5, 120);
     const DayNumber last = EncodeDayNumber(9999, 12, 31);
     for (TCriticalDay& day : CriticalDays(birth, periods, last - 59, 60))
-        calendar.Days.push_back(day);
+        calendar.Critical.push_back(day);
     // The last day of the calendar is written whether it is critical or not: its event is
     // the one without a next day.
-    if (calendar.Days.back().Day != last)
-        calendar.Days.push_back({last, {0}});
+    if (calendar.Critical.back().Day != last)
+        calendar.Critical.push_back({last, {0}});
 
     QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly) || file.write(CriticalDaysCalendar(calendar)) < 0) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(CriticalDaysCalendar(calendar, stamp)) < 0) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }
     QTextStream out(stdout);
-    for (const TCriticalDay& day : calendar.Days)
+    for (const TCriticalDay& day : calendar.Critical)
         out << IsoDate(day.Day) << ' ' << day.Kind() << '\n';
     return 0;
 }

@@ -132,15 +132,13 @@ TEST(EventUidTest, StableForThePersonDayAndKindAndDistinctOtherwise) {
     EXPECT_EQ(EventUid(QStringLiteral("Ann"), Birth, day, 2), QStringLiteral("20240309-2-86d8f4ac34a264d8ec47@trivane"));
 }
 
-TCriticalCalendar OneDayCalendar() {
-    TCriticalCalendar calendar;
-    calendar.PersonName = QStringLiteral("Ana; Bo");
-    calendar.Birth = Birth;
-    calendar.CycleNames = {QStringLiteral("Physical"), QStringLiteral("Sensitivity"),
-                           QStringLiteral("Intellectual")};
-    calendar.Days = {{EncodeDayNumber(2024, 2, 29), {0, 2}}};
-    calendar.Stamp = Stamp;
-    return calendar;
+TCriticalList OneDayList() {
+    TCriticalList list;
+    list.Person = {QStringLiteral("Ana; Bo"), Birth};
+    list.CycleNames = {QStringLiteral("Physical"), QStringLiteral("Sensitivity"),
+                       QStringLiteral("Intellectual")};
+    list.Critical = {{EncodeDayNumber(2024, 2, 29), {0, 2}}};
+    return list;
 }
 
 TEST(CriticalDaysCalendarTest, WritesOneAllDayEventPerDay) {
@@ -159,13 +157,13 @@ TEST(CriticalDaysCalendarTest, WritesOneAllDayEventPerDay) {
                                 "TRANSP:TRANSPARENT\r\n"
                                 "END:VEVENT\r\n"
                                 "END:VCALENDAR\r\n";
-    EXPECT_EQ(CriticalDaysCalendar(OneDayCalendar()), expected);
+    EXPECT_EQ(CriticalDaysCalendar(OneDayList(), Stamp), expected);
 
-    TCriticalCalendar none = OneDayCalendar();
-    none.Days.clear();
-    EXPECT_EQ(CriticalDaysCalendar(none), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
-                                          "PRODID:-//Trivane//Critical days//EN\r\n"
-                                          "CALSCALE:GREGORIAN\r\nEND:VCALENDAR\r\n");
+    TCriticalList none = OneDayList();
+    none.Critical.clear();
+    EXPECT_EQ(CriticalDaysCalendar(none, Stamp), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+                                                 "PRODID:-//Trivane//Critical days//EN\r\n"
+                                                 "CALSCALE:GREGORIAN\r\nEND:VCALENDAR\r\n");
 }
 
 TEST(CriticalDaysCalendarTest, WordsInTheChosenLanguage) {
@@ -190,9 +188,9 @@ TEST(CriticalDaysCalendarTest, WordsInTheChosenLanguage) {
          QStringLiteral("Fysiek\\, Intellectueel")},
     };
     for (const TCase& c : cases) {
-        TCriticalCalendar calendar = OneDayCalendar();
+        TCriticalList calendar = OneDayList();
         calendar.Lang = QString::fromLatin1(c.Lang);
-        const QString text = QString::fromUtf8(Unfolded(CriticalDaysCalendar(calendar)));
+        const QString text = QString::fromUtf8(Unfolded(CriticalDaysCalendar(calendar, Stamp)));
         EXPECT_TRUE(text.contains(QStringLiteral("\r\nSUMMARY:") + c.Summary + QStringLiteral("\r\n")))
             << c.Lang << "\n" << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("\r\nDESCRIPTION:") + c.Description +
@@ -202,11 +200,11 @@ TEST(CriticalDaysCalendarTest, WordsInTheChosenLanguage) {
 }
 
 TEST(CriticalDaysCalendarTest, KindsNamelessPeopleAndUnknownCycleNames) {
-    TCriticalCalendar calendar = OneDayCalendar();
-    calendar.PersonName.clear();
+    TCriticalList calendar = OneDayList();
+    calendar.Person.Name.clear();
     calendar.CycleNames.append(QStringLiteral("Lunar, my own"));
-    calendar.Days = {{Birth + 3, {1}}, {Birth + 5, {0, 1, 2, 3}}};
-    const QString text = QString::fromUtf8(Unfolded(CriticalDaysCalendar(calendar)));
+    calendar.Critical = {{Birth + 3, {1}}, {Birth + 5, {0, 1, 2, 3}}};
+    const QString text = QString::fromUtf8(Unfolded(CriticalDaysCalendar(calendar, Stamp)));
     // Without a name the kind starts the summary.
     EXPECT_TRUE(text.contains(QStringLiteral("\r\nSUMMARY:Critical day (Sensitivity)\r\n")))
         << text.toStdString();
@@ -221,29 +219,28 @@ TEST(CriticalDaysCalendarTest, KindsNamelessPeopleAndUnknownCycleNames) {
 
 // The day after 9999-12-31 has no date, so that last day says how long it lasts instead.
 TEST(CriticalDaysCalendarTest, TheLastDayOfTheCalendarLastsOneDay) {
-    TCriticalCalendar calendar = OneDayCalendar();
+    TCriticalList calendar = OneDayList();
     const DayNumber last = EncodeDayNumber(9999, 12, 31);
-    calendar.Days = {{last - 1, {0}}, {last, {1}}};
-    const QByteArray text = CriticalDaysCalendar(calendar);
+    calendar.Critical = {{last - 1, {0}}, {last, {1}}};
+    const QByteArray text = CriticalDaysCalendar(calendar, Stamp);
     EXPECT_TRUE(text.contains("DTSTART;VALUE=DATE:99991230\r\nDTEND;VALUE=DATE:99991231\r\n"));
     EXPECT_TRUE(text.contains("DTSTART;VALUE=DATE:99991231\r\nDURATION:P1D\r\n"));
     EXPECT_EQ(text.count("DTEND"), 1);
 }
 
 TEST(CriticalDaysCalendarTest, StampsAreWrittenInUtc) {
-    TCriticalCalendar calendar = OneDayCalendar();
-    calendar.Stamp = QDateTime(QDate(2024, 1, 1), QTime(1, 30), QTimeZone(5 * 3600));
-    EXPECT_TRUE(CriticalDaysCalendar(calendar).contains("\r\nDTSTAMP:20231231T203000Z\r\n"));
+    TCriticalList calendar = OneDayList();
+    const QDateTime stamp(QDate(2024, 1, 1), QTime(1, 30), QTimeZone(5 * 3600));
+    EXPECT_TRUE(CriticalDaysCalendar(calendar, stamp).contains("\r\nDTSTAMP:20231231T203000Z\r\n"));
 }
 
 TEST(CriticalDaysCalendarTest, RefusesMissingNamesAndStamps) {
-    TCriticalCalendar calendar = OneDayCalendar();
-    calendar.Days = {{Birth, {0, 3}}};
-    ExpectThrowsWith<EListError>([&] { CriticalDaysCalendar(calendar); },
+    TCriticalList calendar = OneDayList();
+    calendar.Critical = {{Birth, {0, 3}}};
+    ExpectThrowsWith<EListError>([&] { CriticalDaysCalendar(calendar, Stamp); },
                                  "List index out of bounds (3)");
-    calendar = OneDayCalendar();
-    calendar.Stamp = QDateTime();
-    ExpectThrowsWith<std::invalid_argument>([&] { CriticalDaysCalendar(calendar); },
+    calendar = OneDayList();
+    ExpectThrowsWith<std::invalid_argument>([&] { CriticalDaysCalendar(calendar, QDateTime()); },
                                             "The calendar's time stamp is not valid");
 }
 
@@ -287,10 +284,9 @@ TEST(LocalDateTimeTest, TimesThatAClockChangeSkipsStampAsBeforeTheChange) {
         ASSERT_TRUE(stamp.isValid());
         EXPECT_EQ(stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")),
                   QString::fromLatin1(c.Stamp));
-        TCriticalCalendar calendar = OneDayCalendar();
-        calendar.Stamp = stamp;
-        EXPECT_TRUE(CriticalDaysCalendar(calendar).contains(QByteArray("\r\nDTSTAMP:") + c.Stamp +
-                                                            "\r\n"));
+        TCriticalList calendar = OneDayList();
+        EXPECT_TRUE(CriticalDaysCalendar(calendar, stamp)
+                        .contains(QByteArray("\r\nDTSTAMP:") + c.Stamp + "\r\n"));
     }
 }
 
