@@ -50,13 +50,6 @@ const QString WindowCaption = QStringLiteral("Today's Biorhythm Report");
 const QString IconResource = QStringLiteral(":/trivane.png");
 const QString PeriodHint = QStringLiteral("Period for a display and reports (days)");
 
-// A sunken caption above an input, as the form lays them out.
-QLabel* StaticText(const QString& Caption, QWidget* Parent) {
-    auto* label = new QLabel(Caption, Parent);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return label;
-}
-
 DayNumber BirthDayOf(const QDate& Date) {
     // The date edit never holds an unreadable date; were it empty, the empty date stands in.
     if (!Date.isValid())
@@ -142,9 +135,9 @@ QWidget* TBMonitor::CreateReportSettings() {
     auto* panel4 = new QWidget(group);
     auto* periodLayout = new QVBoxLayout(panel4);
     periodLayout->setContentsMargins(0, 0, 0, 0);
-    // At least the form's width, never less than the caption's.
+    // A column of 103 pixels, as wide as its spin box needs, never less than the caption.
     periodLayout->addSpacerItem(new QSpacerItem(103, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    QLabel* periodLabel = StaticText(QStringLiteral("Calculation &Period"), panel4);
+    QLabel* periodLabel = CaptionLabel(QStringLiteral("Calculation &Period"), panel4);
     periodLayout->addWidget(periodLabel);
     UpDownPeriod = new TPeriodBox(panel4);
     UpDownPeriod->setObjectName(QStringLiteral("UpDownPeriod"));

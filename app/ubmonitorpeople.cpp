@@ -13,6 +13,7 @@
 #include "app/ulookmenu.h"
 #include "app/usettingswatch.h"
 #include "app/usettings.h"
+#include "app/uwindowlayout.h"
 #include "bio/ubio.h"
 #include "lang/utext.h"
 
@@ -44,10 +45,9 @@ namespace {
 constexpr int StatusShownMs = 10000;
 
 QLabel* CentredStaticText(const QString& Caption, int Width, QWidget* Parent) {
-    auto* label = new QLabel(Caption, Parent);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QLabel* label = CaptionLabel(Caption, Parent);
     label->setAlignment(Qt::AlignCenter);
-    // At least the form's width, wider when a larger font needs it.
+    // Width pixels at least, so that both captions line up; wider when a larger font needs it.
     label->setMinimumWidth(Width);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return label;
@@ -62,8 +62,9 @@ QWidget* TBMonitor::CreatePersonData() {
     group->setAccessibleName(QStringLiteral("Person Data"));
     group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(group);
-    // The form's 257 pixels less the frame, as a least width: a minimum width set on the
-    // box would let a larger font's contents be squeezed below their own.
+    // 257 pixels less the frame as a least width, room for the date and its two buttons: a
+    // minimum width set on the box would let a larger font's contents be squeezed below
+    // their own.
     layout->addSpacerItem(new QSpacerItem(257 - 2 * 12, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
     QLabel* nameLabel = CentredStaticText(QStringLiteral("&Name "), 73, group);

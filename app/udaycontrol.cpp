@@ -1,6 +1,7 @@
 #include "app/udaycontrol.h"
 
 #include "app/udatefield.h"
+#include "app/uwindowlayout.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -36,9 +37,7 @@ TDayControl::TDayControl(QWidget* Window, QWidget* Parent)
     setObjectName(QStringLiteral("DayControl"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(QStringLiteral("Day"), this);
-    caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    layout->addWidget(caption);
+    layout->addWidget(CaptionLabel(QStringLiteral("Day"), this));
 
     FEdit = new TDateField(this);
     FEdit->setObjectName(QStringLiteral("DayEdit"));

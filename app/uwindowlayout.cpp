@@ -1,5 +1,13 @@
 #include "app/uwindowlayout.h"
 
+#include <QLabel>
+
+QLabel* CaptionLabel(const QString& Caption, QWidget* Parent) {
+    auto* label = new QLabel(Caption, Parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return label;
+}
+
 QRect SensibleGeometry(const QRect& Available, const QSize& Minimum) {
     const QSize wanted(780, 600);
     const QSize room = Available.size() * 9 / 10;
