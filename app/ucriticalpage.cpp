@@ -34,8 +34,9 @@ DayNumber DayOf(const QDate& Date) {
 
 // Double and triple days stand out without colour: a marker per critical cycle beyond the
 // first, and bold text.
-QString KindMarker(int32_t Kind) {
-    return Kind >= 2 ? QString(Kind, QChar(0x25C6)) + u' ' : QString();
+QString KindMarker(TCriticalKind Kind) {
+    return Kind >= TCriticalKind::Double ? QString(static_cast<int32_t>(Kind), QChar(0x25C6)) + u' '
+                                         : QString();
 }
 
 }  // namespace
@@ -220,7 +221,7 @@ void TCriticalPage::FillTable() {
     FTable->setRowCount(0);
     if (FList.Critical.empty()) {
         FTable->setRowCount(1);
-        FTable->setItem(0, 0, new QTableWidgetItem(FPhrases.Lookup(CriticalKindKey(0))));
+        FTable->setItem(0, 0, new QTableWidgetItem(FPhrases.Lookup(CriticalKindKey(TCriticalKind::None))));
         return;
     }
     FTable->setRowCount(int(FList.Critical.size()));
@@ -229,7 +230,7 @@ void TCriticalPage::FillTable() {
         auto* date = new QTableWidgetItem(DayString(day.Day));
         auto* kind = new QTableWidgetItem(KindMarker(day.Kind()) +
                                           CriticalDayText(FPhrases, FList.CycleNames, day));
-        if (day.Kind() >= 2) {
+        if (day.Kind() >= TCriticalKind::Double) {
             QFont bold = FTable->font();
             bold.setBold(true);
             date->setFont(bold);

@@ -162,7 +162,7 @@ void TTrayProgram::UpdateTray() {
     }
     try {
         const TTrayState state = TrayStateOf(*person, shown, *today, ColourScale);
-        ShowIcon(TrayPicture(FIconBase, state.Colour, state.Kind > 0), state.ToolTip);
+        ShowIcon(TrayPicture(FIconBase, state.Colour, state.Kind != TCriticalKind::None), state.ToolTip);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: cannot paint today's state: %s\n", error.what());
     }
@@ -179,7 +179,7 @@ void TTrayProgram::NotifyCriticalDay() {
         return;
     try {
         const TTrayState state = TrayStateOf(*person, shown, *today, ColourScale);
-        if (state.Kind == 0)
+        if (state.Kind == TCriticalKind::None)
             return;
         if (SendNotification(QStringLiteral("Trivane"), state.Notification, FTrayIcon))
             FSettings->SetValue(SettingKey::NotifiedDay, day);

@@ -25,7 +25,7 @@ QString Listed(const QStringList& Names) {
 
 // "Ann: a double critical day today (Physical, Intellectual)": the kind of day once, in the
 // phrase file's words, then the cycles that make it.
-QString NotificationOf(const QString& Name, const QStringList& Critical, int32_t Kind,
+QString NotificationOf(const QString& Name, const QStringList& Critical, TCriticalKind Kind,
                        TLang& Phrases) {
     if (Critical.isEmpty())
         return {};
@@ -63,7 +63,7 @@ TTrayState TrayStateOf(const TPerson& Person, const std::vector<bool>& Shown, Da
             State.CriticalCycles.append(CycleName);
     }
     State.Kind = CriticalKind(int32_t(State.CriticalCycles.size()));
-    if (State.Kind > 0) {
+    if (State.Kind != TCriticalKind::None) {
         ToolTip += u'\n' + Phrases.Lookup(CriticalKindKey(State.Kind)) + QStringLiteral(": ") +
                    Listed(State.CriticalCycles);
     }

@@ -5,6 +5,7 @@
 // the words of a critical day's notification.
 
 #include "bio/uchartinputs.h"
+#include "bio/ucritical.h"
 #include "plot/ugradient.h"
 
 #include <QImage>
@@ -16,8 +17,7 @@
 
 struct TTrayState {
     TColor Colour = 0;
-    // 0 no critical day, 1 a critical day, 2 a double one, 3 a triple one.
-    int32_t Kind = 0;
+    TCriticalKind Kind = TCriticalKind::None;
     // The names of the shown cycles critical today, in catalogue order.
     QStringList CriticalCycles;
     QString ToolTip;

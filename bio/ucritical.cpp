@@ -30,16 +30,16 @@ bool IsCriticalDay(DayNumber BirthDay, DayNumber Day, int32_t Period) {
     return ZeroOnDay(int64_t{Day} - BirthDay, Period);
 }
 
-int32_t TCriticalDay::Kind() const {
+TCriticalKind TCriticalDay::Kind() const {
     return CriticalKind(static_cast<int32_t>(Cycles.size()));
 }
 
-int32_t CriticalKind(int32_t Count) {
-    return std::clamp(Count, 0, 3);
+TCriticalKind CriticalKind(int32_t Count) {
+    return static_cast<TCriticalKind>(std::clamp(Count, 0, 3));
 }
 
-QString CriticalKindKey(int32_t Kind) {
-    return QStringLiteral("m%1").arg(CriticalKind(Kind));
+QString CriticalKindKey(TCriticalKind Kind) {
+    return QStringLiteral("m%1").arg(static_cast<int32_t>(Kind));
 }
 
 // Day numbers are counted in 64 bits so that no sum can overflow before the range check.

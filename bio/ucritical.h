@@ -23,23 +23,27 @@ bool MeetsZero(double A, double B);
 // before the birth never are. Throws EZeroDivide for a zero period.
 bool IsCriticalDay(DayNumber BirthDay, DayNumber Day, int32_t Period);
 
+// How many cycles are critical on a day, as the lists and the tray tell it; more than three
+// count as a triple day. The numbers are the ones that files and phrase keys carry.
+enum class TCriticalKind : int32_t { None = 0, Single = 1, Double = 2, Triple = 3 };
+
 // A day on which at least one of the chosen cycles is critical.
 struct TCriticalDay {
     DayNumber Day = 0;
     // Indices into the chosen periods of the cycles critical that day, in ascending order.
     std::vector<int32_t> Cycles;
 
-    // 1 a critical day, 2 a double one, 3 a triple one (also for more than three cycles).
-    int32_t Kind() const;
+    // Single, double or triple; never None.
+    TCriticalKind Kind() const;
 
     bool operator==(const TCriticalDay&) const = default;
 };
 
-// The kind of a day on which Count cycles are critical: 0 for none, at most 3.
-int32_t CriticalKind(int32_t Count);
+// The kind of a day on which Count cycles are critical.
+TCriticalKind CriticalKind(int32_t Count);
 
 // The phrase key of a kind: "m0" none, "m1" critical, "m2" double, "m3" triple.
-QString CriticalKindKey(int32_t Kind);
+QString CriticalKindKey(TCriticalKind Kind);
 
 // Throws EConvertError when a day of the Days days from From on lies outside years
 // 1..9999, and EZeroDivide for a zero period among Periods.

@@ -62,7 +62,7 @@ QString BestDaysText(const TBestDaysList& List) {
                 MembersText(List, day, true) + u'\n';
     }
     if (List.Best.empty())
-        text += phrases.Lookup(CriticalKindKey(0)) + u'\n';
+        text += phrases.Lookup(CriticalKindKey(TCriticalKind::None)) + u'\n';
     return text;
 }
 

@@ -140,7 +140,7 @@ QString CriticalDaysText(const TCriticalList& List) {
                 DayText(phrases, List, day) + u'\n';
     }
     if (List.Critical.empty())
-        text += phrases(CriticalKindKey(0)) + u'\n';
+        text += phrases(CriticalKindKey(TCriticalKind::None)) + u'\n';
     return text;
 }
 
@@ -154,7 +154,7 @@ QString CriticalDaysHtml(const TCriticalList& List) {
     }
     if (List.Critical.empty()) {
         rows += QStringLiteral("<tr><td colspan=\"2\">%1</td></tr>\n")
-                    .arg(HtmlEscaped(phrases(CriticalKindKey(0))));
+                    .arg(HtmlEscaped(phrases(CriticalKindKey(TCriticalKind::None))));
     }
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
                           "<title>%2</title>\n%8</head>\n<body>\n<h1>%2</h1>\n<p>%3</p>\n<p>%4</p>\n"

@@ -38,7 +38,7 @@ public:
     QByteArray Write() {
         std::vector<TAllDayEvent> events;
         for (const TCriticalDay& day : FList.Critical) {
-            const int32_t kind = day.Kind();
+            const TCriticalKind kind = day.Kind();
             const QString cycles = CycleNames(day).join(QStringLiteral(", "));
             events.push_back({EventUid(FList.Person.Name, FList.Person.Birth, day.Day, kind),
                               day.Day, Summary(kind, cycles), cycles});
@@ -49,7 +49,7 @@ public:
 private:
     // "Ann: double critical day (Physical, Sensitivity)": after a name the kind reads on in
     // lower case, as the middle of a sentence; without one it starts the summary.
-    QString Summary(int32_t Kind, const QString& Cycles) {
+    QString Summary(TCriticalKind Kind, const QString& Cycles) {
         QString text = FPhrases.Lookup(CriticalKindKey(Kind));
         if (!FList.Person.Name.isEmpty()) {
             if (!text.isEmpty())
@@ -155,12 +155,12 @@ QByteArray FoldedLine(const QByteArray& Line) {
     return folded;
 }
 
-QString EventUid(const QString& PersonName, DayNumber Birth, DayNumber Day, int32_t Kind) {
+QString EventUid(const QString& PersonName, DayNumber Birth, DayNumber Day, TCriticalKind Kind) {
     const QByteArray person = (ExportText(PersonName) + u'\n' + IsoDate(Birth)).toUtf8();
     const QByteArray digest =
         QCryptographicHash::hash(person, QCryptographicHash::Sha256).toHex().left(20);
     return QStringLiteral("%1-%2-%3@trivane")
         .arg(IcsDate(Day))
-        .arg(CriticalKind(Kind))
+        .arg(static_cast<int32_t>(Kind))
         .arg(QString::fromLatin1(digest));
 }

@@ -47,4 +47,4 @@ QByteArray FoldedLine(const QByteArray& Line);
 
 // An event's UID: the day, the kind and a digest of the person's name and birth, so that
 // making the file again for the same person gives the same UIDs.
-QString EventUid(const QString& PersonName, DayNumber Birth, DayNumber Day, int32_t Kind);
+QString EventUid(const QString& PersonName, DayNumber Birth, DayNumber Day, TCriticalKind Kind);

@@ -45,7 +45,7 @@ QJsonObject CriticalJson(const TPerson& Person, DayNumber From, int32_t Days,
             cycles.append(ExportText(CycleNames.at(cycle)));
         }
         days.append(QJsonObject{{QStringLiteral("date"), IsoDate(day.Day)},
-                                {QStringLiteral("kind"), day.Kind()},
+                                {QStringLiteral("kind"), static_cast<int32_t>(day.Kind())},
                                 {QStringLiteral("cycles"), cycles}});
     }
     return {{QStringLiteral("person"), ExportText(Person.Name)},

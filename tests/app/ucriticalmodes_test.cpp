@@ -68,7 +68,7 @@ TEST(CriticalMode, JsonListsTheModelsDays) {
             int32_t y = 0, m = 0, d = 0;
             DecodeDayNumber(expected[i].Day, y, m, d);
             EXPECT_EQ(day.value("date").toString(), QString::asprintf("%04d-%02d-%02d", y, m, d));
-            EXPECT_EQ(day.value("kind").toInt(), expected[i].Kind());
+            EXPECT_EQ(day.value("kind").toInt(), static_cast<int>(expected[i].Kind()));
             EXPECT_EQ(day.value("cycles").toArray().size(), qsizetype(expected[i].Cycles.size()));
         }
     }

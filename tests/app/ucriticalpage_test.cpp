@@ -116,13 +116,13 @@ TEST_F(CriticalPageTest, ThirdTabListsTheDaysOfTheShownCyclesWithTheirKinds) {
     int doubles = 0;
     for (int row = 0; row < Table()->rowCount(); ++row) {
         const TCriticalDay& day = list.Critical[size_t(row)];
-        const bool marked = day.Kind() >= 2;
-        doubles += day.Kind() == 2;
+        const bool marked = day.Kind() >= TCriticalKind::Double;
+        doubles += day.Kind() == TCriticalKind::Double;
         EXPECT_EQ(Cell(row, 0), DayString(day.Day));
         EXPECT_EQ(Table()->item(row, 1)->font().bold(), marked) << row;
         EXPECT_EQ(Table()->item(row, 0)->font().bold(), marked) << row;
         EXPECT_EQ(Cell(row, 1).startsWith(QChar(0x25C6)), marked) << row;
-        EXPECT_TRUE(Cell(row, 1).contains(day.Kind() == 1 ? "Critical day: " : "Double critical day: "))
+        EXPECT_TRUE(Cell(row, 1).contains(day.Kind() == TCriticalKind::Single ? "Critical day: " : "Double critical day: "))
             << row;
     }
     EXPECT_GT(doubles, 0);

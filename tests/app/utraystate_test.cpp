@@ -25,7 +25,7 @@ protected:
 // On the birth day every cycle starts at zero, so every shown cycle is critical.
 TEST_F(TrayStateTest, BirthDayIsCriticalForEveryShownCycle) {
     const TTrayState State = TrayStateOf(Ann, FirstThree, Ann.Birth, Scale);
-    EXPECT_EQ(State.Kind, 3);
+    EXPECT_EQ(State.Kind, TCriticalKind::Triple);
     EXPECT_EQ(State.CriticalCycles, QStringList({"Physical", "Sensitivity", "Intellectual"}));
     EXPECT_EQ(State.Notification,
               "\u2068Ann\u2069: a triple critical day today (Physical, Sensitivity, Intellectual)");
@@ -50,7 +50,7 @@ TEST_F(TrayStateTest, KindAndWordsFollowTheShownCycles) {
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Offset);
         const TTrayState State = TrayStateOf(Ann, Case.Shown, Ann.Birth + Case.Offset, Scale);
-        EXPECT_EQ(State.Kind, Case.Kind);
+        EXPECT_EQ(static_cast<int>(State.Kind), Case.Kind);
         EXPECT_EQ(State.Notification, QString::fromUtf8(Case.Notification));
         EXPECT_EQ(State.ToolTip.count('\n'),
                   std::count(Case.Shown.begin(), Case.Shown.end(), true) + (Case.Kind > 0 ? 1 : 0));

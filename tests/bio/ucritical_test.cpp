@@ -250,7 +250,7 @@ TEST(CriticalDaysTest, TheBirthDayIsCriticalInEveryCycleAndNoDayBeforeItCounts) 
     ASSERT_EQ(days.size(), 1u) << Describe(days);
     EXPECT_EQ(days[0].Day, Day0);
     EXPECT_EQ(days[0].Cycles, (std::vector<int32_t>{0, 1, 2}));
-    EXPECT_EQ(days[0].Kind(), 3);
+    EXPECT_EQ(days[0].Kind(), TCriticalKind::Triple);
     // The day before the birth ends on a zero, yet no one is critical before being born.
     for (int32_t p = 1; p <= 100; ++p) {
         EXPECT_TRUE(IsCriticalDay(Day0, Day0, p)) << "period " << p;
@@ -265,28 +265,31 @@ TEST(CriticalDaysTest, TheBirthDayIsCriticalInEveryCycleAndNoDayBeforeItCounts) 
 
 TEST(CriticalDaysTest, KindsAndTheirPhraseKeys) {
     struct TKindCase {
-        int32_t Count, Kind;
+        int32_t Count;
+        TCriticalKind Kind;
         const char* Key;
     };
     const std::vector<TKindCase> cases = {
-        {0, 0, "m0"}, {1, 1, "m1"}, {2, 2, "m2"}, {3, 3, "m3"}, {7, 3, "m3"}, {-1, 0, "m0"},
+        {0, TCriticalKind::None, "m0"},   {1, TCriticalKind::Single, "m1"},
+        {2, TCriticalKind::Double, "m2"}, {3, TCriticalKind::Triple, "m3"},
+        {7, TCriticalKind::Triple, "m3"}, {-1, TCriticalKind::None, "m0"},
     };
     for (const TKindCase& c : cases) {
         EXPECT_EQ(CriticalKind(c.Count), c.Kind) << c.Count;
-        EXPECT_EQ(CriticalKindKey(c.Count), QString::fromLatin1(c.Key)) << c.Count;
+        EXPECT_EQ(CriticalKindKey(c.Kind), QString::fromLatin1(c.Key)) << c.Count;
     }
     TCriticalDay day{Day0, {0, 2, 3, 5}};
-    EXPECT_EQ(day.Kind(), 3);
+    EXPECT_EQ(day.Kind(), TCriticalKind::Triple);
     day.Cycles = {4};
-    EXPECT_EQ(day.Kind(), 1);
+    EXPECT_EQ(day.Kind(), TCriticalKind::Single);
 
     // Over the years of a real life the three cycles do meet on double and triple days.
     const std::vector<int32_t> periods{23, 28, 33};
     int32_t doubles = 0;
     int32_t triples = 0;
     for (const TCriticalDay& d : CriticalDays(Day0, periods, Day0 + 1, 365 * 60)) {
-        doubles += d.Kind() == 2;
-        triples += d.Kind() == 3;
+        doubles += d.Kind() == TCriticalKind::Double;
+        triples += d.Kind() == TCriticalKind::Triple;
     }
     EXPECT_GT(doubles, 0);
     EXPECT_GT(triples, 0);

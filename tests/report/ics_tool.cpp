@@ -59,6 +59,6 @@ int main(int argc, char** argv) {
     }
     QTextStream out(stdout);
     for (const TCriticalDay& day : calendar.Critical)
-        out << IsoDate(day.Day) << ' ' << day.Kind() << '\n';
+        out << IsoDate(day.Day) << ' ' << static_cast<int32_t>(day.Kind()) << '\n';
     return 0;
 }

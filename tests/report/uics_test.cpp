@@ -114,22 +114,22 @@ TEST(IcsTextTest, EscapesWhatTheFormatReservesAndKeepsLetters) {
 TEST(EventUidTest, StableForThePersonDayAndKindAndDistinctOtherwise) {
     const DayNumber day = EncodeDayNumber(2024, 3, 9);
     const QString name = QStringLiteral("Ana, \"Ann\"");
-    const QString uid = EventUid(name, Birth, day, 2);
-    EXPECT_EQ(EventUid(name, Birth, day, 2), uid);
+    const QString uid = EventUid(name, Birth, day, TCriticalKind::Double);
+    EXPECT_EQ(EventUid(name, Birth, day, TCriticalKind::Double), uid);
     EXPECT_TRUE(uid.startsWith(QStringLiteral("20240309-2-"))) << uid.toStdString();
     EXPECT_TRUE(uid.endsWith(QStringLiteral("@trivane"))) << uid.toStdString();
     const std::vector<QString> others = {
-        EventUid(QStringLiteral("Ana"), Birth, day, 2),
-        EventUid(name, Birth + 1, day, 2),
-        EventUid(name, Birth, day + 1, 2),
-        EventUid(name, Birth, day, 3),
+        EventUid(QStringLiteral("Ana"), Birth, day, TCriticalKind::Double),
+        EventUid(name, Birth + 1, day, TCriticalKind::Double),
+        EventUid(name, Birth, day + 1, TCriticalKind::Double),
+        EventUid(name, Birth, day, TCriticalKind::Triple),
     };
     for (const QString& other : others)
         EXPECT_NE(other, uid);
     // The UID is a value of its own line: nothing in it needs escaping.
     EXPECT_EQ(IcsText(uid), uid);
     // Calendar programs that imported the file before update their events by this UID.
-    EXPECT_EQ(EventUid(QStringLiteral("Ann"), Birth, day, 2), QStringLiteral("20240309-2-86d8f4ac34a264d8ec47@trivane"));
+    EXPECT_EQ(EventUid(QStringLiteral("Ann"), Birth, day, TCriticalKind::Double), QStringLiteral("20240309-2-86d8f4ac34a264d8ec47@trivane"));
 }
 
 TCriticalList OneDayList() {
@@ -142,7 +142,8 @@ TCriticalList OneDayList() {
 }
 
 TEST(CriticalDaysCalendarTest, WritesOneAllDayEventPerDay) {
-    const QString uid = EventUid(QStringLiteral("Ana; Bo"), Birth, EncodeDayNumber(2024, 2, 29), 2);
+    const QString uid = EventUid(QStringLiteral("Ana; Bo"), Birth, EncodeDayNumber(2024, 2, 29),
+                                 TCriticalKind::Double);
     const QByteArray expected = "BEGIN:VCALENDAR\r\n"
                                 "VERSION:2.0\r\n"
                                 "PRODID:-//Trivane//Critical days//EN\r\n"
