@@ -3,8 +3,8 @@
 #include "app/ubmonitor.h"
 
 #include "app/uchecklistbox.h"
-#include "app/udaycontrol.h"
 #include "app/udayclock.h"
+#include "app/udaycontrol.h"
 #include "app/upersonpicker.h"
 
 #include <QCloseEvent>
@@ -13,7 +13,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSpinBox>
-
 
 void TBMonitor::closeEvent(QCloseEvent* event) {
     // Without a notification area a hidden window could never come back, so closing it

@@ -5,23 +5,23 @@
 
 #include "app/uchecklistbox.h"
 #include "app/ucompare.h"
+#include "app/ucriticalpage.h"
 #include "app/udatefield.h"
 #include "app/udaycontrol.h"
+#include "app/ulookmenu.h"
 #include "app/upeopleactions.h"
 #include "app/upersonpicker.h"
-#include "app/ucriticalpage.h"
-#include "app/ulookmenu.h"
-#include "app/usettingswatch.h"
 #include "app/usettings.h"
+#include "app/usettingswatch.h"
 #include "app/uwindowlayout.h"
 #include "bio/ubio.h"
 #include "lang/utext.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
-#include <QCalendarWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +52,6 @@ QLabel* CentredStaticText(const QString& Caption, int Width, QWidget* Parent) {
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return label;
 }
-
 
 }  // namespace
 

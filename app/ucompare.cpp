@@ -1,7 +1,7 @@
 #include "app/ucompare.h"
 
-#include "app/upersonpicker.h"
 #include "app/udatefield.h"
+#include "app/upersonpicker.h"
 #include "app/usettings.h"
 #include "bio/ubiocoll.h"
 #include "bio/ucompat.h"

@@ -221,7 +221,8 @@ void TCriticalPage::FillTable() {
     FTable->setRowCount(0);
     if (FList.Critical.empty()) {
         FTable->setRowCount(1);
-        FTable->setItem(0, 0, new QTableWidgetItem(FPhrases.Lookup(CriticalKindKey(TCriticalKind::None))));
+        FTable->setItem(
+            0, 0, new QTableWidgetItem(FPhrases.Lookup(CriticalKindKey(TCriticalKind::None))));
         return;
     }
     FTable->setRowCount(int(FList.Critical.size()));

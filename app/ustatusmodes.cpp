@@ -33,7 +33,8 @@ std::optional<TPerson> TrayPerson(const TSettings& Settings) {
 
 // Kept as one flag a cycle, "1110000"; a shorter text leaves the rest as they start.
 std::vector<bool> TrayCycles(const TSettings& Settings) {
-    return FlagsOf(Settings.Value(SettingKey::Cycles).toString(), TChartInputs::CyclesShownAtStart());
+    return FlagsOf(Settings.Value(SettingKey::Cycles).toString(),
+                   TChartInputs::CyclesShownAtStart());
 }
 
 TChartPalette TrayPalette(const TSettings& Settings) {

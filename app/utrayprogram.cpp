@@ -28,7 +28,8 @@ const QString IconResource = QStringLiteral(":/trivane.png");
 
 TTrayProgram::TTrayProgram(const TWindowProgram& Window, std::function<TDateTime()> Clock,
                            QObject* Parent)
-    : QObject(Parent), FDay(new TDayClock(std::move(Clock), this)),
+    : QObject(Parent),
+      FDay(new TDayClock(std::move(Clock), this)),
       FWindow(new TWindowProcess(Window.Program, Window.Arguments, Window.Environment,
                                  Window.LingerMs, this)) {
     FIconBase = QImage(IconResource).convertToFormat(QImage::Format_ARGB32);
@@ -162,7 +163,8 @@ void TTrayProgram::UpdateTray() {
     }
     try {
         const TTrayState state = TrayStateOf(*person, shown, *today, ColourScale);
-        ShowIcon(TrayPicture(FIconBase, state.Colour, state.Kind != TCriticalKind::None), state.ToolTip);
+        ShowIcon(TrayPicture(FIconBase, state.Colour, state.Kind != TCriticalKind::None),
+                 state.ToolTip);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: cannot paint today's state: %s\n", error.what());
     }

@@ -32,6 +32,6 @@ TTrayState TrayStateOf(const TPerson& Person, const std::vector<bool>& Shown, Da
                        const TColourScale& Scale);
 
 // Base filled with Colour (all but its last column and row, which keep the icon's own
-// pixels, so that the icon looks as its users know it) and, on a critical day, a black diamond with a white rim in its middle, the
-// chart's sign of a critical day.
+// pixels, so that the icon looks as its users know it) and, on a critical day, a black diamond with
+// a white rim in its middle, the chart's sign of a critical day.
 QImage TrayPicture(const QImage& Base, TColor Colour, bool Critical);

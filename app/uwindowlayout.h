@@ -14,8 +14,9 @@ class QWidget;
 // labels and its legend still read.
 inline constexpr int ChartLeastHeight = 200;
 
-// 780 × 600 pixels, room for a month of the chart and the people's boxes, within nine tenths of the screen's Available area but never
-// below Minimum (the window's smallest size without cut labels), centred on the area.
+// 780 × 600 pixels, room for a month of the chart and the people's boxes, within nine tenths of the
+// screen's Available area but never below Minimum (the window's smallest size without cut labels),
+// centred on the area.
 QRect SensibleGeometry(const QRect& Available, const QSize& Minimum);
 
 // A caption in a sunken panel above the input it names, the look of every caption in the

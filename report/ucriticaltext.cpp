@@ -1,11 +1,11 @@
 #include "report/ucriticaltext.h"
 
+#include "bio/ubiocoll.h"
 #include "bio/ucompat.h"
 #include "lang/ulang.h"
 #include "lang/ulanguages.h"
 #include "lang/utext.h"
 #include "plot/uerrors.h"
-#include "bio/ubiocoll.h"
 #include "report/ureport.h"
 #include "report/ureportlook.h"
 

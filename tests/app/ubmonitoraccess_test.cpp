@@ -3,9 +3,9 @@
 
 #include "app/ubmonitor.h"
 #include "app/udatefield.h"
+#include "app/ulookmenu.h"
 #include "app/upersonpicker.h"
 #include "app/usettings.h"
-#include "app/ulookmenu.h"
 #include "app/uwindowlayout.h"
 
 #include "bio/ubio.h"

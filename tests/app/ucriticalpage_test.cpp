@@ -122,7 +122,8 @@ TEST_F(CriticalPageTest, ThirdTabListsTheDaysOfTheShownCyclesWithTheirKinds) {
         EXPECT_EQ(Table()->item(row, 1)->font().bold(), marked) << row;
         EXPECT_EQ(Table()->item(row, 0)->font().bold(), marked) << row;
         EXPECT_EQ(Cell(row, 1).startsWith(QChar(0x25C6)), marked) << row;
-        EXPECT_TRUE(Cell(row, 1).contains(day.Kind() == TCriticalKind::Single ? "Critical day: " : "Double critical day: "))
+        EXPECT_TRUE(Cell(row, 1).contains(
+            day.Kind() == TCriticalKind::Single ? "Critical day: " : "Double critical day: "))
             << row;
     }
     EXPECT_GT(doubles, 0);

@@ -129,7 +129,8 @@ TEST(EventUidTest, StableForThePersonDayAndKindAndDistinctOtherwise) {
     // The UID is a value of its own line: nothing in it needs escaping.
     EXPECT_EQ(IcsText(uid), uid);
     // Calendar programs that imported the file before update their events by this UID.
-    EXPECT_EQ(EventUid(QStringLiteral("Ann"), Birth, day, TCriticalKind::Double), QStringLiteral("20240309-2-86d8f4ac34a264d8ec47@trivane"));
+    EXPECT_EQ(EventUid(QStringLiteral("Ann"), Birth, day, TCriticalKind::Double),
+              QStringLiteral("20240309-2-86d8f4ac34a264d8ec47@trivane"));
 }
 
 TCriticalList OneDayList() {
@@ -162,9 +163,10 @@ TEST(CriticalDaysCalendarTest, WritesOneAllDayEventPerDay) {
 
     TCriticalList none = OneDayList();
     none.Critical.clear();
-    EXPECT_EQ(CriticalDaysCalendar(none, Stamp), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
-                                                 "PRODID:-//Trivane//Critical days//EN\r\n"
-                                                 "CALSCALE:GREGORIAN\r\nEND:VCALENDAR\r\n");
+    EXPECT_EQ(CriticalDaysCalendar(none, Stamp),
+              "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+              "PRODID:-//Trivane//Critical days//EN\r\n"
+              "CALSCALE:GREGORIAN\r\nEND:VCALENDAR\r\n");
 }
 
 TEST(CriticalDaysCalendarTest, WordsInTheChosenLanguage) {
