@@ -1,6 +1,7 @@
 #include "app/utrayprogram.h"
 
 #include "app/udaystart.h"
+#include "app/udbusservice.h"
 #include "app/ulookmenu.h"
 #include "app/unotifier.h"
 #include "app/usettings.h"
@@ -45,6 +46,7 @@ TTrayProgram::TTrayProgram(const TWindowProgram& Window, std::function<TDateTime
     OpenSettings();
     CreateTrayIcon();
     CreateMidnightTimer();
+    CreateDBusService();
     ConnectParts();
     FWindow->SetTrayAvailable(TrayAvailable());
     UpdateTray();
@@ -92,6 +94,32 @@ void TTrayProgram::CreateMidnightTimer() {
     FMidnight->setTimerType(Qt::VeryCoarseTimer);
 }
 
+// Its answers come from what this process holds: the window's last memory, never a question
+// to the window's process, so that a busy window keeps no caller waiting.
+void TTrayProgram::CreateDBusService() {
+    TDBusHooks hooks;
+    hooks.TrayPerson = [this] {
+        std::vector<bool> shown;
+        return TrayPerson(shown);
+    };
+    hooks.ReadClock = [this] { return FClock(); };
+    hooks.ShowWindow = [this] { ShowWindow(); };
+    FDBus = new TDBusService(std::move(hooks), this);
+    std::vector<bool> shown;
+    FAnnounced = TrayPerson(shown);
+}
+
+void TTrayProgram::AnnouncePersonChange() {
+    std::vector<bool> shown;
+    const std::optional<TPerson> person = TrayPerson(shown);
+    const bool same = person.has_value() == FAnnounced.has_value() &&
+                      (!person || (person->Name == FAnnounced->Name && person->Birth == FAnnounced->Birth));
+    if (same)
+        return;
+    FAnnounced = person;
+    FDBus->AnnounceDay();
+}
+
 void TTrayProgram::ConnectParts() {
     connect(FTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason Reason) {
         if (Reason == QSystemTrayIcon::Trigger)
@@ -106,6 +134,7 @@ void TTrayProgram::ConnectParts() {
         UpdateTray();
     });
     connect(FWindow, &TWindowProcess::MemoryChanged, this, &TTrayProgram::UpdateTray);
+    connect(FWindow, &TWindowProcess::MemoryChanged, this, &TTrayProgram::AnnouncePersonChange);
     connect(FWindow, &TWindowProcess::ExitAsked, this, &TTrayProgram::Exit1Click);
     connect(FMidnight, &QTimer::timeout, this, &TTrayProgram::DayChanged);
 }
@@ -125,6 +154,7 @@ void TTrayProgram::SettingsChanged() {
         return;
     FollowSettings(FItems, FSettings.get());
     UpdateTray();
+    AnnouncePersonChange();
 }
 
 std::optional<DayNumber> TTrayProgram::Today() const {
@@ -139,6 +169,9 @@ std::optional<DayNumber> TTrayProgram::Today() const {
 void TTrayProgram::DayChanged() {
     UpdateTray();
     NotifyCriticalDay();
+    std::vector<bool> shown;
+    FAnnounced = TrayPerson(shown);
+    FDBus->AnnounceDay();
     AimAtMidnight();
 }
 

@@ -20,6 +20,7 @@
 
 class QMenu;
 class QTimer;
+class TDBusService;
 class TSettings;
 class TWindowProcess;
 
@@ -61,6 +62,8 @@ public:
     const QImage& IconPicture() const { return FIconPicture; }
     TWindowProcess* Window() const { return FWindow; }
     TSettings* Settings() const { return FSettings.get(); }
+    // The program's D-Bus interface, off the bus until its Start().
+    TDBusService* DBus() const { return FDBus; }
 
 private:
     void CreateTrayIcon();
@@ -73,6 +76,8 @@ private:
     void ShowIcon(const QImage& Picture, const QString& ToolTip);
     std::optional<DayNumber> Today() const;
     void Exit1Click();
+    void CreateDBusService();
+    void AnnouncePersonChange();
 
     std::function<TDateTime()> FClock;
     TColourScale ColourScale;
@@ -85,4 +90,7 @@ private:
     QSystemTrayIcon* FTrayIcon = nullptr;
     QTimer* FMidnight = nullptr;
     TWindowProcess* FWindow = nullptr;
+    TDBusService* FDBus = nullptr;
+    // The person DayChanged told of last, so that only a change of person is told again.
+    std::optional<TPerson> FAnnounced;
 };
