@@ -107,6 +107,12 @@ void TTrayProgram::CreateDBusService() {
     FDBus = new TDBusService(std::move(hooks), this);
     std::vector<bool> shown;
     FAnnounced = TrayPerson(shown);
+    // The window tells of every letter typed into its name; a listener hears of the name once
+    // the typing pauses.
+    FPersonSettle = new QTimer(this);
+    FPersonSettle->setSingleShot(true);
+    FPersonSettle->setInterval(1000);
+    connect(FPersonSettle, &QTimer::timeout, this, &TTrayProgram::AnnouncePersonChange);
 }
 
 void TTrayProgram::AnnouncePersonChange() {
@@ -134,7 +140,7 @@ void TTrayProgram::ConnectParts() {
         UpdateTray();
     });
     connect(FWindow, &TWindowProcess::MemoryChanged, this, &TTrayProgram::UpdateTray);
-    connect(FWindow, &TWindowProcess::MemoryChanged, this, &TTrayProgram::AnnouncePersonChange);
+    connect(FWindow, &TWindowProcess::MemoryChanged, FPersonSettle, qOverload<>(&QTimer::start));
     connect(FWindow, &TWindowProcess::ExitAsked, this, &TTrayProgram::Exit1Click);
     connect(FMidnight, &QTimer::timeout, this, &TTrayProgram::DayChanged);
 }
@@ -154,7 +160,7 @@ void TTrayProgram::SettingsChanged() {
         return;
     FollowSettings(FItems, FSettings.get());
     UpdateTray();
-    AnnouncePersonChange();
+    FPersonSettle->start();
 }
 
 std::optional<DayNumber> TTrayProgram::Today() const {
@@ -171,6 +177,7 @@ void TTrayProgram::DayChanged() {
     NotifyCriticalDay();
     std::vector<bool> shown;
     FAnnounced = TrayPerson(shown);
+    FPersonSettle->stop();
     FDBus->AnnounceDay();
     AimAtMidnight();
 }

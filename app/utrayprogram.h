@@ -93,4 +93,5 @@ private:
     TDBusService* FDBus = nullptr;
     // The person DayChanged told of last, so that only a change of person is told again.
     std::optional<TPerson> FAnnounced;
+    QTimer* FPersonSettle = nullptr;
 };

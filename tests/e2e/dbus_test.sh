@@ -186,26 +186,48 @@ window_pid=$(pgrep -P "$trivane_pid" | head -n1)
 [ -n "$window_pid" ] || fail "no window process runs"
 [ "$(bus owner)" = "$trivane_pid" ] || fail "the name went to process $(bus owner)"
 
+echo "- a name typed in the window makes a new tray person, told with DayChanged"
+window=$(window_id) || fail "the window is gone"
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+# The name field, its text replaced by a new name and taken with Return.
+xdotool mousemove --window "$window" 128 58 click 1
+xdotool key ctrl+a
+xdotool type --delay 30 "Cy Moor"
+xdotool key Return
+typed_told() {
+  tail -n1 "$work/told" | grep -q '"person":"Cy Moor"'
+}
+wait_for 20 typed_told || fail "no DayChanged came with the name typed in the window: $(cat "$work/told")"
+# Once for the name, not for every letter of it.
+[ "$(told)" -eq 2 ] || fail "DayChanged was sent for the letters typed: $(cat "$work/told")"
+# The window keeps Bo Lind's birth date under the new name.
+"$binary" --status --format json --name "Cy Moor" --birth 1985-07-01 --now "$day" >"$work/cli.out"
+tail -n1 "$work/told" >"$work/typed"
+cmp -s "$work/typed" "$work/cli.out" ||
+  fail "DayChanged told $(cat "$work/typed"), the command line $(cat "$work/cli.out")"
+same_answer Status -- --status --format json --name "Cy Moor" --birth 1985-07-01 --now "$day"
+
 echo "- a stopped window keeps no caller waiting"
 kill -STOP "$window_pid"
-TRIVANEBUS_TIMEOUT=5 same_answer Status -- --status --format json --now "$day"
+TRIVANEBUS_TIMEOUT=5 same_answer Status -- --status --format json --name "Cy Moor" --birth 1985-07-01 \
+  --now "$day"
 TRIVANEBUS_TIMEOUT=5 bus call ShowWindow || fail "ShowWindow() waited for a stopped window"
 TRIVANEBUS_TIMEOUT=5 same_answer Report "Bo Lind" "$day" -- --report --format json --person "Bo Lind" \
   --now "$day"
 kill -CONT "$window_pid"
 stop_trivane
-[ "$(told)" -eq 1 ] || fail "DayChanged was sent again: $(cat "$work/told")"
+[ "$(told)" -eq 2 ] || fail "DayChanged was sent again: $(cat "$work/told")"
 
 echo "- DayChanged tells of the new day at midnight"
 start_trivane "$day 23:59:50"
 "$binary" --status --format json --now "$next_day" >"$work/cli.out"
-wait_for 40 told_at_least 2 || fail "no DayChanged came at midnight"
+wait_for 40 told_at_least 3 || fail "no DayChanged came at midnight"
 tail -n1 "$work/told" >"$work/midnight"
 cmp -s "$work/midnight" "$work/cli.out" ||
   fail "DayChanged told $(cat "$work/midnight") at midnight, the command line $(cat "$work/cli.out")"
 same_answer Status -- --status --format json --now "$next_day"
 stop_trivane
-[ "$(told)" -eq 2 ] || fail "DayChanged was sent more than once at midnight: $(cat "$work/told")"
+[ "$(told)" -eq 3 ] || fail "DayChanged was sent more than once at midnight: $(cat "$work/told")"
 
 echo "- without a session bus the program runs all the same and says so once"
 DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus "$binary" >"$work/no-bus.log" 2>&1 &
