@@ -112,7 +112,6 @@ void TTrayProgram::CreateDBusService() {
     FPersonSettle = new QTimer(this);
     FPersonSettle->setSingleShot(true);
     FPersonSettle->setInterval(1000);
-    connect(FPersonSettle, &QTimer::timeout, this, &TTrayProgram::AnnouncePersonChange);
 }
 
 void TTrayProgram::AnnouncePersonChange() {
@@ -140,9 +139,10 @@ void TTrayProgram::ConnectParts() {
         UpdateTray();
     });
     connect(FWindow, &TWindowProcess::MemoryChanged, this, &TTrayProgram::UpdateTray);
-    connect(FWindow, &TWindowProcess::MemoryChanged, FPersonSettle, qOverload<>(&QTimer::start));
+    connect(FWindow, &TWindowProcess::MemoryChanged, this, [this] { FPersonSettle->start(); });
     connect(FWindow, &TWindowProcess::ExitAsked, this, &TTrayProgram::Exit1Click);
     connect(FMidnight, &QTimer::timeout, this, &TTrayProgram::DayChanged);
+    connect(FPersonSettle, &QTimer::timeout, this, &TTrayProgram::AnnouncePersonChange);
 }
 
 void TTrayProgram::ShowWindow(const QByteArray& ActivationToken) {
