@@ -10,9 +10,10 @@
 # CriticalDays() answer what the command line prints for the same person and moment, byte
 # for byte; the running object describes the interface of the file in the tree; arguments
 # the command line refuses are refused with its words; DayChanged tells of a new tray
-# person and of a faked midnight; ShowWindow() shows the window; a stopped window keeps no
-# call waiting. Without a bus the program runs all the same, saying so in one line, and
-# with none running a call starts it through the .service file as if the user had.
+# person and of a faked midnight; ShowWindow() shows the window; Status() counts the cycles
+# ticked there; a stopped window keeps no call waiting. Without a bus the program runs all
+# the same, saying so in one line, and with none running a call starts it through the
+# .service file as if the user had.
 # Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
@@ -207,10 +208,22 @@ cmp -s "$work/typed" "$work/cli.out" ||
   fail "DayChanged told $(cat "$work/typed"), the command line $(cat "$work/cli.out")"
 same_answer Status -- --status --format json --name "Cy Moor" --birth 1985-07-01 --now "$day"
 
+echo "- Status() counts the cycles ticked in the window, as the tray icon does"
+# A click on Sensitivity's text in the list of cycles takes its tick away.
+xdotool mousemove --window "$window" 530 58 click 1
+status_of_window() {
+  bus call Status >"$work/bus.out" &&
+    "$binary" --status --format json --name "Cy Moor" --birth 1985-07-01 --cycles 0,2 \
+      --now "$day" >"$work/cli.out" &&
+    cmp -s "$work/bus.out" "$work/cli.out"
+}
+wait_for 20 status_of_window ||
+  fail "without Sensitivity Status() is $(cat "$work/bus.out"), the command line's $(cat "$work/cli.out")"
+
 echo "- a stopped window keeps no caller waiting"
 kill -STOP "$window_pid"
 TRIVANEBUS_TIMEOUT=5 same_answer Status -- --status --format json --name "Cy Moor" --birth 1985-07-01 \
-  --now "$day"
+  --cycles 0,2 --now "$day"
 TRIVANEBUS_TIMEOUT=5 bus call ShowWindow || fail "ShowWindow() waited for a stopped window"
 TRIVANEBUS_TIMEOUT=5 same_answer Report "Bo Lind" "$day" -- --report --format json --person "Bo Lind" \
   --now "$day"
