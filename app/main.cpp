@@ -1,5 +1,6 @@
 #include "app/ubmonitor.h"
 #include "app/ucommandline.h"
+#include "app/udbusservice.h"
 #include "app/usignals.h"
 #include "app/usingleinstance.h"
 #include "app/ustartup.h"
@@ -72,6 +73,8 @@ int RunTray(TQtArguments& QtArguments) {
                           {QString::fromLatin1(WindowRole) + QStringLiteral("=1")},
                           TWindowProcess::DefaultLingerMs});
     tray = &program;
+    // Without a session bus the program goes on; Start says why in one line.
+    program.DBus()->Start();
     if (!program.TrayAvailable())
         program.ShowWindow();
     return QApplication::exec();

@@ -1,6 +1,7 @@
 #include "app/utrayprogram.h"
 
 #include "app/udayclock.h"
+#include "app/udbusservice.h"
 #include "app/ulookmenu.h"
 #include "app/unotifier.h"
 #include "app/usettings.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 
 #include <cmath>
 #include <cstdio>
@@ -36,6 +38,7 @@ TTrayProgram::TTrayProgram(const TWindowProgram& Window, std::function<TDateTime
     FIconPicture = FIconBase;
     OpenSettings();
     CreateTrayIcon();
+    CreateDBusService();
     ConnectParts();
     FWindow->SetTrayAvailable(TrayAvailable());
     UpdateTray();
@@ -77,6 +80,37 @@ void TTrayProgram::CreateTrayIcon() {
     }
 }
 
+// Its answers come from what this process holds: the window's last memory, never a question
+// to the window's process, so that a busy window keeps no caller waiting.
+void TTrayProgram::CreateDBusService() {
+    TDBusHooks hooks;
+    hooks.TrayPerson = [this] {
+        std::vector<bool> shown;
+        return TrayPerson(shown);
+    };
+    hooks.ReadClock = [this] { return FDay->Now(); };
+    hooks.ShowWindow = [this] { ShowWindow(); };
+    FDBus = new TDBusService(std::move(hooks), this);
+    std::vector<bool> shown;
+    FAnnounced = TrayPerson(shown);
+    // The window tells of every letter typed into its name; a listener hears of the name once
+    // the typing pauses.
+    FPersonSettle = new QTimer(this);
+    FPersonSettle->setSingleShot(true);
+    FPersonSettle->setInterval(1000);
+}
+
+void TTrayProgram::AnnouncePersonChange() {
+    std::vector<bool> shown;
+    const std::optional<TPerson> person = TrayPerson(shown);
+    const bool same = person.has_value() == FAnnounced.has_value() &&
+                      (!person || (person->Name == FAnnounced->Name && person->Birth == FAnnounced->Birth));
+    if (same)
+        return;
+    FAnnounced = person;
+    FDBus->AnnounceDay();
+}
+
 void TTrayProgram::ConnectParts() {
     connect(FTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason Reason) {
         if (Reason == QSystemTrayIcon::Trigger)
@@ -91,8 +125,10 @@ void TTrayProgram::ConnectParts() {
         UpdateTray();
     });
     connect(FWindow, &TWindowProcess::MemoryChanged, this, &TTrayProgram::UpdateTray);
+    connect(FWindow, &TWindowProcess::MemoryChanged, this, [this] { FPersonSettle->start(); });
     connect(FWindow, &TWindowProcess::ExitAsked, this, &TTrayProgram::Exit1Click);
     connect(FDay, &TDayClock::DayBegan, this, &TTrayProgram::DayChanged);
+    connect(FPersonSettle, &QTimer::timeout, this, &TTrayProgram::AnnouncePersonChange);
 }
 
 void TTrayProgram::ShowWindow(const QByteArray& ActivationToken) {
@@ -110,11 +146,16 @@ void TTrayProgram::SettingsChanged() {
         return;
     FollowSettings(FItems, FSettings.get());
     UpdateTray();
+    FPersonSettle->start();
 }
 
 void TTrayProgram::DayChanged() {
     UpdateTray();
     NotifyCriticalDay();
+    std::vector<bool> shown;
+    FAnnounced = TrayPerson(shown);
+    FPersonSettle->stop();
+    FDBus->AnnounceDay();
 }
 
 std::optional<TPerson> TTrayProgram::TrayPerson(std::vector<bool>& Shown) const {

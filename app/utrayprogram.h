@@ -19,7 +19,9 @@
 #include <vector>
 
 class QMenu;
+class QTimer;
 class TDayClock;
+class TDBusService;
 class TSettings;
 class TWindowProcess;
 
@@ -61,6 +63,8 @@ public:
     const QImage& IconPicture() const { return FIconPicture; }
     TWindowProcess* Window() const { return FWindow; }
     TSettings* Settings() const { return FSettings.get(); }
+    // The program's D-Bus interface, off the bus until its Start().
+    TDBusService* DBus() const { return FDBus; }
 
 private:
     void CreateTrayIcon();
@@ -70,6 +74,8 @@ private:
     void PaintPlainIcon();
     void ShowIcon(const QImage& Picture, const QString& ToolTip);
     void Exit1Click();
+    void CreateDBusService();
+    void AnnouncePersonChange();
 
     TDayClock* FDay = nullptr;
     TColourScale ColourScale;
@@ -81,4 +87,8 @@ private:
     TProgramMenu FItems;
     QSystemTrayIcon* FTrayIcon = nullptr;
     TWindowProcess* FWindow = nullptr;
+    TDBusService* FDBus = nullptr;
+    // The person DayChanged told of last, so that only a change of person is told again.
+    std::optional<TPerson> FAnnounced;
+    QTimer* FPersonSettle = nullptr;
 };
