@@ -21,6 +21,7 @@
 class QMenu;
 class QTimer;
 class TSettings;
+class TTrayHosts;
 class TWindowProcess;
 
 // How the window's process is started.
@@ -43,10 +44,14 @@ public:
 
     // Whether the desktop has a notification area to keep the icon in.
     virtual bool TrayAvailable() const;
+    // Makes the icon once a notification area is there, and tells the window whether one
+    // is (closing the window then hides it instead of ending the program). Runs whenever a
+    // host comes or goes.
+    void FollowTrayHosts();
     // Shows the window, starting its process when none runs.
     void ShowWindow(const QByteArray& ActivationToken = {});
     // Paints the icon and its tooltip: today's state of the tray's person once a person is
-    // saved, the plain square and the program's hint before.
+    // saved, the program's own icon and its hint before.
     void UpdateTray();
     // Sends today's critical-day notification once a day, when asked for.
     void NotifyCriticalDay();
@@ -56,20 +61,24 @@ public:
     // chosen last, else the first saved; none before a person is saved.
     std::optional<TPerson> TrayPerson(std::vector<bool>& Shown) const;
 
+    // None until a notification area was there.
     QSystemTrayIcon* TrayIcon() const { return FTrayIcon; }
+    // The icon's tooltip as last set.
+    const QString& ToolTip() const { return FToolTip; }
     // The icon's image as last painted.
     const QImage& IconPicture() const { return FIconPicture; }
     TWindowProcess* Window() const { return FWindow; }
     TSettings* Settings() const { return FSettings.get(); }
 
 private:
+    void CreatePopupMenu();
     void CreateTrayIcon();
     void OpenSettings();
     void CreateMidnightTimer();
     void ConnectParts();
     void SettingsChanged();
     void AimAtMidnight();
-    void PaintPlainIcon();
+    void PaintOwnIcon();
     void ShowIcon(const QImage& Picture, const QString& ToolTip);
     std::optional<DayNumber> Today() const;
     void Exit1Click();
@@ -79,9 +88,11 @@ private:
     // The icon as the program ships it, which today's state is painted onto.
     QImage FIconBase;
     QImage FIconPicture;
+    QString FToolTip;
     std::unique_ptr<TSettings> FSettings;
     QMenu* PopupMenu1 = nullptr;
     TProgramMenu FItems;
+    TTrayHosts* FHosts = nullptr;
     QSystemTrayIcon* FTrayIcon = nullptr;
     QTimer* FMidnight = nullptr;
     TWindowProcess* FWindow = nullptr;
