@@ -155,4 +155,22 @@ TEST_F(TrayProgramTest, WindowProcessComesAndGoesWithTheUsersInputs) {
     EXPECT_TRUE(exit.wait(5000));
 }
 
+// The launcher's token goes to the window that shows: in the environment of a window
+// process it starts, where Qt reads it as it connects, and with the request to show. A
+// token the tray program itself was started with never reaches a later window.
+TEST_F(TrayProgramTest, TheLaunchersTokenReachesTheWindowItShows) {
+    qputenv("XDG_ACTIVATION_TOKEN", "spent-at-login");
+    Start();
+    Tray->ShowWindow("launcher/1_TIME10");
+    QTRY_COMPARE(WindowLog().size(), 3);
+    EXPECT_EQ(WindowLog(), QStringList({"token launcher/1_TIME10", "tray 1", "show launcher/1_TIME10"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!Tray->Window()->Running(), 5000);
+    Tray->ShowWindow();
+    QTRY_COMPARE(WindowLog().size(), 6);
+    EXPECT_EQ(WindowLog()[3], "tray 1");
+    EXPECT_TRUE(WindowLog()[4].startsWith("memory {"));
+    EXPECT_EQ(WindowLog()[5], "show ");
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
 }  // namespace
