@@ -1,6 +1,7 @@
 #include "app/ubmonitor.h"
 #include "app/ucommandline.h"
 #include "app/udbusservice.h"
+#include "app/ushowrequest.h"
 #include "app/usignals.h"
 #include "app/usingleinstance.h"
 #include "app/ustartup.h"
@@ -52,16 +53,24 @@ int RunTray(TQtArguments& QtArguments) {
         std::fprintf(stderr, "trivane: %s\n", missing.constData());
         return ExitFailure;
     }
+    // The launcher's token is for the window this start shows, here or in the running
+    // program; Qt would take it for this process, which shows none, and every window
+    // process started later would inherit one long spent.
+    const QByteArray token = StartActivationToken();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    qunsetenv("DESKTOP_STARTUP_ID");
     const std::unique_ptr<QApplication> app = StartGuiApplication(QtArguments);
     QApplication::setQuitOnLastWindowClosed(false);
     SetIdentity();
     // A second start shows the running program's window instead of adding an icon.
     TSingleInstance instance(TSingleInstance::DefaultFolder());
     TTrayProgram* tray = nullptr;
-    const TSingleInstance::TClaim claim = instance.Claim([&tray] {
-        if (tray)
-            tray->ShowWindow();
-    });
+    const TSingleInstance::TClaim claim = instance.Claim(
+        [&tray](const QByteArray& Token) {
+            if (tray)
+                tray->ShowWindow(Token);
+        },
+        token);
     if (claim == TSingleInstance::TClaim::HandedOver)
         return 0;
     if (claim == TSingleInstance::TClaim::NoAnswer) {
@@ -76,7 +85,7 @@ int RunTray(TQtArguments& QtArguments) {
     // Without a session bus the program goes on; Start says why in one line.
     program.DBus()->Start();
     if (!program.TrayAvailable())
-        program.ShowWindow();
+        program.ShowWindow(token);
     return QApplication::exec();
 }
 

@@ -1,17 +1,18 @@
 #include "app/usingleinstance.h"
 
+#include "app/ushowrequest.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 
 namespace {
-
-const QByteArray ShowRequest = "show\n";
 
 QString SocketPath(const QString& Folder) {
     return Folder + QStringLiteral("/trivane.socket");
@@ -34,7 +35,8 @@ QString TSingleInstance::DefaultFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
-TSingleInstance::TClaim TSingleInstance::Claim(std::function<void()> ShowRequested) {
+TSingleInstance::TClaim TSingleInstance::Claim(std::function<void(const QByteArray&)> ShowRequested,
+                                               const QByteArray& Token) {
     FShowRequested = std::move(ShowRequested);
     // Without a runtime folder of the user's own there is nowhere safe to meet.
     if (FFolder.isEmpty())
@@ -44,19 +46,19 @@ TSingleInstance::TClaim TSingleInstance::Claim(std::function<void()> ShowRequest
         Listen();
         return TClaim::First;
     }
-    return AskRunningToShow() ? TClaim::HandedOver : TClaim::NoAnswer;
+    return AskRunningToShow(Token) ? TClaim::HandedOver : TClaim::NoAnswer;
 }
 
 // The running instance listens right after it takes the lock; a start at the same moment
 // gives it a few seconds to get there. Once connected, the request goes once: the kernel
 // takes it even from a process that is stopped, so only the answer tells that it was read.
-bool TSingleInstance::AskRunningToShow() {
+bool TSingleInstance::AskRunningToShow(const QByteArray& Token) {
     const QDeadlineTimer connecting(5000);
     do {
         QLocalSocket socket;
         socket.connectToServer(SocketPath(FFolder));
         if (socket.waitForConnected(1000)) {
-            socket.write(ShowRequest);
+            socket.write(EncodeShowRequest(Token));
             // The answer is the running instance closing the connection once it has read
             // the request; it may have closed it while the request was being written.
             socket.waitForBytesWritten(AnswerTimeout);
@@ -85,17 +87,20 @@ void TSingleInstance::Listen() {
 void TSingleInstance::Answer() {
     while (QLocalSocket* socket = FServer->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // A caller that never finishes its line is not waited for.
+        QTimer::singleShot(AnswerTimeout, socket, &QLocalSocket::disconnectFromServer);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            // Only a whole request counts; anything else on the socket is dropped.
+            // Only a whole request counts; anything else on the socket is dropped as soon
+            // as its first bytes show it to be no request.
             if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > ShowRequest.size())
+                if (!MayBecomeShowRequest(socket->peek(MaxShowRequest)))
                     socket->disconnectFromServer();
                 return;
             }
-            const bool show = socket->readLine(64) == ShowRequest;
+            const std::optional<QByteArray> token = DecodeShowRequest(socket->readLine(MaxShowRequest + 1));
             socket->disconnectFromServer();
-            if (show && FShowRequested)
-                FShowRequested();
+            if (token && FShowRequested)
+                FShowRequested(*token);
         });
     }
 }

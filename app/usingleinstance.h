@@ -1,8 +1,10 @@
 #pragma once
 
 // One tray program per user: the first start holds a lock and listens on a local socket
-// in the user's runtime folder; a later start asks it to show its window and ends.
+// in the user's runtime folder; a later start asks it to show its window, handing on the
+// launcher's activation token (app/ushowrequest.h), and ends.
 
+#include <QByteArray>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -23,7 +25,8 @@ public:
 
     // How a start went: on as the first, or ended in favour of the one that runs.
     enum class TClaim {
-        // This process is the first: it listens, and ShowRequested runs for every later start.
+        // This process is the first: it listens, and ShowRequested runs for every later
+        // start, with the token that start was given (empty for none).
         First,
         // Another instance runs and was asked to show its window; this start ends.
         HandedOver,
@@ -32,8 +35,9 @@ public:
         NoAnswer,
     };
 
-    // A lock or socket left by a crashed instance is taken over.
-    TClaim Claim(std::function<void()> ShowRequested);
+    // A lock or socket left by a crashed instance is taken over. Token goes to the running
+    // instance when there is one.
+    TClaim Claim(std::function<void(const QByteArray& Token)> ShowRequested, const QByteArray& Token = {});
 
     // How long a running instance may take to answer a request it was sent, in ms.
     static constexpr int AnswerTimeout = 5000;
@@ -42,12 +46,12 @@ public:
     static QString DefaultFolder();
 
 private:
-    bool AskRunningToShow();
+    bool AskRunningToShow(const QByteArray& Token);
     void Listen();
     void Answer();
 
     QString FFolder;
     QLockFile FLock;
     QLocalServer* FServer = nullptr;
-    std::function<void()> FShowRequested;
+    std::function<void(const QByteArray&)> FShowRequested;
 };

@@ -7,6 +7,7 @@
 #include "app/usettings.h"
 #include "app/usettingswatch.h"
 #include "app/ustatusmodes.h"
+#include "app/utrayhosts.h"
 #include "app/utraystate.h"
 #include "app/uwindowprocess.h"
 #include "bio/ubio.h"
@@ -15,7 +16,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPainter>
 #include <QTimer>
 
 #include <cmath>
@@ -30,18 +30,18 @@ const QString IconResource = QStringLiteral(":/trivane.png");
 
 TTrayProgram::TTrayProgram(const TWindowProgram& Window, std::function<TDateTime()> Clock,
                            QObject* Parent)
-    : QObject(Parent),
-      FDay(new TDayClock(std::move(Clock), this)),
+    : QObject(Parent), FDay(new TDayClock(std::move(Clock), this)), FHosts(new TTrayHosts(this)),
       FWindow(new TWindowProcess(Window.Program, Window.Arguments, Window.Environment,
                                  Window.LingerMs, this)) {
     FIconBase = QImage(IconResource).convertToFormat(QImage::Format_ARGB32);
     FIconPicture = FIconBase;
+    FToolTip = TrayHint;
     OpenSettings();
-    CreateTrayIcon();
+    CreatePopupMenu();
     CreateDBusService();
     ConnectParts();
-    FWindow->SetTrayAvailable(TrayAvailable());
     UpdateTray();
+    FollowTrayHosts();
     NotifyCriticalDay();
     FDay->Start();
 }
@@ -52,15 +52,23 @@ TTrayProgram::~TTrayProgram() {
     delete FWindow;
 }
 
+// Qt is asked only once a host is there: its first answer is its last (utrayhosts.h).
 bool TTrayProgram::TrayAvailable() const {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    return FHosts->Present() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TTrayProgram::FollowTrayHosts() {
+    const bool available = TrayAvailable();
+    if (available && !FTrayIcon)
+        CreateTrayIcon();
+    FWindow->SetTrayAvailable(available);
 }
 
 void TTrayProgram::OpenSettings() {
     FSettings = OpenWatchedSettings(this, [this] { SettingsChanged(); });
 }
 
-void TTrayProgram::CreateTrayIcon() {
+void TTrayProgram::CreatePopupMenu() {
     PopupMenu1 = new QMenu;
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     connect(this, &QObject::destroyed, PopupMenu1, &QObject::deleteLater);
@@ -69,15 +77,22 @@ void TTrayProgram::CreateTrayIcon() {
     connect(show, &QAction::triggered, this, [this] { ShowWindow(); });
     FItems = AddProgramItems(*PopupMenu1, FSettings.get(), this);
     BuildStatusScale(ColourScale, FItems.Look->Palette());
+    if (const QString damage = FSettings ? FSettings->DamageMessage() : QString(); !damage.isEmpty())
+        SendNotification(QStringLiteral("Trivane"), damage, nullptr);
+}
 
+// The icon as last painted, with its tooltip and menu, goes to the host that is there now.
+void TTrayProgram::CreateTrayIcon() {
     FTrayIcon = new QSystemTrayIcon(this);
     FTrayIcon->setObjectName(QStringLiteral("RxTrayIcon1"));
-    FTrayIcon->setToolTip(TrayHint);
+    FTrayIcon->setToolTip(FToolTip);
     FTrayIcon->setContextMenu(PopupMenu1);
-    if (const QString damage = FSettings ? FSettings->DamageMessage() : QString(); !damage.isEmpty()) {
-        PaintPlainIcon();
-        FTrayIcon->showMessage(QStringLiteral("Trivane"), damage, QSystemTrayIcon::Warning);
-    }
+    FTrayIcon->setIcon(QIcon(QPixmap::fromImage(FIconPicture)));
+    connect(FTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason Reason) {
+        if (Reason == QSystemTrayIcon::Trigger)
+            ShowWindow();
+    });
+    FTrayIcon->show();
 }
 
 // Its answers come from what this process holds: the window's last memory, never a question
@@ -112,10 +127,7 @@ void TTrayProgram::AnnouncePersonChange() {
 }
 
 void TTrayProgram::ConnectParts() {
-    connect(FTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason Reason) {
-        if (Reason == QSystemTrayIcon::Trigger)
-            ShowWindow();
-    });
+    connect(FHosts, &TTrayHosts::Changed, this, &TTrayProgram::FollowTrayHosts);
     // Asked in the window, where its question has a window to stand on.
     connect(FItems.Forget, &QAction::triggered, FWindow, &TWindowProcess::Forget);
     connect(FItems.Exit, &QAction::triggered, this, &TTrayProgram::Exit1Click);
@@ -132,7 +144,6 @@ void TTrayProgram::ConnectParts() {
 }
 
 void TTrayProgram::ShowWindow(const QByteArray& ActivationToken) {
-    FWindow->SetTrayAvailable(TrayAvailable());
     FWindow->Show(ActivationToken);
 }
 
@@ -174,22 +185,20 @@ std::optional<TPerson> TTrayProgram::TrayPerson(std::vector<bool>& Shown) const 
     return ::TrayPerson(*FSettings);
 }
 
-void TTrayProgram::PaintPlainIcon() {
-    QImage picture = FIconBase;
-    // The fill leaves the image's last column and row as they were.
-    QPainter painter(&picture);
-    painter.fillRect(QRect(0, 0, picture.width() - 1, picture.height() - 1), ToQColor(ColourScale[256]));
-    painter.end();
-    ShowIcon(picture, TrayHint);
+// Before there is a day to tell of, the icon is the program's own, as it ships.
+void TTrayProgram::PaintOwnIcon() {
+    ShowIcon(FIconBase, TrayHint);
 }
 
 // An unchanged icon or tooltip is not sent to the notification area again.
 void TTrayProgram::ShowIcon(const QImage& Picture, const QString& ToolTip) {
-    if (Picture != FIconPicture || !FTrayIcon->isVisible()) {
-        FIconPicture = Picture;
+    const bool newPicture = Picture != FIconPicture;
+    FIconPicture = Picture;
+    FToolTip = ToolTip;
+    if (!FTrayIcon)
+        return;
+    if (newPicture)
         FTrayIcon->setIcon(QIcon(QPixmap::fromImage(FIconPicture)));
-        FTrayIcon->show();
-    }
     if (FTrayIcon->toolTip() != ToolTip)
         FTrayIcon->setToolTip(ToolTip);
 }
@@ -199,7 +208,7 @@ void TTrayProgram::UpdateTray() {
     const std::optional<TPerson> person = TrayPerson(shown);
     const std::optional<DayNumber> today = person ? FDay->Today() : std::nullopt;
     if (!today) {
-        PaintPlainIcon();
+        PaintOwnIcon();
         return;
     }
     try {

@@ -23,6 +23,7 @@ class QTimer;
 class TDayClock;
 class TDBusService;
 class TSettings;
+class TTrayHosts;
 class TWindowProcess;
 
 // How the window's process is started.
@@ -45,10 +46,14 @@ public:
 
     // Whether the desktop has a notification area to keep the icon in.
     virtual bool TrayAvailable() const;
+    // Makes the icon once a notification area is there, and tells the window whether one
+    // is (closing the window then hides it instead of ending the program). Runs whenever a
+    // host comes or goes.
+    void FollowTrayHosts();
     // Shows the window, starting its process when none runs.
     void ShowWindow(const QByteArray& ActivationToken = {});
     // Paints the icon and its tooltip: today's state of the tray's person once a person is
-    // saved, the plain square and the program's hint before.
+    // saved, the program's own icon and its hint before.
     void UpdateTray();
     // Sends today's critical-day notification once a day, when asked for.
     void NotifyCriticalDay();
@@ -58,7 +63,10 @@ public:
     // chosen last, else the first saved; none before a person is saved.
     std::optional<TPerson> TrayPerson(std::vector<bool>& Shown) const;
 
+    // None until a notification area was there.
     QSystemTrayIcon* TrayIcon() const { return FTrayIcon; }
+    // The icon's tooltip as last set.
+    const QString& ToolTip() const { return FToolTip; }
     // The icon's image as last painted.
     const QImage& IconPicture() const { return FIconPicture; }
     TWindowProcess* Window() const { return FWindow; }
@@ -67,11 +75,12 @@ public:
     TDBusService* DBus() const { return FDBus; }
 
 private:
+    void CreatePopupMenu();
     void CreateTrayIcon();
     void OpenSettings();
     void ConnectParts();
     void SettingsChanged();
-    void PaintPlainIcon();
+    void PaintOwnIcon();
     void ShowIcon(const QImage& Picture, const QString& ToolTip);
     void Exit1Click();
     void CreateDBusService();
@@ -82,9 +91,11 @@ private:
     // The icon as the program ships it, which today's state is painted onto.
     QImage FIconBase;
     QImage FIconPicture;
+    QString FToolTip;
     std::unique_ptr<TSettings> FSettings;
     QMenu* PopupMenu1 = nullptr;
     TProgramMenu FItems;
+    TTrayHosts* FHosts = nullptr;
     QSystemTrayIcon* FTrayIcon = nullptr;
     TWindowProcess* FWindow = nullptr;
     TDBusService* FDBus = nullptr;

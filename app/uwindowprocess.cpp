@@ -29,7 +29,7 @@ bool TWindowProcess::Running() const {
     return FProcess && FProcess->state() != QProcess::NotRunning;
 }
 
-bool TWindowProcess::Start() {
+bool TWindowProcess::Start(const QByteArray& ActivationToken) {
     if (Running())
         return true;
     delete FProcess;
@@ -39,6 +39,14 @@ bool TWindowProcess::Start() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& entry : FEnvironment)
         environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    // A new window process takes the token from its environment as it connects to the
+    // display: on X11 that is the only time Qt reads it.
+    environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+    environment.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+    if (!ActivationToken.isEmpty()) {
+        environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromLatin1(ActivationToken));
+        environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"), QString::fromLatin1(ActivationToken));
+    }
     FProcess->setProcessEnvironment(environment);
     // The window's messages to the user go where the tray program's go.
     FProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -58,7 +66,7 @@ bool TWindowProcess::Start() {
 
 void TWindowProcess::Show(const QByteArray& ActivationToken) {
     FLinger.stop();
-    if (Start())
+    if (Start(ActivationToken))
         Send("show", {ActivationToken});
 }
 

@@ -61,7 +61,7 @@ signals:
     void Ended();
 
 private:
-    bool Start();
+    bool Start(const QByteArray& ActivationToken = {});
     void Send(const QByteArray& Verb, const QList<QByteArray>& Args = {});
     void ReadMessages();
     void Dispatch(const TLinkMessage& Message);

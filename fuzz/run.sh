@@ -15,7 +15,7 @@ build=$(cd "$1" && pwd)
 shift
 options=("$@")
 [ ${#options[@]} -gt 0 ] || options=(-max_total_time=60)
-read -r -a targets <<< "${FUZZ_TARGETS:-ulang udarray udpanel ucommandline uinifile uvcard ulinkmessage udbusservice}"
+read -r -a targets <<< "${FUZZ_TARGETS:-ulang udarray udpanel ucommandline uinifile uvcard ulinkmessage udbusservice ushowrequest}"
 jobs=${FUZZ_JOBS:-$(nproc)}
 
 findings="$build/fuzz-findings"

@@ -5,6 +5,7 @@ logs every request it gets to the file $FAKE_WINDOW_LOG, and answers as a window
 - "show" before any memory came: the user types Bo, born 2 January 1980, with Physical
   alone ticked, and closes the window ("memory", then "hidden").
 - "forget": the user chose Exit in the window ("exit").
+An activation token in its environment is logged first, as "token TOKEN".
 The process ends when its input ends."""
 import base64
 import json
@@ -12,6 +13,8 @@ import os
 import sys
 
 log = open(os.environ["FAKE_WINDOW_LOG"], "a", buffering=1)
+if os.environ.get("XDG_ACTIVATION_TOKEN"):
+    log.write("token " + os.environ["XDG_ACTIVATION_TOKEN"] + "\n")
 
 
 def send(verb, *args):

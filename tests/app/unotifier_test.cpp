@@ -201,7 +201,9 @@ TEST(Notifications, OneNotificationOnACriticalDayThroughTheSessionBus) {
     EXPECT_EQ(Service.Bodies.back(), "\u2068Ann\u2069: a critical day today (Physical)");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Service.Answered == 2; }, 5000));
 
-    // Switched off in the tray menu, a critical day passes in silence.
+    // Switched off in the tray menu, a critical day passes in silence. The menu comes with
+    // the icon, made once the stand-in's notification area is seen.
+    Tray->FollowTrayHosts();
     auto* Notify = Tray->TrayIcon()->contextMenu()->findChild<QAction*>("NotifyOnCriticalDays");
     ASSERT_NE(Notify, nullptr);
     Notify->setChecked(false);

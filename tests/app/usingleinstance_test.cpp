@@ -4,6 +4,8 @@
 
 #include "app/usingleinstance.h"
 
+#include "app/ushowrequest.h"
+
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -24,12 +26,12 @@ namespace {
 using TClaim = TSingleInstance::TClaim;
 
 // What a later start in a thread of its own gets from Claim, while this thread's events run.
-TClaim ClaimElsewhere(const QString& Folder) {
+TClaim ClaimElsewhere(const QString& Folder, const QByteArray& Token = {}) {
     std::atomic<bool> done = false;
     std::optional<TClaim> claim;
     std::thread start([&] {
         TSingleInstance later(Folder);
-        claim = later.Claim([] { ADD_FAILURE() << "a later start was asked to show"; });
+        claim = later.Claim([](const QByteArray&) { ADD_FAILURE() << "a later start was asked to show"; }, Token);
         done = true;
     });
     const bool ended = QTest::qWaitFor([&] { return done.load(); }, 30000);
@@ -42,7 +44,7 @@ TEST(SingleInstance, ALaterStartHandsOverAndTheFirstShowsItsWindow) {
     const QTemporaryDir folder;
     TSingleInstance first(folder.path());
     int shown = 0;
-    ASSERT_EQ(first.Claim([&] { ++shown; }), TClaim::First);
+    ASSERT_EQ(first.Claim([&](const QByteArray&) { ++shown; }), TClaim::First);
     // Only the user may talk to the running program.
     const QFileInfo socket(folder.filePath("trivane.socket"));
     ASSERT_TRUE(socket.exists());
@@ -56,14 +58,47 @@ TEST(SingleInstance, ALaterStartHandsOverAndTheFirstShowsItsWindow) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown == 2; }));
 }
 
+// The launcher's activation token of a later start reaches the first, so that its window
+// may take the focus; a token that cannot travel in one line is left behind, and the
+// window still shows.
+TEST(SingleInstance, ALaterStartHandsOnItsActivationToken) {
+    const QTemporaryDir folder;
+    TSingleInstance first(folder.path());
+    QList<QByteArray> tokens;
+    ASSERT_EQ(first.Claim([&](const QByteArray& Token) { tokens << Token; }), TClaim::First);
+    const QByteArray longest(MaxActivationToken, 'k');
+    const struct {
+        QByteArray Given;
+        QByteArray Received;
+    } cases[] = {
+        {"gnome-shell/Trivane/2355-8-host_TIME1234567", "gnome-shell/Trivane/2355-8-host_TIME1234567"},
+        {"", ""},
+        {longest, longest},
+        {longest + 'k', ""},
+        {"two words", ""},
+        {"a\nshow evil", ""},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Given.left(40).toStdString());
+        const qsizetype before = tokens.size();
+        EXPECT_EQ(ClaimElsewhere(folder.path(), row.Given), TClaim::HandedOver);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tokens.size() == before + 1; }));
+        EXPECT_EQ(tokens.last(), row.Received);
+    }
+}
+
 // Anything but a whole request is dropped: the connection closes and nothing shows.
 TEST(SingleInstance, JunkOnTheSocketShowsNothing) {
     const QTemporaryDir folder;
     TSingleInstance first(folder.path());
     int shown = 0;
-    ASSERT_EQ(first.Claim([&] { ++shown; }), TClaim::First);
-    for (const QByteArray& junk : {QByteArray("hide\n"), QByteArray("show me everything now"),
-                                   QByteArray("show\r\n"), QByteArray(1000, 'x')}) {
+    ASSERT_EQ(first.Claim([&](const QByteArray&) { ++shown; }), TClaim::First);
+    for (const QByteArray& junk :
+         {QByteArray("hide\n"), QByteArray("show me everything now"), QByteArray("show\r\n"),
+          QByteArray(1000, 'x'), QByteArray("show \n"), QByteArray("show a b\n"),
+          QByteArray("show tok\x01en\n"), QByteArray("show tok\xc3\xa9\n"),
+          "show " + QByteArray(MaxActivationToken + 1, 'k') + '\n',
+          "show " + QByteArray(100000, 'k')}) {
         SCOPED_TRACE(junk.left(20).toStdString());
         QLocalSocket socket;
         socket.connectToServer(folder.filePath("trivane.socket"));
@@ -72,6 +107,16 @@ TEST(SingleInstance, JunkOnTheSocketShowsNothing) {
         socket.flush();
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return socket.state() == QLocalSocket::UnconnectedState; }, 5000));
+    }
+    {
+        SCOPED_TRACE("the start of a request that never ends");
+        QLocalSocket socket;
+        socket.connectToServer(folder.filePath("trivane.socket"));
+        ASSERT_TRUE(socket.waitForConnected(1000));
+        socket.write("show gnome-shell/Triv");
+        socket.flush();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; },
+                                    TSingleInstance::AnswerTimeout + 5000));
     }
     QTest::qWait(100);
     EXPECT_EQ(shown, 0);
@@ -86,13 +131,13 @@ TEST(SingleInstance, AFirstThatDoesNotAnswerIsReported) {
     {
         SCOPED_TRACE("accepts but never answers");
         TSingleInstance first(folder.path());
-        ASSERT_EQ(first.Claim([] {}), TClaim::First);
+        ASSERT_EQ(first.Claim([](const QByteArray&) {}), TClaim::First);
         TSingleInstance later(folder.path());
         QElapsedTimer clock;
         clock.start();
         // The first's events wait while this thread asks: the kernel takes the connection
         // and the request, and nobody reads them.
-        EXPECT_EQ(later.Claim([] {}), TClaim::NoAnswer);
+        EXPECT_EQ(later.Claim([](const QByteArray&) {}), TClaim::NoAnswer);
         EXPECT_GE(clock.elapsed(), TSingleInstance::AnswerTimeout - 100);
         EXPECT_LT(clock.elapsed(), TSingleInstance::AnswerTimeout + 5000);
     }
@@ -104,7 +149,7 @@ TEST(SingleInstance, AFirstThatDoesNotAnswerIsReported) {
     }
     // With the lock given up, the next start is the first again.
     TSingleInstance next(folder.path());
-    EXPECT_EQ(next.Claim([] {}), TClaim::First);
+    EXPECT_EQ(next.Claim([](const QByteArray&) {}), TClaim::First);
 }
 
 }  // namespace

@@ -43,7 +43,11 @@ protected:
         ConfigHomeTest::TearDown();
     }
 
-    void Start() { Tray = std::make_unique<TTestTray>(&Now); }
+    // The icon is made once the stand-in's notification area is seen.
+    void Start() {
+        Tray = std::make_unique<TTestTray>(&Now);
+        Tray->FollowTrayHosts();
+    }
     QString ToolTip() const { return Tray->TrayIcon()->toolTip(); }
     QRgb IconColour() const { return Tray->IconPicture().pixel(1, 1); }
     // What the window's stand-in was asked, a line each.
@@ -58,17 +62,23 @@ protected:
     std::unique_ptr<TTestTray> Tray;
 };
 
-TEST_F(TrayProgramTest, PlainIconHintAndMenuBeforeAnyoneIsSaved) {
+// The shipped picture, read apart from the program's resources: what the user sees before
+// saving anyone is the program's own icon, pixel for pixel.
+QImage ShippedIcon() {
+    return QImage(QStringLiteral(TRIVANE_SOURCE_DIR "/resources/trivane.png")).convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(TrayProgramTest, OwnIconHintAndMenuBeforeAnyoneIsSaved) {
     Start();
-    const QImage icon = Tray->IconPicture();
-    const QImage original = QImage(":/trivane.png").convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(icon.size(), QSize(32, 32));
-    EXPECT_EQ(icon.pixel(0, 0), qRgb(0, 255, 0));
-    EXPECT_EQ(icon.pixel(30, 30), qRgb(0, 255, 0));
-    for (int i = 0; i < 32; ++i) {
-        EXPECT_EQ(icon.pixel(31, i), original.pixel(31, i)) << i;
-        EXPECT_EQ(icon.pixel(i, 31), original.pixel(i, 31)) << i;
-    }
+    const QImage shipped = ShippedIcon();
+    ASSERT_EQ(shipped.size(), QSize(32, 32));
+    EXPECT_EQ(Tray->IconPicture(), shipped);
+    // What went to the notification area is that picture too.
+    // Compared premultiplied: a pixmap keeps no colour under a wholly transparent pixel.
+    const auto premultiplied = [](const QImage& Image) {
+        return Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    EXPECT_EQ(premultiplied(Tray->TrayIcon()->icon().pixmap(32, 32).toImage()), premultiplied(shipped));
     EXPECT_EQ(ToolTip(), Hint);
     QStringList entries;
     for (QAction* action : Tray->TrayIcon()->contextMenu()->actions())
@@ -105,7 +115,7 @@ TEST_F(TrayProgramTest, IconTellsTheSavedPersonsDay) {
 
     TSettings().Forget();
     QTRY_COMPARE(ToolTip(), Hint);
-    EXPECT_EQ(IconColour(), qRgb(0, 255, 0));
+    EXPECT_EQ(Tray->IconPicture(), ShippedIcon());
 }
 
 // The window runs in a process of its own: what the user typed there reaches the icon, the
@@ -143,6 +153,24 @@ TEST_F(TrayProgramTest, WindowProcessComesAndGoesWithTheUsersInputs) {
     QSignalSpy exit(Tray->Window(), &TWindowProcess::ExitAsked);
     Tray->Window()->Forget();
     EXPECT_TRUE(exit.wait(5000));
+}
+
+// The launcher's token goes to the window that shows: in the environment of a window
+// process it starts, where Qt reads it as it connects, and with the request to show. A
+// token the tray program itself was started with never reaches a later window.
+TEST_F(TrayProgramTest, TheLaunchersTokenReachesTheWindowItShows) {
+    qputenv("XDG_ACTIVATION_TOKEN", "spent-at-login");
+    Start();
+    Tray->ShowWindow("launcher/1_TIME10");
+    QTRY_COMPARE(WindowLog().size(), 3);
+    EXPECT_EQ(WindowLog(), QStringList({"token launcher/1_TIME10", "tray 1", "show launcher/1_TIME10"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!Tray->Window()->Running(), 5000);
+    Tray->ShowWindow();
+    QTRY_COMPARE(WindowLog().size(), 6);
+    EXPECT_EQ(WindowLog()[3], "tray 1");
+    EXPECT_TRUE(WindowLog()[4].startsWith("memory {"));
+    EXPECT_EQ(WindowLog()[5], "show ");
+    qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
 }  // namespace

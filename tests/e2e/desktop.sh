@@ -277,3 +277,42 @@ weston_key() {
     weston_pointer_to "$((${size%x*} / 2))" "$((${size#*x} / 2))"
   DISPLAY=$weston_x_display xdotool key --delay 80 "$@"
 }
+
+# A StatusNotifierItem watcher of the test's own (sni.py) on the session bus, started as
+# itself so that watcher_pid is the watcher's process; each item that registers is one
+# more line of $work/items.
+start_watcher() {
+  touch "$work/items"
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/sni.py" watch "$work/items" &
+  watcher_pid=$!
+  pids+=($watcher_pid)
+  wait_for 10 timeout 5 dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
+    /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
+    string:org.kde.StatusNotifierWatcher string:IsStatusNotifierHostRegistered ||
+    fail "the watcher did not start"
+}
+stop_watcher() {
+  kill "$watcher_pid" 2>/dev/null || true
+  wait "$watcher_pid" 2>/dev/null || true
+}
+# Waits up to 20 s for the item after the first $1 registered items; sets item.
+next_item() {
+  wait_for 20 items_past "$1" || return 1
+  item=$(tail -n1 "$work/items")
+}
+items_past() {
+  [ "$(wc -l <"$work/items")" -gt "$1" ]
+}
+
+# The window processes of the program trivane_pid, one a line.
+window_processes() {
+  pgrep -P "$trivane_pid" -x trivane || true
+}
+# Waits up to 20 s for the process $1 to end.
+process_ends() {
+  timeout 20 tail --pid="$1" -f /dev/null
+}
+# Standard error of the program holds nothing but its own lines.
+only_own_lines() {
+  ! grep -v '^trivane: ' "$1" | grep -v '^Sandboxing disabled by user\.$' | grep -q .
+}

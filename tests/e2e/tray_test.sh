@@ -8,7 +8,9 @@
 # shows the window, that the Report tab shows the report (the newest one after two quick
 # Enters in the name field) with nothing said on standard error, that closing the window
 # only hides it, that the tray menu's Exit and SIGTERM both end it with status 0, and that
-# without a notification area the window is shown at start and closing it ends the program. With SCREENSHOT it also saves a picture
+# without a notification area the window is shown at start, that a notification area
+# started later gets the icon (closing the window then hides it) and that once it is gone
+# again closing the window ends the program. With SCREENSHOT it also saves a picture
 # of the window's two tabs side by side. Exits 77 (skipped) when Xvfb is missing.
 set -euo pipefail
 
@@ -129,13 +131,30 @@ wait_for 20 tray_icon_centre || fail "no tray icon appeared"
 kill -TERM "$trivane_pid"
 ends_with_status 0
 
-echo "- without a notification area the window shows at start and closing it ends the program"
+echo "- without a notification area the window shows at start"
 kill "$tray_pid"
 wait "$tray_pid" 2>/dev/null || true
 sleep 1
 start_trivane
 wait_for 20 visible_window || fail "no window at start without a notification area"
+
+echo "- a notification area started later gets the icon, and closing the window then hides it"
+start_tray
+wait_for 20 tray_icon_centre || fail "the notification area started late got no icon"
+wmctrl -c "$title"
+wait_for 20 no_visible_window || fail "closing did not hide the window"
+sleep 1
+kill -0 "$trivane_pid" || fail "closing the window ended the program with a notification area"
+read -r icon_x icon_y < <(tray_icon_centre)
+xdotool mousemove "$icon_x" "$icon_y" click 1
+wait_for 20 visible_window || fail "the click on the late icon showed no window"
+
+echo "- with the notification area gone again, closing the window ends the program"
+kill "$tray_pid"
+wait "$tray_pid" 2>/dev/null || true
+sleep 1
 wmctrl -c "$title"
 ends_with_status 0
+only_own_lines "$work/trivane.log" || fail "standard error holds lines of others: $(cat "$work/trivane.log")"
 
 echo "PASS"

@@ -10,9 +10,12 @@
 # empty where it lies); Exit from the item's menu ends the program with status 0. Under
 # weston as a window inside Xvfb, where xdotool's keys reach the program: Ctrl+Tab opens
 # the Report tab and the report draws, Escape hides the window, a second start shows it
-# again and ends with status 0. Prints, and does not check, the program's resident memory
-# after the Report tab was opened once and the window hidden (WAYLAND_HIDDEN_SECONDS, 5 by
-# default), for the benchmarks. Exits 77 (skipped) when a tool is missing.
+# again and ends with status 0. With the watcher started after the program (under weston
+# in Xvfb): the window shows at once, the late watcher gets the item, a window process
+# killed with -9 comes back with the unsaved name, and a program killed with -9 takes its
+# window process with it (late_watcher_and_kills). Prints, and does not check, the
+# program's resident memory after the Report tab was opened once and the window hidden
+# (WAYLAND_HIDDEN_SECONDS, 5 by default), for the benchmarks. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
 binary=$(realpath "$1")
@@ -119,6 +122,61 @@ process_tree() {
   for child in $(pgrep -P "$1"); do process_tree "$child"; done
 }
 
+# Started before any watcher, under weston in Xvfb: the window shows at once and standard
+# error holds only the program's own lines (no word of Qt's on the missing tray); the
+# watcher started later gets the item, Escape then only hides the window and Activate
+# shows it. A window process killed with -9 comes back at the next Activate with the name
+# typed before (Ctrl+S then saves it); Exit from the item's menu ends both processes; a
+# program killed with -9 takes its window process with it.
+late_watcher_and_kills() {
+  local settings=$HOME/.config/trivane/trivane.conf killed started pid lines
+  "$binary" >"$work/late.out" 2>"$work/trivane-late.log" &
+  trivane_pid=$!
+  pids+=($trivane_pid)
+  wait_for 20 window_drawn || fail "no window at start without a watcher: $(cat "$work/trivane-late.log")"
+  sleep 1
+  only_own_lines "$work/trivane-late.log" ||
+    fail "without a watcher standard error holds lines of others: $(cat "$work/trivane-late.log")"
+  start_watcher
+  next_item 0 || fail "the watcher started late got no item: $(cat "$work/trivane-late.log")"
+  weston_key Escape
+  wait_for 10 no_weston_window || fail "Escape did not hide the window once the watcher was there"
+  sleep 1
+  kill -0 "$trivane_pid" 2>/dev/null || fail "hiding the window ended the program with a watcher there"
+  sni activate "$item"
+  wait_for 10 window_drawn || fail "Activate did not show the window from the late item"
+
+  weston_key alt+n ctrl+a shift+z e d
+  sleep 1
+  killed=$(window_processes)
+  [ -n "$killed" ] || fail "no window process"
+  kill -KILL $killed
+  wait_for 10 no_weston_window || fail "the window stayed after its process was killed"
+  sni activate "$item"
+  wait_for 20 window_drawn || fail "Activate after the kill showed no window: $(cat "$work/trivane-late.log")"
+  window_is_the_programs
+  weston_key ctrl+s
+  wait_for 10 grep -q '^person=Zed$' "$settings" ||
+    fail "the window came back without the name typed before: $(cat "$settings" 2>/dev/null)"
+  exit_from_menu
+
+  lines=$(wc -l <"$work/items")
+  "$binary" >"$work/late.out" 2>"$work/trivane-late2.log" &
+  trivane_pid=$!
+  pids+=($trivane_pid)
+  next_item "$lines" || fail "the next run registered no item: $(cat "$work/trivane-late2.log")"
+  sni activate "$item"
+  wait_for 10 weston_window_shows || fail "Activate did not show the window"
+  started=$(window_processes)
+  [ -n "$started" ] || fail "no window process"
+  kill -KILL "$trivane_pid"
+  wait "$trivane_pid" 2>/dev/null || true
+  for pid in $started; do
+    process_ends "$pid" || fail "the window process $pid outlived the program killed with -9"
+  done
+  wait_for 10 no_weston_window || fail "the window stayed after the program was killed with -9"
+}
+
 echo "- headless weston"
 start_weston headless --debug
 wayland_environment
@@ -167,6 +225,13 @@ second_start_hands_over
 wait_for 10 window_drawn || fail "the second start did not show the hidden window"
 window_is_the_programs
 exit_from_menu
+stop_watcher
+stop_weston
+
+echo "- weston in Xvfb, the watcher started after the program, processes killed with -9"
+start_weston x11 --debug
+wayland_environment
+late_watcher_and_kills
 stop_watcher
 stop_weston
 echo "PASS"
