@@ -15,7 +15,7 @@ set -euo pipefail
 
 binary=$(realpath "$1")
 source "$(dirname "$0")/desktop.sh"
-require_tools Xvfb openbox xdotool wmctrl import convert compare
+require_tools Xvfb openbox xdotool wmctrl import convert compare xwd
 desktop_scratch
 start_desktop
 program_environment
@@ -43,9 +43,8 @@ heading_pixels() {
 black_share() {
   convert "$1" -fill white +opaque black -fill black -opaque black -negate -format '%[fx:mean]' info:
 }
-report_frame() {
-  import -window root -crop "${WIDTH}x$((HEIGHT * 3 / 4))+${X}+$((Y + HEIGHT / 4))" "$1"
-}
+report_crop() { echo "${WIDTH}x$((HEIGHT * 3 / 4))+${X}+$((Y + HEIGHT / 4))"; }
+report_frame() { import -window root -crop "$(report_crop)" "$1"; }
 report_shows() {
   sleep 0.5
   report_frame "$work/shot.png"
@@ -55,17 +54,38 @@ report_gone() { ! report_shows; }
 
 maps_engine "$(window_pid)" && fail "the window maps the web engine before the report was opened"
 eval "$(xdotool getwindowgeometry --shell "$window")"
+# The screen as fast as xwd takes it (some 40 pictures a second here), for the 3 s after
+# the key that opens the Report tab.
 xdotool key --clearmodifiers ctrl+Tab
-# From the first frame on, the report shows: first its picture, then the live page; never
-# a black area (the engine used to make the window over for OpenGL) nor an empty one.
-for frame in $(seq 25); do
-  report_frame "$work/frame$frame.png"
-  share=$(black_share "$work/frame$frame.png")
+mkdir "$work/frames"
+deadline=$((SECONDS + 3))
+frames=0
+while [ $SECONDS -lt $deadline ]; do
+  frames=$((frames + 1))
+  xwd -root -silent >"$work/frames/$(printf %04d $frames).xwd"
+done
+# From the first frame of the tab on, the report shows: first its picture, then the live
+# page; never a black area (the engine used to make the window over for OpenGL) nor an
+# empty one (a colour or two). The frames before the key has turned the tab show the chart
+# still.
+first=
+for frame in $(seq $frames); do
+  picture="$work/frames/$(printf %04d $frame).png"
+  convert "xwd:${picture%.png}.xwd" -crop "$(report_crop)" "$picture"
+  share=$(black_share "$picture")
   awk -v share="$share" 'BEGIN { exit !(share > 0.5) }' &&
     fail "frame $frame after the Report tab opened is black ($share of the report's area)"
-  [ "$(heading_pixels "$work/frame$frame.png")" -gt 1000 ] ||
-    fail "frame $frame after the Report tab opened does not show the report's heading"
+  colours=$(convert "$picture" -format '%k' info:)
+  [ "$colours" -ge 10 ] ||
+    fail "frame $frame of $frames after the Report tab opened is empty ($colours colours)"
+  if [ "$(heading_pixels "$picture")" -gt 1000 ]; then
+    first=${first:-$frame}
+  elif [ -n "$first" ]; then
+    fail "frame $frame of $frames, after the report showed in frame $first, does not show its heading"
+  fi
 done
+[ -n "$first" ] || fail "the report's heading did not show in $frames frames"
+echo "the report showed in frame $first of $frames"
 wait_for 30 maps_engine "$(window_pid)" || fail "the window's process did not load the engine"
 engine=$(engine_pids)
 [ -n "$engine" ] || fail "the window's process has no engine processes"
