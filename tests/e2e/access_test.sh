@@ -8,7 +8,10 @@
 # Checks through Debian's python3-pyatspi, on every page but the report's (reached with
 # Ctrl+Tab), that every focusable control has a name of its own that is not its value, and
 # that the chart's description holds today's percentages, as the program's own report gives
-# them. Exits 77 (skipped) when a tool is missing.
+# them; then, with the Report tab shown, that the page's text is in the window's own tree:
+# the day's heading, the person, each cycle's name and percentage and an advice sentence,
+# in reading order, as the program's report gives them. Exits 77 (skipped) when a tool is
+# missing.
 set -euo pipefail
 
 binary=$(realpath "$1")
@@ -40,6 +43,17 @@ wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus 
 now=$(date +%Y-%m-%dT%H:%M:%S)
 mapfile -t percents < <("$binary" --report --now "$now" | grep -oE '[0-9]+\.[0-9]+%' | head -n 3)
 [ "${#percents[@]}" -eq 3 ] || fail "the report gave no percentages"
+# The report's heading (the line after the heading cell's font tag, its blanks squeezed as
+# a reader gives them) and the report itself.
+# Through a file, so that awk's early exit cuts no pipe (pipefail).
+"$binary" --report --now "$now" | tr -d '\r' >"$work/report.html"
+heading=$(awk '/size="4">$/ { getline; $1 = $1; print; exit }' "$work/report.html")
+[ -n "$heading" ] || fail "the report gave no heading"
+/usr/bin/python3 - "$heading" >"$work/expected.json" \
+  3< <("$binary" --report --now "$now" --format json) <<'PY'
+import json, os, sys
+print(json.dumps({"heading": sys.argv[1], "report": json.load(os.fdopen(3))}))
+PY
 
 "$binary" >"$work/trivane.log" 2>&1 &
 pids+=($!)
@@ -48,6 +62,8 @@ wait_for 20 visible_window || fail "the window did not show: $(cat "$work/trivan
 for attempt in 1 2 3 4 5 6 7 8 9 10; do
   if /usr/bin/python3 "$here/access.py" check "${percents[@]}" >"$work/check.log" 2>&1; then
     cat "$work/check.log"
+    /usr/bin/python3 "$here/access.py" report "$work/expected.json" ||
+      fail "the report as a screen reader reads it"
     echo "PASS"
     exit 0
   fi
