@@ -61,8 +61,10 @@ mkdir "$work/frames"
 deadline=$((SECONDS + 3))
 frames=0
 while [ $SECONDS -lt $deadline ]; do
+  # xwd gives up on a window that vanishes while it looks at the screen's windows; that
+  # picture is left out.
+  xwd -root -silent >"$work/frames/$(printf %04d $((frames + 1))).xwd" 2>/dev/null || continue
   frames=$((frames + 1))
-  xwd -root -silent >"$work/frames/$(printf %04d $frames).xwd"
 done
 # From the first frame of the tab on, the report shows: first its picture, then the live
 # page; never a black area (the engine used to make the window over for OpenGL) nor an
