@@ -625,6 +625,29 @@ TEST_F(IEPanelOrder, ThePictureGoesOnlyOnceTheBrowserHasDrawnThePage) {
     EXPECT_EQ(shown.count(), 1);
 }
 
+// The picture paints the page's own colours, as the report's look gives them to its body,
+// over the whole area: a dark page shows no white margin around it.
+TEST_F(IEPanelOrder, ThePicturePaintsThePagesBackgroundOverTheWholeArea) {
+    struct TCase {
+        const char* Html;
+        QColor Background;
+    };
+    const std::vector<TCase> cases = {
+        {"<body bgcolor=\"#1E2430\" text=\"#E8E8E8\" style=\"color: #E8E8E8\">dark</body>",
+         QColor(0x1E, 0x24, 0x30)},
+        {"<body bgcolor=white>light</body>", Qt::white},
+        {"<body>no colour</body>", Qt::white},
+    };
+    for (const TCase& row : cases) {
+        SCOPED_TRACE(row.Html);
+        Panel->LoadHtml(row.Html);
+        ASSERT_NE(Panel->Picture(), nullptr);
+        const QImage image = Panel->grab().toImage();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)})
+            EXPECT_EQ(image.pixelColor(corner), row.Background) << corner.x() << "," << corner.y();
+    }
+}
+
 // A text that was loading when it stopped is done with; the one waiting for it goes on.
 TEST_F(IEPanelOrder, StoppedTextLetsTheWaitingOneGoOn) {
     Panel->LoadHtml("a");
