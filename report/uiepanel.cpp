@@ -6,12 +6,14 @@
 #include "report/usurfacefit.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -46,6 +48,13 @@ TNewBrowser BrowserEntry() {
         return TNewBrowser(nullptr);
     }();
     return Entry;
+}
+
+// Whether the browser module is there to be loaded, without loading it.
+bool BrowserInstalled() {
+    const QStringList paths = BrowserFilePaths(QStringLiteral("libtrivane_browser.so"));
+    return std::any_of(paths.begin(), paths.end(),
+                       [](const QString& Path) { return QFileInfo::exists(Path); });
 }
 
 QString EngineMissingText() {
@@ -86,8 +95,10 @@ TIEPanel::TIEPanel(QWidget* Owner)
     setContextMenuPolicy(Qt::PreventContextMenu);
     FPicture->hide();
     // The panel is made before its window first shows, so the window is made fit for the
-    // engine's surface from the start.
-    FitWindowForEngine(this);
+    // engine's surface from the start; that loads the OpenGL driver with the window, which
+    // a program without the engine can do without.
+    if (BrowserInstalled())
+        FitWindowForEngine(this);
     FLoadTimer.setSingleShot(true);
     FLoadTimer.setInterval(LoadTimeout);
     connect(&FLoadTimer, &QTimer::timeout, this, [this] { LoadingEnded(QUrl(), false); });
