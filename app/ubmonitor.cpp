@@ -365,10 +365,8 @@ TReportRequest TBMonitor::ReportRequest() const {
 }
 
 void TBMonitor::RefreshReport() {
-    // Without a browser the page would be dropped; the view announces its browser and
-    // the first report is built then.
-    if (!FReportView->Browser())
-        return;
+    // Without a browser too: the view draws the newest report at once while its engine
+    // starts, and hands it to the browser once there is one.
     try {
         QStringList lines = LoadReportTemplate();
         BuildReport(lines, ReportRequest());

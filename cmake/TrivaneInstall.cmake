@@ -1,4 +1,4 @@
-# What `cmake --install` puts beside the program and its browser (process and module): the desktop entry,
+# What `cmake --install` puts beside the program and its browser module: the desktop entry,
 # the icon in the hicolor theme, the AppStream metainfo and the man page.
 
 set(TRIVANE_APP_ID "io.github.trivane.Trivane" CACHE STRING "The AppStream component id")

@@ -1,8 +1,9 @@
 #include "report/uiepanel.h"
 
 #include "report/uhiddentimer.h"
-#include "report/uremotebrowser.h"
+#include "report/ureportpicture.h"
 #include "report/urightbutton.h"
+#include "report/usurfacefit.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -22,8 +24,8 @@ namespace {
 
 const QUrl BlankPage(QStringLiteral("about:blank"));
 
-// A file of the browser's, looked for beside the program (as the build leaves it) and then
-// in the installed layout's library folder, both relative to the program so that a moved or
+// The browser module, looked for beside the program (as the build leaves it) and then in the
+// installed layout's library folder, both relative to the program so that a moved or
 // packaged installation finds its own; the paths to try, in order.
 QStringList BrowserFilePaths(const QString& Name) {
     const QString programDir = QCoreApplication::applicationDirPath();
@@ -48,16 +50,11 @@ TNewBrowser BrowserEntry() {
     return Entry;
 }
 
-// The browser process's program where this desktop can show it inside the window (X11
-// lets one program put its window in another's); empty where it cannot or when there is
-// none.
-QString BrowserProgram() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return {};
-    for (const QString& path : BrowserFilePaths(QStringLiteral("trivane-browser")))
-        if (QFileInfo(path).isExecutable())
-            return path;
-    return {};
+// Whether the browser module is there to be loaded, without loading it.
+bool BrowserInstalled() {
+    const QStringList paths = BrowserFilePaths(QStringLiteral("libtrivane_browser.so"));
+    return std::any_of(paths.begin(), paths.end(),
+                       [](const QString& Path) { return QFileInfo::exists(Path); });
 }
 
 QString EngineMissingText() {
@@ -92,9 +89,16 @@ public:
 }  // namespace
 
 TIEPanel::TIEPanel(QWidget* Owner)
-    : QWidget(Owner), FHiddenTimer(new THiddenTimer(this, DefaultReleaseDelay)) {
+    : QWidget(Owner), FPicture(new TReportPicture(this)),
+      FHiddenTimer(new THiddenTimer(this, DefaultReleaseDelay)) {
     // Right presses stay with the panel: no context menu of the window over the report.
     setContextMenuPolicy(Qt::PreventContextMenu);
+    FPicture->hide();
+    // The panel is made before its window first shows, so the window is made fit for the
+    // engine's surface from the start; that loads the OpenGL driver with the window, which
+    // a program without the engine can do without.
+    if (BrowserInstalled())
+        FitWindowForEngine(this);
     FLoadTimer.setSingleShot(true);
     FLoadTimer.setInterval(LoadTimeout);
     connect(&FLoadTimer, &QTimer::timeout, this, [this] { LoadingEnded(QUrl(), false); });
@@ -111,7 +115,16 @@ TIEPanel::~TIEPanel() {
 }
 
 void TIEPanel::LoadHtml(const QString& Html) {
-    if (!FBrowserReady)
+    FNewestHtml = Html;
+    FPicture->SetHtml(Html);
+    UpdatePicture();
+    if (!FBrowser)
+        return;
+    // Return in an unchanged name field, say: the same report is neither loaded again nor
+    // lost for a text that waits.
+    if (Html == FShownHtml && !FPendingHtml && !FLoadingHtml)
+        return;
+    if (Html == FPendingHtml || (Html == FLoadingHtml && !FPendingHtml))
         return;
     FPendingHtml = Html;
     // The engine reports when the page starts and stops loading, not each navigation: a
@@ -122,11 +135,14 @@ void TIEPanel::LoadHtml(const QString& Html) {
 }
 
 void TIEPanel::Navigate(const QUrl& Url) {
-    if (!FBrowserReady)
+    if (!FBrowser)
         return;
     FNavigating = true;
     FRetries = 0;
     FAwaitingBlank = false;
+    // The page leaves the text it showed or was loading.
+    FLoadingHtml.reset();
+    FShownHtml.reset();
     StartLoading();
     FBrowser->Load(Url);
 }
@@ -153,12 +169,6 @@ void TIEPanel::SetReleaseDelay(std::chrono::milliseconds Delay) {
 }
 
 IBrowser* TIEPanel::NewBrowser() {
-    if (const QString program = BrowserProgram(); !program.isEmpty()) {
-        auto* remote = new TRemoteBrowser(this, program);
-        if (remote->Started())
-            return remote;
-        delete remote;
-    }
     const TLateStartWarningsDropped dropped;
     const TNewBrowser entry = BrowserEntry();
     return entry ? entry(this) : nullptr;
@@ -167,6 +177,10 @@ IBrowser* TIEPanel::NewBrowser() {
 void TIEPanel::ShowEngineMissing() {
     QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), EngineMissingText(),
                           QMessageBox::Ok);
+}
+
+QWidget* TIEPanel::Picture() const {
+    return FPicture->isHidden() ? nullptr : FPicture;
 }
 
 QString TIEPanel::Message() const {
@@ -183,6 +197,7 @@ void TIEPanel::ShowMessage(const QString& Text) {
     FMessage->setText(Text);
     FMessage->setGeometry(rect());
     FMessage->show();
+    FMessage->raise();
 }
 
 void TIEPanel::paintEvent(QPaintEvent*) {
@@ -205,6 +220,7 @@ void TIEPanel::resizeEvent(QResizeEvent* Event) {
         FBrowser->Widget()->setGeometry(0, 0, qMax(0, width() - 1), qMax(0, height() - 1));
     if (FMessage)
         FMessage->setGeometry(rect());
+    FPicture->setGeometry(rect());
 }
 
 void TIEPanel::mousePressEvent(QMouseEvent* Event) {
@@ -243,6 +259,7 @@ void TIEPanel::CreateBrowser() {
         return;
     }
     FBrowser = Control;
+    ++FBrowserCount;
     FBrowserAge.start();
     if (FMessage)
         FMessage->hide();
@@ -253,14 +270,12 @@ void TIEPanel::CreateBrowser() {
     ConnectBrowser();
     View->setGeometry(0, 0, width(), height());
     View->show();
-    if (Control->Ready())
-        BrowserReady();
-    else
-        Control->OnReady = [this] { BrowserReady(); };
-}
-
-void TIEPanel::BrowserReady() {
-    FBrowserReady = true;
+    // Shown, so that the engine draws, but under the picture until it has.
+    UpdatePicture();
+    if (FNewestHtml) {
+        const QString newest = *FNewestHtml;
+        LoadHtml(newest);
+    }
     emit BrowserCreated();
 }
 
@@ -269,14 +284,6 @@ void TIEPanel::ConnectBrowser() {
     FBrowser->OnNavigated = [this](const QUrl& Url, bool ErrorPage) { Navigated(Url, ErrorPage); };
     FBrowser->OnStopped = [this](const QUrl& Url) { LoadingEnded(Url, false); };
     FBrowser->OnQuit = [this] { BrowserEnded(); };
-    FBrowser->OnFailed = [this] {
-        // Set first, as in CreateBrowser: the paint that BrowserQuit asks for must not try
-        // again. Last, as it frees this function.
-        FCreationFailed = true;
-        QMetaObject::invokeMethod(this, &TIEPanel::ShowEngineMissing, Qt::QueuedConnection);
-        ShowMessage(EngineMissingText());
-        BrowserQuit();
-    };
     connect(FBrowser->Widget(), &QObject::destroyed, this, [this] {
         FBrowser = nullptr;
         BrowserGone();
@@ -304,24 +311,25 @@ void TIEPanel::BrowserQuit() {
 }
 
 void TIEPanel::DetachBrowser() {
-    FBrowser->OnReady = nullptr;
     FBrowser->OnNavigating = nullptr;
     FBrowser->OnNavigated = nullptr;
     FBrowser->OnStopped = nullptr;
     FBrowser->OnQuit = nullptr;
-    FBrowser->OnFailed = nullptr;
     disconnect(FBrowser->Widget(), nullptr, this, nullptr);
 }
 
 void TIEPanel::BrowserGone() {
     // Nothing of the old browser carries over to the one that the paint asked for here
-    // creates.
-    FBrowserReady = false;
+    // creates, and the picture covers the area again until the new one has drawn.
     FNavigating = false;
     FRetries = 0;
     FLoading = false;
     FAwaitingBlank = false;
     FPendingHtml.reset();
+    FLoadingHtml.reset();
+    FShownHtml.reset();
+    FPageDrawn = false;
+    UpdatePicture();
     FLoadTimer.stop();
     DoBrowserStatus(TBrowserStatus::bsQuit);
     update();
@@ -360,6 +368,8 @@ void TIEPanel::StartLoading() {
 void TIEPanel::LoadingEnded(const QUrl& Url, bool Completed) {
     FLoading = false;
     FLoadTimer.stop();
+    if (std::optional<QString> text = std::exchange(FLoadingHtml, std::nullopt); text && Completed)
+        PageLoaded(*text);
     if (!FPendingHtml || !FBrowser)
         return;
     if (Completed && Url == BlankPage) {
@@ -382,6 +392,35 @@ void TIEPanel::LoadBlankPage() {
 void TIEPanel::ShowPendingHtml() {
     FAwaitingBlank = false;
     StartLoading();
+    FLoadingHtml = std::exchange(FPendingHtml, std::nullopt);
     // In memory, as a data URL: the report never touches the disk or the network.
-    FBrowser->SetHtml(*std::exchange(FPendingHtml, std::nullopt));
+    FBrowser->SetHtml(*FLoadingHtml);
+}
+
+void TIEPanel::PageLoaded(const QString& Html) {
+    FShownHtml = Html;
+    if (FPageDrawn || !FBrowser)
+        return;
+    // The page has loaded, but the engine may not have drawn it yet: the picture goes once
+    // it has, so that nothing empty shows in between.
+    FBrowser->WhenPainted([this, browser = FBrowserCount] {
+        if (browser != FBrowserCount || !FBrowser || FPageDrawn)
+            return;
+        FPageDrawn = true;
+        UpdatePicture();
+        emit PageShown();
+    });
+}
+
+void TIEPanel::UpdatePicture() {
+    const bool cover = FNewestHtml && !FPageDrawn;
+    if (cover) {
+        FPicture->setGeometry(rect());
+        FPicture->show();
+        FPicture->raise();
+        if (FMessage && !FMessage->isHidden())
+            FMessage->raise();
+    } else {
+        FPicture->hide();
+    }
 }

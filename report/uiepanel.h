@@ -1,10 +1,12 @@
 #pragma once
 
 // The report view: a panel that hosts a web browser, created the first time the panel is
-// shown or painted, and shows HTML handed over in memory. The page runs no scripts, opens
-// no windows and shows no context menu; right-button clicks over it are swallowed. Once its
-// window has stayed hidden for a while the panel gives its browser back, so that the
-// engine's page process ends, and makes a new one when it is shown again.
+// shown or painted, and shows HTML handed over in memory. Until the browser has drawn its
+// first page, the panel shows the newest text drawn without the engine, so the report shows
+// at once and the area is never empty. The page runs no scripts, opens no windows and shows
+// no context menu; right-button clicks over it are swallowed. Once its window has stayed
+// hidden for a while the panel gives its browser back, so that the engine's page process
+// ends, and makes a new one when it is shown again.
 
 #include "report/ubrowser.h"
 
@@ -20,6 +22,7 @@
 
 class QLabel;
 class THiddenTimer;
+class TReportPicture;
 
 // What the report view tells its listener about its browser.
 enum class TBrowserStatus {
@@ -60,10 +63,12 @@ public:
     // after the engine's process has gone, until the next paint or show).
     QWidget* Browser() const { return FBrowser ? FBrowser->Widget() : nullptr; }
     // Shows Html as the page once a blank page has loaded; a newer call replaces a text
-    // that is still waiting, so the newest text is the one shown. Does nothing while there
-    // is no browser or it is not ready yet.
+    // that is still waiting, so the newest text is the one shown. While there is no browser,
+    // or its first page has not been drawn yet, the text shows as a picture; a new browser
+    // gets the newest text by itself. The text the page shows or is about to show, given
+    // again, loads nothing.
     void LoadHtml(const QString& Html);
-    // Does nothing while there is no browser or it is not ready yet.
+    // Does nothing while there is no browser.
     void Navigate(const QUrl& Url);
     // Frees the browser, and with it the page and its process, as its window does once it
     // has stayed hidden for ReleaseDelay. A text still waiting goes with it. The next show
@@ -72,6 +77,8 @@ public:
 
     // What the panel's area says instead of a report, or empty while it says nothing.
     QString Message() const;
+    // The picture of the newest text, while it covers the browser's area; null otherwise.
+    QWidget* Picture() const;
 
     std::chrono::milliseconds ReleaseDelay() const;
     // Applies from the next time the window hides.
@@ -83,6 +90,8 @@ public:
 signals:
     // The browser now exists and takes pages: the window builds its first report then.
     void BrowserCreated();
+    // The browser has drawn its first page, which now shows in place of the picture.
+    void PageShown();
 
 protected:
     // A new browser control on this panel, from the browser module, or null when the
@@ -100,7 +109,6 @@ private:
     void EnsureBrowser();
     void CreateBrowser();
     void ConnectBrowser();
-    void BrowserReady();
     void BrowserEnded();
     void BrowserQuit();
     void ShowMessage(const QString& Text);
@@ -112,11 +120,13 @@ private:
     void LoadingEnded(const QUrl& Url, bool Completed);
     void LoadBlankPage();
     void ShowPendingHtml();
+    void PageLoaded(const QString& Html);
+    void UpdatePicture();
 
     bool FNavigating = false;
     IBrowser* FBrowser = nullptr;
-    // The browser takes pages: LoadHtml and Navigate wait for it, and BrowserCreated says so.
-    bool FBrowserReady = false;
+    // Counts the browsers made, so that a late word of one is not taken for its successor's.
+    quint64 FBrowserCount = 0;
     // Error-page retries of the current navigation so far.
     int FRetries = 0;
     // Set once creation failed, so that painting does not try (and complain) again.
@@ -138,6 +148,15 @@ private:
     bool FAwaitingBlank = false;
     // The newest text of LoadHtml, waiting for its blank page.
     std::optional<QString> FPendingHtml;
+    // The text whose load is under way, and the one the page shows.
+    std::optional<QString> FLoadingHtml;
+    std::optional<QString> FShownHtml;
+    // The newest text of LoadHtml, with or without a browser.
+    std::optional<QString> FNewestHtml;
+    // The browser has drawn a page of ours: the picture has done its part.
+    bool FPageDrawn = false;
+    // Child of the panel, over the browser until it has drawn its first page.
+    TReportPicture* FPicture;
     QTimer FLoadTimer;
     // Child of the panel.
     THiddenTimer* FHiddenTimer;

@@ -4,6 +4,7 @@
 
 #include <QLoggingCategory>
 #include <QOpenGLContext>
+#include <QQuickWidget>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -52,6 +53,18 @@ public:
     void PlainText(std::function<void(const QString& Text)> Done) override {
         page()->toPlainText(std::move(Done));
     }
+    // The view draws its page through a Qt Quick child that it makes with its first page;
+    // that child's scene tells when a frame of it has been rendered. Told after the event
+    // that rendered it, when the frame is what the window puts on the screen next.
+    void WhenPainted(std::function<void()> Done) override {
+        auto* drawer = findChild<QQuickWidget*>();
+        if (!drawer || !drawer->quickWindow()) {
+            Done();
+            return;
+        }
+        connect(drawer->quickWindow(), &QQuickWindow::afterRendering, this, std::move(Done),
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
 
 private:
     void LoadingChanged(const QWebEngineLoadingInfo& Info) {
@@ -79,11 +92,15 @@ private:
 // alone. The engine's idle worker threads wake every 30 s to see whether they may end, for as
 // long as the program runs once a report was shown; Chromium can make that five minutes.
 // Chromium's own log says only what is fatal: a report that shows needs no word on
-// standard error.
+// standard error. On Linux the engine builds no accessible tree of its pages unless told to;
+// told, it builds one only while an assistive technology is listening (Qt's accessibility is
+// active), so that a screen reader reads the report in the window's own tree.
 void SetEngineFlags() {
     if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
                 "--enable-features=UseFiveMinutesThreadReclaimTime --log-level=3");
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
 }
 
 // What the engine says about itself when it starts (its OpenGL set-up and every flag it

@@ -1,14 +1,21 @@
 """Reads the running program's window through AT-SPI, as a screen reader does.
 
     access.py check PERCENT...
+    access.py report EXPECTED.json
 
 Finds the application "trivane", walks its accessible tree and checks that every
 focusable control that is showing has a non-empty name of its own, without blanks around
 it, that is not the control's value (a field's text, a number, a combo box's choice), and
 that the chart's description holds each PERCENT (today's percentages of the shown cycles).
+
+With "report", shows the Report tab with its key and reads the report inside the window's
+own tree, as the page shows it: EXPECTED holds the day's heading and the program's own
+report as JSON (--report --format json); the reader must find, in this order, the heading,
+the person, each cycle's name with its percentage, and the first cycle's advice.
 Prints what it read; exits 1 with the reason on a failure.
 """
 
+import json
 import subprocess
 import sys
 import time
@@ -153,8 +160,64 @@ def check(percentages):
     return 1 if problems else 0
 
 
+def reading(node):
+    """What a screen reader reads of the tree under node, in reading order: the names of
+    the nodes that hold words of their own (a cell's name repeats the labels in it)."""
+    words = []
+    for item in walk(node):
+        if item.getRoleName() in ("label", "heading", "paragraph", "static", "link") and \
+                item.name and item.name.strip():
+            words.append(" ".join(item.name.split()))
+    return words
+
+
+def find_in_order(words, wanted):
+    """The first item of wanted that is not found after the one before it, or None."""
+    position = 0
+    for want in wanted:
+        while position < len(words) and want not in words[position]:
+            position += 1
+        if position == len(words):
+            return want
+    return None
+
+
+def report(expected_path):
+    with open(expected_path, encoding="utf-8") as source:
+        expected = json.load(source)
+    app = application("trivane")
+    if app is None:
+        print("FAIL: no application named trivane on the accessibility bus")
+        return 1
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+Tab"], check=True)
+    tabs = tab_list(app)
+    print("page: %s" % (tabs.name if tabs is not None else ""))
+    wanted = [expected["heading"], expected["report"]["person"]]
+    for cycle in expected["report"]["cycles"]:
+        wanted += [cycle["name"] + ":", "%.2f%%" % cycle["percent"]]
+    wanted.append(expected["report"]["cycles"][0]["advice"])
+    # The engine starts with the tab and builds the page's tree once the page has loaded.
+    missing = None
+    words = []
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        documents = [node for node in walk(app) if node.getRoleName() == "document web"]
+        words = [word for document in documents for word in reading(document)]
+        missing = find_in_order(words, wanted)
+        if missing is None:
+            break
+        time.sleep(1)
+    print("the report as read: %s" % " | ".join(words))
+    if missing is not None:
+        print("FAIL: the report in the window's tree lacks %r, or has it out of order" % missing)
+        return 1
+    return 0
+
+
 if __name__ == "__main__":
-    if len(sys.argv) < 2 or sys.argv[1] != "check":
-        print(__doc__)
-        sys.exit(2)
-    sys.exit(check(sys.argv[2:]))
+    if len(sys.argv) >= 2 and sys.argv[1] == "check":
+        sys.exit(check(sys.argv[2:]))
+    if len(sys.argv) == 3 and sys.argv[1] == "report":
+        sys.exit(report(sys.argv[2]))
+    print(__doc__)
+    sys.exit(2)

@@ -9,13 +9,16 @@
 # Activate shows the window, drawn (weston's scene graph has it and a screenshot is not
 # empty where it lies); Exit from the item's menu ends the program with status 0. Under
 # weston as a window inside Xvfb, where xdotool's keys reach the program: Ctrl+Tab opens
-# the Report tab and the report draws, Escape hides the window, a second start shows it
-# again and ends with status 0. With the watcher started after the program (under weston
-# in Xvfb): the window shows at once, the late watcher gets the item, a window process
-# killed with -9 comes back with the unsaved name, and a program killed with -9 takes its
-# window process with it (late_watcher_and_kills). Prints, and does not check, the
-# program's resident memory after the Report tab was opened once and the window hidden
-# (WAYLAND_HIDDEN_SECONDS, 5 by default), for the benchmarks. Exits 77 (skipped) when a tool is missing.
+# the Report tab and the report draws at once, and once the engine's page is live the
+# window is still the same surface at the same place and size (Qt used to make it again for
+# the engine, and it lost its maximised state); Escape hides the window, a second start
+# shows it again and ends with status 0. With the watcher started after the program (under
+# weston in Xvfb): the window shows at once, the late watcher gets the item, a window
+# process killed with -9 comes back with the unsaved name, and a program killed with -9
+# takes its window process with it (late_watcher_and_kills). Prints, and does not check,
+# the program's resident memory after the Report tab was opened once and the window hidden
+# (WAYLAND_HIDDEN_SECONDS, 5 by default), for the benchmarks. Exits 77 (skipped) when a
+# tool is missing.
 set -euo pipefail
 
 binary=$(realpath "$1")
@@ -76,6 +79,27 @@ report_shows() {
   weston_screenshot "$work/report.png" || return 1
   [ "$(convert "$work/report.png" -crop "${3}x${4}+${1}+${2}" -fill black +opaque '#CCF4FF' \
     -fill white -opaque '#CCF4FF' -format '%[fx:int(mean*w*h)]' info:)" -gt 1000 ]
+}
+
+# Weston's surface id of the monitor window: a window made again gets a new one.
+window_surface() {
+  local scene
+  scene=$(weston_scene) || return 1
+  awk -v label="top-level window '$title' of " '
+    index($0, label) && match($0, /surface ID [0-9]+/) {
+      print substr($0, RSTART + 11, RLENGTH - 11)
+      found = 1
+      exit
+    }
+    END { exit !found }' <<<"$scene"
+}
+# The engine has a page process among the program's processes: the page is live then.
+page_process() {
+  local pid
+  for pid in $(process_tree "$trivane_pid"); do
+    grep -qa -- '--type=renderer' "/proc/$pid/cmdline" 2>/dev/null && return 0
+  done
+  return 1
 }
 
 # Exit from the item's menu; the program must end within 20 s with status 0, and every
@@ -202,12 +226,20 @@ start_trivane 2
 sni activate "$item"
 wait_for 10 window_drawn || fail "Activate did not show the window under weston in Xvfb"
 geometry=$(weston_window_geometry)
+surface=$(window_surface) || fail "weston names no surface for the window"
 weston_key ctrl+Tab
-wait_for 30 report_shows ||
-  fail "Ctrl+Tab showed no report; weston shows: $(weston_scene | grep -A1 'top-level')"
-# Not checked yet: today the window is made anew for the engine and loses its maximised
-# state (at 0 0 1280 800 before).
+# The picture of the report at once, long before the engine can have drawn it.
+wait_for 3 report_shows ||
+  fail "Ctrl+Tab showed no report at once; weston shows: $(weston_scene | grep -A1 'top-level')"
+wait_for 30 page_process || fail "no page process of the engine after the Report tab opened"
+# Long enough for the engine's first frames and for a window made again to have been mapped.
+sleep 3
+report_shows || fail "the report does not show once the page is live"
 echo "window at $geometry before the report showed, at $(weston_window_geometry) after"
+[ "$(window_surface)" = "$surface" ] ||
+  fail "the window is another surface ($(window_surface), was $surface) once the page is live"
+[ "$(weston_window_geometry)" = "$geometry" ] ||
+  fail "the window moved or changed its size once the page was live: $(weston_window_geometry), was $geometry"
 weston_key Escape
 wait_for 10 no_weston_window || fail "Escape did not hide the window"
 sleep "${WAYLAND_HIDDEN_SECONDS:-5}"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop needs of it: the program,
-# the browser module and the browser process's program under lib/trivane with no path of the build tree in either, a valid
-# desktop entry, the hicolor icons, valid AppStream metainfo whose captioned screenshots are
-# pictures of the repository's docs/, with release notes, a man page without warnings and
-# a D-Bus service file with which a session bus starts the installed program.
+# the browser module alone under lib/trivane, with no path of the build tree in either, a
+# valid desktop entry, the hicolor icons, valid AppStream metainfo whose captioned
+# screenshots are pictures of the repository's docs/, with release notes, a man page
+# without warnings and a D-Bus service file with which a session bus starts the installed
+# program.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 
@@ -20,7 +21,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
-expected=(bin/trivane "$libdir/trivane/libtrivane_browser.so" "$libdir/trivane/trivane-browser" share/applications/trivane.desktop
+expected=(bin/trivane "$libdir/trivane/libtrivane_browser.so" share/applications/trivane.desktop
   share/man/man1/trivane.1.gz share/doc/trivane/copyright
   share/icons/hicolor/scalable/apps/trivane.svg share/dbus-1/services/io.github.trivane.Trivane.service)
 for size in 16 22 24 32 48 64 128 256; do
@@ -51,14 +52,14 @@ if rsvg-convert -w 48 -h 48 "$svg" -o "$work/svg48.png" 2>"$work/svg.err"; then
 else
   fail "the scalable icon does not draw: $(cat "$work/svg.err")"
 fi
-for program in bin/trivane "$libdir/trivane/trivane-browser"; do
-  [ -x "$prefix/$program" ] || fail "$program is not executable"
-done
+[ -x "$prefix/bin/trivane" ] || fail "bin/trivane is not executable"
+# The report shows inside the window's own process: the module is all that lies beside it.
+extra=$(find "$prefix/$libdir/trivane" -type f ! -name libtrivane_browser.so)
+[ -z "$extra" ] || fail "more than the browser module under $libdir/trivane: $extra"
 
 # The installed files must work once the build tree is gone: apart from the debugging
 # notes, which name the sources' folders, no path of the build tree is in them.
-for file in "$prefix/bin/trivane" "$prefix/$libdir/trivane/libtrivane_browser.so" \
-  "$prefix/$libdir/trivane/trivane-browser"; do
+for file in "$prefix/bin/trivane" "$prefix/$libdir/trivane/libtrivane_browser.so"; do
   objcopy --strip-debug "$file" "$work/stripped"
   if grep -qaF "$build" "$work/stripped" || strings -a -e l "$work/stripped" | grep -qF "$build"; then
     fail "$file names the build tree"

@@ -47,8 +47,8 @@ mapfile -t files < <(dpkg -L trivane | while read -r path; do [ -f "$path" ] && 
 [ -x /usr/bin/trivane ] || fail "/usr/bin/trivane is missing"
 grep -q '/trivane/libtrivane_browser\.so$' < <(printf '%s\n' "${files[@]}") ||
   fail "the browser module is missing"
-grep -q '/trivane/trivane-browser$' < <(printf '%s\n' "${files[@]}") ||
-  fail "the browser process's program is missing"
+grep -q '/trivane/trivane-browser$' < <(printf '%s\n' "${files[@]}") &&
+  fail "the package still holds a browser process's program"
 /usr/bin/trivane --report --name Ann --birth 1990-05-17 --now 2024-01-01T12:00 >"$work/report.html" &&
   grep -q '<html' "$work/report.html" || fail "the installed program does not write a report"
 dpkg -r trivane || fail "dpkg -r"

@@ -130,13 +130,12 @@ using TStatuses = std::vector<TBrowserStatus>;
 
 TEST_F(IEPanelTest, NoBrowserUntilShownThenExactlyOne) {
     QSignalSpy created(Panel, &TIEPanel::BrowserCreated);
-    Panel->LoadHtml("<p>too early</p>");
     Panel->Navigate(QUrl("about:blank"));
     EXPECT_EQ(Panel->Browser(), nullptr);
 
     ShowWindow();
     EXPECT_EQ(created.count(), 1);
-    // The early calls left nothing behind for the new browser to load.
+    // The early navigation left nothing behind for the new browser to load.
     EXPECT_TRUE(View()->url().isEmpty());
     QTest::qWait(500);
     EXPECT_TRUE(Statuses.empty());
@@ -147,6 +146,43 @@ TEST_F(IEPanelTest, NoBrowserUntilShownThenExactlyOne) {
     Panel->repaint();
     EXPECT_EQ(Panel->Browser(), first);
     EXPECT_EQ(created.count(), 1);
+}
+
+// Pixels of the report heading's light blue in a picture of Widget.
+int HeadingPixels(QWidget* Widget) {
+    const QImage image = Widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == QColor(0xCC, 0xF4, 0xFF);
+    return count;
+}
+
+const QString HeadingPage = QStringLiteral(
+    "<html><body bgcolor=white><table width='100%'><tr><td bgcolor='#CCF4FF'>"
+    "<p align=center>Heading of the day</p></td></tr></table></body></html>");
+
+// Before there is a browser, and until its page has been drawn, the newest text shows drawn
+// without the engine; the page then takes its place. A later text leaves the live page in
+// place until the browser shows it.
+TEST_F(IEPanelTest, TheNewestTextShowsAsAPictureUntilThePageHasDrawnIt) {
+    QSignalSpy shown(Panel, &TIEPanel::PageShown);
+    Panel->LoadHtml("<p>older</p>");
+    Panel->LoadHtml(HeadingPage);
+    ASSERT_NE(Panel->Picture(), nullptr);
+    EXPECT_GT(HeadingPixels(Panel), 3000);
+    EXPECT_EQ(Panel->Picture()->geometry(), Panel->rect());
+
+    ShowWindow();
+    EXPECT_NE(Panel->Picture(), nullptr);
+    ASSERT_TRUE(shown.wait(EngineTimeout));
+    EXPECT_EQ(Panel->Picture(), nullptr);
+    EXPECT_EQ(PlainText(View()), "Heading of the day");
+    EXPECT_EQ(shown.count(), 1);
+
+    ShowReport("<p>newer</p>", "newer");
+    EXPECT_EQ(Panel->Picture(), nullptr);
+    EXPECT_EQ(shown.count(), 1);
 }
 
 TEST_F(IEPanelTest, BrowserFillsThePanelThenLeavesAPixelAfterAResize) {
@@ -324,10 +360,12 @@ TEST_F(IEPanelTest, BrowserDestroyedElsewhereIsReplacedAtTheNextPaint) {
     EXPECT_EQ(Panel->Browser(), nullptr);
     EXPECT_EQ(Statuses.back(), Quit);
 
-    // The panel asks for the paint that creates the next browser; the text that was
-    // waiting went with the old one.
+    // The panel asks for the paint that creates the next browser, and the picture of the
+    // newest text covers the area until that browser shows the text.
+    EXPECT_NE(Panel->Picture(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Panel->Browser() != nullptr; }, EngineTimeout));
     EXPECT_EQ(created.count(), 2);
+    EXPECT_TRUE(PageShows(View(), "pending"));
     ShowReport("<p>again</p>", "again");
 }
 
@@ -348,6 +386,7 @@ TEST_F(IEPanelTest, HiddenWindowEndsThePageProcessAndShowingBringsTheReportBack)
 
     ShowWindow();
     EXPECT_EQ(created.count(), 2);
+    EXPECT_TRUE(PageShows(View(), "before"));
     ShowReport("<p>after</p>", "after");
     EXPECT_EQ(RenderProcesses().size(), 1u);
 }
@@ -429,16 +468,16 @@ public:
         FUrl = QUrl(QStringLiteral("data:text/html,") + Html);
     }
     QUrl Url() const override { return FUrl; }
-    bool Ready() const override { return IsReady; }
     void PlainText(std::function<void(const QString& Text)> Done) override {
         Done(Asked.empty() ? QString() : Asked.back());
     }
+    void WhenPainted(std::function<void()> Done) override { Painted.push_back(std::move(Done)); }
 
-    // Whether it takes pages; one that starts not ready becomes ready through BecomesReady.
-    bool IsReady = true;
-    void BecomesReady() {
-        IsReady = true;
-        OnReady();
+    // Waiting for the next frame, in the order they asked; Paints tells them all.
+    std::vector<std::function<void()>> Painted;
+    void Paints() {
+        for (auto& done : std::exchange(Painted, {}))
+            done();
     }
 
     // The engine's reports of one navigation: its start and where it ended.
@@ -462,14 +501,11 @@ class TFakePanel : public TIEPanel {
 public:
     using TIEPanel::TIEPanel;
     TFakeBrowser* Fake = nullptr;
-    // The browsers it makes start not ready, as one whose engine starts in another process.
-    bool StartNotReady = false;
     int EngineMissingShown = 0;
 
 protected:
     IBrowser* NewBrowser() override {
         Fake = new TFakeBrowser(this);
-        Fake->IsReady = !StartNotReady;
         return Fake;
     }
     void ShowEngineMissing() override { ++EngineMissingShown; }
@@ -531,6 +567,87 @@ TEST_F(IEPanelOrder, TextWhoseBlankPageCannotBeHadIsDroppedAndTheNextOneShows) {
     EXPECT_EQ(std::count(Browser().Asked.begin(), Browser().Asked.end(), "b"), 0);
 }
 
+// The text the page shows, waits for or is loading, given again (Return in an unchanged name
+// field), loads nothing; any other text loads as usual.
+TEST_F(IEPanelOrder, TheSameTextAgainLoadsNothing) {
+    Panel->LoadHtml("a");
+    Browser().Completes();
+    Browser().Completes();
+    const TAsked shown{"about:blank", "a"};
+    ASSERT_EQ(Browser().Asked, shown);
+    Panel->LoadHtml("a");
+    EXPECT_EQ(Browser().Asked, shown);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return Browser().Asked != shown; }, 100));
+
+    Panel->LoadHtml("b");
+    Panel->LoadHtml("b");
+    EXPECT_EQ(Browser().Asked, (TAsked{"about:blank", "a", "about:blank"}));
+    Browser().Completes();
+    Panel->LoadHtml("b");
+    EXPECT_EQ(Browser().Asked, (TAsked{"about:blank", "a", "about:blank", "b"}));
+    Browser().Completes();
+    Panel->LoadHtml("b");
+    EXPECT_EQ(Browser().Asked.size(), 4u);
+
+    // Back to a text shown before: that is a change, and it loads.
+    Panel->LoadHtml("a");
+    Browser().Completes();
+    EXPECT_EQ(Browser().Asked, (TAsked{"about:blank", "a", "about:blank", "b", "about:blank", "a"}));
+}
+
+// The picture covers the browser from the first text until the browser says it has drawn
+// a page of ours: a load that ends without a drawing, or the word of a browser gone, is not
+// enough.
+TEST_F(IEPanelOrder, ThePictureGoesOnlyOnceTheBrowserHasDrawnThePage) {
+    QSignalSpy shown(Panel, &TIEPanel::PageShown);
+    EXPECT_EQ(Panel->Picture(), nullptr);
+    Panel->LoadHtml("a");
+    ASSERT_NE(Panel->Picture(), nullptr);
+    Browser().Completes();
+    EXPECT_TRUE(Browser().Painted.empty());
+    Browser().Completes();
+    ASSERT_EQ(Browser().Painted.size(), 1u);
+    EXPECT_NE(Panel->Picture(), nullptr);
+    Browser().Paints();
+    EXPECT_EQ(Panel->Picture(), nullptr);
+    EXPECT_EQ(shown.count(), 1);
+
+    // A browser that ends brings the picture back; the old one's late word does nothing.
+    Panel->LoadHtml("b");
+    Browser().Completes();
+    Browser().Completes();
+    auto late = std::exchange(Browser().Painted, {});
+    delete Panel->Browser();
+    ASSERT_NE(Panel->Picture(), nullptr);
+    for (auto& done : late)
+        done();
+    EXPECT_NE(Panel->Picture(), nullptr);
+    EXPECT_EQ(shown.count(), 1);
+}
+
+// The picture paints the page's own colours, as the report's look gives them to its body,
+// over the whole area: a dark page shows no white margin around it.
+TEST_F(IEPanelOrder, ThePicturePaintsThePagesBackgroundOverTheWholeArea) {
+    struct TCase {
+        const char* Html;
+        QColor Background;
+    };
+    const std::vector<TCase> cases = {
+        {"<body bgcolor=\"#1E2430\" text=\"#E8E8E8\" style=\"color: #E8E8E8\">dark</body>",
+         QColor(0x1E, 0x24, 0x30)},
+        {"<body bgcolor=white>light</body>", Qt::white},
+        {"<body>no colour</body>", Qt::white},
+    };
+    for (const TCase& row : cases) {
+        SCOPED_TRACE(row.Html);
+        Panel->LoadHtml(row.Html);
+        ASSERT_NE(Panel->Picture(), nullptr);
+        const QImage image = Panel->grab().toImage();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)})
+            EXPECT_EQ(image.pixelColor(corner), row.Background) << corner.x() << "," << corner.y();
+    }
+}
+
 // A text that was loading when it stopped is done with; the one waiting for it goes on.
 TEST_F(IEPanelOrder, StoppedTextLetsTheWaitingOneGoOn) {
     Panel->LoadHtml("a");
@@ -584,12 +701,11 @@ TEST_F(IEPanelRelease, BrowserIsFreedWhileHiddenAndMadeAgainOnlyWhenShown) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
     ASSERT_NE(Panel->Browser(), nullptr);
     EXPECT_EQ(created.count(), 1);
-    // The new browser starts empty: its listener builds the newest report when it is told
-    // that the browser exists.
-    EXPECT_TRUE(Browser().Asked.empty());
-    Panel->LoadHtml("newest");
+    // The new browser gets the newest text by itself; the listener, told that the browser
+    // exists, may send a newer one.
+    EXPECT_EQ(Browser().Asked, (TAsked{"about:blank"}));
     Browser().Completes();
-    EXPECT_EQ(Browser().Asked, (TAsked{"about:blank", "newest"}));
+    EXPECT_EQ(Browser().Asked, (TAsked{"about:blank", "while hidden"}));
 }
 
 TEST_F(IEPanelRelease, EachHidingCountsFromItsOwnStart) {
@@ -633,46 +749,3 @@ TEST_F(IEPanelRelease, PanelMovedToAnotherWindowFollowsThatWindow) {
 }
 
 }  // namespace
-
-// A browser whose engine is still starting takes no pages: the panel announces it, and the
-// window sends its first report, only once it is ready.
-TEST(IEPanelReady, BrowserIsAnnouncedAndTakesPagesOnlyOnceReady) {
-    QWidget window;
-    window.resize(200, 100);
-    auto* panel = new TFakePanel(&window);
-    panel->StartNotReady = true;
-    QSignalSpy created(panel, &TIEPanel::BrowserCreated);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_NE(panel->Fake, nullptr);
-    EXPECT_EQ(created.count(), 0);
-    panel->LoadHtml("early");
-    EXPECT_TRUE(panel->Fake->Asked.empty());
-
-    panel->Fake->BecomesReady();
-    EXPECT_EQ(created.count(), 1);
-    panel->LoadHtml("a");
-    panel->Fake->Completes();
-    EXPECT_EQ(panel->Fake->Asked, (std::vector<QString>{"about:blank", "a"}));
-}
-
-// A browser that cannot start its engine is given up for good: the user hears of it once and
-// no paint tries again.
-TEST(IEPanelReady, BrowserThatFailsIsNotMadeAgain) {
-    QWidget window;
-    window.resize(200, 100);
-    auto* panel = new TFakePanel(&window);
-    panel->StartNotReady = true;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_NE(panel->Fake, nullptr);
-    TFakeBrowser* first = panel->Fake;
-    first->OnFailed();
-    QTest::qWait(50);
-    panel->update();
-    panel->repaint();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(panel->Fake, first);
-    EXPECT_EQ(panel->Browser(), nullptr);
-    EXPECT_EQ(panel->EngineMissingShown, 1);
-}
