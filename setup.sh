@@ -11,7 +11,7 @@ build_dir=${TRIVANE_BUILD_DIR:-build}
 packages=(
   cmake ninja-build g++ qt6-base-dev qt6-webengine-dev libgl-dev libgtest-dev
   libbenchmark-dev libxcb1-dev xvfb xauth trayer xdotool openbox wmctrl imagemagick x11-apps
-  fonts-dejavu-core fonts-liberation2 fonts-wine clang libclang-rt-14-dev time python3-icalendar
+  fonts-dejavu-core fonts-liberation2 clang libclang-rt-14-dev time python3-icalendar
   desktop-file-utils appstream lintian dpkg-dev fakeroot file binutils man-db
   dbus python3-dbus python3-gi faketime librsvg2-bin at-spi2-core python3-pyatspi qt6-svg-dev
   poppler-utils weston qt6-wayland

@@ -2,6 +2,7 @@
 
 #include "report/ubrowser.h"
 
+#include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QQuickWidget>
@@ -23,12 +24,17 @@ Q_DECL_IMPORT void initialize();
 
 namespace {
 
-// The report's page: it runs no scripts or plugins and opens no windows of its own.
+// The report's page: it runs no scripts or plugins and opens no windows of its own. It names
+// its faces Tahoma, which few Linux desktops have; a face the desktop lacks falls back to the
+// standard one, which is the desktop's sans face here rather than the engine's serif, so that
+// the page reads as it was meant to and as its picture in the panel draws it.
 class TReportPage : public QWebEnginePage {
 public:
     explicit TReportPage(QObject* Owner) : QWebEnginePage(Owner) {
         settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
         settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        settings()->setFontFamily(QWebEngineSettings::StandardFont,
+                                  QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     }
 
 protected:

@@ -89,8 +89,8 @@ no_visible_window() {
   ! visible_window
 }
 # The id of the monitor's visible window. A search can miss it while other windows come and
-# go (the report's browser process makes and drops windows of its own as it starts, and
-# xdotool gives up on a window that vanishes under it), so it is tried for up to 10 s;
+# go (the web engine makes and drops windows of its own as it starts, and xdotool gives up
+# on a window that vanishes under it), so it is tried for up to 10 s;
 # prints nothing and fails when there is none.
 window_id() {
   local id deadline=$((SECONDS + 10))
