@@ -1,6 +1,6 @@
 // The bitmap device: a canvas device over an image of its own.
 
-#include "plot/uoutput.h"
+#include "plot/ubitmapoutput.h"
 
 #include "plot/uerrors.h"
 

@@ -1,6 +1,6 @@
 #include "plot/ucanvasgeometry.h"
 
-#include "plot/uoutput.h"
+#include "plot/ubaseoutput.h"
 
 #include <QRectF>
 

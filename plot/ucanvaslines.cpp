@@ -1,7 +1,7 @@
 // The canvas device's lines: the pixels of a solid segment, one per step along its longer
 // axis, and patterned segments as the runs that the pattern walk hands out.
 
-#include "plot/uoutput.h"
+#include "plot/ucanvasoutput.h"
 
 #include "plot/ucanvasgeometry.h"
 

@@ -1,7 +1,7 @@
 // The canvas device: its state, handed to the painter only when the painter draws, and its
 // fills, figures, text and block copies. Its lines are in ucanvaslines.cpp.
 
-#include "plot/uoutput.h"
+#include "plot/ucanvasoutput.h"
 
 #include "plot/ucanvasgeometry.h"
 

@@ -24,7 +24,7 @@
 
 #include "plot/udrawer.h"
 #include "plot/udscene.h"
-#include "plot/uoutput.h"
+#include "plot/ubaseoutput.h"
 
 class QDataStream;
 struct TPanelState;

@@ -13,7 +13,7 @@
 
 #include "plot/udrawscale.h"
 #include "plot/uerrors.h"
-#include "plot/uoutput.h"
+#include "plot/ubaseoutput.h"
 
 // The keys and buttons held during a mouse event. Only Shift, Ctrl, Alt and the left, right
 // and middle buttons belong to it; build it with ShiftStateOf so that states compare exactly.

@@ -13,7 +13,7 @@
 
 #include "plot/udarray.h"
 #include "plot/udrawer.h"
-#include "plot/uoutput.h"
+#include "plot/ubaseoutput.h"
 
 // A world window: left, bottom, right, top in world units. Kept in a TDArray as raw bytes.
 struct TScaleRect {

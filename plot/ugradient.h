@@ -3,7 +3,7 @@
 // Colour arithmetic: splitting and joining 0x00BBGGRR colours, stepping evenly from one
 // colour to another, and the 513-entry colour scales built that way.
 
-#include "plot/uoutput.h"
+#include "plot/ubaseoutput.h"
 
 #include <array>
 #include <cstdint>

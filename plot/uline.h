@@ -3,7 +3,7 @@
 // Polylines with optional markers, and the marker routine that other drawers share.
 
 #include "plot/ulinebase.h"
-#include "plot/uoutput.h"
+#include "plot/ubaseoutput.h"
 #include "plot/upoints.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "plot/uoutput.h"
+#include "plot/ubaseoutput.h"
 
 #include "plot/uerrors.h"
 
