@@ -470,39 +470,35 @@ TEST(MouseBeforeRenderTest, ReadoutShowsOnlyPixelsWithoutAMapping) {
 // ---------------------------------------------------------------------------------------
 // Panels that subtract a border from the mouse position
 
-TEST_F(MouseTest, WithAxesGesturesWorkInPlotAreaPixelsAndFiguresInWidgetPixels) {
-    Build(new TInsetPanel(&Owner));
-    Panel->SetBorderWidth(10);
-    Panel->SetAxisVisible(true);
-    QPoint pressed;
-    Panel->OnMouseDown = [&](TDPanel*, Qt::MouseButton, TShiftState, int32_t X, int32_t Y) {
-        pressed = {X, Y};
+// With axes the handlers see plot-area pixels; without, the border is added back and they see
+// widget pixels. Either way the frame is drawn where the mouse is.
+TEST_F(MouseTest, APanelWithABorderGesturesInPlotAreaPixelsOnlyWithAxes) {
+    const struct {
+        const char* Name;
+        bool Axes;
+        QPoint Pressed;
+        TScaleRect Window;
+    } cases[] = {
+        {"with axes", true, {20, 10}, {2, 5, 6, 9}},
+        {"without axes", false, {30, 20}, {3, 4, 7, 8}},
     };
-    Press(Panel, Qt::LeftButton, {30, 20});
-    Held(Panel, {70, 60});
-    EXPECT_EQ(pressed, QPoint(20, 10));
-    const QImage shot = Shot();
-    EXPECT_EQ(shot.pixel(30, 20), Rgb(Red));
-    EXPECT_EQ(shot.pixel(69, 59), Rgb(Red));
-    Release(Panel, Qt::LeftButton, {70, 60});
-    ExpectWindow(*Panel, {2, 5, 6, 9});
-}
-
-// Without axes the border is added back, so the handlers see widget pixels and the frame
-// is drawn where the mouse is.
-TEST_F(MouseTest, WithoutAxesGesturesAndFiguresUseWidgetPixels) {
-    Build(new TInsetPanel(&Owner));
-    Panel->SetBorderWidth(10);
-    QPoint pressed;
-    Panel->OnMouseDown = [&](TDPanel*, Qt::MouseButton, TShiftState, int32_t X, int32_t Y) {
-        pressed = {X, Y};
-    };
-    Press(Panel, Qt::LeftButton, {30, 20});
-    Held(Panel, {70, 60});
-    EXPECT_EQ(pressed, QPoint(30, 20));
-    const QImage shot = Shot();
-    EXPECT_EQ(shot.pixel(30, 20), Rgb(Red));
-    EXPECT_EQ(shot.pixel(40, 30), Rgb(White));
-    Release(Panel, Qt::LeftButton, {70, 60});
-    ExpectWindow(*Panel, {3, 4, 7, 8});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Build(new TInsetPanel(&Owner));
+        Panel->SetBorderWidth(10);
+        Panel->SetAxisVisible(c.Axes);
+        QPoint pressed;
+        Panel->OnMouseDown = [&](TDPanel*, Qt::MouseButton, TShiftState, int32_t X, int32_t Y) {
+            pressed = {X, Y};
+        };
+        Press(Panel, Qt::LeftButton, {30, 20});
+        Held(Panel, {70, 60});
+        EXPECT_EQ(pressed, c.Pressed);
+        const QImage shot = Shot();
+        EXPECT_EQ(shot.pixel(30, 20), Rgb(Red));
+        EXPECT_EQ(shot.pixel(69, 59), Rgb(Red));
+        EXPECT_EQ(shot.pixel(40, 30), Rgb(White));
+        Release(Panel, Qt::LeftButton, {70, 60});
+        ExpectWindow(*Panel, c.Window);
+    }
 }
