@@ -46,7 +46,9 @@ struct TChartColours {
     std::array<TColor, 7> Cycles;
 };
 
-// The colours of Look; the light classic look is the chart's original colours.
+// The colours of Look. The light classic look is the default and the one a black-and-white
+// chart starts from, so a change to its colours changes every picture drawn without a look
+// of its own.
 const TChartColours& ChartColours(TChartLook Look);
 
 // The status scale of a palette, from its "bad" colour at −1 to its "good" colour at +1: red
