@@ -75,7 +75,7 @@ private:
     void Exit1Click();
 
     std::function<TDateTime()> FClock;
-    TColourScale ColourScale;
+    TColorScale ColourScale;
     // The icon as the program ships it, which today's state is painted onto.
     QImage FIconBase;
     QImage FIconPicture;

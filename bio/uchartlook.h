@@ -9,7 +9,7 @@
 
 #include "plot/ucolors.h"
 
-class TColourScale;
+class TColorScale;
 
 enum class TChartTheme : uint8_t { Light, Dark };
 enum class TChartPalette : uint8_t { Classic, Safe };
@@ -53,4 +53,4 @@ const TChartColours& ChartColours(TChartLook Look);
 
 // The status scale of a palette, from its "bad" colour at −1 to its "good" colour at +1: red
 // to green for the classic palette, orange to blue for the safe one.
-void BuildStatusScale(TColourScale& Scale, TChartPalette Palette);
+void BuildStatusScale(TColorScale& Scale, TChartPalette Palette);

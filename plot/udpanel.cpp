@@ -30,9 +30,7 @@ TDPanel::TDPanel(std::unique_ptr<TDScene> Scene, QWidget* Parent)
 }
 
 TDPanel::TDPanel(TDScene& Scene, std::unique_ptr<TDScene>&& Owned, QWidget* Parent)
-    : QWidget(Parent),
-      FOwnedScene(std::move(Owned)),
-      FScene(&Scene) {
+    : QWidget(Parent), FOwnedScene(std::move(Owned)), FScene(&Scene) {
     // paintEvent covers every pixel, so Qt need not clear the area first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button held feed the readout and the drawers too.
@@ -148,8 +146,8 @@ bool TDPanel::RenderScene(TBaseOutput& Device, int32_t W, int32_t H) {
 }
 
 int32_t TDPanel::DeviceScale() const {
-    const double Ratio = std::ceil(devicePixelRatioF() - 1e-6);
-    return static_cast<int32_t>(std::clamp<double>(Ratio, 1, MaxPixelScale));
+    const double ratio = std::ceil(devicePixelRatioF() - 1e-6);
+    return static_cast<int32_t>(std::clamp<double>(ratio, 1, MaxPixelScale));
 }
 
 void TDPanel::ShowPicture() {

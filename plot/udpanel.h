@@ -22,9 +22,9 @@
 #include <memory>
 #include <optional>
 
+#include "plot/ubaseoutput.h"
 #include "plot/udrawer.h"
 #include "plot/udscene.h"
-#include "plot/ubaseoutput.h"
 
 class QDataStream;
 struct TPanelState;

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "plot/ubaseoutput.h"
 #include "plot/udrawscale.h"
 #include "plot/uerrors.h"
-#include "plot/ubaseoutput.h"
 
 // The keys and buttons held during a mouse event. Only Shift, Ctrl, Alt and the left, right
 // and middle buttons belong to it; build it with ShiftStateOf so that states compare exactly.

@@ -13,25 +13,25 @@
 
 // Pixels X0 .. X1 − 1 of row Y: '#' for Ink, '.' for anything else.
 inline std::string RowOf(const TBitmapOutput& Out, int Y, int X0, int X1, TColor Ink = Black) {
-    std::string Row;
-    for (int X = X0; X < X1; ++X)
-        Row += PixelAt(Out, X, Y) == Ink ? '#' : '.';
-    return Row;
+    std::string row;
+    for (int x = X0; x < X1; ++x)
+        row += PixelAt(Out, x, Y) == Ink ? '#' : '.';
+    return row;
 }
 
 inline std::string ColumnOf(const TBitmapOutput& Out, int X, int Y0, int Y1, TColor Ink = Black) {
-    std::string Column;
-    for (int Y = Y0; Y < Y1; ++Y)
-        Column += PixelAt(Out, X, Y) == Ink ? '#' : '.';
-    return Column;
+    std::string column;
+    for (int y = Y0; y < Y1; ++y)
+        column += PixelAt(Out, X, y) == Ink ? '#' : '.';
+    return column;
 }
 
 // The smallest rectangle (end-exclusive) round the pixels.
 inline QRect BoundsOf(const TPixels& Pixels) {
-    QRect Bounds;
-    for (const auto& [X, Y] : Pixels)
-        Bounds |= QRect(X, Y, 1, 1);
-    return Bounds;
+    QRect bounds;
+    for (const auto& [x, y] : Pixels)
+        bounds |= QRect(x, y, 1, 1);
+    return bounds;
 }
 
 // A device of the size the tests need, drawing black on white.

@@ -99,7 +99,7 @@ void ExpectThrowsWith(Call&& Action, const std::string& Message) {
     try {
         Action();
         ADD_FAILURE() << "nothing was thrown; expected \"" << Message << '"';
-    } catch (const Exception& Error) {
-        EXPECT_EQ(Error.what(), Message);
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.what(), Message);
     }
 }

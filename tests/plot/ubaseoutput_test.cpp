@@ -26,58 +26,58 @@ struct TPlainOutput : TBaseOutput {
 
 // ---------------------------------------------------------------------------------------
 
-TEST(OutputColour, LowByteIsRed) {
+TEST(OutputColor, LowByteIsRed) {
     struct Case {
         TColor Color;
         QColor Expected;
     };
-    const std::vector<Case> Cases = {
+    const std::vector<Case> cases = {
         {0x000000FF, QColor(255, 0, 0)}, {0x0000FF00, QColor(0, 255, 0)},
         {0x00FF0000, QColor(0, 0, 255)}, {0x00123456, QColor(0x56, 0x34, 0x12)},
         {0xFF0000FF, QColor(255, 0, 0)},  // the top byte carries no colour
     };
-    for (const Case& C : Cases) {
-        EXPECT_EQ(ToQColor(C.Color), C.Expected) << std::hex << C.Color;
-        EXPECT_EQ(FromQColor(C.Expected), C.Color & 0xFFFFFF) << std::hex << C.Color;
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToQColor(c.Color), c.Expected) << std::hex << c.Color;
+        EXPECT_EQ(FromQColor(c.Expected), c.Color & 0xFFFFFF) << std::hex << c.Color;
     }
 }
 
-TEST(OutputColour, PixelsCarryTheByteOrder) {
-    TTestCanvas C;
-    C.Out.SetPenColor(0x000000FF);
-    C.Line(0, 0, 10, 0);
-    C.Out.FillRect({0, 5, 4, 9}, 0x00FF0000);
-    EXPECT_EQ(QColor(C.Out.Bitmap().pixel(3, 0)), QColor(255, 0, 0));
-    EXPECT_EQ(QColor(C.Out.Bitmap().pixel(1, 6)), QColor(0, 0, 255));
+TEST(OutputColor, PixelsCarryTheByteOrder) {
+    TTestCanvas c;
+    c.Out.SetPenColor(0x000000FF);
+    c.Line(0, 0, 10, 0);
+    c.Out.FillRect({0, 5, 4, 9}, 0x00FF0000);
+    EXPECT_EQ(QColor(c.Out.Bitmap().pixel(3, 0)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(c.Out.Bitmap().pixel(1, 6)), QColor(0, 0, 255));
 }
 
 TEST(BaseOutput, RemembersWithoutDrawing) {
-    TPlainOutput Out(640, 480);
-    EXPECT_EQ(Out.Width(), 640);
-    EXPECT_EQ(Out.Height(), 480);
-    EXPECT_EQ(Out.Area().Right, 640);
-    EXPECT_EQ(Out.Area().Bottom, 480);
-    EXPECT_EQ(Out.GetFont(), nullptr);
-    EXPECT_EQ(Out.TextWidth("wide text"), 1);
-    EXPECT_EQ(Out.TextHeight("wide text"), 1);
-    Out.SetBrushColor(Red);
-    Out.SetPenColor(Blue);
-    Out.SetBrushStyle(BrushClear);
-    Out.SetLineStyle(LineDot);
-    EXPECT_EQ(Out.GetBrushColor(), Red);
-    EXPECT_EQ(Out.GetPenColor(), Blue);
-    EXPECT_EQ(Out.BrushStyle(), BrushClear);
-    EXPECT_EQ(Out.LineStyle(), LineDot);
+    TPlainOutput out(640, 480);
+    EXPECT_EQ(out.Width(), 640);
+    EXPECT_EQ(out.Height(), 480);
+    EXPECT_EQ(out.Area().Right, 640);
+    EXPECT_EQ(out.Area().Bottom, 480);
+    EXPECT_EQ(out.GetFont(), nullptr);
+    EXPECT_EQ(out.TextWidth("wide text"), 1);
+    EXPECT_EQ(out.TextHeight("wide text"), 1);
+    out.SetBrushColor(Red);
+    out.SetPenColor(Blue);
+    out.SetBrushStyle(BrushClear);
+    out.SetLineStyle(LineDot);
+    EXPECT_EQ(out.GetBrushColor(), Red);
+    EXPECT_EQ(out.GetPenColor(), Blue);
+    EXPECT_EQ(out.BrushStyle(), BrushClear);
+    EXPECT_EQ(out.LineStyle(), LineDot);
 
     // Sizes are 16-bit; Area is the owner's business.
-    Out.SetArea({5, 6, 7, 8});
-    Out.SetSize(65536 + 300, -1);
-    EXPECT_EQ(Out.Width(), 300);
-    EXPECT_EQ(Out.Height(), 65535);
-    EXPECT_EQ(Out.Area().Left, 5);
-    EXPECT_EQ(Out.Area().Bottom, 8);
-    EXPECT_EQ(Out.AreaWidth(), 2);
-    EXPECT_EQ(Out.AreaHeight(), 2);
+    out.SetArea({5, 6, 7, 8});
+    out.SetSize(65536 + 300, -1);
+    EXPECT_EQ(out.Width(), 300);
+    EXPECT_EQ(out.Height(), 65535);
+    EXPECT_EQ(out.Area().Left, 5);
+    EXPECT_EQ(out.Area().Bottom, 8);
+    EXPECT_EQ(out.AreaWidth(), 2);
+    EXPECT_EQ(out.AreaHeight(), 2);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -97,8 +97,12 @@ struct TSavedParts {
 };
 
 TSavedParts PartsOf(const TBaseOutput& Out) {
-    return {Out.GetPenColor(), Out.LineStyle(), Out.GetBrushColor(), Out.BrushStyle(),
-            Out.GetFont() ? *Out.GetFont() : QFont(), Out.FontColor()};
+    return {Out.GetPenColor(),
+            Out.LineStyle(),
+            Out.GetBrushColor(),
+            Out.BrushStyle(),
+            Out.GetFont() ? *Out.GetFont() : QFont(),
+            Out.FontColor()};
 }
 
 void ChangeEverything(TBaseOutput& Out) {
@@ -106,85 +110,85 @@ void ChangeEverything(TBaseOutput& Out) {
     Out.SetLineStyle(LineDashDot);
     Out.SetBrushColor(Green);
     Out.SetBrushStyle(BrushClear);
-    QFont Font = Out.GetFont() ? *Out.GetFont() : QFont();
-    Font.setFamily(QStringLiteral("Tahoma"));
-    Font.setPointSize(17);
-    Out.SetFont(Font);
+    QFont font = Out.GetFont() ? *Out.GetFont() : QFont();
+    font.setFamily(QStringLiteral("Tahoma"));
+    font.setPointSize(17);
+    Out.SetFont(font);
     Out.SetFontColor(Blue);
 }
 
 }  // namespace
 
 TEST(OutputState, PutsBackWhatItSavedOnEveryKindOfDevice) {
-    TBitmapOutput Bitmap(40, 30);
-    TPlainOutput Plain(40, 30);
-    for (TBaseOutput* Out : std::initializer_list<TBaseOutput*>{&Bitmap, &Plain}) {
-        SCOPED_TRACE(Out == &Bitmap ? "bitmap" : "plain");
-        Out->SetPenColor(Navy);
-        Out->SetLineStyle(LineDot);
-        Out->SetBrushColor(Silver);
-        const TSavedParts Before = PartsOf(*Out);
+    TBitmapOutput bitmap(40, 30);
+    TPlainOutput plain(40, 30);
+    for (TBaseOutput* out : std::initializer_list<TBaseOutput*>{&bitmap, &plain}) {
+        SCOPED_TRACE(out == &bitmap ? "bitmap" : "plain");
+        out->SetPenColor(Navy);
+        out->SetLineStyle(LineDot);
+        out->SetBrushColor(Silver);
+        const TSavedParts before = PartsOf(*out);
         {
-            const TOutputState Saved(*Out);
-            ChangeEverything(*Out);
-            ASSERT_NE(PartsOf(*Out), Before);
+            const TOutputState saved(*out);
+            ChangeEverything(*out);
+            ASSERT_NE(PartsOf(*out), before);
         }
-        EXPECT_EQ(PartsOf(*Out), Before);
+        EXPECT_EQ(PartsOf(*out), before);
     }
 }
 
 // Each part alone: the parts not asked for keep what the drawer left.
 TEST(OutputState, LeavesThePartsItWasNotAskedFor) {
-    for (const uint8_t Part : {TOutputState::PenColor, TOutputState::LineStyle,
-                               TOutputState::BrushColor, TOutputState::BrushStyle,
-                               TOutputState::Font}) {
-        SCOPED_TRACE(int(Part));
-        TBitmapOutput Out(40, 30);
-        const TSavedParts Before = PartsOf(Out);
+    for (const uint8_t part :
+         {TOutputState::PenColor, TOutputState::LineStyle, TOutputState::BrushColor,
+          TOutputState::BrushStyle, TOutputState::Font}) {
+        SCOPED_TRACE(int(part));
+        TBitmapOutput out(40, 30);
+        const TSavedParts before = PartsOf(out);
         {
-            const TOutputState Saved(Out, Part);
-            ChangeEverything(Out);
+            const TOutputState saved(out, part);
+            ChangeEverything(out);
         }
-        TBitmapOutput Changed(40, 30);
-        ChangeEverything(Changed);
-        const TSavedParts After = PartsOf(Out);
-        const TSavedParts Other = PartsOf(Changed);
-        EXPECT_EQ(After.Pen, Part == TOutputState::PenColor ? Before.Pen : Other.Pen);
-        EXPECT_EQ(After.Line, Part == TOutputState::LineStyle ? Before.Line : Other.Line);
-        EXPECT_EQ(After.Brush, Part == TOutputState::BrushColor ? Before.Brush : Other.Brush);
-        EXPECT_EQ(After.Style, Part == TOutputState::BrushStyle ? Before.Style : Other.Style);
-        EXPECT_EQ(After.Font, Part == TOutputState::Font ? Before.Font : Other.Font);
-        EXPECT_EQ(After.Text, Part == TOutputState::Font ? Before.Text : Other.Text);
+        TBitmapOutput changed(40, 30);
+        ChangeEverything(changed);
+        const TSavedParts after = PartsOf(out);
+        const TSavedParts other = PartsOf(changed);
+        EXPECT_EQ(after.Pen, part == TOutputState::PenColor ? before.Pen : other.Pen);
+        EXPECT_EQ(after.Line, part == TOutputState::LineStyle ? before.Line : other.Line);
+        EXPECT_EQ(after.Brush, part == TOutputState::BrushColor ? before.Brush : other.Brush);
+        EXPECT_EQ(after.Style, part == TOutputState::BrushStyle ? before.Style : other.Style);
+        EXPECT_EQ(after.Font, part == TOutputState::Font ? before.Font : other.Font);
+        EXPECT_EQ(after.Text, part == TOutputState::Font ? before.Text : other.Text);
     }
 }
 
 // An ellipse leaves the canvas without a brush while the device still says solid; the saved
 // style is set again all the same, so a filled triangle afterwards is filled.
 TEST(OutputState, BringsBackTheCanvasBrushAnEllipseTookAway) {
-    TTestCanvas C;
-    C.Out.SetBrushColor(Green);
-    C.Out.SetBrushStyle(BrushSolid);
+    TTestCanvas c;
+    c.Out.SetBrushColor(Green);
+    c.Out.SetBrushStyle(BrushSolid);
     {
-        const TOutputState Saved(C.Out, TOutputState::BrushStyle);
-        C.Out.Ellipse(0, 0, 10, 10);
+        const TOutputState saved(c.Out, TOutputState::BrushStyle);
+        c.Out.Ellipse(0, 0, 10, 10);
     }
-    C.Out.FillTriangle(20, 20, 40, 20, 30, 30);
-    EXPECT_EQ(PixelAt(C.Out, 30, 23), Green);
+    c.Out.FillTriangle(20, 20, 40, 20, 30, 30);
+    EXPECT_EQ(PixelAt(c.Out, 30, 23), Green);
 }
 
 // A drawer that fails half-way leaves the device as it found it, and the canvas draws with
 // the restored state: the next line comes out solid in the colour saved.
 TEST(OutputState, RestoresWhenTheDrawingThrowsAndTheCanvasFollows) {
-    TTestCanvas C(60, 10);
+    TTestCanvas c(60, 10);
     try {
-        const TOutputState Saved(C.Out, TOutputState::PenColor | TOutputState::LineStyle);
-        C.Out.SetPenColor(Red);
-        C.Out.SetLineStyle(LineDash);
+        const TOutputState saved(c.Out, TOutputState::PenColor | TOutputState::LineStyle);
+        c.Out.SetPenColor(Red);
+        c.Out.SetLineStyle(LineDash);
         throw std::runtime_error("drawer failed");
     } catch (const std::runtime_error&) {
     }
-    C.Line(0, 2, 40, 2);
-    EXPECT_EQ(RowOf(C.Out, 2, 0, 41), std::string(40, '#') + ".");
+    c.Line(0, 2, 40, 2);
+    EXPECT_EQ(RowOf(c.Out, 2, 0, 41), std::string(40, '#') + ".");
 }
 
 }  // namespace

@@ -23,83 +23,83 @@ namespace {
 // ---------------------------------------------------------------------------------------
 
 TEST(BitmapOutput, StartsLikeAFreshCanvas) {
-    TBitmapOutput Out(200, 150);
-    EXPECT_EQ(Out.Area().Left, 0);
-    EXPECT_EQ(Out.Area().Top, 0);
-    EXPECT_EQ(Out.Area().Right, 200);
-    EXPECT_EQ(Out.Area().Bottom, 150);
-    EXPECT_EQ(Out.Bitmap().size(), QSize(200, 150));
-    EXPECT_EQ(Out.Bitmap().format(), QImage::Format_RGB32);
-    EXPECT_EQ(Out.TBaseOutput::GetBrushColor(), 0u);
-    EXPECT_EQ(Out.TBaseOutput::GetPenColor(), 0u);
-    EXPECT_EQ(Out.BrushStyle(), BrushSolid);
-    EXPECT_EQ(Out.LineStyle(), LineSolid);
-    EXPECT_EQ(Out.FontColor(), Black);
+    TBitmapOutput out(200, 150);
+    EXPECT_EQ(out.Area().Left, 0);
+    EXPECT_EQ(out.Area().Top, 0);
+    EXPECT_EQ(out.Area().Right, 200);
+    EXPECT_EQ(out.Area().Bottom, 150);
+    EXPECT_EQ(out.Bitmap().size(), QSize(200, 150));
+    EXPECT_EQ(out.Bitmap().format(), QImage::Format_RGB32);
+    EXPECT_EQ(out.TBaseOutput::GetBrushColor(), 0u);
+    EXPECT_EQ(out.TBaseOutput::GetPenColor(), 0u);
+    EXPECT_EQ(out.BrushStyle(), BrushSolid);
+    EXPECT_EQ(out.LineStyle(), LineSolid);
+    EXPECT_EQ(out.FontColor(), Black);
     // The canvas's own colours, which are not the remembered ones.
-    EXPECT_EQ(Out.GetBrushColor(), White);
-    EXPECT_EQ(Out.GetPenColor(), Black);
-    EXPECT_EQ(PixelsOf(Out, White).size(), 200u * 150u);
-    ASSERT_NE(Out.GetFont(), nullptr);
+    EXPECT_EQ(out.GetBrushColor(), White);
+    EXPECT_EQ(out.GetPenColor(), Black);
+    EXPECT_EQ(PixelsOf(out, White).size(), 200u * 150u);
+    ASSERT_NE(out.GetFont(), nullptr);
 }
 
 TEST(BitmapOutput, SetSizeResizesAndKeepsAreaPictureAndState) {
-    TBitmapOutput Out(200, 150);
-    Out.SetArea({10, 20, 190, 140});
-    Out.FillRect({0, 0, 5, 5}, Blue);  // canvas (10, 20)–(15, 25)
-    Out.SetPenColor(Red);
-    Out.SetBrushColor(Green);
-    Out.SetLineStyle(LineDash);
-    QFont Big = *Out.GetFont();
-    Big.setPointSize(30);
-    Out.SetFont(Big);
-    const int BigHeight = Out.TextHeight("A");
+    TBitmapOutput out(200, 150);
+    out.SetArea({10, 20, 190, 140});
+    out.FillRect({0, 0, 5, 5}, Blue);  // canvas (10, 20)–(15, 25)
+    out.SetPenColor(Red);
+    out.SetBrushColor(Green);
+    out.SetLineStyle(LineDash);
+    QFont big = *out.GetFont();
+    big.setPointSize(30);
+    out.SetFont(big);
+    const int bigHeight = out.TextHeight("A");
 
-    Out.SetSize(300, 100);
-    EXPECT_EQ(Out.Bitmap().size(), QSize(300, 100));
-    EXPECT_EQ(Out.Width(), 300);
-    EXPECT_EQ(Out.Height(), 100);
-    EXPECT_EQ(Out.Area().Left, 10);
-    EXPECT_EQ(Out.Area().Bottom, 140);
-    EXPECT_EQ(PixelAt(Out, 12, 22), Blue);
-    EXPECT_EQ(PixelAt(Out, 250, 50), White);
+    out.SetSize(300, 100);
+    EXPECT_EQ(out.Bitmap().size(), QSize(300, 100));
+    EXPECT_EQ(out.Width(), 300);
+    EXPECT_EQ(out.Height(), 100);
+    EXPECT_EQ(out.Area().Left, 10);
+    EXPECT_EQ(out.Area().Bottom, 140);
+    EXPECT_EQ(PixelAt(out, 12, 22), Blue);
+    EXPECT_EQ(PixelAt(out, 250, 50), White);
 
     // Pen, brush, line style and font outlive the painter that was made anew.
-    EXPECT_EQ(Out.GetPenColor(), Red);
-    EXPECT_EQ(Out.GetBrushColor(), Green);
-    EXPECT_EQ(Out.TextHeight("A"), BigHeight);
-    Out.MoveTo(0, 10);
-    Out.LineTo(40, 10);
-    EXPECT_EQ(RowOf(Out, 30, 10, 50, Red), "###############.....###############.....");
-    Out.Clear();
-    EXPECT_EQ(PixelAt(Out, 10, 20), Green);
-    EXPECT_EQ(PixelAt(Out, 9, 20), White);
+    EXPECT_EQ(out.GetPenColor(), Red);
+    EXPECT_EQ(out.GetBrushColor(), Green);
+    EXPECT_EQ(out.TextHeight("A"), bigHeight);
+    out.MoveTo(0, 10);
+    out.LineTo(40, 10);
+    EXPECT_EQ(RowOf(out, 30, 10, 50, Red), "###############.....###############.....");
+    out.Clear();
+    EXPECT_EQ(PixelAt(out, 10, 20), Green);
+    EXPECT_EQ(PixelAt(out, 9, 20), White);
 }
 
 TEST(BitmapOutput, SetSizeToTheSameSizeKeepsTheImage) {
-    TBitmapOutput Out(64, 48);
-    const qint64 Key = Out.Bitmap().cacheKey();
-    const uchar* Bits = Out.Bitmap().constBits();
-    Out.SetSize(64, 48);
-    Out.SetSize(65536 + 64, 65536 + 48);  // the same once taken to 16 bits
-    EXPECT_EQ(Out.Bitmap().cacheKey(), Key);
-    EXPECT_EQ(Out.Bitmap().constBits(), Bits);
+    TBitmapOutput out(64, 48);
+    const qint64 key = out.Bitmap().cacheKey();
+    const uchar* bits = out.Bitmap().constBits();
+    out.SetSize(64, 48);
+    out.SetSize(65536 + 64, 65536 + 48);  // the same once taken to 16 bits
+    EXPECT_EQ(out.Bitmap().cacheKey(), key);
+    EXPECT_EQ(out.Bitmap().constBits(), bits);
 }
 
 TEST(BitmapOutput, ZeroSizeStillDraws) {
-    TBitmapOutput Out(0, 0);
-    EXPECT_EQ(Out.Width(), 0);
-    EXPECT_EQ(Out.Bitmap().size(), QSize(1, 1));
-    Out.MoveTo(0, 0);
-    Out.LineTo(10, 10);
-    Out.TextOut(0, 0, "A");
-    Out.Clear();
-    Out.SetSize(20, 0);
-    EXPECT_EQ(Out.Width(), 20);
-    EXPECT_EQ(Out.Height(), 0);
-    EXPECT_EQ(Out.Bitmap().size(), QSize(20, 1));
-    Out.SetSize(20, 10);
-    Out.FillRect({0, 0, 20, 10}, Red);
-    EXPECT_EQ(PixelsOf(Out, Red).size(), 200u);
+    TBitmapOutput out(0, 0);
+    EXPECT_EQ(out.Width(), 0);
+    EXPECT_EQ(out.Bitmap().size(), QSize(1, 1));
+    out.MoveTo(0, 0);
+    out.LineTo(10, 10);
+    out.TextOut(0, 0, "A");
+    out.Clear();
+    out.SetSize(20, 0);
+    EXPECT_EQ(out.Width(), 20);
+    EXPECT_EQ(out.Height(), 0);
+    EXPECT_EQ(out.Bitmap().size(), QSize(20, 1));
+    out.SetSize(20, 10);
+    out.FillRect({0, 0, 20, 10}, Red);
+    EXPECT_EQ(PixelsOf(out, Red).size(), 200u);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -129,14 +129,14 @@ struct TTwoDevices {
 };
 
 TEST(CanvasDirectPixels, LinesMatchThePaintersPicture) {
-    TTwoDevices D;
-    D.Both([](TBaseOutput& Out) {
+    TTwoDevices d;
+    d.Both([](TBaseOutput& Out) {
         Out.SetBrushColor(White);
         Out.Clear();
     });
     // Every direction and slope, ends on and off every edge, lines that only graze a corner,
     // and coordinates near the int32 limits.
-    std::vector<std::pair<QPoint, QPoint>> Lines = {
+    std::vector<std::pair<QPoint, QPoint>> lines = {
         {{0, 0}, {96, 60}},
         {{96, 0}, {0, 60}},
         {{-30, 5}, {130, 9}},
@@ -156,65 +156,65 @@ TEST(CanvasDirectPixels, LinesMatchThePaintersPicture) {
         {{60, 2}, {2, 3}},
     };
     // And a fan of lines from one point, crossing each other in many colours.
-    for (int Angle = 0; Angle < 360; Angle += 7) {
-        const double Radians = Angle * 3.14159265358979 / 180;
-        Lines.push_back({{48, 30},
-                         {48 + int(std::lround(70 * std::cos(Radians))),
-                          30 + int(std::lround(45 * std::sin(Radians)))}});
+    for (int angle = 0; angle < 360; angle += 7) {
+        const double radians = angle * 3.14159265358979 / 180;
+        lines.push_back({{48, 30},
+                         {48 + int(std::lround(70 * std::cos(radians))),
+                          30 + int(std::lround(45 * std::sin(radians)))}});
     }
-    const TColor Colours[] = {Black, Red, Green, Blue, Grey, 0x123456};
-    const int32_t Styles[] = {LineSolid, LineSolid, LineDash, LineDashDot};
-    for (size_t I = 0; I < Lines.size(); ++I) {
-        const auto& [From, To] = Lines[I];
-        D.Both([&](TBaseOutput& Out) {
-            Out.SetPenColor(Colours[I % 6]);
-            Out.SetLineStyle(Styles[I % 4]);
-            Out.MoveTo(From.x(), From.y());
-            Out.LineTo(To.x(), To.y());
+    const TColor colors[] = {Black, Red, Green, Blue, Grey, 0x123456};
+    const int32_t styles[] = {LineSolid, LineSolid, LineDash, LineDashDot};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto& [from, to] = lines[i];
+        d.Both([&](TBaseOutput& Out) {
+            Out.SetPenColor(colors[i % 6]);
+            Out.SetLineStyle(styles[i % 4]);
+            Out.MoveTo(from.x(), from.y());
+            Out.LineTo(to.x(), to.y());
         });
     }
-    EXPECT_EQ(D.Mismatches(), std::vector<TPixel>{});
-    EXPECT_GT(PaintedPixels(D.Bitmap).size(), 2000u);
+    EXPECT_EQ(d.Mismatches(), std::vector<TPixel>{});
+    EXPECT_GT(PaintedPixels(d.Bitmap).size(), 2000u);
 }
 
 // Fills up to 32 pixels wide are written directly, wider ones by the painter; both sides of
 // that width, and rectangles cut by the edges, must fill the same pixels.
 TEST(CanvasDirectPixels, FillsMatchThePaintersPicture) {
-    TTwoDevices D;
-    D.Both([](TBaseOutput& Out) {
+    TTwoDevices d;
+    d.Both([](TBaseOutput& Out) {
         Out.SetBrushColor(0xF0F0F0);
         Out.Clear();
     });
-    int Left = -20;
-    for (int Width = 0; Width < 40; ++Width) {
-        const TRect R{Left, (Width * 13) % 70 - 10, Left + Width, (Width * 13) % 70 + 3};
-        D.Both([&](TBaseOutput& Out) { Out.FillRect(R, TColor(0x010203 * (Width + 1))); });
-        Left = (Left + 17) % 110 - 10;
+    int left = -20;
+    for (int width = 0; width < 40; ++width) {
+        const TRect r{left, (width * 13) % 70 - 10, left + width, (width * 13) % 70 + 3};
+        d.Both([&](TBaseOutput& Out) { Out.FillRect(r, TColor(0x010203 * (width + 1))); });
+        left = (left + 17) % 110 - 10;
     }
-    D.Both([](TBaseOutput& Out) {
+    d.Both([](TBaseOutput& Out) {
         Out.SetArea({10, 5, 60, 50});
         Out.SetBrushColor(Blue);
         Out.Clear();
         Out.FillRect({-5, -5, 3, 80}, Red);
     });
-    EXPECT_EQ(D.Mismatches(), std::vector<TPixel>{});
-    EXPECT_EQ(PixelAt(D.Bitmap, 10, 5), Red);
-    EXPECT_EQ(PixelAt(D.Bitmap, 13, 5), Blue);
+    EXPECT_EQ(d.Mismatches(), std::vector<TPixel>{});
+    EXPECT_EQ(PixelAt(d.Bitmap, 10, 5), Red);
+    EXPECT_EQ(PixelAt(d.Bitmap, 13, 5), Blue);
 }
 
 // A device resized after drawing writes into its new picture, never the old one.
 TEST(CanvasDirectPixels, FollowTheBitmapThroughResizes) {
-    TTestCanvas C(40, 30);
-    const QImage Before = C.Out.Bitmap();
-    C.Out.SetSize(300, 200);
-    C.Line(250, 190, 299, 190);
-    C.Out.FillRect({280, 10, 290, 20}, Red);
-    EXPECT_EQ(RowOf(C.Out, 190, 245, 300), std::string(5, '.') + std::string(49, '#') + ".");
-    EXPECT_EQ(PixelsOf(C.Out, Red).size(), 100u);
-    C.Out.SetSize(20, 20);
-    C.Line(0, 5, 30, 5);
-    EXPECT_EQ(RowOf(C.Out, 5, 0, 20), std::string(20, '#'));
-    EXPECT_EQ(Before.pixel(10, 5), qRgb(255, 255, 255));
+    TTestCanvas c(40, 30);
+    const QImage before = c.Out.Bitmap();
+    c.Out.SetSize(300, 200);
+    c.Line(250, 190, 299, 190);
+    c.Out.FillRect({280, 10, 290, 20}, Red);
+    EXPECT_EQ(RowOf(c.Out, 190, 245, 300), std::string(5, '.') + std::string(49, '#') + ".");
+    EXPECT_EQ(PixelsOf(c.Out, Red).size(), 100u);
+    c.Out.SetSize(20, 20);
+    c.Line(0, 5, 30, 5);
+    EXPECT_EQ(RowOf(c.Out, 5, 0, 20), std::string(20, '#'));
+    EXPECT_EQ(before.pixel(10, 5), qRgb(255, 255, 255));
 }
 
 }  // namespace

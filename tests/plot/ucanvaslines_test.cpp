@@ -23,18 +23,18 @@ namespace {
 // Axis-parallel and diagonal lines in all eight directions: every pixel from the start up
 // to, but not including, the end.
 TEST(CanvasLineTo, PaintsTheStartAndLeavesOutTheEnd) {
-    const QPoint S(40, 40);
-    for (int Dx = -1; Dx <= 1; ++Dx) {
-        for (int Dy = -1; Dy <= 1; ++Dy) {
-            if (Dx == 0 && Dy == 0)
+    const QPoint s(40, 40);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx == 0 && dy == 0)
                 continue;
-            TTestCanvas C(80, 80);
-            C.Line(S.x(), S.y(), S.x() + 12 * Dx, S.y() + 12 * Dy);
-            TPixels Expected;
-            for (int I = 0; I < 12; ++I)
-                Expected.insert({S.x() + I * Dx, S.y() + I * Dy});
-            EXPECT_EQ(PixelsOf(C.Out, Black), Expected) << "direction " << Dx << ", " << Dy;
-            EXPECT_EQ(C.Out.PenPos(), S + QPoint(12 * Dx, 12 * Dy));
+            TTestCanvas c(80, 80);
+            c.Line(s.x(), s.y(), s.x() + 12 * dx, s.y() + 12 * dy);
+            TPixels expected;
+            for (int i = 0; i < 12; ++i)
+                expected.insert({s.x() + i * dx, s.y() + i * dy});
+            EXPECT_EQ(PixelsOf(c.Out, Black), expected) << "direction " << dx << ", " << dy;
+            EXPECT_EQ(c.Out.PenPos(), s + QPoint(12 * dx, 12 * dy));
         }
     }
 }
@@ -42,60 +42,60 @@ TEST(CanvasLineTo, PaintsTheStartAndLeavesOutTheEnd) {
 // Any slope: one pixel per step along the longer axis, each within half a pixel of the
 // true line, the start in and the end out.
 TEST(CanvasLineTo, SlopedLinesStepAlongTheLongerAxis) {
-    const QPoint S(50, 50);
-    const std::vector<QPoint> Ends = {{30, 7},  {30, -7},  {-30, 7},  {-30, -7}, {7, 30},
+    const QPoint s(50, 50);
+    const std::vector<QPoint> ends = {{30, 7},  {30, -7},  {-30, 7},  {-30, -7}, {7, 30},
                                       {-7, 30}, {7, -30},  {-7, -30}, {17, 16},  {-16, -17},
                                       {40, 1},  {-1, -40}, {3, 2},    {-2, 3}};
-    for (const QPoint& D : Ends) {
-        TTestCanvas C(100, 100);
-        const QPoint E = S + D;
-        C.Line(S.x(), S.y(), E.x(), E.y());
-        const TPixels Ink = PixelsOf(C.Out, Black);
-        const bool XMajor = std::abs(D.x()) >= std::abs(D.y());
-        const int Steps = XMajor ? std::abs(D.x()) : std::abs(D.y());
-        EXPECT_EQ(Ink.size(), size_t(Steps)) << D.x() << ", " << D.y();
-        EXPECT_TRUE(Ink.count({S.x(), S.y()})) << D.x() << ", " << D.y();
-        EXPECT_FALSE(Ink.count({E.x(), E.y()})) << D.x() << ", " << D.y();
-        std::set<int> Majors;
-        for (const auto& [X, Y] : Ink) {
-            Majors.insert(XMajor ? X : Y);
-            const double T = XMajor ? double(X - S.x()) / D.x() : double(Y - S.y()) / D.y();
-            const double Off = XMajor ? Y - (S.y() + T * D.y()) : X - (S.x() + T * D.x());
-            EXPECT_LE(std::abs(Off), 0.5) << D.x() << ", " << D.y() << " at " << X << ", " << Y;
+    for (const QPoint& d : ends) {
+        TTestCanvas c(100, 100);
+        const QPoint e = s + d;
+        c.Line(s.x(), s.y(), e.x(), e.y());
+        const TPixels ink = PixelsOf(c.Out, Black);
+        const bool xMajor = std::abs(d.x()) >= std::abs(d.y());
+        const int steps = xMajor ? std::abs(d.x()) : std::abs(d.y());
+        EXPECT_EQ(ink.size(), size_t(steps)) << d.x() << ", " << d.y();
+        EXPECT_TRUE(ink.count({s.x(), s.y()})) << d.x() << ", " << d.y();
+        EXPECT_FALSE(ink.count({e.x(), e.y()})) << d.x() << ", " << d.y();
+        std::set<int> majors;
+        for (const auto& [x, y] : ink) {
+            majors.insert(xMajor ? x : y);
+            const double t = xMajor ? double(x - s.x()) / d.x() : double(y - s.y()) / d.y();
+            const double off = xMajor ? y - (s.y() + t * d.y()) : x - (s.x() + t * d.x());
+            EXPECT_LE(std::abs(off), 0.5) << d.x() << ", " << d.y() << " at " << x << ", " << y;
         }
-        EXPECT_EQ(Majors.size(), size_t(Steps)) << D.x() << ", " << D.y();
+        EXPECT_EQ(majors.size(), size_t(steps)) << d.x() << ", " << d.y();
     }
 }
 
 TEST(CanvasLineTo, ZeroLengthPaintsNothing) {
-    TTestCanvas C;
-    C.Line(10, 10, 10, 10);
-    EXPECT_TRUE(PixelsOf(C.Out, Black).empty());
+    TTestCanvas c;
+    c.Line(10, 10, 10, 10);
+    EXPECT_TRUE(PixelsOf(c.Out, Black).empty());
 }
 
 // A closed outline drawn with LineTo from corner to corner has every corner exactly once.
 TEST(CanvasLineTo, PolylineCornersAreDrawnOnce) {
-    TTestCanvas C;
-    C.Out.MoveTo(10, 10);
-    C.Out.LineTo(16, 10);
-    C.Out.LineTo(16, 16);
-    C.Out.LineTo(10, 16);
-    C.Out.LineTo(10, 10);
-    EXPECT_EQ(PixelsOf(C.Out, Black).size(), 24u);
-    EXPECT_EQ(BoundsOf(PixelsOf(C.Out, Black)), QRect(10, 10, 7, 7));
+    TTestCanvas c;
+    c.Out.MoveTo(10, 10);
+    c.Out.LineTo(16, 10);
+    c.Out.LineTo(16, 16);
+    c.Out.LineTo(10, 16);
+    c.Out.LineTo(10, 10);
+    EXPECT_EQ(PixelsOf(c.Out, Black).size(), 24u);
+    EXPECT_EQ(BoundsOf(PixelsOf(c.Out, Black)), QRect(10, 10, 7, 7));
 }
 
 TEST(CanvasLineTo, LinesFarOutsideTheCanvas) {
-    TTestCanvas C(60, 40);
-    C.Line(INT_MIN, 5, INT_MAX, 5);
-    EXPECT_EQ(RowOf(C.Out, 5, 0, 60), std::string(60, '#'));
-    C.Line(-2000000000, -2000000000, 2000000000, 2000000000);
-    for (int I = 0; I < 40; ++I)
-        EXPECT_EQ(PixelAt(C.Out, I, I), Black) << I;
-    TTestCanvas Edge(60, 40);
-    Edge.Out.SetArea({10, 10, 60, 40});
-    Edge.Line(INT_MAX - 5, 0, INT_MAX, 0);  // the offset saturates instead of wrapping round
-    EXPECT_TRUE(PixelsOf(Edge.Out, Black).empty());
+    TTestCanvas c(60, 40);
+    c.Line(INT_MIN, 5, INT_MAX, 5);
+    EXPECT_EQ(RowOf(c.Out, 5, 0, 60), std::string(60, '#'));
+    c.Line(-2000000000, -2000000000, 2000000000, 2000000000);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(PixelAt(c.Out, i, i), Black) << i;
+    TTestCanvas edge(60, 40);
+    edge.Out.SetArea({10, 10, 60, 40});
+    edge.Line(INT_MAX - 5, 0, INT_MAX, 0);  // the offset saturates instead of wrapping round
+    EXPECT_TRUE(PixelsOf(edge.Out, Black).empty());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -105,84 +105,84 @@ TEST(CanvasPattern, RunsOfEachStyle) {
         int32_t Style;
         std::string Row;
     };
-    const std::vector<Case> Cases = {
+    const std::vector<Case> cases = {
         {LineSolid, std::string(60, '#')},
         {LineDash, "###############.....###############.....###############....."},
         {LineDot, "#####.....#####.....#####.....#####.....#####.....#####....."},
         {LineDashDot, "###############.....#####.....###############.....#####....."},
         {LineDashDotDot, "###############.....#####.....#####.....###############....."},
     };
-    for (const Case& K : Cases) {
-        TTestCanvas C;
-        C.Out.SetLineStyle(K.Style);
-        C.Line(0, 0, 60, 0);
-        EXPECT_EQ(RowOf(C.Out, 0, 0, 60), K.Row) << "style " << K.Style;
-        EXPECT_EQ(C.Out.PenPos(), QPoint(60, 0)) << "style " << K.Style;
+    for (const Case& k : cases) {
+        TTestCanvas c;
+        c.Out.SetLineStyle(k.Style);
+        c.Line(0, 0, 60, 0);
+        EXPECT_EQ(RowOf(c.Out, 0, 0, 60), k.Row) << "style " << k.Style;
+        EXPECT_EQ(c.Out.PenPos(), QPoint(60, 0)) << "style " << k.Style;
     }
 }
 
 TEST(CanvasPattern, DashedLinesInEveryDirection) {
-    TTestCanvas C(60, 60);
-    C.Out.SetLineStyle(LineDash);
-    C.Line(10, 0, 10, 40);
-    EXPECT_EQ(ColumnOf(C.Out, 10, 0, 41), "###############.....###############......");
-    C.Line(50, 0, 50, 40);  // the other way round is also exclusive at its own end
-    C.Out.SetPenColor(Red);
-    C.Line(40, 45, 0, 45);
-    EXPECT_EQ(RowOf(C.Out, 45, 0, 41, Red), "......###############.....###############");
-    C.Line(50, 40, 50, 0);
-    EXPECT_EQ(ColumnOf(C.Out, 50, 0, 41, Red), "......###############.....###############");
+    TTestCanvas c(60, 60);
+    c.Out.SetLineStyle(LineDash);
+    c.Line(10, 0, 10, 40);
+    EXPECT_EQ(ColumnOf(c.Out, 10, 0, 41), "###############.....###############......");
+    c.Line(50, 0, 50, 40);  // the other way round is also exclusive at its own end
+    c.Out.SetPenColor(Red);
+    c.Line(40, 45, 0, 45);
+    EXPECT_EQ(RowOf(c.Out, 45, 0, 41, Red), "......###############.....###############");
+    c.Line(50, 40, 50, 0);
+    EXPECT_EQ(ColumnOf(c.Out, 50, 0, 41, Red), "......###############.....###############");
 }
 
 TEST(CanvasPattern, RestartsAtEveryLineTo) {
-    TTestCanvas C;
-    C.Out.SetLineStyle(LineDash);
-    C.Out.MoveTo(0, 0);
-    C.Out.LineTo(10, 0);
-    C.Out.LineTo(20, 0);
-    C.Out.LineTo(40, 0);
+    TTestCanvas c;
+    c.Out.SetLineStyle(LineDash);
+    c.Out.MoveTo(0, 0);
+    c.Out.LineTo(10, 0);
+    c.Out.LineTo(20, 0);
+    c.Out.LineTo(40, 0);
     // Carried over, 15..19 would be a gap; each segment starts with its own drawn run.
-    EXPECT_EQ(RowOf(C.Out, 0, 0, 42), std::string(35, '#') + ".......");
+    EXPECT_EQ(RowOf(c.Out, 0, 0, 42), std::string(35, '#') + ".......");
 }
 
 TEST(CanvasPattern, SegmentFarToTheRightIsNotDrawnAndKeepsThePen) {
-    TTestCanvas C;
-    C.Out.SetLineStyle(LineDash);
-    C.Out.MoveTo(0, 5);
-    C.Out.LineTo(10001, 5);
-    EXPECT_TRUE(PixelsOf(C.Out, Black).empty());
-    EXPECT_EQ(C.Out.PenPos(), QPoint(0, 5));
-    C.Out.LineTo(0, 10006);  // downward alike
-    EXPECT_TRUE(PixelsOf(C.Out, Black).empty());
+    TTestCanvas c;
+    c.Out.SetLineStyle(LineDash);
+    c.Out.MoveTo(0, 5);
+    c.Out.LineTo(10001, 5);
+    EXPECT_TRUE(PixelsOf(c.Out, Black).empty());
+    EXPECT_EQ(c.Out.PenPos(), QPoint(0, 5));
+    c.Out.LineTo(0, 10006);  // downward alike
+    EXPECT_TRUE(PixelsOf(c.Out, Black).empty());
     // The pen is still patterned and still at the start.
-    C.Out.LineTo(40, 5);
-    EXPECT_EQ(RowOf(C.Out, 5, 0, 40), "###############.....###############.....");
+    c.Out.LineTo(40, 5);
+    EXPECT_EQ(RowOf(c.Out, 5, 0, 40), "###############.....###############.....");
     // 10000 itself is not beyond the limit.
-    C.Out.MoveTo(0, 7);
-    C.Out.LineTo(10000, 7);
-    EXPECT_EQ(RowOf(C.Out, 7, 0, 40), "###############.....###############.....");
-    EXPECT_EQ(C.Out.PenPos(), QPoint(10000, 7));
+    c.Out.MoveTo(0, 7);
+    c.Out.LineTo(10000, 7);
+    EXPECT_EQ(RowOf(c.Out, 7, 0, 40), "###############.....###############.....");
+    EXPECT_EQ(c.Out.PenPos(), QPoint(10000, 7));
 }
 
 TEST(CanvasPattern, NegativeStartIsTakenToZero) {
-    TTestCanvas C;
-    C.Out.SetLineStyle(LineDash);
-    C.Line(-30, 3, 20, 3);
-    EXPECT_EQ(RowOf(C.Out, 3, 0, 20), "###############.....");
+    TTestCanvas c;
+    c.Out.SetLineStyle(LineDash);
+    c.Line(-30, 3, 20, 3);
+    EXPECT_EQ(RowOf(c.Out, 3, 0, 20), "###############.....");
 }
 
 TEST(CanvasPattern, OtherStylesAreStoredAndLeaveThePen) {
-    for (int32_t Before : {LineSolid, LineDash}) {
-        for (int32_t Other : {7, -1, int32_t(0xF0F0F0F0)}) {
-            TTestCanvas C;
-            C.Out.SetLineStyle(Before);
-            C.Out.SetLineStyle(Other);
-            EXPECT_EQ(C.Out.LineStyle(), Other);
-            C.Line(0, 0, 40, 0);
-            EXPECT_EQ(RowOf(C.Out, 0, 0, 40), Before == LineSolid
+    for (int32_t before : {LineSolid, LineDash}) {
+        for (int32_t other : {7, -1, int32_t(0xF0F0F0F0)}) {
+            TTestCanvas c;
+            c.Out.SetLineStyle(before);
+            c.Out.SetLineStyle(other);
+            EXPECT_EQ(c.Out.LineStyle(), other);
+            c.Line(0, 0, 40, 0);
+            EXPECT_EQ(RowOf(c.Out, 0, 0, 40), before == LineSolid
                                                   ? std::string(40, '#')
                                                   : "###############.....###############.....")
-                << Before << " then " << Other;
+                << before << " then " << other;
         }
     }
 }
@@ -190,51 +190,51 @@ TEST(CanvasPattern, OtherStylesAreStoredAndLeaveThePen) {
 // The dashed walk exactly as the algorithm states it, run by run and without shortcuts,
 // drawing its runs with solid LineTo.
 void WalkDashes(TBitmapOutput& Out, QPoint S, QPoint E) {
-    const double Pattern[] = {15, -5};
-    double Accumulated = 0;
-    bool Skip = false;
-    int Entry = 0;
-    QPoint Cur = S;
+    const double pattern[] = {15, -5};
+    double accumulated = 0;
+    bool skip = false;
+    int entry = 0;
+    QPoint cur = S;
     Out.MoveTo(S.x(), S.y());
-    auto RunTo = [&](QPoint P) { Skip ? Out.MoveTo(P.x(), P.y()) : Out.LineTo(P.x(), P.y()); };
+    auto runTo = [&](QPoint P) { skip ? Out.MoveTo(P.x(), P.y()) : Out.LineTo(P.x(), P.y()); };
     for (;;) {
-        const double Dx = double(E.x()) - Cur.x(), Dy = double(E.y()) - Cur.y();
-        if (Dx > 10000 || Dy > 10000)
+        const double dx = double(E.x()) - cur.x(), dy = double(E.y()) - cur.y();
+        if (dx > 10000 || dy > 10000)
             return;
-        const double Len = std::sqrt(Dx * Dx + Dy * Dy);
-        Accumulated += Len;
-        if (std::abs(Pattern[Entry]) > Accumulated)
-            return RunTo(E);
-        const double H = Len - (Accumulated - std::abs(Pattern[Entry]));
-        double Nx = Cur.x(), Ny = Dy > 0 ? Cur.y() + H : Cur.y() - H;
-        if (Dx != 0) {
-            const double Slope = Dy / Dx, T = std::sqrt(H * H / (Slope * Slope + 1));
-            Nx = Dx >= 0 ? Cur.x() + T : Cur.x() - T;
-            Ny = (Nx - Cur.x()) * Slope + Cur.y();
+        const double len = std::sqrt(dx * dx + dy * dy);
+        accumulated += len;
+        if (std::abs(pattern[entry]) > accumulated)
+            return runTo(E);
+        const double h = len - (accumulated - std::abs(pattern[entry]));
+        double nx = cur.x(), ny = dy > 0 ? cur.y() + h : cur.y() - h;
+        if (dx != 0) {
+            const double slope = dy / dx, t = std::sqrt(h * h / (slope * slope + 1));
+            nx = dx >= 0 ? cur.x() + t : cur.x() - t;
+            ny = (nx - cur.x()) * slope + cur.y();
         }
-        Cur = QPoint(int(std::nearbyint(Nx)), int(std::nearbyint(Ny)));
-        RunTo(Cur);
-        Entry = (Entry + 1) % 2;
-        Accumulated = 0;
-        Skip = Pattern[Entry] < 0;
+        cur = QPoint(int(std::nearbyint(nx)), int(std::nearbyint(ny)));
+        runTo(cur);
+        entry = (entry + 1) % 2;
+        accumulated = 0;
+        skip = pattern[entry] < 0;
     }
 }
 
 TEST(CanvasPattern, MatchesTheRunByRunWalk) {
-    const std::vector<std::pair<QPoint, QPoint>> Segments = {
+    const std::vector<std::pair<QPoint, QPoint>> segments = {
         {{3, 4}, {97, 61}},
         {{90, 70}, {2, 13}},
         {{50, 5}, {47, 75}},
         {{50, 30}, {-100000, -40000}},
         {{70, 60}, {-100000, 9000}},
         {{70, 10}, {-3000, 100000}}};  // the last stops at once: far downward
-    for (const auto& [S, E] : Segments) {
-        TTestCanvas Device(100, 80), Walk(100, 80);
-        Device.Out.SetLineStyle(LineDash);
-        Device.Line(S.x(), S.y(), E.x(), E.y());
-        WalkDashes(Walk.Out, S, E);
-        EXPECT_EQ(PixelsOf(Device.Out, Black), PixelsOf(Walk.Out, Black)) << E.x() << ", " << E.y();
-        EXPECT_EQ(Device.Out.PenPos(), Walk.Out.PenPos()) << E.x() << ", " << E.y();
+    for (const auto& [s, e] : segments) {
+        TTestCanvas device(100, 80), walk(100, 80);
+        device.Out.SetLineStyle(LineDash);
+        device.Line(s.x(), s.y(), e.x(), e.y());
+        WalkDashes(walk.Out, s, e);
+        EXPECT_EQ(PixelsOf(device.Out, Black), PixelsOf(walk.Out, Black)) << e.x() << ", " << e.y();
+        EXPECT_EQ(device.Out.PenPos(), walk.Out.PenPos()) << e.x() << ", " << e.y();
     }
 }
 
@@ -242,24 +242,24 @@ TEST(CanvasPattern, MatchesTheRunByRunWalk) {
 // of them can be seen, instead of walking billions of pixels run by run; the runs on the
 // canvas are the same.
 TEST(CanvasPattern, FarSegmentsToTheLeftOrUpward) {
-    TTestCanvas Near(60, 40), Far(60, 40);
-    Near.Out.SetLineStyle(LineDash);
-    Far.Out.SetLineStyle(LineDash);
-    Near.Line(57, 5, -100, 5);
-    Far.Line(57, 5, -2000000000, 5);
-    Near.Line(30, 38, 30, -100);
-    Far.Line(30, 38, 30, -2000000000);
-    EXPECT_EQ(PixelsOf(Far.Out, Black), PixelsOf(Near.Out, Black));
-    EXPECT_EQ(Far.Out.PenPos(), QPoint(30, -2000000000));
+    TTestCanvas near(60, 40), far(60, 40);
+    near.Out.SetLineStyle(LineDash);
+    far.Out.SetLineStyle(LineDash);
+    near.Line(57, 5, -100, 5);
+    far.Line(57, 5, -2000000000, 5);
+    near.Line(30, 38, 30, -100);
+    far.Line(30, 38, 30, -2000000000);
+    EXPECT_EQ(PixelsOf(far.Out, Black), PixelsOf(near.Out, Black));
+    EXPECT_EQ(far.Out.PenPos(), QPoint(30, -2000000000));
 
     // Coming from far to the right, the runs keep the dash pattern across the canvas.
-    TTestCanvas C(60, 40);
-    C.Out.SetLineStyle(LineDash);
-    C.Line(2000000000, 20, 0, 20);
-    const std::string Row = RowOf(C.Out, 20, 0, 60);
-    EXPECT_NE(Row.find(std::string(15, '#') + "....." + std::string(15, '#')), std::string::npos)
-        << Row;
-    EXPECT_EQ(C.Out.PenPos(), QPoint(0, 20));
+    TTestCanvas c(60, 40);
+    c.Out.SetLineStyle(LineDash);
+    c.Line(2000000000, 20, 0, 20);
+    const std::string row = RowOf(c.Out, 20, 0, 60);
+    EXPECT_NE(row.find(std::string(15, '#') + "....." + std::string(15, '#')), std::string::npos)
+        << row;
+    EXPECT_EQ(c.Out.PenPos(), QPoint(0, 20));
 }
 
 }  // namespace

@@ -27,307 +27,307 @@ namespace {
 // ---------------------------------------------------------------------------------------
 
 TEST(CanvasFillRect, CoversExactlyTheEndExclusiveRectangle) {
-    TTestCanvas C;
-    C.Out.FillRect({0, 0, 10, 10}, Red);
-    EXPECT_EQ(BoundsOf(PixelsOf(C.Out, Red)), QRect(0, 0, 10, 10));
-    EXPECT_EQ(PixelsOf(C.Out, Red).size(), 100u);
+    TTestCanvas c;
+    c.Out.FillRect({0, 0, 10, 10}, Red);
+    EXPECT_EQ(BoundsOf(PixelsOf(c.Out, Red)), QRect(0, 0, 10, 10));
+    EXPECT_EQ(PixelsOf(c.Out, Red).size(), 100u);
 }
 
 TEST(CanvasFillRect, EmptyOrInvertedRectanglesPaintNothing) {
-    TTestCanvas C;
-    for (const TRect& R :
+    TTestCanvas c;
+    for (const TRect& r :
          std::vector<TRect>{{5, 5, 5, 20}, {5, 5, 20, 5}, {20, 5, 10, 30}, {5, 30, 20, 10}}) {
-        C.Out.FillRect(R, Red);
+        c.Out.FillRect(r, Red);
     }
-    EXPECT_TRUE(PixelsOf(C.Out, Red).empty());
+    EXPECT_TRUE(PixelsOf(c.Out, Red).empty());
 }
 
 TEST(CanvasFillRect, HugeRectangleIsCutToTheCanvas) {
-    TTestCanvas C(30, 20);
-    C.Out.SetArea({10, 10, 30, 20});
-    C.Out.FillRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, Red);
-    EXPECT_EQ(PixelsOf(C.Out, Red).size(), 600u);
+    TTestCanvas c(30, 20);
+    c.Out.SetArea({10, 10, 30, 20});
+    c.Out.FillRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, Red);
+    EXPECT_EQ(PixelsOf(c.Out, Red).size(), 600u);
 }
 
-TEST(CanvasFillRect, LeavesTheCanvasBrushInTheFillColour) {
-    TTestCanvas C;
-    C.Out.SetBrushColor(Green);
-    C.Out.SetBrushStyle(BrushClear);
-    C.Out.FillRect({0, 0, 10, 10}, Red);
-    EXPECT_EQ(C.Out.GetBrushColor(), Red);
-    EXPECT_EQ(C.Out.TBaseOutput::GetBrushColor(), Green);
-    EXPECT_EQ(C.Out.BrushStyle(), BrushClear);
+TEST(CanvasFillRect, LeavesTheCanvasBrushInTheFillColor) {
+    TTestCanvas c;
+    c.Out.SetBrushColor(Green);
+    c.Out.SetBrushStyle(BrushClear);
+    c.Out.FillRect({0, 0, 10, 10}, Red);
+    EXPECT_EQ(c.Out.GetBrushColor(), Red);
+    EXPECT_EQ(c.Out.TBaseOutput::GetBrushColor(), Green);
+    EXPECT_EQ(c.Out.BrushStyle(), BrushClear);
     // The canvas brush is still clear: a triangle is not filled; after SetBrushStyle(solid)
     // it is filled in the colour of the last fill.
-    C.Out.FillTriangle(20, 20, 40, 20, 30, 30);
-    EXPECT_EQ(PixelAt(C.Out, 30, 23), White);
-    C.Out.SetBrushStyle(BrushSolid);
-    C.Out.FillTriangle(20, 20, 40, 20, 30, 30);
-    EXPECT_EQ(PixelAt(C.Out, 30, 23), Red);
+    c.Out.FillTriangle(20, 20, 40, 20, 30, 30);
+    EXPECT_EQ(PixelAt(c.Out, 30, 23), White);
+    c.Out.SetBrushStyle(BrushSolid);
+    c.Out.FillTriangle(20, 20, 40, 20, 30, 30);
+    EXPECT_EQ(PixelAt(c.Out, 30, 23), Red);
 }
 
 // ---------------------------------------------------------------------------------------
 
 TEST(CanvasArea, OffsetsDrawingButNotClear) {
-    TTestCanvas C(200, 150);
-    C.Out.SetArea({50, 50, 150, 100});
-    C.Line(0, 0, 10, 0);
-    EXPECT_EQ(RowOf(C.Out, 50, 48, 62), "..##########..");
-    EXPECT_EQ(C.Out.PenPos(), QPoint(60, 50));
+    TTestCanvas c(200, 150);
+    c.Out.SetArea({50, 50, 150, 100});
+    c.Line(0, 0, 10, 0);
+    EXPECT_EQ(RowOf(c.Out, 50, 48, 62), "..##########..");
+    EXPECT_EQ(c.Out.PenPos(), QPoint(60, 50));
 
-    C.Out.FillRect({0, 10, 2, 12}, Red);
-    EXPECT_EQ(BoundsOf(PixelsOf(C.Out, Red)), QRect(50, 60, 2, 2));
+    c.Out.FillRect({0, 10, 2, 12}, Red);
+    EXPECT_EQ(BoundsOf(PixelsOf(c.Out, Red)), QRect(50, 60, 2, 2));
 
-    C.Out.SetBrushColor(Green);
-    C.Out.Clear();
-    EXPECT_EQ(BoundsOf(PixelsOf(C.Out, Green)), QRect(50, 50, 100, 50));
-    EXPECT_EQ(PixelsOf(C.Out, Green).size(), 5000u);
-    EXPECT_EQ(C.Out.GetBrushColor(), Green);
+    c.Out.SetBrushColor(Green);
+    c.Out.Clear();
+    EXPECT_EQ(BoundsOf(PixelsOf(c.Out, Green)), QRect(50, 50, 100, 50));
+    EXPECT_EQ(PixelsOf(c.Out, Green).size(), 5000u);
+    EXPECT_EQ(c.Out.GetBrushColor(), Green);
 }
 
 // With a solid brush the text's box is filled, which shows exactly where the text went.
 TEST(CanvasArea, TextOutPutsTheTopLeftCornerAtThePoint) {
-    TTestCanvas C(200, 150);
-    C.Out.SetArea({50, 50, 150, 100});
-    C.Out.SetBrushColor(Green);
-    C.Out.SetBrushStyle(BrushSolid);
-    C.Out.SetFontColor(Red);
-    C.Out.TextOut(0, 0, "Hg");
-    const int W = C.Out.TextWidth("Hg");
-    const int H = C.Out.TextHeight("Hg");
-    TPixels Box = PixelsOf(C.Out, Green);
+    TTestCanvas c(200, 150);
+    c.Out.SetArea({50, 50, 150, 100});
+    c.Out.SetBrushColor(Green);
+    c.Out.SetBrushStyle(BrushSolid);
+    c.Out.SetFontColor(Red);
+    c.Out.TextOut(0, 0, "Hg");
+    const int w = c.Out.TextWidth("Hg");
+    const int h = c.Out.TextHeight("Hg");
+    TPixels box = PixelsOf(c.Out, Green);
     // The glyphs and their antialiased edges: everything neither background nor box.
-    TPixels Glyphs = PaintedPixels(C.Out);
-    for (const TPixel& P : Box)
-        Glyphs.erase(P);
-    Box.insert(Glyphs.begin(), Glyphs.end());
-    EXPECT_EQ(BoundsOf(Box), QRect(50, 50, W, H));
-    EXPECT_FALSE(Glyphs.empty());
-    EXPECT_TRUE(BoundsOf(Box).contains(BoundsOf(Glyphs)));
+    TPixels glyphs = PaintedPixels(c.Out);
+    for (const TPixel& p : box)
+        glyphs.erase(p);
+    box.insert(glyphs.begin(), glyphs.end());
+    EXPECT_EQ(BoundsOf(box), QRect(50, 50, w, h));
+    EXPECT_FALSE(glyphs.empty());
+    EXPECT_TRUE(BoundsOf(box).contains(BoundsOf(glyphs)));
 }
 
 // ---------------------------------------------------------------------------------------
 
 TEST(CanvasFigures, EllipseSpansItsEndExclusiveBox) {
-    TTestCanvas C;
-    C.Out.SetBrushStyle(BrushSolid);
-    C.Out.SetPenColor(Red);
-    C.Out.Ellipse(0, 0, 10, 10);
-    EXPECT_EQ(BoundsOf(PixelsOf(C.Out, Red)), QRect(0, 0, 10, 10));
-    EXPECT_EQ(PixelAt(C.Out, 5, 5), White);  // an outline only
-    C.Out.SetArea({20, 30, 120, 80});
-    C.Out.SetPenColor(Blue);
-    C.Out.Ellipse(10, 0, 0, 10);  // corners in any order
-    EXPECT_EQ(BoundsOf(PixelsOf(C.Out, Blue)), QRect(20, 30, 10, 10));
+    TTestCanvas c;
+    c.Out.SetBrushStyle(BrushSolid);
+    c.Out.SetPenColor(Red);
+    c.Out.Ellipse(0, 0, 10, 10);
+    EXPECT_EQ(BoundsOf(PixelsOf(c.Out, Red)), QRect(0, 0, 10, 10));
+    EXPECT_EQ(PixelAt(c.Out, 5, 5), White);  // an outline only
+    c.Out.SetArea({20, 30, 120, 80});
+    c.Out.SetPenColor(Blue);
+    c.Out.Ellipse(10, 0, 0, 10);  // corners in any order
+    EXPECT_EQ(BoundsOf(PixelsOf(c.Out, Blue)), QRect(20, 30, 10, 10));
 }
 
 TEST(CanvasFigures, EllipseLeavesTheCanvasBrushClear) {
-    TTestCanvas C;
-    C.Out.SetBrushColor(Green);
-    C.Out.SetBrushStyle(BrushSolid);
-    C.Out.Ellipse(0, 0, 10, 10);
-    EXPECT_EQ(C.Out.BrushStyle(), BrushSolid);
-    C.Out.FillTriangle(20, 20, 40, 20, 30, 30);
-    EXPECT_EQ(PixelAt(C.Out, 30, 23), White);
+    TTestCanvas c;
+    c.Out.SetBrushColor(Green);
+    c.Out.SetBrushStyle(BrushSolid);
+    c.Out.Ellipse(0, 0, 10, 10);
+    EXPECT_EQ(c.Out.BrushStyle(), BrushSolid);
+    c.Out.FillTriangle(20, 20, 40, 20, 30, 30);
+    EXPECT_EQ(PixelAt(c.Out, 30, 23), White);
 }
 
 // Counter-clockwise from the first radial to the second.
 TEST(CanvasFigures, ArcRunsCounterClockwise) {
-    TTestCanvas C;
-    C.Out.Arc(0, 0, 21, 21, 20, 10, 10, 0);  // from three to twelve o'clock
-    const QRect QuarterArc = BoundsOf(PixelsOf(C.Out, Black));
-    EXPECT_GE(QuarterArc.left(), 9);
-    EXPECT_LE(QuarterArc.bottom(), 11);
-    EXPECT_GE(QuarterArc.right(), 19);
-    EXPECT_LE(QuarterArc.top(), 1);
+    TTestCanvas c;
+    c.Out.Arc(0, 0, 21, 21, 20, 10, 10, 0);  // from three to twelve o'clock
+    const QRect quarterArc = BoundsOf(PixelsOf(c.Out, Black));
+    EXPECT_GE(quarterArc.left(), 9);
+    EXPECT_LE(quarterArc.bottom(), 11);
+    EXPECT_GE(quarterArc.right(), 19);
+    EXPECT_LE(quarterArc.top(), 1);
 
-    TTestCanvas Long;
-    Long.Out.Arc(0, 0, 21, 21, 10, 0, 20, 10);  // from twelve round to three o'clock
-    EXPECT_EQ(BoundsOf(PixelsOf(Long.Out, Black)), QRect(0, 0, 21, 21));
-    EXPECT_EQ(PixelAt(Long.Out, 17, 3), White);
-    EXPECT_EQ(PixelAt(Long.Out, 3, 17), Black);
+    TTestCanvas longArc;
+    longArc.Out.Arc(0, 0, 21, 21, 10, 0, 20, 10);  // from twelve round to three o'clock
+    EXPECT_EQ(BoundsOf(PixelsOf(longArc.Out, Black)), QRect(0, 0, 21, 21));
+    EXPECT_EQ(PixelAt(longArc.Out, 17, 3), White);
+    EXPECT_EQ(PixelAt(longArc.Out, 3, 17), Black);
 }
 
 TEST(CanvasFigures, TriangleIsAClosedOutline) {
-    TTestCanvas C;
-    C.Out.Triangle(10, 10, 30, 10, 10, 30);
-    const TPixels Ink = PixelsOf(C.Out, Black);
-    for (const auto& Corner : TPixels{{10, 10}, {30, 10}, {10, 30}}) {
-        EXPECT_TRUE(Ink.count(Corner)) << Corner.first << ", " << Corner.second;
+    TTestCanvas c;
+    c.Out.Triangle(10, 10, 30, 10, 10, 30);
+    const TPixels ink = PixelsOf(c.Out, Black);
+    for (const auto& corner : TPixels{{10, 10}, {30, 10}, {10, 30}}) {
+        EXPECT_TRUE(ink.count(corner)) << corner.first << ", " << corner.second;
     }
-    EXPECT_EQ(Ink.size(), 60u);
-    EXPECT_EQ(PixelAt(C.Out, 14, 14), White);
+    EXPECT_EQ(ink.size(), 60u);
+    EXPECT_EQ(PixelAt(c.Out, 14, 14), White);
 }
 
 TEST(CanvasFigures, FillTriangleFillsWithTheBrushAndOutlinesWithThePen) {
-    TTestCanvas C;
-    C.Out.SetBrushColor(Green);
-    C.Out.SetBrushStyle(BrushSolid);
-    C.Out.SetPenColor(Red);
-    C.Out.FillTriangle(10, 10, 30, 10, 10, 30);
-    EXPECT_EQ(PixelsOf(C.Out, Red).size(), 60u);
-    EXPECT_EQ(PixelAt(C.Out, 14, 14), Green);
-    EXPECT_EQ(PixelAt(C.Out, 25, 25), White);
+    TTestCanvas c;
+    c.Out.SetBrushColor(Green);
+    c.Out.SetBrushStyle(BrushSolid);
+    c.Out.SetPenColor(Red);
+    c.Out.FillTriangle(10, 10, 30, 10, 10, 30);
+    EXPECT_EQ(PixelsOf(c.Out, Red).size(), 60u);
+    EXPECT_EQ(PixelAt(c.Out, 14, 14), Green);
+    EXPECT_EQ(PixelAt(c.Out, 25, 25), White);
 }
 
 // ---------------------------------------------------------------------------------------
 
 TEST(CanvasText, MetricsComeFromTheCanvasFont) {
-    TBitmapOutput Out(100, 50);
-    QFont Font("DejaVu Sans");
-    Font.setPointSize(10);
-    Out.SetFont(Font);
-    EXPECT_EQ(*Out.GetFont(), Font);
-    const QFontMetrics Metrics(Font, &Out.Bitmap());
-    EXPECT_EQ(Out.TextWidth("12.5"), Metrics.horizontalAdvance("12.5"));
-    EXPECT_EQ(Out.TextHeight("12.5"), Metrics.height());
-    Font.setPointSize(20);
-    Out.SetFont(Font);
-    EXPECT_GT(Out.TextHeight("A"), Metrics.height());
-    EXPECT_GT(Out.TextWidth("12.5"), Metrics.horizontalAdvance("12.5"));
+    TBitmapOutput out(100, 50);
+    QFont font("DejaVu Sans");
+    font.setPointSize(10);
+    out.SetFont(font);
+    EXPECT_EQ(*out.GetFont(), font);
+    const QFontMetrics metrics(font, &out.Bitmap());
+    EXPECT_EQ(out.TextWidth("12.5"), metrics.horizontalAdvance("12.5"));
+    EXPECT_EQ(out.TextHeight("12.5"), metrics.height());
+    font.setPointSize(20);
+    out.SetFont(font);
+    EXPECT_GT(out.TextHeight("A"), metrics.height());
+    EXPECT_GT(out.TextWidth("12.5"), metrics.horizontalAdvance("12.5"));
 }
 
 // Glyphs are drawn in FontColor, not in the pen colour, antialiased: every pixel is a shade
 // between the white background and the font colour, and there is no box behind them when
 // the brush is clear.
-TEST(CanvasText, DrawsInShadesOfTheFontColour) {
-    TTestCanvas C;
-    C.Out.SetPenColor(Blue);
-    C.Out.SetBrushStyle(BrushClear);
-    C.Out.SetFontColor(0x000080);
-    C.Out.TextOut(5, 5, "Wave 42");
-    int Strong = 0;
-    for (int Y = 0; Y < C.Out.Bitmap().height(); ++Y)
-        for (int X = 0; X < C.Out.Bitmap().width(); ++X)
-            Strong += qGreen(C.Out.Bitmap().pixel(X, Y)) < 64;
-    EXPECT_GT(Strong, 10);
-    const QImage& Image = C.Out.Bitmap();
-    for (int Y = 0; Y < Image.height(); ++Y) {
-        for (int X = 0; X < Image.width(); ++X) {
+TEST(CanvasText, DrawsInShadesOfTheFontColor) {
+    TTestCanvas c;
+    c.Out.SetPenColor(Blue);
+    c.Out.SetBrushStyle(BrushClear);
+    c.Out.SetFontColor(0x000080);
+    c.Out.TextOut(5, 5, "Wave 42");
+    int strong = 0;
+    for (int y = 0; y < c.Out.Bitmap().height(); ++y)
+        for (int x = 0; x < c.Out.Bitmap().width(); ++x)
+            strong += qGreen(c.Out.Bitmap().pixel(x, y)) < 64;
+    EXPECT_GT(strong, 10);
+    const QImage& image = c.Out.Bitmap();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             // White blended with (128, 0, 0): green and blue alike, red halfway to white.
-            const QRgb P = Image.pixel(X, Y);
-            ASSERT_LE(std::abs(qGreen(P) - qBlue(P)), 1) << X << ", " << Y;
-            ASSERT_LE(std::abs(qRed(P) - (255 - (255 - qGreen(P)) / 2)), 2) << X << ", " << Y;
+            const QRgb p = image.pixel(x, y);
+            ASSERT_LE(std::abs(qGreen(p) - qBlue(p)), 1) << x << ", " << y;
+            ASSERT_LE(std::abs(qRed(p) - (255 - (255 - qGreen(p)) / 2)), 2) << x << ", " << y;
         }
     }
     // The pen is the pen again for the lines that follow.
-    C.Line(0, 70, 10, 70);
-    EXPECT_EQ(RowOf(C.Out, 70, 0, 10, Blue), std::string(10, '#'));
+    c.Line(0, 70, 10, 70);
+    EXPECT_EQ(RowOf(c.Out, 70, 0, 10, Blue), std::string(10, '#'));
 }
 
 TEST(CanvasText, TextPartlyOffTheCanvas) {
-    TTestCanvas C(60, 40);
-    C.Out.SetBrushStyle(BrushClear);
-    C.Out.TextOut(-C.Out.TextWidth("MMMM") / 2, 10, "MMMM");
-    EXPECT_FALSE(PixelsOf(C.Out, Black).empty());
-    TTestCanvas Gone(60, 40);
-    Gone.Out.TextOut(-2000000000, 10, "MMMM");
-    Gone.Out.TextOut(10, -2000000000, "MMMM");
-    Gone.Out.TextOut(2000000000, 2000000000, "MMMM");
-    EXPECT_TRUE(PixelsOf(Gone.Out, Black).empty());
+    TTestCanvas c(60, 40);
+    c.Out.SetBrushStyle(BrushClear);
+    c.Out.TextOut(-c.Out.TextWidth("MMMM") / 2, 10, "MMMM");
+    EXPECT_FALSE(PixelsOf(c.Out, Black).empty());
+    TTestCanvas gone(60, 40);
+    gone.Out.TextOut(-2000000000, 10, "MMMM");
+    gone.Out.TextOut(10, -2000000000, "MMMM");
+    gone.Out.TextOut(2000000000, 2000000000, "MMMM");
+    EXPECT_TRUE(PixelsOf(gone.Out, Black).empty());
 }
 
 // ---------------------------------------------------------------------------------------
 
 struct CopyTest : ::testing::Test {
     CopyTest() : Source(200, 150) {
-        for (int Y = 0; Y < 150; Y += 10) {
-            for (int X = 0; X < 200; X += 10) {
-                Source.FillRect({X, Y, X + 10, Y + 10}, TColor(X * 0x0101 + Y * 0x010000));
+        for (int y = 0; y < 150; y += 10) {
+            for (int x = 0; x < 200; x += 10) {
+                Source.FillRect({x, y, x + 10, y + 10}, TColor(x * 0x0101 + y * 0x010000));
             }
         }
     }
     QImage Blank() const {
-        QImage Image(200, 150, QImage::Format_RGB32);
-        Image.fill(Qt::white);
-        return Image;
+        QImage image(200, 150, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
     }
     TBitmapOutput Source;
 };
 
 TEST_F(CopyTest, WholePicture) {
-    QImage Dest = Blank();
+    QImage dest = Blank();
     {
-        QPainter Painter(&Dest);
-        Source.CopyToCanvas({0, 0, 200, 150}, Painter, 0, 0);
+        QPainter painter(&dest);
+        Source.CopyToCanvas({0, 0, 200, 150}, painter, 0, 0);
     }
-    EXPECT_EQ(Dest, Source.Bitmap());
+    EXPECT_EQ(dest, Source.Bitmap());
 }
 
 // The last two fields of the rectangle are a width and a height.
 TEST_F(CopyTest, BlockGoesToTheRectanglesCorner) {
-    QImage Dest = Blank();
+    QImage dest = Blank();
     {
-        QPainter Painter(&Dest);
-        Source.CopyToCanvas({10, 10, 20, 20}, Painter, 0, 0);
+        QPainter painter(&dest);
+        Source.CopyToCanvas({10, 10, 20, 20}, painter, 0, 0);
     }
-    for (int Y = 0; Y < 150; ++Y) {
-        for (int X = 0; X < 200; ++X) {
-            const bool Inside = X >= 10 && X < 30 && Y >= 10 && Y < 30;
-            const QRgb Expected =
-                Inside ? Source.Bitmap().pixel(X - 10, Y - 10) : qRgb(255, 255, 255);
-            ASSERT_EQ(Dest.pixel(X, Y), Expected) << X << ", " << Y;
+    for (int y = 0; y < 150; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const bool inside = x >= 10 && x < 30 && y >= 10 && y < 30;
+            const QRgb expected =
+                inside ? Source.Bitmap().pixel(x - 10, y - 10) : qRgb(255, 255, 255);
+            ASSERT_EQ(dest.pixel(x, y), expected) << x << ", " << y;
         }
     }
 }
 
 TEST_F(CopyTest, CopyFromAnotherDeviceAndFromItself) {
-    TBitmapOutput Dest(200, 150);
-    Dest.SetArea({50, 50, 100, 100});  // block copies ignore Area
-    Dest.CopyFrom({0, 0, 30, 20}, Source, 40, 30);
-    EXPECT_EQ(Dest.Bitmap().copy(0, 0, 30, 20), Source.Bitmap().copy(40, 30, 30, 20));
-    EXPECT_EQ(PixelAt(Dest, 30, 0), White);
+    TBitmapOutput dest(200, 150);
+    dest.SetArea({50, 50, 100, 100});  // block copies ignore Area
+    dest.CopyFrom({0, 0, 30, 20}, Source, 40, 30);
+    EXPECT_EQ(dest.Bitmap().copy(0, 0, 30, 20), Source.Bitmap().copy(40, 30, 30, 20));
+    EXPECT_EQ(PixelAt(dest, 30, 0), White);
 
     // Overlapping source and destination within one picture.
-    const QImage Before = Source.Bitmap().copy(0, 0, 50, 50);
+    const QImage before = Source.Bitmap().copy(0, 0, 50, 50);
     Source.CopyFrom({5, 5, 50, 50}, Source, 0, 0);
-    EXPECT_EQ(Source.Bitmap().copy(5, 5, 50, 50), Before);
+    EXPECT_EQ(Source.Bitmap().copy(5, 5, 50, 50), before);
 }
 
 TEST_F(CopyTest, BlockReachingOutsideThePictureCopiesWhatIsThere) {
-    QImage Dest = Blank();
+    QImage dest = Blank();
     {
-        QPainter Painter(&Dest);
-        Source.CopyToCanvas({0, 0, 50, 50}, Painter, 180, -10);
+        QPainter painter(&dest);
+        Source.CopyToCanvas({0, 0, 50, 50}, painter, 180, -10);
     }
-    EXPECT_EQ(Dest.copy(0, 10, 20, 40), Source.Bitmap().copy(180, 0, 20, 40));
-    EXPECT_EQ(Dest.pixel(0, 5), qRgb(255, 255, 255));
-    EXPECT_EQ(Dest.pixel(25, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(dest.copy(0, 10, 20, 40), Source.Bitmap().copy(180, 0, 20, 40));
+    EXPECT_EQ(dest.pixel(0, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(dest.pixel(25, 20), qRgb(255, 255, 255));
 }
 
 // ---------------------------------------------------------------------------------------
 
 // A canvas device over somebody else's painter takes its colours as the canvas's own.
 TEST(CanvasOutput, DrawsOnAPainterItDoesNotOwn) {
-    QImage Image(40, 30, QImage::Format_RGB32);
-    Image.fill(Qt::white);
-    QPainter Painter(&Image);
-    Painter.setPen(QColor(255, 0, 0));
-    Painter.setBrush(QColor(0, 0, 255));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QColor(255, 0, 0));
+    painter.setBrush(QColor(0, 0, 255));
     {
-        TCanvasOutput Out(&Painter, 40, 30);
-        EXPECT_EQ(Out.GetPenColor(), Red);
-        EXPECT_EQ(Out.GetBrushColor(), Blue);
-        EXPECT_EQ(Out.TBaseOutput::GetPenColor(), 0u);
-        EXPECT_EQ(Out.TBaseOutput::GetBrushColor(), 0u);
-        Out.Clear();  // Area, in the canvas brush colour
-        Out.MoveTo(0, 0);
-        Out.LineTo(10, 0);
-        Out.SetPenColor(Green);
-        Out.MoveTo(0, 29);
-        Out.LineTo(40, 29);
+        TCanvasOutput out(&painter, 40, 30);
+        EXPECT_EQ(out.GetPenColor(), Red);
+        EXPECT_EQ(out.GetBrushColor(), Blue);
+        EXPECT_EQ(out.TBaseOutput::GetPenColor(), 0u);
+        EXPECT_EQ(out.TBaseOutput::GetBrushColor(), 0u);
+        out.Clear();  // Area, in the canvas brush colour
+        out.MoveTo(0, 0);
+        out.LineTo(10, 0);
+        out.SetPenColor(Green);
+        out.MoveTo(0, 29);
+        out.LineTo(40, 29);
 
-        QImage Copy(40, 30, QImage::Format_RGB32);
-        QPainter CopyPainter(&Copy);
-        Out.CopyToCanvas({0, 0, 40, 30}, CopyPainter, 0, 0);
-        CopyPainter.end();
-        EXPECT_EQ(Copy, Image);
+        QImage copy(40, 30, QImage::Format_RGB32);
+        QPainter copyPainter(&copy);
+        out.CopyToCanvas({0, 0, 40, 30}, copyPainter, 0, 0);
+        copyPainter.end();
+        EXPECT_EQ(copy, image);
     }
-    Painter.end();
-    EXPECT_EQ(Image.pixel(5, 0), qRgb(255, 0, 0));
-    EXPECT_EQ(Image.pixel(10, 0), qRgb(0, 0, 255));
-    EXPECT_EQ(Image.pixel(5, 5), qRgb(0, 0, 255));
-    EXPECT_EQ(Image.pixel(5, 29), qRgb(0, 255, 0));
+    painter.end();
+    EXPECT_EQ(image.pixel(5, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(10, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(5, 29), qRgb(0, 255, 0));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -340,20 +340,20 @@ void PaintPass(TBitmapOutput& Out, const QFont& Font) {
     Out.Clear();
     Out.SetArea({10, 10, 310, 190});
     Out.SetFont(Font);
-    for (int Bar = 0; Bar < 100; ++Bar) {
-        const TColor Remembered = Out.GetBrushColor();
-        Out.SetBrushColor(TColor(Bar * 0x020301));
-        Out.FillRect({Bar * 3, 100, Bar * 3 + 3, 100 + Bar % 40}, Out.GetBrushColor());
-        Out.SetBrushColor(Remembered);
+    for (int bar = 0; bar < 100; ++bar) {
+        const TColor remembered = Out.GetBrushColor();
+        Out.SetBrushColor(TColor(bar * 0x020301));
+        Out.FillRect({bar * 3, 100, bar * 3 + 3, 100 + bar % 40}, Out.GetBrushColor());
+        Out.SetBrushColor(remembered);
     }
-    const TColor Colours[] = {Red, Green, Blue, 0x808080, 0x800080};
-    const int32_t Styles[] = {LineSolid, LineDash, LineDot, LineDashDot, LineDashDotDot, 7, -1};
-    for (int Line = 0; Line < 15; ++Line) {
-        Out.SetPenColor(Colours[Line % 5]);
-        Out.SetLineStyle(Styles[Line % 7]);
-        Out.MoveTo(-20, Line * 7);
-        for (int X = 0; X < 400; X += 6)
-            Out.LineTo(X, (Line * 7 + X * (Line - 7) / 11) % 200);
+    const TColor colors[] = {Red, Green, Blue, 0x808080, 0x800080};
+    const int32_t styles[] = {LineSolid, LineDash, LineDot, LineDashDot, LineDashDotDot, 7, -1};
+    for (int line = 0; line < 15; ++line) {
+        Out.SetPenColor(colors[line % 5]);
+        Out.SetLineStyle(styles[line % 7]);
+        Out.MoveTo(-20, line * 7);
+        for (int x = 0; x < 400; x += 6)
+            Out.LineTo(x, (line * 7 + x * (line - 7) / 11) % 200);
         Out.LineTo(-100000, -5000);
         // Markers outline their circles with a solid pen; a patterned outline would go
         // through Qt's dash stroker, which allocates.
@@ -370,59 +370,59 @@ void PaintPass(TBitmapOutput& Out, const QFont& Font) {
 // Labels as a chart writes them: a few fonts, day numbers from a table and a month label
 // rewritten in place in a buffer of its own.
 void TextPass(TBitmapOutput& Out, const QFont& Small, const QFont& Large, QString& Month) {
-    static const QStringList Days = {"01", "02", "15", "28", "31"};
-    static const QString Title = QStringLiteral("Orvel - 17/05/1990");
-    static const QString Name = QString::fromUtf8("Sensibilit\u00e4t");
+    static const QStringList days = {"01", "02", "15", "28", "31"};
+    static const QString title = QStringLiteral("Orvel - 17/05/1990");
+    static const QString name = QString::fromUtf8("Sensibilit\u00e4t");
     // Antialiased text drawn over itself darkens its edges; each pass starts on white.
     Out.FillRect({0, 0, Out.Width(), Out.Height()}, White);
     Out.SetBrushStyle(BrushClear);
-    for (int I = 0; I < 40; ++I) {
-        Out.SetFont(I == 17 ? Large : Small);
-        const QString& Day = Days[I % Days.size()];
-        Out.TextOut(I * 8 + (16 - Out.TextWidth(Day)) / 4, 150, Day);
+    for (int i = 0; i < 40; ++i) {
+        Out.SetFont(i == 17 ? Large : Small);
+        const QString& day = days[i % days.size()];
+        Out.TextOut(i * 8 + (16 - Out.TextWidth(day)) / 4, 150, day);
     }
-    for (const char* Name : {"Jan", "Feb"}) {
+    for (const char* name : {"Jan", "Feb"}) {
         Month.resize(0);
-        Month.append(QLatin1String(Name));
+        Month.append(QLatin1String(name));
         Month.append(QLatin1String(" 2024"));
         Out.TextOut(40, 170, Month);
     }
     Out.SetBrushStyle(BrushSolid);
     Out.SetFont(Large);
-    Out.TextOut(5, 5, Title);
-    Out.TextOut(200, 5, Name);
+    Out.TextOut(5, 5, title);
+    Out.TextOut(200, 5, name);
 }
 
 TEST(CanvasPerformance, TextAllocatesNothingOnceItHasBeenDrawn) {
-    TBitmapOutput Out(320, 200);
-    QFont Small("DejaVu Sans");
-    Small.setPointSize(8);
-    QFont Large = Small;
-    Large.setPointSize(10);
-    QString Month;
-    Month.reserve(32);
-    TextPass(Out, Small, Large, Month);
-    const QImage First = Out.Bitmap().copy();
+    TBitmapOutput out(320, 200);
+    QFont small("DejaVu Sans");
+    small.setPointSize(8);
+    QFont large = small;
+    large.setPointSize(10);
+    QString month;
+    month.reserve(32);
+    TextPass(out, small, large, month);
+    const QImage first = out.Bitmap().copy();
 
     const TAllocationCount allocations;
-    TextPass(Out, Small, Large, Month);
-    const long Count = allocations.Count();
-    EXPECT_EQ(Count, 0);
-    EXPECT_EQ(Out.Bitmap(), First);
+    TextPass(out, small, large, month);
+    const long count = allocations.Count();
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(out.Bitmap(), first);
 }
 
-TEST(CanvasPerformance, PaintingAllocatesNothingOnceColoursAreKnown) {
-    TBitmapOutput Out(320, 200);
-    QImage Screen(320, 200, QImage::Format_RGB32);
-    QPainter ScreenPainter(&Screen);
-    QFont Font("DejaVu Sans");
-    Font.setPointSize(8);
-    PaintPass(Out, Font);
-    Out.CopyToCanvas({0, 0, 320, 200}, ScreenPainter, 0, 0);
+TEST(CanvasPerformance, PaintingAllocatesNothingOnceColorsAreKnown) {
+    TBitmapOutput out(320, 200);
+    QImage screen(320, 200, QImage::Format_RGB32);
+    QPainter screenPainter(&screen);
+    QFont font("DejaVu Sans");
+    font.setPointSize(8);
+    PaintPass(out, font);
+    out.CopyToCanvas({0, 0, 320, 200}, screenPainter, 0, 0);
 
     const TAllocationCount allocations;
-    PaintPass(Out, Font);
-    Out.CopyToCanvas({0, 0, 320, 200}, ScreenPainter, 0, 0);
+    PaintPass(out, font);
+    out.CopyToCanvas({0, 0, 320, 200}, screenPainter, 0, 0);
     EXPECT_EQ(allocations.Count(), 0);
 }
 

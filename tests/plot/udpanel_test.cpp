@@ -510,7 +510,7 @@ TEST_F(PanelStreamTest, DamagedOrLyingStreamsAreRefusedWithAClearMessage) {
          "Panel stream: property X0 is not a finite number"},
         {"infinity", TStreamBuilder().Property("Y1").Value(infinity).End(),
          "Panel stream: property Y1 is not a finite number"},
-        {"colour", TStreamBuilder().Property("Color").Value(quint32(0x01000000)).End(),
+        {"color", TStreamBuilder().Property("Color").Value(quint32(0x01000000)).End(),
          "Panel stream: property Color is not a colour 0x00BBGGRR"},
         {"border", TStreamBuilder().Property("BorderWidth").Value(qint32(-1)).End(),
          "Panel stream: property BorderWidth is out of range"},

@@ -735,14 +735,14 @@ TEST(DrawerPixels, LaterDrawersPaintOverEarlierOnesAndLinesStayInTheArea) {
     coll.PaintAll();
 
     const QImage& image = output.Bitmap();
-    auto areaColour = [&image](int X, int Y) { return image.pixelColor(10 + X, 10 + Y); };
-    EXPECT_EQ(areaColour(0, 15), ToQColor(Red));
-    EXPECT_EQ(areaColour(38, 15), ToQColor(Red));
-    EXPECT_EQ(areaColour(20, 0), ToQColor(Blue));
-    EXPECT_EQ(areaColour(20, 15), ToQColor(Blue)) << "the later drawer is on top";
-    EXPECT_EQ(areaColour(20, 28), ToQColor(Blue));
-    EXPECT_EQ(areaColour(5, 5), ToQColor(White)) << "invisible drawer";
-    EXPECT_EQ(areaColour(5, 25), ToQColor(White)) << "drawer of the other layer";
+    auto areaColor = [&image](int X, int Y) { return image.pixelColor(10 + X, 10 + Y); };
+    EXPECT_EQ(areaColor(0, 15), ToQColor(Red));
+    EXPECT_EQ(areaColor(38, 15), ToQColor(Red));
+    EXPECT_EQ(areaColor(20, 0), ToQColor(Blue));
+    EXPECT_EQ(areaColor(20, 15), ToQColor(Blue)) << "the later drawer is on top";
+    EXPECT_EQ(areaColor(20, 28), ToQColor(Blue));
+    EXPECT_EQ(areaColor(5, 5), ToQColor(White)) << "invisible drawer";
+    EXPECT_EQ(areaColor(5, 25), ToQColor(White)) << "drawer of the other layer";
     for (int x : {0, 5, 9, 50, 55, 59}) {
         EXPECT_EQ(image.pixelColor(x, 25), ToQColor(White)) << "row of the red line, x " << x;
     }

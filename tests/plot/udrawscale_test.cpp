@@ -63,8 +63,8 @@ TEST(DrawScale, WorldToPixelRoundsHalvesToEven) {
 }
 
 TEST(DrawScale, WorldToPixelStaysWithinInt32ForAnyInput) {
-    constexpr double Inf = std::numeric_limits<double>::infinity();
-    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double naN = std::numeric_limits<double>::quiet_NaN();
     const TDrawScale unit{1, 1, 0, 0, 1, 0, 100, 100};
     const struct {
         const char* Name;
@@ -73,11 +73,11 @@ TEST(DrawScale, WorldToPixelStaysWithinInt32ForAnyInput) {
         QPoint Pixel;
     } cases[] = {
         {"no mapping yet", {0, 0, 0, 0, 1, 1, 0, 0}, 123.4, -5, {0, 0}},
-        {"infinite point without a mapping", {0, 0, 0, 0, 1, 1, 0, 0}, Inf, -Inf, {0, 0}},
-        {"NaN point", unit, NaN, NaN, {0, 0}},
-        {"NaN window", {1, 1, NaN, 0, 1, NaN, 100, 100}, 5, 5, {0, 0}},
-        {"infinite point", unit, Inf, Inf, {Int32Max, Int32Min}},
-        {"negative infinite point", unit, -Inf, -Inf, {Int32Min, Int32Max}},
+        {"infinite point without a mapping", {0, 0, 0, 0, 1, 1, 0, 0}, inf, -inf, {0, 0}},
+        {"NaN point", unit, naN, naN, {0, 0}},
+        {"NaN window", {1, 1, naN, 0, 1, naN, 100, 100}, 5, 5, {0, 0}},
+        {"infinite point", unit, inf, inf, {Int32Max, Int32Min}},
+        {"negative infinite point", unit, -inf, -inf, {Int32Min, Int32Max}},
         {"huge point", unit, 1e300, -1e300, {Int32Max, Int32Max}},
         {"just inside int32", unit, 2147483647.4, 2147483648.4, {Int32Max, Int32Min}},
         {"just beyond int32", unit, 2147483647.6, 2147483649.6, {Int32Max, Int32Min}},
@@ -89,9 +89,9 @@ TEST(DrawScale, WorldToPixelStaysWithinInt32ForAnyInput) {
 }
 
 TEST(DrawScale, PixelToWorldWithoutAMappingGivesTheWindowCorner) {
-    constexpr double Inf = std::numeric_limits<double>::infinity();
-    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-    const double factors[] = {0.0, -0.0, Inf, NaN};
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double naN = std::numeric_limits<double>::quiet_NaN();
+    const double factors[] = {0.0, -0.0, inf, naN};
     for (double k : factors) {
         SCOPED_TRACE(k);
         const TDrawScale scale{k, k, 2, 3, 4, 5, 0, 0};
@@ -108,13 +108,13 @@ TEST(DrawScale, PixelToWorldWithoutAMappingGivesTheWindowCorner) {
 }
 
 TEST(DrawScale, IsMappedOnlyWithTwoUsableFactors) {
-    constexpr double Inf = std::numeric_limits<double>::infinity();
-    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double naN = std::numeric_limits<double>::quiet_NaN();
     const struct {
         double Kx, Ky;
         bool Mapped;
-    } cases[] = {{1, 1, true}, {-2, 0.5, true}, {0, 1, false},  {1, -0.0, false},
-                 {Inf, 1, false}, {1, NaN, false}, {1e-300, 1e300, true}};
+    } cases[] = {{1, 1, true},    {-2, 0.5, true}, {0, 1, false},        {1, -0.0, false},
+                 {inf, 1, false}, {1, naN, false}, {1e-300, 1e300, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Kx << ", " << c.Ky);
         EXPECT_EQ((TDrawScale{c.Kx, c.Ky, 0, 0, 1, 1, 10, 10}.Mapped()), c.Mapped);

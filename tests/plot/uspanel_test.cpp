@@ -24,7 +24,7 @@ namespace {
 
 constexpr TColor Background = 0xE0D0C0;
 constexpr TColor Fill = 0x30A050;
-constexpr TColor LineColour = 0xA03090;
+constexpr TColor CurveColor = 0xA03090;
 constexpr TColor Overlay = 0x10E0F0;
 
 TColor PixelAt(const TStdPanel& Panel, int X, int Y) {
@@ -48,7 +48,7 @@ private:
         Seen = Scale();
         SeenArea = Output->Area();
         Output->FillRect({0, 0, Scale().Width, Scale().Height}, Color);
-        Output->SetPenColor(LineColour);
+        Output->SetPenColor(CurveColor);
         WorldLine(Scale().X0 - 100, LineY, Scale().X1 + 100, LineY);
     }
 };
@@ -127,15 +127,15 @@ TEST(TStdPanel, LayerZeroDrawsIntoThePlotAreaWithItsMapping) {
     EXPECT_EQ(PixelAt(p, 55, 77), Fill);
     // The line at Y 2.2 lies on row 50 + 28; clipped to the plot area, it stops short of the
     // border on both sides (the end pixel of a line is never painted).
-    EXPECT_EQ(PixelAt(p, 55, 78), LineColour);
-    EXPECT_EQ(PixelAt(p, 148, 78), LineColour);
+    EXPECT_EQ(PixelAt(p, 55, 78), CurveColor);
+    EXPECT_EQ(PixelAt(p, 148, 78), CurveColor);
     EXPECT_EQ(PixelAt(p, 149, 78), Fill);
     EXPECT_EQ(PixelAt(p, 150, 78), Background);
     EXPECT_EQ(PixelAt(p, 190, 78), Background);
     EXPECT_EQ(PixelAt(p, 49, 78), Background);
 }
 
-TEST(TStdPanel, BorderStripsAreFilledInThePanelColour) {
+TEST(TStdPanel, BorderStripsAreFilledInThePanelColor) {
     TPanelScene scene;
     scene.Panel.Redraw();
     const TStdPanel& p = scene.Panel;
@@ -349,7 +349,7 @@ TEST(TStdPanel, RepaintsAfterADashedCurveLookTheSame) {
     panel.SetY1(10);
     TLine line;
     line.LineStyle = LineDash;
-    line.LineColor = LineColour;
+    line.LineColor = CurveColor;
     line.Points().Add(0, 5, 1);
     line.Points().Add(10, 5, 1);
     panel.Drawers()->Add(&line);
