@@ -84,8 +84,7 @@ void TChartGestures::Drag(double X) {
 }
 
 double TChartGestures::DayWidth() const {
-    // The window's view is the scene's only view, so the scene's mapping is the one it drew
-    // with; x runs over days.
-    const double kx = FView ? FView->Drawers.Scale.Kx : 0;
+    // The view's own mapping, the one it drew with; x runs over days.
+    const double kx = FView ? FView->Mapping().Kx : 0;
     return std::isfinite(kx) && kx > 0 ? kx : 0;
 }

@@ -111,7 +111,7 @@ QString TChartReadout::ValuesOn(DayNumber Day) const {
 // X and Y are pixels of the plot area, which the view has just mapped onto the scene's
 // window: x in day offsets from the first day shown, y in cycle values.
 void TChartReadout::MouseMoved(TDPanel* Sender, int32_t X, int32_t Y) {
-    const TDrawScale& scale = Sender->Drawers.Scale;
+    const TDrawScale scale = Sender->Mapping();
     QString text;
     if (FHaveInputs && std::isfinite(scale.Kx) && std::isfinite(scale.Ky) && scale.Kx > 0 &&
         scale.Ky > 0) {

@@ -38,7 +38,7 @@ QString NotificationOf(const QString& Name, const QStringList& Critical, TCritic
 }  // namespace
 
 TTrayState TrayStateOf(const TPerson& Person, const std::vector<bool>& Shown, DayNumber Today,
-                       const TColourScale& Scale) {
+                       const TColorScale& Scale) {
     TLang Phrases;
     Phrases.Resource = QStringLiteral("rep_lng");
     Phrases.Lang = QStringLiteral("Eng");

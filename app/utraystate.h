@@ -29,7 +29,7 @@ struct TTrayState {
 // Today's state of Person for the catalogue's cycles that Shown ticks. Throws EConvertError
 // for a day outside the years 1..9999.
 TTrayState TrayStateOf(const TPerson& Person, const std::vector<bool>& Shown, DayNumber Today,
-                       const TColourScale& Scale);
+                       const TColorScale& Scale);
 
 // Base filled with Colour (all but its last column and row, which keep the icon's own
 // pixels, so that the icon looks as its users know it) and, on a critical day, a black diamond with

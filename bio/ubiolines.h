@@ -65,7 +65,7 @@ public:
     // Force is false.
     void BuildColorTable(bool Force);
 
-    const TColourScale& ColorTable() const { return FColorTable; }
+    const TColorScale& ColorTable() const { return FColorTable; }
     bool TableInColor() const { return FTableInColor; }
     const std::vector<float>& Values() const { return FValues; }
 
@@ -81,7 +81,7 @@ protected:
     TColor FColourLow = 0x00AFAFEE;
     TColor FColourHigh = 0x0098FB98;
     TColor FBarEdge = Black;
-    TColourScale FColorTable;
+    TColorScale FColorTable;
     bool FTableInColor = false;
     std::vector<float> FValues;
 };

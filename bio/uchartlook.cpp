@@ -83,7 +83,7 @@ const TChartColours& ChartColours(TChartLook Look) {
     return Dark ? DarkClassic : LightClassic;
 }
 
-void BuildStatusScale(TColourScale& Scale, TChartPalette Palette) {
+void BuildStatusScale(TColorScale& Scale, TChartPalette Palette) {
     if (Palette == TChartPalette::Safe)
         Scale.Fill(Rgb(0xE69F00), Rgb(0x0072B2));
     else

@@ -9,7 +9,7 @@
 
 #include "plot/ucolors.h"
 
-class TColourScale;
+class TColorScale;
 
 enum class TChartTheme : uint8_t { Light, Dark };
 enum class TChartPalette : uint8_t { Classic, Safe };
@@ -46,9 +46,11 @@ struct TChartColours {
     std::array<TColor, 7> Cycles;
 };
 
-// The colours of Look; the light classic look is the chart's original colours.
+// The colours of Look. The light classic look is the default and the one a black-and-white
+// chart starts from, so a change to its colours changes every picture drawn without a look
+// of its own.
 const TChartColours& ChartColours(TChartLook Look);
 
 // The status scale of a palette, from its "bad" colour at −1 to its "good" colour at +1: red
 // to green for the classic palette, orange to blue for the safe one.
-void BuildStatusScale(TColourScale& Scale, TChartPalette Palette);
+void BuildStatusScale(TColorScale& Scale, TChartPalette Palette);

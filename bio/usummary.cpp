@@ -30,9 +30,9 @@ int32_t ColourScaleIndex(float Summary) {
     const double n = std::nearbyint(double{Summary} * 256.0);
     if (std::isnan(n))
         return 0;
-    return static_cast<int32_t>(std::clamp<double>(n, TColourScale::Low, TColourScale::High));
+    return static_cast<int32_t>(std::clamp<double>(n, TColorScale::Low, TColorScale::High));
 }
 
-TColor SummaryColour(float Summary, const TColourScale& Scale) {
+TColor SummaryColour(float Summary, const TColorScale& Scale) {
     return Scale[ColourScaleIndex(Summary)];
 }

@@ -23,4 +23,4 @@ float DaySummary(DayNumber BirthDay, std::span<const uint8_t> Periods, int64_t D
 int32_t ColourScaleIndex(float Summary);
 
 // The colour of a summary on Scale (BuildColourScale's runs from red at −1 to green at +1).
-TColor SummaryColour(float Summary, const TColourScale& Scale);
+TColor SummaryColour(float Summary, const TColorScale& Scale);

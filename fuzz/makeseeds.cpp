@@ -72,7 +72,7 @@ QByteArray StoredPanel(const std::function<void(TDPanel&, QWidget&)>& Setup) {
 void AddDrawer(TDPanel& Panel, QWidget& Owner, const char* Name) {
     auto* Drawer = new TDrawer(&Owner);
     Drawer->setObjectName(QString::fromUtf8(Name));
-    Panel.Drawers.Add(Drawer);
+    Panel.Drawers()->Add(Drawer);
 }
 
 void WritePanelSeeds(const QDir& Folder) {
@@ -81,24 +81,24 @@ void WritePanelSeeds(const QDir& Folder) {
               for (const char* Name : {"Curve", "legend", "", "Axis", "Gone"})
                   AddDrawer(Panel, Owner, Name);
               Panel.ScaleAllowed = true;
-              Panel.AxisVisible = true;
-              Panel.BorderWidth = 20;
+              Panel.SetAxisVisible(true);
+              Panel.SetBorderWidth(20);
               Panel.SetX0(-1), Panel.SetY0(-1.5), Panel.SetX1(1), Panel.SetY1(1.5);
           }));
     Write(Folder, "narrow_window", StoredPanel([](TDPanel& Panel, QWidget& Owner) {
               AddDrawer(Panel, Owner, "curve");
               Panel.ScaleAllowed = true;
-              Panel.MaintainAspect = true;
+              Panel.SetMaintainAspect(true);
               Panel.SetX0(1e6), Panel.SetY0(2), Panel.SetX1(1e6), Panel.SetY1(-3);
           }));
     Write(Folder, "switches", StoredPanel([](TDPanel& Panel, QWidget& Owner) {
               AddDrawer(Panel, Owner, "Légende");
               Panel.PrintMouseCoords = true;
-              Panel.BWColors = true;
+              Panel.SetBWColors(true);
               Panel.ImmediateDrag = true;
               Panel.OutputAllowed = false;
-              Panel.Color = 0x123456;
-              Panel.BorderWidth = 0;
+              Panel.SetColor(0x123456);
+              Panel.SetBorderWidth(0);
           }));
 }
 

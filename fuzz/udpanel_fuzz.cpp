@@ -51,19 +51,19 @@ QByteArray Stored(const TDPanel& Panel) {
 // Every stored property but the drawer list, compared bit for bit.
 bool SameProperties(const TDPanel& A, const TDPanel& B) {
     const auto Bits = [](double Value) { return std::bit_cast<quint64>(Value); };
-    return A.PrintMouseCoords == B.PrintMouseCoords && A.MaintainAspect == B.MaintainAspect &&
-           A.BWColors == B.BWColors && A.ScaleAllowed == B.ScaleAllowed &&
+    return A.PrintMouseCoords == B.PrintMouseCoords && A.MaintainAspect() == B.MaintainAspect() &&
+           A.BWColors() == B.BWColors() && A.ScaleAllowed == B.ScaleAllowed &&
            Bits(A.X0()) == Bits(B.X0()) && Bits(A.Y0()) == Bits(B.Y0()) &&
            Bits(A.X1()) == Bits(B.X1()) && Bits(A.Y1()) == Bits(B.Y1()) &&
-           (A.Color & 0xFFFFFF) == B.Color && A.ImmediateDrag == B.ImmediateDrag &&
-           A.OutputAllowed == B.OutputAllowed && A.AxisVisible == B.AxisVisible &&
-           A.BorderWidth == B.BorderWidth;
+           (A.Color() & 0xFFFFFF) == B.Color() && A.ImmediateDrag == B.ImmediateDrag &&
+           A.OutputAllowed == B.OutputAllowed && A.AxisVisible() == B.AxisVisible() &&
+           A.BorderWidth() == B.BorderWidth();
 }
 
 QStringList DrawerNames(const TDPanel& Panel) {
     QStringList Names;
-    for (int32_t I = 0; I < Panel.Drawers.Count(); ++I)
-        Names.append(Panel.Drawers.Get(I)->objectName());
+    for (int32_t I = 0; I < Panel.Drawers()->Count(); ++I)
+        Names.append(Panel.Drawers()->Get(I)->objectName());
     return Names;
 }
 
@@ -99,13 +99,13 @@ void CheckLoaded(const TDPanel& Panel, const std::vector<TDrawer*>& Before,
             Expected.push_back(Drawer);
     }
     std::vector<TDrawer*> Actual;
-    for (int32_t I = 0; I < Panel.Drawers.Count(); ++I)
-        Actual.push_back(Panel.Drawers.Get(I));
+    for (int32_t I = 0; I < Panel.Drawers()->Count(); ++I)
+        Actual.push_back(Panel.Drawers()->Get(I));
     Require(Actual == Expected, "Loaded added other drawers than those named");
     Require(Panel.PendingNames().isEmpty(), "Loaded kept names for later");
     if (Panel.ScaleAllowed) {
         Require(Panel.X0() <= Panel.X1() && Panel.Y0() <= Panel.Y1(), "an unsorted window");
-        Require(Panel.History.Count() == 1, "Loaded recorded no window");
+        Require(Panel.History()->Count() == 1, "Loaded recorded no window");
     }
 }
 
@@ -134,8 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     CheckRoundTrip(Panel);
 
     std::vector<TDrawer*> Drawers;
-    for (int32_t I = 0; I < Panel.Drawers.Count(); ++I)
-        Drawers.push_back(Panel.Drawers.Get(I));
+    for (int32_t I = 0; I < Panel.Drawers()->Count(); ++I)
+        Drawers.push_back(Panel.Drawers()->Get(I));
     const QStringList Names = Panel.PendingNames();
     Panel.Loaded();
     CheckLoaded(Panel, Drawers, Names);

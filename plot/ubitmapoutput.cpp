@@ -1,6 +1,6 @@
 // The bitmap device: a canvas device over an image of its own.
 
-#include "plot/uoutput.h"
+#include "plot/ubitmapoutput.h"
 
 #include "plot/uerrors.h"
 
@@ -16,12 +16,12 @@ namespace {
 
 // Width × Height drawers' pixels at Scale × Scale image pixels each.
 QImage NewBitmap(int32_t Width, int32_t Height, int32_t Scale) {
-    QImage Image(std::max(Width, 1) * Scale, std::max(Height, 1) * Scale, QImage::Format_RGB32);
-    if (Image.isNull())
+    QImage image(std::max(Width, 1) * Scale, std::max(Height, 1) * Scale, QImage::Format_RGB32);
+    if (image.isNull())
         throw std::bad_alloc();
-    Image.setDevicePixelRatio(Scale);
-    Image.fill(Qt::white);
-    return Image;
+    image.setDevicePixelRatio(Scale);
+    image.fill(Qt::white);
+    return image;
 }
 
 }  // namespace
@@ -45,17 +45,17 @@ const QImage& TBitmapOutput::Bitmap() const {
 }
 
 void TBitmapOutput::SetSize(int32_t Width, int32_t Height) {
-    const int32_t NewWidth = static_cast<uint16_t>(Width);
-    const int32_t NewHeight = static_cast<uint16_t>(Height);
-    if (NewWidth == TBaseOutput::Width() && NewHeight == TBaseOutput::Height())
+    const int32_t newWidth = static_cast<uint16_t>(Width);
+    const int32_t newHeight = static_cast<uint16_t>(Height);
+    if (newWidth == TBaseOutput::Width() && newHeight == TBaseOutput::Height())
         return;
-    QImage Image = NewBitmap(NewWidth, NewHeight, PixelScale());
+    QImage image = NewBitmap(newWidth, newHeight, PixelScale());
     FPainter.end();
-    const int Columns = std::min(Image.width(), FBitmap.width());
-    for (int Y = 0; Y < std::min(Image.height(), FBitmap.height()); ++Y) {
-        std::memcpy(Image.scanLine(Y), FBitmap.constScanLine(Y), size_t(Columns) * 4);
+    const int columns = std::min(image.width(), FBitmap.width());
+    for (int y = 0; y < std::min(image.height(), FBitmap.height()); ++y) {
+        std::memcpy(image.scanLine(y), FBitmap.constScanLine(y), size_t(columns) * 4);
     }
-    UseImage(std::move(Image));
+    UseImage(std::move(image));
     TCanvasOutput::SetSize(Width, Height);
 }
 
@@ -63,9 +63,9 @@ void TBitmapOutput::SetPixelScale(int32_t Scale) {
     CheckPixelScale(Scale);
     if (Scale == PixelScale())
         return;
-    QImage Image = NewBitmap(TBaseOutput::Width(), TBaseOutput::Height(), Scale);
+    QImage image = NewBitmap(TBaseOutput::Width(), TBaseOutput::Height(), Scale);
     FPainter.end();
-    UseImage(std::move(Image));
+    UseImage(std::move(image));
 }
 
 // The painter has ended on the old image.

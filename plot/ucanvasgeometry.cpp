@@ -1,6 +1,6 @@
 #include "plot/ucanvasgeometry.h"
 
-#include "plot/uoutput.h"
+#include "plot/ubaseoutput.h"
 
 #include <QRectF>
 
@@ -19,32 +19,32 @@ constexpr double DashDotDotPattern[] = {15, -5, 5, -5, 5, -5};
 constexpr double LongestWalk = 10000;
 
 double PeriodOf(std::span<const double> Pattern) {
-    double Sum = 0;
-    for (double Entry : Pattern)
-        Sum += std::abs(Entry);
-    return Sum;
+    double sum = 0;
+    for (double entry : Pattern)
+        sum += std::abs(entry);
+    return sum;
 }
 
 // The end of a run of H pixels from Cur towards Cur + (Dx, Dy), rounded to a pixel.
 QPoint RunEnd(QPoint Cur, double Dx, double Dy, double H) {
     if (Dx == 0)
         return {Cur.x(), RoundEven(Dy > 0 ? Cur.y() + H : Cur.y() - H)};
-    const double S = Dy / Dx;
-    const double T = std::sqrt(H * H / (S * S + 1));
-    const double Nx = Dx >= 0 ? Cur.x() + T : Cur.x() - T;
-    const double Ny = (Nx - Cur.x()) * S + Cur.y();
-    return {RoundEven(Nx), RoundEven(Ny)};
+    const double s = Dy / Dx;
+    const double t = std::sqrt(H * H / (s * s + 1));
+    const double nx = Dx >= 0 ? Cur.x() + t : Cur.x() - t;
+    const double ny = (nx - Cur.x()) * s + Cur.y();
+    return {RoundEven(nx), RoundEven(ny)};
 }
 
 // The painter's angle of a point, in sixteenths of a degree counter-clockwise from three
 // o'clock. It parameterises the ellipse (x = a·cos t, y = b·sin t) rather than measuring
 // the radial, so the point's direction is scaled by the half axes first.
 double ArcAngle(const QRectF& Box, QPointF P) {
-    const double A = Box.width() / 2;
-    const double B = Box.height() / 2;
-    const double Dx = P.x() - Box.center().x();
-    const double Dy = Box.center().y() - P.y();
-    return std::atan2(Dy * A, Dx * B) * 180 / std::numbers::pi * 16;
+    const double a = Box.width() / 2;
+    const double b = Box.height() / 2;
+    const double dx = P.x() - Box.center().x();
+    const double dy = Box.center().y() - P.y();
+    return std::atan2(dy * a, dx * b) * 180 / std::numbers::pi * 16;
 }
 
 }  // namespace
@@ -98,18 +98,18 @@ bool SegmentInside(const QRectF& Box, QPointF A, double Dx, double Dy, double& E
     Enter = 0;
     Leave = 1;
     // Each edge keeps the points with P × t ≤ Q.
-    auto Keep = [&](double P, double Q) {
+    auto keep = [&](double P, double Q) {
         if (P == 0)
             return Q >= 0;
-        const double T = Q / P;
+        const double t = Q / P;
         if (P < 0)
-            Enter = std::max(Enter, T);
+            Enter = std::max(Enter, t);
         else
-            Leave = std::min(Leave, T);
+            Leave = std::min(Leave, t);
         return Enter <= Leave;
     };
-    return Keep(-Dx, A.x() - Box.left()) && Keep(Dx, Box.right() - A.x()) &&
-           Keep(-Dy, A.y() - Box.top()) && Keep(Dy, Box.bottom() - A.y());
+    return keep(-Dx, A.x() - Box.left()) && keep(Dx, Box.right() - A.x()) &&
+           keep(-Dy, A.y() - Box.top()) && keep(Dy, Box.bottom() - A.y());
 }
 
 int32_t RoundEven(double Value) {
@@ -127,41 +127,41 @@ TPatternWalk::TPatternWalk(std::span<const double> Pattern, QPoint S, QPoint E, 
 
 bool TPatternWalk::Next(QPoint& From, QPoint& To) {
     while (!FDone) {
-        const double Dx = double(FEnd.x()) - FCur.x();
-        const double Dy = double(FEnd.y()) - FCur.y();
+        const double dx = double(FEnd.x()) - FCur.x();
+        const double dy = double(FEnd.y()) - FCur.y();
         // Bounds the work of a segment to the right or downward; the pen stays where it is.
-        if (Dx > LongestWalk || Dy > LongestWalk) {
+        if (dx > LongestWalk || dy > LongestWalk) {
             FDone = true;
             return false;
         }
-        const QPoint Before = FCur;
+        const QPoint before = FCur;
         if (!SkipUnseenRuns()) {
             FPen = FEnd;
             FDone = true;
             return false;
         }
-        if (FCur != Before) {
+        if (FCur != before) {
             FPen = FCur;
             continue;
         }
-        const double Len = std::sqrt(Dx * Dx + Dy * Dy);
-        FAccumulated += Len;
-        const double Run = std::abs(FPattern[FEntry]);
-        const bool Drawn = !FSkip;
+        const double len = std::sqrt(dx * dx + dy * dy);
+        FAccumulated += len;
+        const double run = std::abs(FPattern[FEntry]);
+        const bool drawn = !FSkip;
         From = FPen;
-        if (Run > FAccumulated) {
+        if (run > FAccumulated) {
             // The rest of the segment lies within the current run.
             FPen = FEnd;
             FDone = true;
             To = FEnd;
-            return Drawn;
+            return drawn;
         }
-        FCur = RunEnd(FCur, Dx, Dy, Len - (FAccumulated - Run));
+        FCur = RunEnd(FCur, dx, dy, len - (FAccumulated - run));
         FPen = FCur;
         FEntry = (FEntry + 1) % FPattern.size();
         FAccumulated = 0;
         FSkip = FPattern[FEntry] < 0;
-        if (Drawn) {
+        if (drawn) {
             To = FCur;
             return true;
         }
@@ -175,19 +175,19 @@ bool TPatternWalk::Next(QPoint& From, QPoint& To) {
 bool TPatternWalk::SkipUnseenRuns() {
     if (!FCanvas || FCanvas->contains(FCur))
         return true;
-    const double Dx = double(FEnd.x()) - FCur.x();
-    const double Dy = double(FEnd.y()) - FCur.y();
+    const double dx = double(FEnd.x()) - FCur.x();
+    const double dy = double(FEnd.y()) - FCur.y();
     // One pixel of margin on every side keeps rounding at the edges on the safe side.
-    const QRectF Box(FCanvas->left() - 1.0, FCanvas->top() - 1.0, FCanvas->width() + 2.0,
+    const QRectF box(FCanvas->left() - 1.0, FCanvas->top() - 1.0, FCanvas->width() + 2.0,
                      FCanvas->height() + 2.0);
-    double Entry = 0, Exit = 0;
-    if (!SegmentInside(Box, QPointF(FCur), Dx, Dy, Entry, Exit))
+    double entry = 0, exit = 0;
+    if (!SegmentInside(box, QPointF(FCur), dx, dy, entry, exit))
         return false;
-    const double Len = std::sqrt(Dx * Dx + Dy * Dy);
-    const double Ahead = Entry * Len - FPeriod;
-    if (Ahead <= LongestWalk)
+    const double len = std::sqrt(dx * dx + dy * dy);
+    const double ahead = entry * len - FPeriod;
+    if (ahead <= LongestWalk)
         return true;
-    const double Jump = std::floor(Ahead / FPeriod) * FPeriod / Len;
-    FCur = QPoint(RoundEven(FCur.x() + Dx * Jump), RoundEven(FCur.y() + Dy * Jump));
+    const double jump = std::floor(ahead / FPeriod) * FPeriod / len;
+    FCur = QPoint(RoundEven(FCur.x() + dx * jump), RoundEven(FCur.y() + dy * jump));
     return true;
 }

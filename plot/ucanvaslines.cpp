@@ -1,7 +1,7 @@
 // The canvas device's lines: the pixels of a solid segment, one per step along its longer
 // axis, and patterned segments as the runs that the pattern walk hands out.
 
-#include "plot/uoutput.h"
+#include "plot/ucanvasoutput.h"
 
 #include "plot/ucanvasgeometry.h"
 
@@ -12,26 +12,26 @@
 namespace {
 
 int64_t FloorDiv(int64_t Numerator, int64_t Denominator) {
-    int64_t Quotient = Numerator / Denominator;
+    int64_t quotient = Numerator / Denominator;
     if (Numerator % Denominator != 0 && ((Numerator < 0) != (Denominator < 0)))
-        --Quotient;
-    return Quotient;
+        --quotient;
+    return quotient;
 }
 
 // floor((2·I·Rise + Steps) / (2·Steps)), the rounded-half-up share of Rise at step I of
 // Steps, with its remainder; exact for every line shorter than 2^30 pixels.
 void StepShare(int64_t I, int64_t Rise, int64_t Steps, int64_t& Q, int64_t& R) {
-    const int64_t Twice = 2 * Steps;
+    const int64_t twice = 2 * Steps;
     if (Steps <= (int64_t(1) << 30)) {
-        const int64_t N = 2 * I * Rise + Steps;
-        Q = FloorDiv(N, Twice);
-        R = N - Q * Twice;
+        const int64_t n = 2 * I * Rise + Steps;
+        Q = FloorDiv(n, twice);
+        R = n - Q * twice;
         return;
     }
     // Longer lines only come from absurd coordinates; a long double is close enough there.
-    const long double N = 2.0L * I * Rise + Steps;
-    Q = static_cast<int64_t>(std::floor(N / Twice));
-    R = std::clamp<int64_t>(static_cast<int64_t>(N - (long double)Q * Twice), 0, Twice - 1);
+    const long double n = 2.0L * I * Rise + Steps;
+    Q = static_cast<int64_t>(std::floor(n / twice));
+    R = std::clamp<int64_t>(static_cast<int64_t>(n - (long double)Q * twice), 0, twice - 1);
 }
 
 // A line seen along its longer axis (x when both are equal): step I, for 0 ≤ I < Steps, is
@@ -46,12 +46,12 @@ struct TLineSteps {
 };
 
 TLineSteps StepsOf(QPoint From, QPoint To) {
-    const int64_t Dx = int64_t(To.x()) - From.x();
-    const int64_t Dy = int64_t(To.y()) - From.y();
-    if (std::abs(Dx) >= std::abs(Dy)) {
-        return {true, std::abs(Dx), From.x(), From.y(), Dx < 0 ? -1 : 1, Dy};
+    const int64_t dx = int64_t(To.x()) - From.x();
+    const int64_t dy = int64_t(To.y()) - From.y();
+    if (std::abs(dx) >= std::abs(dy)) {
+        return {true, std::abs(dx), From.x(), From.y(), dx < 0 ? -1 : 1, dy};
     }
-    return {false, std::abs(Dy), From.y(), From.x(), Dy < 0 ? -1 : 1, Dx};
+    return {false, std::abs(dy), From.y(), From.x(), dy < 0 ? -1 : 1, dx};
 }
 
 // Steps First .. Last − 1 of a line, the first of them StepShare(First) = Q rem R across.
@@ -74,28 +74,28 @@ struct TPixelPlane {
 // on the plane already; only across it is checked. Positions are kept as byte offsets, so
 // that no pointer is ever formed outside the plane.
 void PlotSteps(const TLineSteps& L, TStepRange S, const TPixelPlane& Plane, QRgb Pixel) {
-    const int64_t Across = L.XMajor ? Plane.Size.height() : Plane.Size.width();
-    const int64_t Line = Plane.BytesPerLine;
-    const int64_t AlongStep = L.XMajor ? 4 * L.Dir : Line * L.Dir;
-    const int64_t AcrossStep = L.XMajor ? Line : 4;
-    const int64_t Twice = 2 * L.Steps;
-    const int64_t Along = L.Major + L.Dir * S.First;
-    int64_t Minor = L.Minor + S.Q;
-    int64_t Offset = L.XMajor ? Minor * Line + Along * 4 : Along * Line + Minor * 4;
-    int64_t R = S.R;
-    for (int64_t I = S.First; I < S.Last; ++I) {
-        if (Minor >= 0 && Minor < Across)
-            *reinterpret_cast<QRgb*>(Plane.Bits + Offset) = Pixel;
-        Offset += AlongStep;
-        R += 2 * L.Rise;
-        if (R >= Twice) {
-            R -= Twice;
-            ++Minor;
-            Offset += AcrossStep;
-        } else if (R < 0) {
-            R += Twice;
-            --Minor;
-            Offset -= AcrossStep;
+    const int64_t across = L.XMajor ? Plane.Size.height() : Plane.Size.width();
+    const int64_t line = Plane.BytesPerLine;
+    const int64_t alongStep = L.XMajor ? 4 * L.Dir : line * L.Dir;
+    const int64_t acrossStep = L.XMajor ? line : 4;
+    const int64_t twice = 2 * L.Steps;
+    const int64_t along = L.Major + L.Dir * S.First;
+    int64_t minor = L.Minor + S.Q;
+    int64_t offset = L.XMajor ? minor * line + along * 4 : along * line + minor * 4;
+    int64_t r = S.R;
+    for (int64_t i = S.First; i < S.Last; ++i) {
+        if (minor >= 0 && minor < across)
+            *reinterpret_cast<QRgb*>(Plane.Bits + offset) = Pixel;
+        offset += alongStep;
+        r += 2 * L.Rise;
+        if (r >= twice) {
+            r -= twice;
+            ++minor;
+            offset += acrossStep;
+        } else if (r < 0) {
+            r += twice;
+            --minor;
+            offset -= acrossStep;
         }
     }
 }
@@ -116,13 +116,13 @@ void TCanvasOutput::MoveTo(int32_t X, int32_t Y) {
 }
 
 void TCanvasOutput::LineTo(int32_t X, int32_t Y) {
-    const QPoint E = Offset(X, Y);
+    const QPoint e = Offset(X, Y);
     if (PatternOf(FCanvasPenStyle).empty()) {
-        DrawSegment(FPenPos, E);
-        FPenPos = E;
+        DrawSegment(FPenPos, e);
+        FPenPos = e;
         return;
     }
-    DrawPatternedLine(QPoint(std::max(FPenPos.x(), 0), std::max(FPenPos.y(), 0)), E);
+    DrawPatternedLine(QPoint(std::max(FPenPos.x(), 0), std::max(FPenPos.y(), 0)), e);
 }
 
 void TCanvasOutput::DrawSegment(QPoint From, QPoint To) {
@@ -134,55 +134,57 @@ void TCanvasOutput::DrawSegment(QPoint From, QPoint To) {
 // outside the canvas are not visited. A device with pixels of its own writes them step by
 // step; on a painter, pixels in one row or column are filled as one rectangle.
 void TCanvasOutput::FillLinePixels(QPoint From, QPoint To, const TFillColor& Fill) {
-    const TLineSteps L = StepsOf(From, To);
-    const int64_t Extent = L.XMajor ? FCanvasSize.width() : FCanvasSize.height();
-    const int64_t First = std::max<int64_t>(0, L.Dir > 0 ? -L.Major : L.Major - Extent + 1);
-    const int64_t Last = std::min<int64_t>(L.Steps, L.Dir > 0 ? Extent - L.Major : L.Major + 1);
-    if (First >= Last)
+    const TLineSteps steps = StepsOf(From, To);
+    const int64_t extent = steps.XMajor ? FCanvasSize.width() : FCanvasSize.height();
+    const int64_t first =
+        std::max<int64_t>(0, steps.Dir > 0 ? -steps.Major : steps.Major - extent + 1);
+    const int64_t last =
+        std::min<int64_t>(steps.Steps, steps.Dir > 0 ? extent - steps.Major : steps.Major + 1);
+    if (first >= last)
         return;
 
-    // Step I lies at L.Minor + Q across; Q and its remainder R are carried from step to step.
-    const int64_t Twice = 2 * L.Steps;
-    int64_t Q = 0;
-    int64_t R = 0;
-    StepShare(First, L.Rise, L.Steps, Q, R);
+    // Step i lies at steps.Minor + q across; q and its remainder r are carried from step to step.
+    const int64_t twice = 2 * steps.Steps;
+    int64_t q = 0;
+    int64_t r = 0;
+    StepShare(first, steps.Rise, steps.Steps, q, r);
     // A finer device takes the runs below, whose fills it scales.
     if (FPixels && Fill.Opaque && FScale == 1) {
-        PlotSteps(L, {First, Last, Q, R}, {FPixels, FBytesPerLine, FCanvasSize}, Fill.Pixel);
+        PlotSteps(steps, {first, last, q, r}, {FPixels, FBytesPerLine, FCanvasSize}, Fill.Pixel);
         return;
     }
-    int64_t RunStart = First;
-    int64_t RunQ = Q;
-    auto FillRun = [&](int64_t End) {
-        const int64_t A = L.Major + L.Dir * RunStart;
-        const int64_t B = L.Major + L.Dir * (End - 1);
-        const int64_t Lo = std::min(A, B), Hi = std::max(A, B) + 1, Across = L.Minor + RunQ;
-        if (L.XMajor)
-            FillCanvasRect(Lo, Across, Hi, Across + 1, Fill);
+    int64_t runStart = first;
+    int64_t runQ = q;
+    auto fillRun = [&](int64_t End) {
+        const int64_t a = steps.Major + steps.Dir * runStart;
+        const int64_t b = steps.Major + steps.Dir * (End - 1);
+        const int64_t lo = std::min(a, b), hi = std::max(a, b) + 1, across = steps.Minor + runQ;
+        if (steps.XMajor)
+            FillCanvasRect(lo, across, hi, across + 1, Fill);
         else
-            FillCanvasRect(Across, Lo, Across + 1, Hi, Fill);
+            FillCanvasRect(across, lo, across + 1, hi, Fill);
     };
     // A horizontal or vertical line never leaves its row or column: one run.
-    if (L.Rise == 0) {
-        FillRun(Last);
+    if (steps.Rise == 0) {
+        fillRun(last);
         return;
     }
-    for (int64_t I = First + 1; I < Last; ++I) {
-        R += 2 * L.Rise;
-        if (R >= Twice) {
-            R -= Twice;
-            ++Q;
-        } else if (R < 0) {
-            R += Twice;
-            --Q;
+    for (int64_t i = first + 1; i < last; ++i) {
+        r += 2 * steps.Rise;
+        if (r >= twice) {
+            r -= twice;
+            ++q;
+        } else if (r < 0) {
+            r += twice;
+            --q;
         }
-        if (Q == RunQ)
+        if (q == runQ)
             continue;
-        FillRun(I);
-        RunStart = I;
-        RunQ = Q;
+        fillRun(i);
+        runStart = i;
+        runQ = q;
     }
-    FillRun(Last);
+    fillRun(last);
 }
 
 // The pattern restarts with its first drawn run at S. The runs are drawn as solid pieces by
@@ -190,11 +192,11 @@ void TCanvasOutput::FillLinePixels(QPoint From, QPoint To, const TFillColor& Fil
 // drawing straight onto the device's pixels lets the walk leave out what the canvas cannot
 // show.
 void TCanvasOutput::DrawPatternedLine(QPoint S, QPoint E) {
-    const QRect Canvas(QPoint(0, 0), FCanvasSize);
-    const bool Plain = FCanvas->deviceTransform() == QTransform::fromScale(FScale, FScale);
-    TPatternWalk Walk(PatternOf(FCanvasPenStyle), S, E, Plain ? &Canvas : nullptr);
-    QPoint From, To;
-    while (Walk.Next(From, To))
-        DrawSegment(From, To);
-    FPenPos = Walk.PenPos();
+    const QRect canvas(QPoint(0, 0), FCanvasSize);
+    const bool plain = FCanvas->deviceTransform() == QTransform::fromScale(FScale, FScale);
+    TPatternWalk walk(PatternOf(FCanvasPenStyle), S, E, plain ? &canvas : nullptr);
+    QPoint from, to;
+    while (walk.Next(from, to))
+        DrawSegment(from, to);
+    FPenPos = walk.PenPos();
 }

@@ -1,7 +1,7 @@
 // The canvas device: its state, handed to the painter only when the painter draws, and its
 // fills, figures, text and block copies. Its lines are in ucanvaslines.cpp.
 
-#include "plot/uoutput.h"
+#include "plot/ucanvasoutput.h"
 
 #include "plot/ucanvasgeometry.h"
 
@@ -31,13 +31,13 @@ TCanvasOutput::TCanvasOutput(int32_t Width, int32_t Height) : TBaseOutput(Width,
 
 void TCanvasOutput::AdoptCanvas(QPainter* Canvas) {
     FCanvas = Canvas;
-    const QPen& Pen = FCanvas->pen();
-    FCanvasPenColor = FromQColor(Pen.color());
+    const QPen& pen = FCanvas->pen();
+    FCanvasPenColor = FromQColor(pen.color());
     FCanvasPenFill = FillColorOf(ToQColor(FCanvasPenColor));
-    FCanvasPenStyle = Pen.style();
-    const QBrush& Brush = FCanvas->brush();
-    FCanvasBrushColor = FromQColor(Brush.color());
-    FCanvasBrushStyle = Brush.style() == Qt::NoBrush ? Qt::NoBrush : Qt::SolidPattern;
+    FCanvasPenStyle = pen.style();
+    const QBrush& brush = FCanvas->brush();
+    FCanvasBrushColor = FromQColor(brush.color());
+    FCanvasBrushStyle = brush.style() == Qt::NoBrush ? Qt::NoBrush : Qt::SolidPattern;
     FFont = FCanvas->font();
     ResumeCanvas();
 }
@@ -45,16 +45,16 @@ void TCanvasOutput::AdoptCanvas(QPainter* Canvas) {
 void TCanvasOutput::ResumeCanvas() {
     FCanvas->setRenderHints(FCanvas->renderHints(), false);
     FCanvas->setRenderHint(QPainter::TextAntialiasing);
-    const QPaintDevice* Device = FCanvas->device();
-    const int32_t Scale = std::clamp<int32_t>(int32_t(std::lround(Device->devicePixelRatio())), 1,
-                                              MaxPixelScale);
-    if (Scale != FScale) {
+    const QPaintDevice* device = FCanvas->device();
+    const int32_t scale =
+        std::clamp<int32_t>(int32_t(std::lround(device->devicePixelRatio())), 1, MaxPixelScale);
+    if (scale != FScale) {
         // The pens' widths follow the scale.
         FPenCount = 0;
         FNextPen = 0;
-        FScale = Scale;
+        FScale = scale;
     }
-    FCanvasSize = QSize(Device->width() / FScale, Device->height() / FScale);
+    FCanvasSize = QSize(device->width() / FScale, device->height() / FScale);
     FText.PainterReset();
     UseCanvasFont();
 }
@@ -114,30 +114,30 @@ void TCanvasOutput::SetLineStyle(int32_t Style) {
 // Pens and brushes are kept per colour: building a Qt pen or brush allocates, handing over
 // one that exists only shares it.
 const QPen& TCanvasOutput::PenFor(TColor Color, Qt::PenStyle Style) {
-    for (size_t I = 0; I < FPenCount; ++I) {
-        if (FPens[I].Color == Color && FPens[I].Style == Style)
-            return FPens[I].Pen;
+    for (size_t i = 0; i < FPenCount; ++i) {
+        if (FPens[i].Color == Color && FPens[i].Style == Style)
+            return FPens[i].Pen;
     }
-    TPenSlot& Slot = FPens[FNextPen];
+    TPenSlot& slot = FPens[FNextPen];
     FNextPen = (FNextPen + 1) % FPens.size();
     FPenCount = std::min(FPenCount + 1, FPens.size());
     // Width 0 is Qt's one-pixel cosmetic pen; on a finer device a pen one canvas pixel wide
     // keeps figures as thick as the lines the device draws itself.
-    const int Width = FScale == 1 ? 0 : 1;
-    Slot = {Color, Style, QPen(QBrush(ToQColor(Color)), Width, Style, Qt::FlatCap, Qt::MiterJoin)};
-    return Slot.Pen;
+    const int width = FScale == 1 ? 0 : 1;
+    slot = {Color, Style, QPen(QBrush(ToQColor(Color)), width, Style, Qt::FlatCap, Qt::MiterJoin)};
+    return slot.Pen;
 }
 
 const QBrush& TCanvasOutput::BrushFor(TColor Color) {
-    for (size_t I = 0; I < FBrushCount; ++I) {
-        if (FBrushes[I].Color == Color)
-            return FBrushes[I].Brush;
+    for (size_t i = 0; i < FBrushCount; ++i) {
+        if (FBrushes[i].Color == Color)
+            return FBrushes[i].Brush;
     }
-    TBrushSlot& Slot = FBrushes[FNextBrush];
+    TBrushSlot& slot = FBrushes[FNextBrush];
     FNextBrush = (FNextBrush + 1) % FBrushes.size();
     FBrushCount = std::min(FBrushCount + 1, FBrushes.size());
-    Slot = {Color, QBrush(ToQColor(Color))};
-    return Slot.Brush;
+    slot = {Color, QBrush(ToQColor(Color))};
+    return slot.Brush;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -149,8 +149,8 @@ void TCanvasOutput::UseDirectPixels(uchar* Pixels, qsizetype BytesPerLine) {
 }
 
 TCanvasOutput::TFillColor TCanvasOutput::FillColorOf(const QColor& Color) {
-    const QRgb Pixel = Color.rgba();
-    return {Color, Pixel, qAlpha(Pixel) == 255};
+    const QRgb pixel = Color.rgba();
+    return {Color, pixel, qAlpha(pixel) == 255};
 }
 
 // End-exclusive rectangle in canvas pixels, cut to the canvas so that no size overflows.
@@ -165,28 +165,28 @@ void TCanvasOutput::FillCanvasRect(int64_t Left, int64_t Top, int64_t Right, int
     Bottom = std::min<int64_t>(Bottom, FCanvasSize.height());
     if (Right <= Left || Bottom <= Top)
         return;
-    const QRect Box(int(Left), int(Top), int(Right - Left), int(Bottom - Top));
-    if (FPixels && Fill.Opaque && Box.width() <= MaxDirectFillWidth)
-        FillPixels(Box, Fill.Pixel);
+    const QRect box(int(Left), int(Top), int(Right - Left), int(Bottom - Top));
+    if (FPixels && Fill.Opaque && box.width() <= MaxDirectFillWidth)
+        FillPixels(box, Fill.Pixel);
     else
-        FCanvas->fillRect(Box, Fill.Color);
+        FCanvas->fillRect(box, Fill.Color);
 }
 
 // An RGB32 pixel holds an opaque colour as 0xFFRRGGBB, which is what the painter stores.
-// A one-pixel column, common among thin bars, needs no row copies. R is in canvas pixels.
+// A one-pixel column, common among thin bars, needs no row copies. r is in canvas pixels.
 void TCanvasOutput::FillPixels(const QRect& Box, QRgb Pixel) {
-    const QRect R(Box.topLeft() * FScale, Box.size() * FScale);
-    uchar* Line = FPixels + R.top() * FBytesPerLine;
-    QRgb* First = reinterpret_cast<QRgb*>(Line) + R.left();
-    if (R.width() == 1) {
-        for (int Y = 0; Y < R.height(); ++Y, Line += FBytesPerLine)
-            reinterpret_cast<QRgb*>(Line)[R.left()] = Pixel;
+    const QRect r(Box.topLeft() * FScale, Box.size() * FScale);
+    uchar* line = FPixels + r.top() * FBytesPerLine;
+    QRgb* first = reinterpret_cast<QRgb*>(line) + r.left();
+    if (r.width() == 1) {
+        for (int y = 0; y < r.height(); ++y, line += FBytesPerLine)
+            reinterpret_cast<QRgb*>(line)[r.left()] = Pixel;
         return;
     }
-    std::fill_n(First, R.width(), Pixel);
-    for (int Y = 1; Y < R.height(); ++Y) {
-        Line += FBytesPerLine;
-        std::memcpy(reinterpret_cast<QRgb*>(Line) + R.left(), First, size_t(R.width()) * 4);
+    std::fill_n(first, r.width(), Pixel);
+    for (int y = 1; y < r.height(); ++y) {
+        line += FBytesPerLine;
+        std::memcpy(reinterpret_cast<QRgb*>(line) + r.left(), first, size_t(r.width()) * 4);
     }
 }
 
@@ -215,14 +215,14 @@ namespace {
 // The painter's outline of a QRect runs one pixel right of and below it, so an end-exclusive
 // box (X1, Y1, X2, Y2) becomes a QRect one pixel smaller each way.
 QRect OutlineBox(QPoint A, QPoint B) {
-    const int Left = std::min(A.x(), B.x());
-    const int Top = std::min(A.y(), B.y());
-    const int64_t Width = int64_t(std::max(A.x(), B.x())) - Left - 1;
-    const int64_t Height = int64_t(std::max(A.y(), B.y())) - Top - 1;
-    if (Width < 0 || Height < 0)
+    const int left = std::min(A.x(), B.x());
+    const int top = std::min(A.y(), B.y());
+    const int64_t width = int64_t(std::max(A.x(), B.x())) - left - 1;
+    const int64_t height = int64_t(std::max(A.y(), B.y())) - top - 1;
+    if (width < 0 || height < 0)
         return {};
-    return QRect(Left, Top, int(std::min<int64_t>(Width, std::numeric_limits<int>::max())),
-                 int(std::min<int64_t>(Height, std::numeric_limits<int>::max())));
+    return QRect(left, top, int(std::min<int64_t>(width, std::numeric_limits<int>::max())),
+                 int(std::min<int64_t>(height, std::numeric_limits<int>::max())));
 }
 
 }  // namespace
@@ -230,12 +230,12 @@ QRect OutlineBox(QPoint A, QPoint B) {
 void TCanvasOutput::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
     SetPenColor(TBaseOutput::GetPenColor());
     FCanvasBrushStyle = Qt::NoBrush;
-    const QRect Box = OutlineBox(Offset(X1, Y1), Offset(X2, Y2));
-    if (Box.isNull() || !BoxMeetsCanvas(Box))
+    const QRect box = OutlineBox(Offset(X1, Y1), Offset(X2, Y2));
+    if (box.isNull() || !BoxMeetsCanvas(box))
         return;
     FCanvas->setPen(PenFor(FCanvasPenColor, FCanvasPenStyle));
     FCanvas->setBrush(Qt::NoBrush);
-    FCanvas->drawEllipse(Box);
+    FCanvas->drawEllipse(box);
 }
 
 // Counter-clockwise from the radial through (X3, Y3) to the radial through (X4, Y4); when
@@ -243,39 +243,39 @@ void TCanvasOutput::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
 void TCanvasOutput::Arc(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3,
                         int32_t X4, int32_t Y4) {
     SetPenColor(TBaseOutput::GetPenColor());
-    const QRect Box = OutlineBox(Offset(X1, Y1), Offset(X2, Y2));
-    if (Box.isNull() || !BoxMeetsCanvas(Box))
+    const QRect box = OutlineBox(Offset(X1, Y1), Offset(X2, Y2));
+    if (box.isNull() || !BoxMeetsCanvas(box))
         return;
-    double Start = 0, Span = 0;
-    ArcAngles(QRectF(Box), Offset(X3, Y3), Offset(X4, Y4), Start, Span);
+    double start = 0, span = 0;
+    ArcAngles(QRectF(box), Offset(X3, Y3), Offset(X4, Y4), start, span);
     FCanvas->setPen(PenFor(FCanvasPenColor, FCanvasPenStyle));
-    FCanvas->drawArc(Box, int(std::lround(Start)), int(std::lround(Span)));
+    FCanvas->drawArc(box, int(std::lround(start)), int(std::lround(span)));
 }
 
 // Each side leaves out its end, which the next side starts with: every corner is drawn once.
 void TCanvasOutput::Triangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3,
                              int32_t Y3) {
-    const QPoint P1 = Offset(X1, Y1), P2 = Offset(X2, Y2), P3 = Offset(X3, Y3);
-    DrawSegment(P1, P2);
-    DrawSegment(P2, P3);
-    DrawSegment(P3, P1);
+    const QPoint p1 = Offset(X1, Y1), p2 = Offset(X2, Y2), p3 = Offset(X3, Y3);
+    DrawSegment(p1, p2);
+    DrawSegment(p2, p3);
+    DrawSegment(p3, p1);
 }
 
 // The painter fills the inside; the outline is then drawn like Triangle's over its edge.
 void TCanvasOutput::FillTriangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3,
                                  int32_t Y3) {
-    const QPoint Corners[3] = {Offset(X1, Y1), Offset(X2, Y2), Offset(X3, Y3)};
-    const QRect Bounds = QRect(Corners[0], Corners[0])
-                             .united(QRect(Corners[1], Corners[1]))
-                             .united(QRect(Corners[2], Corners[2]));
-    if (FCanvasBrushStyle != Qt::NoBrush && BoxMeetsCanvas(Bounds)) {
+    const QPoint corners[3] = {Offset(X1, Y1), Offset(X2, Y2), Offset(X3, Y3)};
+    const QRect bounds = QRect(corners[0], corners[0])
+                             .united(QRect(corners[1], corners[1]))
+                             .united(QRect(corners[2], corners[2]));
+    if (FCanvasBrushStyle != Qt::NoBrush && BoxMeetsCanvas(bounds)) {
         FCanvas->setPen(Qt::NoPen);
         FCanvas->setBrush(BrushFor(FCanvasBrushColor));
-        FCanvas->drawPolygon(Corners, 3);
+        FCanvas->drawPolygon(corners, 3);
     }
-    DrawSegment(Corners[0], Corners[1]);
-    DrawSegment(Corners[1], Corners[2]);
-    DrawSegment(Corners[2], Corners[0]);
+    DrawSegment(corners[0], corners[1]);
+    DrawSegment(corners[1], corners[2]);
+    DrawSegment(corners[2], corners[0]);
 }
 
 int32_t TCanvasOutput::TextWidth(const QString& Text) const {
@@ -290,45 +290,45 @@ int32_t TCanvasOutput::TextHeight(const QString&) const {
 // brush the text's box is filled with the brush colour first, so that text reads on any
 // background; drawers that want none set a clear brush.
 void TCanvasOutput::TextOut(int32_t X, int32_t Y, const QString& Text) {
-    const QPoint P = Offset(X, Y);
-    if (Text.isEmpty() || P.x() >= FCanvasSize.width() || P.y() >= FCanvasSize.height() ||
-        int64_t(P.y()) + FText.Height() <= 0)
+    const QPoint p = Offset(X, Y);
+    if (Text.isEmpty() || p.x() >= FCanvasSize.width() || p.y() >= FCanvasSize.height() ||
+        int64_t(p.y()) + FText.Height() <= 0)
         return;
-    const bool Solid = FCanvasBrushStyle == Qt::SolidPattern;
-    const int Width = Solid || P.x() < 0 ? FText.Width(Text) : 0;
-    if (P.x() < 0 && int64_t(P.x()) + Width <= 0)
+    const bool solid = FCanvasBrushStyle == Qt::SolidPattern;
+    const int width = solid || p.x() < 0 ? FText.Width(Text) : 0;
+    if (p.x() < 0 && int64_t(p.x()) + width <= 0)
         return;
-    if (Solid) {
-        FillCanvasRect(P.x(), P.y(), int64_t(P.x()) + Width, int64_t(P.y()) + FText.Height(),
+    if (solid) {
+        FillCanvasRect(p.x(), p.y(), int64_t(p.x()) + width, int64_t(p.y()) + FText.Height(),
                        FillColorOf(ToQColor(FCanvasBrushColor)));
     }
     FCanvas->setPen(PenFor(FontColor(), Qt::SolidLine));
-    FText.Draw(*FCanvas, QPoint(P.x(), P.y() + FText.Ascent()), Text);
+    FText.Draw(*FCanvas, QPoint(p.x(), p.y() + FText.Ascent()), Text);
 }
 
 // ---------------------------------------------------------------------------------------
 // TCanvasOutput: block copies.
 
 void TCanvasOutput::CopyToCanvas(const TRect& R, QPainter& Dest, int32_t XSrc, int32_t YSrc) const {
-    const QPaintDevice* Device = FCanvas->device();
-    if (!Device || Device->devType() != QInternal::Image || R.Right <= 0 || R.Bottom <= 0)
+    const QPaintDevice* device = FCanvas->device();
+    if (!device || device->devType() != QInternal::Image || R.Right <= 0 || R.Bottom <= 0)
         return;
-    const QImage& Image = *static_cast<const QImage*>(Device);
+    const QImage& image = *static_cast<const QImage*>(device);
     // The block in the image's own pixels; the image's ratio gives it its size in Dest.
-    const QRect Block(QPoint(XSrc, YSrc) * FScale, QSize(R.Right, R.Bottom) * FScale);
-    const QRect Source = Block.intersected(Image.rect());
-    if (Source.isEmpty())
+    const QRect block(QPoint(XSrc, YSrc) * FScale, QSize(R.Right, R.Bottom) * FScale);
+    const QRect source = block.intersected(image.rect());
+    if (source.isEmpty())
         return;
-    const QPoint Target = QPoint(R.Left, R.Top) + (Source.topLeft() - Block.topLeft()) / FScale;
-    const QPainter::CompositionMode Mode = Dest.compositionMode();
+    const QPoint target = QPoint(R.Left, R.Top) + (source.topLeft() - block.topLeft()) / FScale;
+    const QPainter::CompositionMode mode = Dest.compositionMode();
     Dest.setCompositionMode(QPainter::CompositionMode_Source);
     // Copying within one image goes through a copy of the block, so that overlapping source
     // and destination cannot smear.
-    if (Dest.device() == Device)
-        Dest.drawImage(Target, Image.copy(Source));
+    if (Dest.device() == device)
+        Dest.drawImage(target, image.copy(source));
     else
-        Dest.drawImage(Target, Image, Source);
-    Dest.setCompositionMode(Mode);
+        Dest.drawImage(target, image, source);
+    Dest.setCompositionMode(mode);
 }
 
 void TCanvasOutput::CopyFrom(const TRect& R, const TBaseOutput& Source, int32_t XSrc,

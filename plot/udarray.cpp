@@ -37,18 +37,18 @@ int32_t CapacityFor(int32_t Count) {
 // Counts and sizes are 32-bit, so their product always fits in 64 bits; only a
 // platform with a smaller address space can fail to represent it.
 size_t BytesFor(int32_t Count, int32_t ElementSize) {
-    const uint64_t Bytes = uint64_t(uint32_t(Count)) * uint64_t(uint32_t(ElementSize));
-    if (Bytes > uint64_t(PTRDIFF_MAX))
+    const uint64_t bytes = uint64_t(uint32_t(Count)) * uint64_t(uint32_t(ElementSize));
+    if (bytes > uint64_t(PTRDIFF_MAX))
         throw std::bad_alloc();
-    return size_t(Bytes);
+    return size_t(bytes);
 }
 
 // Keeps the old block untouched when the allocation fails.
 void* Reallocate(void* Block, size_t Bytes) {
-    void* Result = std::realloc(Block, std::max<size_t>(Bytes, 1));
-    if (!Result)
+    void* result = std::realloc(Block, std::max<size_t>(Bytes, 1));
+    if (!result)
         throw std::bad_alloc();
-    return Result;
+    return result;
 }
 
 bool ValidCount(int32_t Count) {
@@ -63,16 +63,16 @@ bool ValidElementSize(int32_t ElementSize) {
 // Each pass either reads something or ends, so a device that keeps claiming readiness
 // without data cannot hold the loop.
 qint64 ReadUpTo(QIODevice& Stream, char* Buffer, qint64 Bytes) {
-    qint64 Done = 0;
-    while (Done < Bytes) {
-        qint64 Got = Stream.read(Buffer + Done, Bytes - Done);
-        if (Got == 0 && Stream.isSequential() && Stream.waitForReadyRead(ReadTimeoutMs))
-            Got = Stream.read(Buffer + Done, Bytes - Done);
-        if (Got <= 0)
+    qint64 done = 0;
+    while (done < Bytes) {
+        qint64 got = Stream.read(Buffer + done, Bytes - done);
+        if (got == 0 && Stream.isSequential() && Stream.waitForReadyRead(ReadTimeoutMs))
+            got = Stream.read(Buffer + done, Bytes - done);
+        if (got <= 0)
             break;
-        Done += Got;
+        done += got;
     }
-    return Done;
+    return done;
 }
 
 struct THeader {
@@ -81,17 +81,17 @@ struct THeader {
 };
 
 THeader ReadHeader(QIODevice& Stream) {
-    char Bytes[HeaderSize];
-    if (ReadUpTo(Stream, Bytes, HeaderSize) < HeaderSize)
+    char bytes[HeaderSize];
+    if (ReadUpTo(Stream, bytes, HeaderSize) < HeaderSize)
         throw EReadError("Array stream ends inside its 8-byte header");
-    const THeader Header{qFromLittleEndian<qint32>(Bytes), qFromLittleEndian<qint32>(Bytes + 4)};
-    if (!ValidCount(Header.Count))
+    const THeader header{qFromLittleEndian<qint32>(bytes), qFromLittleEndian<qint32>(bytes + 4)};
+    if (!ValidCount(header.Count))
         throw EReadError("Array stream has an invalid element count: " +
-                         std::to_string(Header.Count));
-    if (!ValidElementSize(Header.ElementSize))
+                         std::to_string(header.Count));
+    if (!ValidElementSize(header.ElementSize))
         throw EReadError("Array stream has an invalid element size: " +
-                         std::to_string(Header.ElementSize));
-    return Header;
+                         std::to_string(header.ElementSize));
+    return header;
 }
 
 std::string EndedEarly(size_t Got, size_t Wanted) {
@@ -104,34 +104,34 @@ std::string EndedEarly(size_t Got, size_t Wanted) {
 void CheckAvailable(QIODevice& Stream, size_t Payload) {
     if (Stream.isSequential())
         return;
-    const qint64 Available = std::max<qint64>(Stream.bytesAvailable(), 0);
-    if (uint64_t(Available) < Payload)
-        throw EReadError(EndedEarly(size_t(Available), Payload));
+    const qint64 available = std::max<qint64>(Stream.bytesAvailable(), 0);
+    if (uint64_t(available) < Payload)
+        throw EReadError(EndedEarly(size_t(available), Payload));
 }
 
 // Reads Payload bytes into a block that ends up BlockBytes long; the block only grows
 // as far as the bytes that have actually arrived.
 TBlock ReadElements(QIODevice& Stream, size_t Payload, size_t BlockBytes, int32_t ElementSize) {
-    size_t Size = BlockBytes;
+    size_t size = BlockBytes;
     if (Stream.isSequential())
-        Size = std::min(BlockBytes,
+        size = std::min(BlockBytes,
                         std::max(SequentialStartBytes, BytesFor(CapacityStep, ElementSize)));
-    TBlock Block(Reallocate(nullptr, Size));
-    size_t Done = 0;
-    while (Done < Payload) {
-        if (Done == Size) {
-            Size = std::min(BlockBytes, Size * 2);
-            Block.reset(Reallocate(Block.release(), Size));
+    TBlock block(Reallocate(nullptr, size));
+    size_t done = 0;
+    while (done < Payload) {
+        if (done == size) {
+            size = std::min(BlockBytes, size * 2);
+            block.reset(Reallocate(block.release(), size));
         }
-        const size_t Want = std::min(Payload, Size) - Done;
-        const qint64 Got = ReadUpTo(Stream, static_cast<char*>(Block.get()) + Done, qint64(Want));
-        Done += size_t(Got);
-        if (size_t(Got) < Want)
-            throw EReadError(EndedEarly(Done, Payload));
+        const size_t want = std::min(Payload, size) - done;
+        const qint64 got = ReadUpTo(Stream, static_cast<char*>(block.get()) + done, qint64(want));
+        done += size_t(got);
+        if (size_t(got) < want)
+            throw EReadError(EndedEarly(done, Payload));
     }
-    if (Size != BlockBytes)
-        Block.reset(Reallocate(Block.release(), BlockBytes));
-    return Block;
+    if (size != BlockBytes)
+        block.reset(Reallocate(block.release(), BlockBytes));
+    return block;
 }
 
 void WriteAll(QIODevice& Stream, const void* Buffer, qint64 Bytes) {
@@ -140,10 +140,10 @@ void WriteAll(QIODevice& Stream, const void* Buffer, qint64 Bytes) {
 }
 
 bool PointsInto(const void* Pointer, const void* Block, size_t Bytes) {
-    const auto* P = static_cast<const std::byte*>(Pointer);
-    const auto* Begin = static_cast<const std::byte*>(Block);
-    return std::greater_equal<const std::byte*>()(P, Begin) &&
-           std::less<const std::byte*>()(P, Begin + Bytes);
+    const auto* p = static_cast<const std::byte*>(Pointer);
+    const auto* begin = static_cast<const std::byte*>(Block);
+    return std::greater_equal<const std::byte*>()(p, begin) &&
+           std::less<const std::byte*>()(p, begin + Bytes);
 }
 
 }  // namespace
@@ -173,11 +173,11 @@ const void* TDArray::ItemPtr(int32_t Index) const {
 void TDArray::AdjustCapacity(int32_t NeededCount) {
     if (!ValidCount(NeededCount))
         throw EOutofRange(OutOfRange);
-    const int32_t Wanted = CapacityFor(NeededCount);
-    if (Wanted == FCapacity)
+    const int32_t wanted = CapacityFor(NeededCount);
+    if (wanted == FCapacity)
         return;
-    FData = Reallocate(FData, BytesFor(Wanted, FElementSize));
-    FCapacity = Wanted;
+    FData = Reallocate(FData, BytesFor(wanted, FElementSize));
+    FCapacity = wanted;
 }
 
 void TDArray::SetCount(int32_t NewCount) {
@@ -188,14 +188,14 @@ void TDArray::SetCount(int32_t NewCount) {
 void TDArray::Assign(const TAbstractArray* Source) {
     if (!Source || Source == this)
         return;
-    const int32_t Size = Source->ElementSize();
-    const int32_t Count = Source->Count();
-    if (!ValidElementSize(Size) || !ValidCount(Count))
+    const int32_t size = Source->ElementSize();
+    const int32_t count = Source->Count();
+    if (!ValidElementSize(size) || !ValidCount(count))
         throw EOutofRange(OutOfRange);
-    TBlock Block(Reallocate(nullptr, BytesFor(CapacityFor(Count), Size)));
-    if (Count > 0)
-        std::memcpy(Block.get(), Source->ItemPtr(0), BytesFor(Count, Size));
-    ReplaceStorage(Block.release(), Size, Count);
+    TBlock block(Reallocate(nullptr, BytesFor(CapacityFor(count), size)));
+    if (count > 0)
+        std::memcpy(block.get(), Source->ItemPtr(0), BytesFor(count, size));
+    ReplaceStorage(block.release(), size, count);
 }
 
 void TDArray::CheckIndex(int32_t Index) const {
@@ -219,15 +219,15 @@ void TDArray::Get(int32_t Index, void* Buffer) const {
 void TDArray::Add(const void* Buffer) {
     if (FCount >= MaxCount)
         throw EOutofRange(OutOfRange);
-    const void* OldData = FData;
-    const bool Inside = PointsInto(Buffer, OldData, BytesFor(FCapacity, FElementSize));
-    const size_t Offset =
-        Inside
-            ? size_t(static_cast<const std::byte*>(Buffer) - static_cast<const std::byte*>(OldData))
+    const void* oldData = FData;
+    const bool inside = PointsInto(Buffer, oldData, BytesFor(FCapacity, FElementSize));
+    const size_t offset =
+        inside
+            ? size_t(static_cast<const std::byte*>(Buffer) - static_cast<const std::byte*>(oldData))
             : 0;
     AdjustCapacity(FCount + 1);
-    const void* From = Inside ? static_cast<const std::byte*>(FData) + Offset : Buffer;
-    std::memmove(ItemPtr(FCount), From, size_t(FElementSize));
+    const void* from = inside ? static_cast<const std::byte*>(FData) + offset : Buffer;
+    std::memmove(ItemPtr(FCount), from, size_t(FElementSize));
     ++FCount;
 }
 
@@ -247,20 +247,20 @@ void TDArray::Delete(int32_t Index) {
 }
 
 void TDArray::SaveToStream(QIODevice& Stream) const {
-    char Header[HeaderSize];
-    qToLittleEndian<qint32>(FCount, Header);
-    qToLittleEndian<qint32>(FElementSize, Header + 4);
-    WriteAll(Stream, Header, HeaderSize);
+    char header[HeaderSize];
+    qToLittleEndian<qint32>(FCount, header);
+    qToLittleEndian<qint32>(FElementSize, header + 4);
+    WriteAll(Stream, header, HeaderSize);
     WriteAll(Stream, FData, qint64(BytesFor(FCount, FElementSize)));
 }
 
 void TDArray::LoadFromStream(QIODevice& Stream) {
-    const THeader Header = ReadHeader(Stream);
-    const size_t Payload = BytesFor(Header.Count, Header.ElementSize);
-    CheckAvailable(Stream, Payload);
-    const size_t BlockBytes = BytesFor(CapacityFor(Header.Count), Header.ElementSize);
-    TBlock Block = ReadElements(Stream, Payload, BlockBytes, Header.ElementSize);
-    ReplaceStorage(Block.release(), Header.ElementSize, Header.Count);
+    const THeader header = ReadHeader(Stream);
+    const size_t payload = BytesFor(header.Count, header.ElementSize);
+    CheckAvailable(Stream, payload);
+    const size_t blockBytes = BytesFor(CapacityFor(header.Count), header.ElementSize);
+    TBlock block = ReadElements(Stream, payload, blockBytes, header.ElementSize);
+    ReplaceStorage(block.release(), header.ElementSize, header.Count);
 }
 
 void TDArray::ReplaceStorage(void* Block, int32_t ElementSize, int32_t Count) {
@@ -274,9 +274,9 @@ void TDArray::ReplaceStorage(void* Block, int32_t ElementSize, int32_t Count) {
 TIntegerArray::TIntegerArray() : FItems(sizeof(int32_t)) {}
 
 int32_t TIntegerArray::Get(int32_t Index) const {
-    int32_t Value;
-    FItems.Get(Index, &Value);
-    return Value;
+    int32_t value;
+    FItems.Get(Index, &value);
+    return value;
 }
 
 void TIntegerArray::Add(int32_t Value) {

@@ -22,34 +22,83 @@ TDPanel::TDPanel(TDScene& Scene, QWidget* Parent) : TDPanel(Scene, nullptr, Pare
 // A scene of the panel's own starts on the desktop's button face, mapped onto the panel.
 TDPanel::TDPanel(std::unique_ptr<TDScene> Scene, QWidget* Parent)
     : TDPanel(*Scene, std::move(Scene), Parent) {
-    Color = FromQColor(palette().color(QPalette::Button));
-    Drawers.Scale.Width = width();
-    Drawers.Scale.Height = height();
-    FMapping = Drawers.Scale;
+    TDrawScale& scale = SceneScale();
+    SetColor(FromQColor(palette().color(QPalette::Button)));
+    scale.Width = width();
+    scale.Height = height();
+    FMapping = scale;
 }
 
 TDPanel::TDPanel(TDScene& Scene, std::unique_ptr<TDScene>&& Owned, QWidget* Parent)
-    : QWidget(Parent),
-      Drawers(Scene.Drawers),
-      History(Scene.History),
-      Color(Scene.Color),
-      BWColors(Scene.BWColors),
-      MaintainAspect(Scene.MaintainAspect),
-      AxisVisible(Scene.AxisVisible),
-      BorderWidth(Scene.BorderWidth),
-      FOwnedScene(std::move(Owned)),
-      FScene(&Scene) {
+    : QWidget(Parent), FOwnedScene(std::move(Owned)), FScene(&Scene) {
     // paintEvent covers every pixel, so Qt need not clear the area first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button held feed the readout and the drawers too.
     setMouseTracking(true);
     connect(&Scene, &TDScene::RedrawRequested, this, &TDPanel::Redraw);
     FReady = true;
-    FConverter = std::make_unique<TDrawer>();
 }
 
 TDPanel::~TDPanel() {
     FReady = false;
+}
+
+// Every setter of the scene's fields stores only while there is a scene to store into.
+void TDPanel::SetColor(TColor Value) {
+    if (FScene)
+        FScene->Color = Value;
+}
+
+void TDPanel::SetBWColors(bool Value) {
+    if (FScene)
+        FScene->BWColors = Value;
+}
+
+void TDPanel::SetMaintainAspect(bool Value) {
+    if (FScene)
+        FScene->MaintainAspect = Value;
+}
+
+void TDPanel::SetAxisVisible(bool Value) {
+    if (FScene)
+        FScene->AxisVisible = Value;
+}
+
+void TDPanel::SetBorderWidth(int32_t Value) {
+    if (FScene)
+        FScene->BorderWidth = Value;
+}
+
+void TDPanel::SetX0(double Value) {
+    if (FScene)
+        FScene->SetX0(Value);
+}
+
+void TDPanel::SetY0(double Value) {
+    if (FScene)
+        FScene->SetY0(Value);
+}
+
+void TDPanel::SetX1(double Value) {
+    if (FScene)
+        FScene->SetX1(Value);
+}
+
+void TDPanel::SetY1(double Value) {
+    if (FScene)
+        FScene->SetY1(Value);
+}
+
+TDrawScale TDPanel::Mapping() const {
+    TDrawScale mapping = FMapping;
+    if (FScene) {
+        const TDrawScale& scale = SceneScale();
+        mapping.X0 = scale.X0;
+        mapping.Y0 = scale.Y0;
+        mapping.X1 = scale.X1;
+        mapping.Y1 = scale.Y1;
+    }
+    return mapping;
 }
 
 void TDPanel::SetWorldWindow(double AX0, double AY0, double AX1, double AY1) {
@@ -92,13 +141,13 @@ bool TDPanel::RenderScene(TBaseOutput& Device, int32_t W, int32_t H) {
     Device.SetPixelScale(DeviceScale());
     if (!FScene->RenderPicture(Device, W, H))
         return false;
-    FMapping = Drawers.Scale;
+    FMapping = SceneScale();
     return true;
 }
 
 int32_t TDPanel::DeviceScale() const {
-    const double Ratio = std::ceil(devicePixelRatioF() - 1e-6);
-    return static_cast<int32_t>(std::clamp<double>(Ratio, 1, MaxPixelScale));
+    const double ratio = std::ceil(devicePixelRatioF() - 1e-6);
+    return static_cast<int32_t>(std::clamp<double>(ratio, 1, MaxPixelScale));
 }
 
 void TDPanel::ShowPicture() {
@@ -135,7 +184,7 @@ void TDPanel::PaintPicture(QPainter& Canvas) const {
 }
 
 QColor TDPanel::Background() const {
-    return FScene ? ToQColor(Color) : palette().color(QPalette::Window);
+    return FScene ? ToQColor(Color()) : palette().color(QPalette::Window);
 }
 
 namespace {
@@ -203,18 +252,19 @@ void TDPanel::PaintReadout(QPainter& Canvas) const {
 
 TPanelState TDPanel::CurrentState() const {
     TPanelState state{PrintMouseCoords,
-                      MaintainAspect,
-                      BWColors,
+                      MaintainAspect(),
+                      BWColors(),
                       ScaleAllowed,
                       {X0(), Y0(), X1(), Y1()},
-                      Color,
+                      Color(),
                       ImmediateDrag,
                       OutputAllowed,
-                      AxisVisible,
-                      BorderWidth,
+                      AxisVisible(),
+                      BorderWidth(),
                       {}};
-    for (int32_t i = 0; i < Drawers.Count(); ++i) {
-        state.Drawers.append(Drawers.Get(i)->objectName());
+    if (const TGColl* drawers = Drawers()) {
+        for (int32_t i = 0; i < drawers->Count(); ++i)
+            state.Drawers.append(drawers->Get(i)->objectName());
     }
     return state;
 }
@@ -232,18 +282,18 @@ void TDPanel::ReadState(QDataStream& Stream) {
 
 void TDPanel::ApplyState(const TPanelState& State) {
     PrintMouseCoords = State.PrintMouseCoords;
-    MaintainAspect = State.MaintainAspect;
-    BWColors = State.BWColors;
+    SetMaintainAspect(State.MaintainAspect);
+    SetBWColors(State.BWColors);
     ScaleAllowed = State.ScaleAllowed;
     SetX0(State.Window.X0);
     SetY0(State.Window.Y0);
     SetX1(State.Window.X1);
     SetY1(State.Window.Y1);
-    Color = State.Color;
+    SetColor(State.Color);
     ImmediateDrag = State.ImmediateDrag;
     OutputAllowed = State.OutputAllowed;
-    AxisVisible = State.AxisVisible;
-    BorderWidth = State.BorderWidth;
+    SetAxisVisible(State.AxisVisible);
+    SetBorderWidth(State.BorderWidth);
     FPendingNames = State.Drawers;
 }
 
@@ -265,12 +315,12 @@ TDrawer* FindDrawer(const QObject& Owner, const QString& Name) {
 
 void TDPanel::Loaded() {
     const QObject* owner = parent();
-    if (!owner)
+    if (!owner || !FScene)
         return;
     const QStringList names = std::exchange(FPendingNames, {});
     for (const QString& name : names) {
         if (TDrawer* drawer = FindDrawer(*owner, name))
-            Drawers.Add(drawer);
+            FScene->Drawers.Add(drawer);
     }
     SetWorldWindow(X0(), Y0(), X1(), Y1());
 }

@@ -22,9 +22,9 @@
 #include <memory>
 #include <optional>
 
+#include "plot/ubaseoutput.h"
 #include "plot/udrawer.h"
 #include "plot/udscene.h"
-#include "plot/uoutput.h"
 
 class QDataStream;
 struct TPanelState;
@@ -45,24 +45,46 @@ public:
     // 0 .. 1 by 0 .. 1; Kx and Ky stay 0 until the first render.
     explicit TDPanel(QWidget* Parent = nullptr);
     // A view of Scene, which stays its owner's. Should the scene go first, the view shows
-    // nothing but its background and no longer answers the mouse; its scene fields below
-    // must then not be used.
+    // nothing but its background and no longer answers the mouse, and the scene's fields
+    // below answer as on a fresh scene.
     explicit TDPanel(TDScene& Scene, QWidget* Parent = nullptr);
     ~TDPanel() override;
 
     // The scene shown, or null once a scene of another owner has gone.
     TDScene* Scene() const { return FScene.data(); }
 
+    // The scene's fields (see TDScene), reached through the scene while it lasts. Once a
+    // scene of another owner has gone, the collections are null, the getters answer what a
+    // fresh scene holds and the setters store nothing.
+    TGColl* Drawers() const { return FScene ? &FScene->Drawers : nullptr; }
+    TLastScales* History() const { return FScene ? &FScene->History : nullptr; }
+    TColor Color() const { return FScene ? FScene->Color : White; }
+    void SetColor(TColor Value);
+    bool BWColors() const { return FScene && FScene->BWColors; }
+    void SetBWColors(bool Value);
+    bool MaintainAspect() const { return FScene && FScene->MaintainAspect; }
+    void SetMaintainAspect(bool Value);
+    bool AxisVisible() const { return FScene && FScene->AxisVisible; }
+    void SetAxisVisible(bool Value);
+    int32_t BorderWidth() const { return FScene ? FScene->BorderWidth : 0; }
+    void SetBorderWidth(int32_t Value);
+
     // The scene's world window. Setting only stores: no sorting, no history entry, no
     // repaint; call Redraw afterwards.
-    double X0() const { return Drawers.Scale.X0; }
-    double Y0() const { return Drawers.Scale.Y0; }
-    double X1() const { return Drawers.Scale.X1; }
-    double Y1() const { return Drawers.Scale.Y1; }
-    void SetX0(double Value) { Drawers.Scale.X0 = Value; }
-    void SetY0(double Value) { Drawers.Scale.Y0 = Value; }
-    void SetX1(double Value) { Drawers.Scale.X1 = Value; }
-    void SetY1(double Value) { Drawers.Scale.Y1 = Value; }
+    double X0() const { return FScene ? FScene->X0() : 0; }
+    double Y0() const { return FScene ? FScene->Y0() : 0; }
+    double X1() const { return FScene ? FScene->X1() : 1; }
+    double Y1() const { return FScene ? FScene->Y1() : 1; }
+    void SetX0(double Value);
+    void SetY0(double Value);
+    void SetX1(double Value);
+    void SetY1(double Value);
+
+    // This view's mapping over the scene's world window as it stands: the factors and pixel
+    // size of the view's last render, which views of one scene at other sizes do not share.
+    // The factors are 0 before the first render; once the scene has gone, the window is the
+    // one of that render.
+    TDrawScale Mapping() const;
 
     // Does nothing at all unless ScaleAllowed. Otherwise the scene sorts, widens and records
     // the window, and every view of the scene redraws.
@@ -99,15 +121,6 @@ public:
 
     // True while a pan renders; mouse moves are dropped meanwhile.
     bool Dragging() const { return FDragging; }
-
-    // The scene's own fields (see TDScene), named here for the view's users.
-    TGColl& Drawers;
-    TLastScales& History;
-    TColor& Color;
-    bool& BWColors;
-    bool& MaintainAspect;
-    bool& AxisVisible;
-    int32_t& BorderWidth;
 
     // The device the base Paint renders into; not owned. Without it Paint does nothing.
     TBaseOutput* Output = nullptr;
@@ -172,9 +185,9 @@ private:
     // The picture's background, also once the scene has gone.
     QColor Background() const;
 
-    // Gesture steps.
+    // Gesture steps; all of them run only while the scene lasts.
     void UseOwnMapping();
-    bool HasMapping() const;
+    TDrawScale& SceneScale() const { return FScene->Drawers.Scale; }
     int32_t DrawOffset() const;
     void StepBack();
     void ZoomOut();
@@ -205,7 +218,5 @@ private:
     std::optional<QLine> FShownDragLine;
     QString FReadoutPixels;
     QString FReadoutWorld;
-    // Only its PixelToWorld is used, with the collection's mapping.
-    std::unique_ptr<TDrawer> FConverter;
     QStringList FPendingNames;
 };

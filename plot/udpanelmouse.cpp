@@ -65,9 +65,9 @@ void TDPanel::mouseReleaseEvent(QMouseEvent* Event) {
 
 void TDPanel::MouseDown(Qt::MouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
     UseOwnMapping();
-    if (!AxisVisible) {
-        X += BorderWidth;
-        Y += BorderWidth;
+    if (!AxisVisible()) {
+        X += BorderWidth();
+        Y += BorderWidth();
     }
     if (OnMouseDown)
         OnMouseDown(this, Button, Shift, X, Y);
@@ -78,8 +78,9 @@ void TDPanel::MouseDown(Qt::MouseButton Button, TShiftState Shift, int32_t X, in
     const bool firstWindow =
         Button == Qt::LeftButton &&
         IsExactly(Shift, Qt::ShiftModifier | Qt::ControlModifier, Qt::LeftButton);
-    if (firstWindow && History.Count() > 0) {
-        const TScaleRect window = History.Get(0);
+    const TLastScales& history = FScene->History;
+    if (firstWindow && history.Count() > 0) {
+        const TScaleRect window = history.Get(0);
         SetWorldWindow(window.X0, window.Y0, window.X1, window.Y1);
     }
     if (IsExactly(Shift, {}, Qt::LeftButton))
@@ -89,7 +90,7 @@ void TDPanel::MouseDown(Qt::MouseButton Button, TShiftState Shift, int32_t X, in
     if (IsExactly(Shift, Qt::ControlModifier, Qt::RightButton))
         ZoomOut();
     UseOwnMapping();
-    Drawers.DispatchMouseDown(Button, Shift, X, Y);
+    FScene->Drawers.DispatchMouseDown(Button, Shift, X, Y);
 }
 
 void TDPanel::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
@@ -97,9 +98,9 @@ void TDPanel::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
     if (FDragging)
         return;
     UseOwnMapping();
-    if (!AxisVisible) {
-        X += BorderWidth;
-        Y += BorderWidth;
+    if (!AxisVisible()) {
+        X += BorderWidth();
+        Y += BorderWidth();
     }
     if (OnMouseMove)
         OnMouseMove(this, Shift, X, Y);
@@ -118,14 +119,14 @@ void TDPanel::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
         }
     }
     UseOwnMapping();
-    Drawers.DispatchMouseMove(Shift, X, Y);
+    FScene->Drawers.DispatchMouseMove(Shift, X, Y);
 }
 
 void TDPanel::MouseUp(Qt::MouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
     UseOwnMapping();
-    if (!AxisVisible) {
-        X += BorderWidth;
-        Y += BorderWidth;
+    if (!AxisVisible()) {
+        X += BorderWidth();
+        Y += BorderWidth();
     }
     if (Button == Qt::LeftButton && IsExactly(Shift, {}, {}) && FZoomStart.x() != -1) {
         ZoomToPixelRect(FZoomStart.x(), FZoomStart.y(), X, Y);
@@ -140,7 +141,7 @@ void TDPanel::MouseUp(Qt::MouseButton Button, TShiftState Shift, int32_t X, int3
     FDragAnchor.setX(-1);
     FDragEnd.setX(-1);
     UseOwnMapping();
-    Drawers.DispatchMouseUp(Button, Shift, X, Y);
+    FScene->Drawers.DispatchMouseUp(Button, Shift, X, Y);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -149,32 +150,28 @@ void TDPanel::MouseUp(Qt::MouseButton Button, TShiftState Shift, int32_t X, int3
 // The scene's collection keeps the mapping of whichever view rendered last; gestures and the
 // drawers' events work with this view's, over the scene's window as it stands.
 void TDPanel::UseOwnMapping() {
-    TDrawScale& scale = Drawers.Scale;
+    TDrawScale& scale = SceneScale();
     scale.Kx = FMapping.Kx;
     scale.Ky = FMapping.Ky;
     scale.Width = FMapping.Width;
     scale.Height = FMapping.Height;
 }
 
-bool TDPanel::HasMapping() const {
-    return UsableFactor(Drawers.Scale.Kx) && UsableFactor(Drawers.Scale.Ky);
-}
-
 // Gesture coordinates are plot-area pixels only on a panel that shows axes in its border;
 // otherwise they are widget pixels already.
 int32_t TDPanel::DrawOffset() const {
-    return AxisVisible ? BorderWidth : 0;
+    return AxisVisible() ? BorderWidth() : 0;
 }
 
 void TDPanel::ZoomToPixelRect(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
     if (!ScaleAllowed || !FScene)
         return;
     UseOwnMapping();
-    if (!HasMapping())
+    const TDrawScale& scale = SceneScale();
+    if (!scale.Mapped())
         return;
-    FConverter->SetScale(Drawers.Scale);
-    const TWorldPoint first = FConverter->PixelToWorld(X1, Y1);
-    const TWorldPoint second = FConverter->PixelToWorld(X2, Y2);
+    const TWorldPoint first = scale.PixelToWorld(X1, Y1);
+    const TWorldPoint second = scale.PixelToWorld(X2, Y2);
     SetWorldWindow(first.X, first.Y, second.X, second.Y);
 }
 
@@ -182,27 +179,29 @@ void TDPanel::ZoomToPixelRect(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
 // The current window is dropped before the step, so that a full history does not lose its
 // first window to the step's own entry.
 void TDPanel::StepBack() {
-    if (History.Count() < 2)
+    TLastScales& history = FScene->History;
+    if (history.Count() < 2)
         return;
-    const TScaleRect previous = History.Get(History.Count() - 2);
-    History.SetCount(History.Count() - 1);
+    const TScaleRect previous = history.Get(history.Count() - 2);
+    history.SetCount(history.Count() - 1);
     SetWorldWindow(previous.X0, previous.Y0, previous.X1, previous.Y1);
-    History.SetCount(History.Count() - 1);
+    history.SetCount(history.Count() - 1);
 }
 
 // A quarter of the area more on every side, in whole pixels.
 void TDPanel::ZoomOut() {
-    const int32_t w = Drawers.Scale.Width / 4;
-    const int32_t h = Drawers.Scale.Height / 4;
-    ZoomToPixelRect(-w, -h, Drawers.Scale.Width + w, Drawers.Scale.Height + h);
+    const TDrawScale& scale = SceneScale();
+    const int32_t w = scale.Width / 4;
+    const int32_t h = scale.Height / 4;
+    ZoomToPixelRect(-w, -h, scale.Width + w, scale.Height + h);
 }
 
 // Shifts the window so that the picture follows the mouse from DragAnchor to (X, Y), then
 // every view of the scene renders. A pan is not normalised and adds nothing to the history.
 void TDPanel::PanTo(int32_t X, int32_t Y) {
-    if (!FScene || !HasMapping())
+    if (!FScene || !SceneScale().Mapped())
         return;
-    TDrawScale& scale = Drawers.Scale;
+    TDrawScale& scale = SceneScale();
     const double dx = (FDragAnchor.x() - X) / scale.Kx;
     const double dy = -((FDragAnchor.y() - Y) / scale.Ky);
     scale.X0 += dx;
@@ -261,9 +260,9 @@ void TDPanel::ToggleDragLine(const QLine& Line) {
 void TDPanel::ShowReadout(int32_t X, int32_t Y) {
     FReadoutPixels = QString::asprintf("%5d,%5d", X, Y);
     FReadoutWorld.clear();
-    if (HasMapping()) {
-        FConverter->SetScale(Drawers.Scale);
-        const TWorldPoint at = FConverter->PixelToWorld(X, Y);
+    const TDrawScale& scale = SceneScale();
+    if (scale.Mapped()) {
+        const TWorldPoint at = scale.PixelToWorld(X, Y);
         FReadoutWorld = QString::asprintf("%.4g,%.4g", at.X, at.Y);
     }
     update();

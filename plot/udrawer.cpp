@@ -3,27 +3,12 @@
 #include <QString>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <limits>
 
 namespace {
 
-constexpr int32_t Int32Min = std::numeric_limits<int32_t>::min();
 constexpr int32_t Int32Max = std::numeric_limits<int32_t>::max();
-
-// Nearest pixel with halves to even, kept inside int32: converting a double outside it, or a
-// NaN, to an integer is undefined.
-int32_t RoundToPixel(double V) {
-    if (std::isnan(V))
-        return 0;
-    const double rounded = std::nearbyint(V);
-    if (rounded <= Int32Min)
-        return Int32Min;
-    if (rounded >= Int32Max)
-        return Int32Max;
-    return static_cast<int32_t>(rounded);
-}
 
 uint64_t Magnitude(int64_t V) {
     return V < 0 ? 0 - static_cast<uint64_t>(V) : static_cast<uint64_t>(V);
@@ -125,10 +110,6 @@ bool FontsDiffer(const QFont& A, const QFont& B) {
 
 }  // namespace
 
-bool UsableFactor(double K) {
-    return K != 0 && std::isfinite(K);
-}
-
 TShiftState ShiftStateOf(Qt::KeyboardModifiers Keys, Qt::MouseButtons Buttons, bool DoubleClick) {
     return {Keys & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier),
             Buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton), DoubleClick};
@@ -174,22 +155,6 @@ void TDrawer::SetFont(const QFont& F) {
     if (FontsDiffer(F, FFont))
         FChanged = true;
     FFont = F;
-}
-
-QPoint TDrawer::WorldToPixel(double X, double Y) const {
-    int32_t px = 0, py = 0;
-    WorldToPixelXY(X, Y, px, py);
-    return {px, py};
-}
-
-void TDrawer::WorldToPixelXY(double X, double Y, int32_t& PX, int32_t& PY) const {
-    PX = RoundToPixel((X - FScale.X0) * FScale.Kx);
-    PY = RoundToPixel((FScale.Y1 - Y) * FScale.Ky);
-}
-
-TWorldPoint TDrawer::PixelToWorld(int32_t PX, int32_t PY) const {
-    return {UsableFactor(FScale.Kx) ? PX / FScale.Kx + FScale.X0 : FScale.X0,
-            UsableFactor(FScale.Ky) ? FScale.Y1 - PY / FScale.Ky : FScale.Y1};
 }
 
 void TDrawer::PixelLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {

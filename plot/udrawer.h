@@ -11,27 +11,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "plot/ubaseoutput.h"
+#include "plot/udrawscale.h"
 #include "plot/uerrors.h"
-#include "plot/uoutput.h"
-
-// The mapping from world to pixel coordinates. Drawers compare it byte for byte, so the
-// record must stay free of padding: six doubles, then two int32.
-struct TDrawScale {
-    double Kx = 0;      // pixels per world unit along x
-    double Ky = 0;      // pixels per world unit along y
-    double X0 = 0;      // world x at the left edge
-    double Y0 = 0;      // world y at the bottom edge
-    double X1 = 0;      // world x at the right edge
-    double Y1 = 0;      // world y at the top edge
-    int32_t Width = 0;  // pixels of the area the window is mapped onto
-    int32_t Height = 0;
-};
-static_assert(sizeof(TDrawScale) == 6 * sizeof(double) + 2 * sizeof(int32_t));
-
-struct TWorldPoint {
-    double X = 0;
-    double Y = 0;
-};
 
 // The keys and buttons held during a mouse event. Only Shift, Ctrl, Alt and the left, right
 // and middle buttons belong to it; build it with ShiftStateOf so that states compare exactly.
@@ -91,13 +73,12 @@ public:
     // The collection that holds this drawer, or null.
     TGColl* Collection() const { return FCollection; }
 
-    // Pixel point of a world point, rounded halves to even. Results beyond int32 are clamped
-    // to it, and a NaN (also from an infinite window) gives 0.
-    QPoint WorldToPixel(double X, double Y) const;
-    void WorldToPixelXY(double X, double Y, int32_t& PX, int32_t& PY) const;
-    // Unrounded world point of a pixel. Before the first real mapping (a factor of 0 or not
-    // finite) the pixel lies at the window's top-left corner (X0, Y1) on that axis.
-    TWorldPoint PixelToWorld(int32_t PX, int32_t PY) const;
+    // The mapping of Scale() (see TDrawScale), for the drawers' own drawing.
+    QPoint WorldToPixel(double X, double Y) const { return FScale.WorldToPixel(X, Y); }
+    void WorldToPixelXY(double X, double Y, int32_t& PX, int32_t& PY) const {
+        FScale.WorldToPixelXY(X, Y, PX, PY);
+    }
+    TWorldPoint PixelToWorld(int32_t PX, int32_t PY) const { return FScale.PixelToWorld(PX, PY); }
     // Unclipped line in pixels; nothing without Output.
     void PixelLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
     // Line between world points, clipped to the pixel area of Scale(); nothing without Output
@@ -137,10 +118,6 @@ private:
 // YMax < YMin) the answer means nothing.
 bool ClipLine(int32_t& X1, int32_t& Y1, int32_t& X2, int32_t& Y2, int32_t XMin, int32_t YMin,
               int32_t XMax, int32_t YMax);
-
-// Whether pixels per world unit can be divided by to get back to world units: 0 (no mapping
-// has been computed yet) and non-finite factors cannot.
-bool UsableFactor(double K);
 
 // A × B ÷ C with halves rounded away from zero, through a 64-bit product. A zero divisor and
 // a result outside int32 both give −1, which callers cannot tell from a genuine −1.

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "plot/ubaseoutput.h"
 #include "plot/udarray.h"
 #include "plot/udrawer.h"
-#include "plot/uoutput.h"
 
 // A world window: left, bottom, right, top in world units. Kept in a TDArray as raw bytes.
 struct TScaleRect {

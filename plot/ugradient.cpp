@@ -18,10 +18,10 @@ int32_t LowByte(double Whole) {
 
 }  // namespace
 
-void TGradient::SplitColour(TColor Colour, int32_t& Red, int32_t& Green, int32_t& Blue) const {
-    Red = static_cast<int32_t>(Colour & 0xFF);
-    Green = static_cast<int32_t>((Colour >> 8) & 0xFF);
-    Blue = static_cast<int32_t>((Colour >> 16) & 0xFF);
+void TGradient::SplitColour(TColor Color, int32_t& Red, int32_t& Green, int32_t& Blue) const {
+    Red = static_cast<int32_t>(Color & 0xFF);
+    Green = static_cast<int32_t>((Color >> 8) & 0xFF);
+    Blue = static_cast<int32_t>((Color >> 16) & 0xFF);
 }
 
 TColor TGradient::MakeColour(int32_t Red, int32_t Green, int32_t Blue) const {
@@ -29,9 +29,9 @@ TColor TGradient::MakeColour(int32_t Red, int32_t Green, int32_t Blue) const {
     return (low(Blue) << 16) | (low(Green) << 8) | low(Red);
 }
 
-void TGradient::ColourToReals(TColor Colour, float& Red, float& Green, float& Blue) const {
+void TGradient::ColourToReals(TColor Color, float& Red, float& Green, float& Blue) const {
     int32_t r = 0, g = 0, b = 0;
-    SplitColour(Colour, r, g, b);
+    SplitColour(Color, r, g, b);
     Red = static_cast<float>(r);
     Green = static_cast<float>(g);
     Blue = static_cast<float>(b);
@@ -42,10 +42,10 @@ TColor TGradient::RealsToColour(float Red, float Green, float Blue) const {
         throw EInvalidOp("Invalid floating point operation");
     // nearbyint rounds halves to even in the default rounding mode; a component far beyond
     // int32 still reduces to its low byte instead of overflowing a conversion.
-    const TColor colour = (static_cast<TColor>(LowByte(std::nearbyint(double{Blue}))) << 16) |
-                          (static_cast<TColor>(LowByte(std::nearbyint(double{Green}))) << 8) |
-                          static_cast<TColor>(LowByte(std::nearbyint(double{Red})));
-    return colour;
+    const TColor color = (static_cast<TColor>(LowByte(std::nearbyint(double{Blue}))) << 16) |
+                         (static_cast<TColor>(LowByte(std::nearbyint(double{Green}))) << 8) |
+                         static_cast<TColor>(LowByte(std::nearbyint(double{Red})));
+    return color;
 }
 
 void TGradient::ColourSteps(TColor From, TColor To, int32_t Steps, float& DRed, float& DGreen,
@@ -62,9 +62,9 @@ void TGradient::ColourSteps(TColor From, TColor To, int32_t Steps, float& DRed, 
 }
 
 // ---------------------------------------------------------------------------------------
-// TColourScale
+// TColorScale
 
-TColor TColourScale::operator[](int32_t K) const {
+TColor TColorScale::operator[](int32_t K) const {
     if (K < Low || K > High)
         throw EOutofRange("Out of range!");
     return FEntries[static_cast<size_t>(K - Low)];
@@ -72,7 +72,7 @@ TColor TColourScale::operator[](int32_t K) const {
 
 // Each sum is rounded to single precision before the next entry, which keeps every running
 // value a multiple of 1/512 and so exact.
-void TColourScale::Fill(TColor From, TColor To) {
+void TColorScale::Fill(TColor From, TColor To) {
     const TGradient gradient;
     float dRed = 0, dGreen = 0, dBlue = 0;
     gradient.ColourSteps(From, To, High - Low, dRed, dGreen, dBlue);
@@ -86,6 +86,6 @@ void TColourScale::Fill(TColor From, TColor To) {
     }
 }
 
-void BuildColourScale(TColourScale& ColourScale) {
-    ColourScale.Fill(0x000000FF, 0x0000FF00);
+void BuildColourScale(TColorScale& Scale) {
+    Scale.Fill(0x000000FF, 0x0000FF00);
 }

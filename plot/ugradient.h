@@ -3,7 +3,7 @@
 // Colour arithmetic: splitting and joining 0x00BBGGRR colours, stepping evenly from one
 // colour to another, and the 513-entry colour scales built that way.
 
-#include "plot/uoutput.h"
+#include "plot/ubaseoutput.h"
 
 #include <array>
 #include <cstdint>
@@ -13,11 +13,11 @@
 class TGradient {
 public:
     // Red, green and blue are bits 0..7, 8..15 and 16..23; the top byte is ignored.
-    void SplitColour(TColor Colour, int32_t& Red, int32_t& Green, int32_t& Blue) const;
+    void SplitColour(TColor Color, int32_t& Red, int32_t& Green, int32_t& Blue) const;
     // Each component keeps only the low 8 bits of its two's-complement form, so 256 gives 0
     // and −1 gives 255.
     TColor MakeColour(int32_t Red, int32_t Green, int32_t Blue) const;
-    void ColourToReals(TColor Colour, float& Red, float& Green, float& Blue) const;
+    void ColourToReals(TColor Color, float& Red, float& Green, float& Blue) const;
     // Each component is taken to the nearest integer with halves to even, then joined as
     // MakeColour does. Throws EInvalidOp "Invalid floating point operation" for a
     // component that is not finite.
@@ -29,7 +29,7 @@ public:
 };
 
 // 513 colours indexed −256..256; entry K belongs to the position K ÷ 256 in −1..+1.
-class TColourScale {
+class TColorScale {
 public:
     static constexpr int32_t Low = -256;
     static constexpr int32_t High = 256;
@@ -47,4 +47,4 @@ private:
 };
 
 // The status scale from red (0x0000FF) at −1 to green (0x00FF00) at +1; entry 0 is 0x008080.
-void BuildColourScale(TColourScale& ColourScale);
+void BuildColourScale(TColorScale& Scale);

@@ -2,8 +2,8 @@
 
 // Polylines with optional markers, and the marker routine that other drawers share.
 
+#include "plot/ubaseoutput.h"
 #include "plot/ulinebase.h"
-#include "plot/uoutput.h"
 #include "plot/upoints.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "plot/uoutput.h"
+#include "plot/ubitmapoutput.h"
 #include "plot/uspanel.h"
 
 // A standard panel that owns its Buffer: a bitmap device, 100 × 100 pixels until the first

@@ -5,9 +5,9 @@
 namespace {
 
 double RealAt(const TDArray& Values, int32_t Index) {
-    double Value;
-    std::memcpy(&Value, Values.ItemPtr(Index), sizeof Value);
-    return Value;
+    double value;
+    std::memcpy(&value, Values.ItemPtr(Index), sizeof value);
+    return value;
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ double TPoints::Y(int32_t Index) const {
 }
 
 int32_t TPoints::Flag(int32_t Index) const {
-    int32_t Value;
-    std::memcpy(&Value, FFlags.Items().ItemPtr(Index), sizeof Value);
-    return Value;
+    int32_t value;
+    std::memcpy(&value, FFlags.Items().ItemPtr(Index), sizeof value);
+    return value;
 }

@@ -36,7 +36,7 @@ void TStandartPanel::Paint() {
 // Mouse: the drawing panel's gestures see coordinates less the border.
 
 int32_t TStandartPanel::Inset(int32_t V) const {
-    const int64_t inset = int64_t{V} - BorderWidth;
+    const int64_t inset = int64_t{V} - BorderWidth();
     return static_cast<int32_t>(std::clamp<int64_t>(inset, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
 }

@@ -51,7 +51,7 @@ QByteArray Number(double Value) {
     return text;
 }
 
-QByteArray Colour(const QColor& Color) {
+QByteArray ColorValue(const QColor& Color) {
     return Color.name(QColor::HexRgb).toLatin1();
 }
 
@@ -125,9 +125,9 @@ public:
 
     void CurveTo(QPointF C1, QPointF C2, QPointF P) {
         Command('c');
-        for (const QPointF Q : {C1, C2, P}) {
-            Number(Thousandths(Q.x()) - FX);
-            Number(Thousandths(Q.y()) - FY);
+        for (const QPointF q : {C1, C2, P}) {
+            Number(Thousandths(q.x()) - FX);
+            Number(Thousandths(q.y()) - FY);
         }
         FX = Thousandths(P.x());
         FY = Thousandths(P.y());
@@ -322,13 +322,13 @@ private:
     // The group's attributes for filled and stroked shapes.
     QByteArray ShapeStyle() const {
         QByteArray style = " fill=\"";
-        style += FBrush.style() == Qt::NoBrush ? QByteArray("none") : Colour(FBrush.color());
+        style += FBrush.style() == Qt::NoBrush ? QByteArray("none") : ColorValue(FBrush.color());
         style += "\" stroke=\"";
         if (FPen.style() == Qt::NoPen) {
             style += "none\"";
             return style;
         }
-        style += Colour(FPen.color()) + "\" stroke-width=\"" +
+        style += ColorValue(FPen.color()) + "\" stroke-width=\"" +
                  Number(FPen.widthF() > 0 ? FPen.widthF() : 1) + '"';
         switch (FPen.capStyle()) {
             case Qt::FlatCap:
@@ -365,7 +365,8 @@ private:
     QByteArray TextStyle() const {
         const double pixels =
             FFont.pixelSize() > 0 ? FFont.pixelSize() : FFont.pointSizeF() * FDpi / 72;
-        QByteArray style = " fill=\"" + Colour(FPen.color()) + "\" stroke=\"none\" font-family=\"" +
+        QByteArray style = " fill=\"" + ColorValue(FPen.color()) +
+                           "\" stroke=\"none\" font-family=\"" +
                            Escaped(FFont.families().value(0, FFont.family())) + "\" font-size=\"" +
                            Number(pixels) + '"';
         if (FFont.weight() != QFont::Normal)

@@ -18,8 +18,8 @@ constexpr qreal UnboundedLine = 1e6;
 // Printable Latin-1 without the soft hyphen: left to right, one script, nothing that a
 // layout treats otherwise than the painter's text drawing.
 bool PlainLatin1(QChar C) {
-    const char16_t U = C.unicode();
-    return (U >= 0x20 && U <= 0x7E) || (U >= 0xA0 && U <= 0xFF && U != 0xAD);
+    const char16_t u = C.unicode();
+    return (u >= 0x20 && u <= 0x7E) || (u >= 0xA0 && u <= 0xFF && u != 0xAD);
 }
 
 }  // namespace
@@ -29,12 +29,11 @@ TTextCache::TTextCache() : FCurrent(&FSlots[0]) {}
 TTextCache::TFontSlot* TTextCache::FindSlot(const QFont& Font, QFont::StyleStrategy Added,
                                             QFont::HintingPreference Hinting, int DpiX,
                                             int DpiY, qreal PixelRatio) {
-    for (size_t I = 0; I < FSlotCount; ++I) {
-        TFontSlot& Slot = FSlots[I];
-        if (Slot.DpiX == DpiX && Slot.DpiY == DpiY && Slot.PixelRatio == PixelRatio &&
-            Slot.Added == Added &&
-            Slot.Hinting == Hinting && Slot.Requested == Font)
-            return &Slot;
+    for (size_t i = 0; i < FSlotCount; ++i) {
+        TFontSlot& slot = FSlots[i];
+        if (slot.DpiX == DpiX && slot.DpiY == DpiY && slot.PixelRatio == PixelRatio &&
+            slot.Added == Added && slot.Hinting == Hinting && slot.Requested == Font)
+            return &slot;
     }
     return nullptr;
 }
@@ -43,35 +42,35 @@ TTextCache::TFontSlot* TTextCache::FindSlot(const QFont& Font, QFont::StyleStrat
 // font is the one to measure and to lay out in.
 void TTextCache::UseFont(QPainter& Painter, const QFont& Font, QFont::StyleStrategy Added,
                          QFont::HintingPreference Hinting) {
-    const QPaintDevice* Device = Painter.device();
-    const int DpiX = Device->logicalDpiX();
-    const int DpiY = Device->logicalDpiY();
-    const qreal PixelRatio = Device->devicePixelRatio();
-    if (TFontSlot* Found = FindSlot(Font, Added, Hinting, DpiX, DpiY, PixelRatio)) {
-        FCurrent = Found;
+    const QPaintDevice* device = Painter.device();
+    const int dpiX = device->logicalDpiX();
+    const int dpiY = device->logicalDpiY();
+    const qreal pixelRatio = device->devicePixelRatio();
+    if (TFontSlot* found = FindSlot(Font, Added, Hinting, dpiX, dpiY, pixelRatio)) {
+        FCurrent = found;
         return;
     }
-    TFontSlot& Slot = FSlots[FNextSlot];
+    TFontSlot& slot = FSlots[FNextSlot];
     FNextSlot = (FNextSlot + 1) % FSlots.size();
     FSlotCount = std::min(FSlotCount + 1, FSlots.size());
-    QFont Prepared = Font;
-    Prepared.setStyleStrategy(QFont::StyleStrategy(Font.styleStrategy() | Added));
+    QFont prepared = Font;
+    prepared.setStyleStrategy(QFont::StyleStrategy(Font.styleStrategy() | Added));
     if (Hinting != QFont::PreferDefaultHinting)
-        Prepared.setHintingPreference(Hinting);
-    Painter.setFont(Prepared);
-    Slot.Requested = Font;
-    Slot.Added = Added;
-    Slot.Hinting = Hinting;
-    Slot.DpiX = DpiX;
-    Slot.DpiY = DpiY;
-    Slot.PixelRatio = PixelRatio;
-    Slot.Resolved = Painter.font();
-    Slot.Metrics = QFontMetrics(Slot.Resolved);
-    Slot.Ascent = Slot.Metrics.ascent();
-    Slot.Height = Slot.Metrics.height();
-    Slot.Texts.clear();
-    FCurrent = &Slot;
-    FPainterSlot = &Slot;
+        prepared.setHintingPreference(Hinting);
+    Painter.setFont(prepared);
+    slot.Requested = Font;
+    slot.Added = Added;
+    slot.Hinting = Hinting;
+    slot.DpiX = dpiX;
+    slot.DpiY = dpiY;
+    slot.PixelRatio = pixelRatio;
+    slot.Resolved = Painter.font();
+    slot.Metrics = QFontMetrics(slot.Resolved);
+    slot.Ascent = slot.Metrics.ascent();
+    slot.Height = slot.Metrics.height();
+    slot.Texts.clear();
+    FCurrent = &slot;
+    FPainterSlot = &slot;
 }
 
 void TTextCache::SetPainterFont(QPainter& Painter) {
@@ -82,39 +81,39 @@ void TTextCache::SetPainterFont(QPainter& Painter) {
 }
 
 TTextCache::TShaped& TTextCache::Entry(const QString& Text) {
-    QHash<QString, TShaped>& Texts = FCurrent->Texts;
-    const auto Found = Texts.find(Text);
-    if (Found != Texts.end())
-        return *Found;
-    if (Texts.size() >= MaxTextsPerFont)
-        Texts.clear();
+    QHash<QString, TShaped>& texts = FCurrent->Texts;
+    const auto found = texts.find(Text);
+    if (found != texts.end())
+        return *found;
+    if (texts.size() >= MaxTextsPerFont)
+        texts.clear();
     // A key of its own: sharing the caller's string would make the caller's next edit of
     // it allocate.
-    return *Texts.insert(QString(Text.constData(), Text.size()), TShaped());
+    return *texts.insert(QString(Text.constData(), Text.size()), TShaped());
 }
 
 int TTextCache::Width(const QString& Text) {
-    TShaped& Shaped = Entry(Text);
-    if (Shaped.Width < 0)
-        Shaped.Width = FCurrent->Metrics.horizontalAdvance(Text);
-    return Shaped.Width;
+    TShaped& shaped = Entry(Text);
+    if (shaped.Width < 0)
+        shaped.Width = FCurrent->Metrics.horizontalAdvance(Text);
+    return shaped.Width;
 }
 
 bool TTextCache::Reusable(const QString& Text) const {
-    const QFont& Font = FCurrent->Resolved;
-    if (Font.underline() || Font.overline() || Font.strikeOut())
+    const QFont& font = FCurrent->Resolved;
+    if (font.underline() || font.overline() || font.strikeOut())
         return false;
     return std::all_of(Text.begin(), Text.end(), PlainLatin1);
 }
 
 void TTextCache::Draw(QPainter& Painter, QPointF Baseline, const QString& Text) {
     if (Reusable(Text)) {
-        TShaped& Shaped = Entry(Text);
-        if (!Shaped.Laid)
-            Lay(Shaped, Text, Painter.device());
-        if (!Shaped.Runs.isEmpty()) {
-            for (const QGlyphRun& Run : Shaped.Runs)
-                Painter.drawGlyphRun(Baseline, Run);
+        TShaped& shaped = Entry(Text);
+        if (!shaped.Laid)
+            Lay(shaped, Text, Painter.device());
+        if (!shaped.Runs.isEmpty()) {
+            for (const QGlyphRun& run : shaped.Runs)
+                Painter.drawGlyphRun(Baseline, run);
             return;
         }
     }
@@ -126,20 +125,20 @@ void TTextCache::Draw(QPainter& Painter, QPointF Baseline, const QString& Text) 
 // from the baseline as the painter's text drawing places them.
 void TTextCache::Lay(TShaped& Shaped, const QString& Text, const QPaintDevice* Device) const {
     Shaped.Laid = true;
-    QTextLayout Layout(Text, FCurrent->Resolved, Device);
-    Layout.beginLayout();
-    QTextLine Line = Layout.createLine();
-    if (Line.isValid())
-        Line.setLineWidth(UnboundedLine);
-    Layout.endLayout();
-    if (!Line.isValid() || Layout.lineCount() != 1 || Line.textLength() != Text.size())
+    QTextLayout layout(Text, FCurrent->Resolved, Device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(UnboundedLine);
+    layout.endLayout();
+    if (!line.isValid() || layout.lineCount() != 1 || line.textLength() != Text.size())
         return;
-    QList<QGlyphRun> Runs = Line.glyphRuns();
-    for (QGlyphRun& Run : Runs) {
-        QList<QPointF> Positions = Run.positions();
-        for (QPointF& P : Positions)
-            P.ry() -= Line.ascent();
-        Run.setPositions(Positions);
+    QList<QGlyphRun> runs = line.glyphRuns();
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p.ry() -= line.ascent();
+        run.setPositions(positions);
     }
-    Shaped.Runs = std::move(Runs);
+    Shaped.Runs = std::move(runs);
 }

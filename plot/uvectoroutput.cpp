@@ -19,12 +19,12 @@ constexpr size_t LookBack = 64;
 
 // The pixels from A to B, both included, as a rectangle.
 QRect PixelBox(QPointF A, QPointF B) {
-    const auto Floor = [](double V) {
+    const auto floorInt = [](double V) {
         return int(std::clamp(std::floor(V), double(std::numeric_limits<int>::min() / 2),
                               double(std::numeric_limits<int>::max() / 2)));
     };
-    return QRect(QPoint(Floor(std::min(A.x(), B.x())), Floor(std::min(A.y(), B.y()))),
-                 QPoint(Floor(std::max(A.x(), B.x())), Floor(std::max(A.y(), B.y()))));
+    return QRect(QPoint(floorInt(std::min(A.x(), B.x())), floorInt(std::min(A.y(), B.y()))),
+                 QPoint(floorInt(std::max(A.x(), B.x())), floorInt(std::max(A.y(), B.y()))));
 }
 
 constexpr QPointF Centre(0.5, 0.5);
@@ -34,28 +34,28 @@ constexpr QPointF Centre(0.5, 0.5);
 // pixels the bitmap fills along that axis, its end pixel left out. Taken to a tenth of a
 // pixel, which no eye tells apart, so that a file need not write the thousandths.
 QPointF HalfStep(QPointF From, QPointF To) {
-    const double Dx = To.x() - From.x();
-    const double Dy = To.y() - From.y();
-    const double Longer = std::max(std::abs(Dx), std::abs(Dy));
-    if (Longer == 0)
+    const double dx = To.x() - From.x();
+    const double dy = To.y() - From.y();
+    const double longer = std::max(std::abs(dx), std::abs(dy));
+    if (longer == 0)
         return {};
-    return {std::round(Dx / Longer * 5) / 10, std::round(Dy / Longer * 5) / 10};
+    return {std::round(dx / longer * 5) / 10, std::round(dy / longer * 5) / 10};
 }
 
 // The stroke of a polyline through the centres of its pixels. One that comes back to its
 // start is closed there, which leaves no corner out.
 void AddPolyline(QPainterPath& Path, const QPolygonF& Points, QPointF Head, QPointF Tail) {
-    const qsizetype Last = Points.size() - 1;
-    if (Last > 2 && Points[Last] == Points[0]) {
+    const qsizetype last = Points.size() - 1;
+    if (last > 2 && Points[last] == Points[0]) {
         Path.moveTo(Points[0] + Centre);
-        for (qsizetype I = 1; I < Last; ++I)
-            Path.lineTo(Points[I] + Centre);
+        for (qsizetype i = 1; i < last; ++i)
+            Path.lineTo(Points[i] + Centre);
         Path.closeSubpath();
         return;
     }
     Path.moveTo(Head);
-    for (qsizetype I = 1; I < Last; ++I)
-        Path.lineTo(Points[I] + Centre);
+    for (qsizetype i = 1; i < last; ++i)
+        Path.lineTo(Points[i] + Centre);
     Path.lineTo(Tail);
 }
 
@@ -150,22 +150,22 @@ bool TVectorOutput::OverlapsAfter(size_t Group, const QRect& Box) const {
 // The latest group of the style that nothing after it overlaps, or a new one at the end.
 TVectorOutput::TGroup& TVectorOutput::GroupFor(const TStyle& Style, const QRect& Box) {
     FLineOpen = false;
-    const size_t Oldest = FGroups.size() > LookBack ? FGroups.size() - LookBack : 0;
-    for (size_t I = FGroups.size(); I-- > Oldest;) {
-        TGroup& Group = FGroups[I];
-        if (Group.Style == Style) {
-            Group.Boxes.push_back(Box);
-            Group.Bounds |= Box;
-            return Group;
+    const size_t oldest = FGroups.size() > LookBack ? FGroups.size() - LookBack : 0;
+    for (size_t i = FGroups.size(); i-- > oldest;) {
+        TGroup& group = FGroups[i];
+        if (group.Style == Style) {
+            group.Boxes.push_back(Box);
+            group.Bounds |= Box;
+            return group;
         }
-        if (Overlaps(Group, Box))
+        if (Overlaps(group, Box))
             break;
     }
-    TGroup& Group = FGroups.emplace_back();
-    Group.Style = Style;
-    Group.Boxes.push_back(Box);
-    Group.Bounds = Box;
-    return Group;
+    TGroup& group = FGroups.emplace_back();
+    group.Style = Style;
+    group.Boxes.push_back(Box);
+    group.Bounds = Box;
+    return group;
 }
 
 // A segment of the canvas pen, end-exclusive, cut to the canvas with a pixel to spare: the
@@ -174,38 +174,38 @@ TVectorOutput::TGroup& TVectorOutput::GroupFor(const TStyle& Style, const QRect&
 void TVectorOutput::AddSegment(QPoint From, QPoint To) {
     if (From == To || FCanvasPenStyle == Qt::NoPen)
         return;
-    const QRectF Box(-1, -1, Width() + 2.0, Height() + 2.0);
-    const QPointF A(From);
-    const double Dx = double(To.x()) - From.x();
-    const double Dy = double(To.y()) - From.y();
-    double Enter = 0, Leave = 1;
-    if (!SegmentInside(Box, A, Dx, Dy, Enter, Leave))
+    const QRectF box(-1, -1, Width() + 2.0, Height() + 2.0);
+    const QPointF a(From);
+    const double dx = double(To.x()) - From.x();
+    const double dy = double(To.y()) - From.y();
+    double enter = 0, leave = 1;
+    if (!SegmentInside(box, a, dx, dy, enter, leave))
         return;
-    const QPointF Start = Enter > 0 ? A + QPointF(Dx, Dy) * Enter : A;
-    const QPointF End = Leave < 1 ? A + QPointF(Dx, Dy) * Leave : QPointF(To);
-    if (Start == End)
+    const QPointF start = enter > 0 ? a + QPointF(dx, dy) * enter : a;
+    const QPointF end = leave < 1 ? a + QPointF(dx, dy) * leave : QPointF(To);
+    if (start == end)
         return;
     // A cut end stays where it was cut, outside the canvas.
-    const QPointF Tail = End + Centre - (Leave < 1 ? QPointF() : HalfStep(Start, End));
-    const QRect Covered = PixelBox(Start, End);
+    const QPointF tail = end + Centre - (leave < 1 ? QPointF() : HalfStep(start, end));
+    const QRect covered = PixelBox(start, end);
     if (FLineOpen) {
-        TGroup& Group = FGroups[FOpenGroup];
-        TLine& Line = Group.Lines.back();
-        if (Group.Style.Color == FCanvasPenColor && Line.Open && Enter == 0 &&
-            Line.Points.back() == A && !OverlapsAfter(FOpenGroup, Covered)) {
-            Line.Points.append(End);
-            Line.Tail = Tail;
-            Line.Open = Leave == 1;
-            Group.Boxes.push_back(Covered);
-            Group.Bounds |= Covered;
+        TGroup& group = FGroups[FOpenGroup];
+        TLine& line = group.Lines.back();
+        if (group.Style.Color == FCanvasPenColor && line.Open && enter == 0 &&
+            line.Points.back() == a && !OverlapsAfter(FOpenGroup, covered)) {
+            line.Points.append(end);
+            line.Tail = tail;
+            line.Open = leave == 1;
+            group.Boxes.push_back(covered);
+            group.Bounds |= covered;
             return;
         }
     }
-    const QPointF Head = Start + Centre - (Enter > 0 ? QPointF() : HalfStep(Start, End));
-    TGroup& Group = GroupFor({TKind::Lines, FCanvasPenColor}, Covered);
-    Group.Lines.push_back({QPolygonF{Start, End}, Head, Tail, Leave == 1});
+    const QPointF head = start + Centre - (enter > 0 ? QPointF() : HalfStep(start, end));
+    TGroup& group = GroupFor({TKind::Lines, FCanvasPenColor}, covered);
+    group.Lines.push_back({QPolygonF{start, end}, head, tail, leave == 1});
     FLineOpen = true;
-    FOpenGroup = size_t(&Group - FGroups.data());
+    FOpenGroup = size_t(&group - FGroups.data());
 }
 
 // End-exclusive, in canvas pixels, cut to the canvas.
@@ -217,24 +217,24 @@ void TVectorOutput::AddRect(int64_t Left, int64_t Top, int64_t Right, int64_t Bo
     Bottom = std::min<int64_t>(Bottom, Height());
     if (Right <= Left || Bottom <= Top)
         return;
-    const QRect R(int(Left), int(Top), int(Right - Left), int(Bottom - Top));
-    GroupFor({TKind::Rects, Color}, R).Rects.push_back(R);
+    const QRect r(int(Left), int(Top), int(Right - Left), int(Bottom - Top));
+    GroupFor({TKind::Rects, Color}, r).Rects.push_back(r);
 }
 
 // The group for an outline of the canvas pen round Shape; null when it cannot be seen.
 TVectorOutput::TGroup* TVectorOutput::OutlineGroup(const QRectF& Shape) {
-    const QRect Covered = Shape.adjusted(-1, -1, 1, 1).toAlignedRect();
-    if (!Covered.intersects(Canvas()) || FCanvasPenStyle == Qt::NoPen)
+    const QRect covered = Shape.adjusted(-1, -1, 1, 1).toAlignedRect();
+    if (!covered.intersects(Canvas()) || FCanvasPenStyle == Qt::NoPen)
         return nullptr;
-    return &GroupFor({TKind::Outlines, FCanvasPenColor, 0, FCanvasPenStyle}, Covered);
+    return &GroupFor({TKind::Outlines, FCanvasPenColor, 0, FCanvasPenStyle}, covered);
 }
 
 int32_t TVectorOutput::FontIndex() {
     if (FFontIndex >= 0)
         return FFontIndex;
-    const auto Known = std::find(FFonts.begin(), FFonts.end(), FFont);
-    FFontIndex = int32_t(Known - FFonts.begin());
-    if (Known == FFonts.end())
+    const auto known = std::find(FFonts.begin(), FFonts.end(), FFont);
+    FFontIndex = int32_t(known - FFonts.begin());
+    if (known == FFonts.end())
         FFonts.push_back(FFont);
     return FFontIndex;
 }
@@ -247,20 +247,20 @@ void TVectorOutput::MoveTo(int32_t X, int32_t Y) {
 }
 
 void TVectorOutput::LineTo(int32_t X, int32_t Y) {
-    const QPoint E = Offset(X, Y);
-    const std::span<const double> Pattern = PatternOf(FCanvasPenStyle);
-    if (Pattern.empty()) {
-        AddSegment(FPenPos, E);
-        FPenPos = E;
+    const QPoint e = Offset(X, Y);
+    const std::span<const double> pattern = PatternOf(FCanvasPenStyle);
+    if (pattern.empty()) {
+        AddSegment(FPenPos, e);
+        FPenPos = e;
         return;
     }
-    const QRect Shown = Canvas();
-    TPatternWalk Walk(Pattern, QPoint(std::max(FPenPos.x(), 0), std::max(FPenPos.y(), 0)), E,
-                      &Shown);
-    QPoint From, To;
-    while (Walk.Next(From, To))
-        AddSegment(From, To);
-    FPenPos = Walk.PenPos();
+    const QRect shown = Canvas();
+    TPatternWalk walk(pattern, QPoint(std::max(FPenPos.x(), 0), std::max(FPenPos.y(), 0)), e,
+                      &shown);
+    QPoint from, to;
+    while (walk.Next(from, to))
+        AddSegment(from, to);
+    FPenPos = walk.PenPos();
 }
 
 void TVectorOutput::Clear() {
@@ -286,13 +286,13 @@ namespace {
 // The line through the centres of the pixels on the edge of the end-exclusive box from A to
 // B, as the bitmap draws an ellipse's outline; empty for a box less than two pixels across.
 QRectF OutlineBox(QPoint A, QPoint B) {
-    const double Left = std::min(A.x(), B.x());
-    const double Top = std::min(A.y(), B.y());
-    const double Width = std::abs(double(B.x()) - A.x()) - 1;
-    const double Height = std::abs(double(B.y()) - A.y()) - 1;
-    if (Width < 0 || Height < 0)
+    const double left = std::min(A.x(), B.x());
+    const double top = std::min(A.y(), B.y());
+    const double width = std::abs(double(B.x()) - A.x()) - 1;
+    const double height = std::abs(double(B.y()) - A.y()) - 1;
+    if (width < 0 || height < 0)
         return {};
-    return {Left + 0.5, Top + 0.5, Width, Height};
+    return {left + 0.5, top + 0.5, width, height};
 }
 
 }  // namespace
@@ -300,33 +300,33 @@ QRectF OutlineBox(QPoint A, QPoint B) {
 void TVectorOutput::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
     SetPenColor(TBaseOutput::GetPenColor());
     FCanvasBrushSolid = false;
-    const QRectF Box = OutlineBox(Offset(X1, Y1), Offset(X2, Y2));
-    if (Box.isNull())
+    const QRectF box = OutlineBox(Offset(X1, Y1), Offset(X2, Y2));
+    if (box.isNull())
         return;
-    if (TGroup* Group = OutlineGroup(Box))
-        Group->Ellipses.push_back(Box);
+    if (TGroup* group = OutlineGroup(box))
+        group->Ellipses.push_back(box);
 }
 
 void TVectorOutput::Arc(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3,
                         int32_t X4, int32_t Y4) {
     SetPenColor(TBaseOutput::GetPenColor());
-    const QRectF Box = OutlineBox(Offset(X1, Y1), Offset(X2, Y2));
-    if (Box.isNull())
+    const QRectF box = OutlineBox(Offset(X1, Y1), Offset(X2, Y2));
+    if (box.isNull())
         return;
-    double Start = 0, Span = 0;
-    ArcAngles(Box, QPointF(Offset(X3, Y3)) + Centre, QPointF(Offset(X4, Y4)) + Centre, Start, Span);
-    if (TGroup* Group = OutlineGroup(Box)) {
-        Group->Path.arcMoveTo(Box, Start / 16);
-        Group->Path.arcTo(Box, Start / 16, Span / 16);
+    double start = 0, span = 0;
+    ArcAngles(box, QPointF(Offset(X3, Y3)) + Centre, QPointF(Offset(X4, Y4)) + Centre, start, span);
+    if (TGroup* group = OutlineGroup(box)) {
+        group->Path.arcMoveTo(box, start / 16);
+        group->Path.arcTo(box, start / 16, span / 16);
     }
 }
 
 void TVectorOutput::Triangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3,
                              int32_t Y3) {
-    const QPoint P1 = Offset(X1, Y1), P2 = Offset(X2, Y2), P3 = Offset(X3, Y3);
-    AddSegment(P1, P2);
-    AddSegment(P2, P3);
-    AddSegment(P3, P1);
+    const QPoint p1 = Offset(X1, Y1), p2 = Offset(X2, Y2), p3 = Offset(X3, Y3);
+    AddSegment(p1, p2);
+    AddSegment(p2, p3);
+    AddSegment(p3, p1);
 }
 
 // The inside and the outline run through the centres of the corner pixels: the outline over
@@ -337,16 +337,16 @@ void TVectorOutput::FillTriangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2,
         Triangle(X1, Y1, X2, Y2, X3, Y3);
         return;
     }
-    const QPolygonF Corners{QPointF(Offset(X1, Y1)) + Centre, QPointF(Offset(X2, Y2)) + Centre,
+    const QPolygonF corners{QPointF(Offset(X1, Y1)) + Centre, QPointF(Offset(X2, Y2)) + Centre,
                             QPointF(Offset(X3, Y3)) + Centre};
-    const QRect Covered = Corners.boundingRect().adjusted(-1, -1, 1, 1).toAlignedRect();
-    if (!Covered.intersects(Canvas()))
+    const QRect covered = corners.boundingRect().adjusted(-1, -1, 1, 1).toAlignedRect();
+    if (!covered.intersects(Canvas()))
         return;
-    const Qt::PenStyle Pen = FCanvasPenStyle == Qt::NoPen ? Qt::NoPen : Qt::SolidLine;
-    TGroup& Group = GroupFor({TKind::Shapes, FCanvasPenColor, FCanvasBrushColor, Pen}, Covered);
-    Group.Path.setFillRule(Qt::WindingFill);
-    Group.Path.addPolygon(Corners);
-    Group.Path.closeSubpath();
+    const Qt::PenStyle pen = FCanvasPenStyle == Qt::NoPen ? Qt::NoPen : Qt::SolidLine;
+    TGroup& group = GroupFor({TKind::Shapes, FCanvasPenColor, FCanvasBrushColor, pen}, covered);
+    group.Path.setFillRule(Qt::WindingFill);
+    group.Path.addPolygon(corners);
+    group.Path.closeSubpath();
 }
 
 int32_t TVectorOutput::TextWidth(const QString& Text) const {
@@ -359,28 +359,28 @@ int32_t TVectorOutput::TextHeight(const QString&) const {
 
 // As on a canvas: with a solid brush the text's box is filled with the brush colour first.
 void TVectorOutput::TextOut(int32_t X, int32_t Y, const QString& Text) {
-    const QPoint P = Offset(X, Y);
-    const int Height = FText.Height();
-    if (Text.isEmpty() || P.x() >= Width() || P.y() >= TBaseOutput::Height() ||
-        int64_t(P.y()) + Height <= 0)
+    const QPoint p = Offset(X, Y);
+    const int height = FText.Height();
+    if (Text.isEmpty() || p.x() >= Width() || p.y() >= TBaseOutput::Height() ||
+        int64_t(p.y()) + height <= 0)
         return;
-    const int TextWide = FText.Width(Text);
-    if (int64_t(P.x()) + TextWide <= 0)
+    const int textWide = FText.Width(Text);
+    if (int64_t(p.x()) + textWide <= 0)
         return;
     if (FCanvasBrushSolid)
-        AddRect(P.x(), P.y(), int64_t(P.x()) + TextWide, int64_t(P.y()) + Height,
+        AddRect(p.x(), p.y(), int64_t(p.x()) + textWide, int64_t(p.y()) + height,
                 FCanvasBrushColor);
-    const QRect Covered(P.x(), P.y(), std::max(TextWide, 1), std::max(Height, 1));
-    GroupFor({TKind::Texts, FontColor(), 0, Qt::SolidLine, FontIndex()}, Covered)
-        .Texts.push_back({QPointF(P.x(), P.y() + FText.Ascent()), Text});
+    const QRect covered(p.x(), p.y(), std::max(textWide, 1), std::max(height, 1));
+    GroupFor({TKind::Texts, FontColor(), 0, Qt::SolidLine, FontIndex()}, covered)
+        .Texts.push_back({QPointF(p.x(), p.y() + FText.Ascent()), Text});
 }
 
 // ---------------------------------------------------------------------------------------
 // Handing the groups to the painter.
 
 void TVectorOutput::Flush() {
-    for (const TGroup& Group : FGroups)
-        DrawGroup(Group);
+    for (const TGroup& group : FGroups)
+        DrawGroup(group);
     FGroups.clear();
     FLineOpen = false;
 }
@@ -388,50 +388,50 @@ void TVectorOutput::Flush() {
 // The font as the painter is to draw it: the family that the measuring found, without hints,
 // and a point size that the painter's resolution turns into the pixels measured.
 QFont TVectorOutput::PainterFont(const QFont& Font) const {
-    QFont Drawn = Font;
-    Drawn.setFamilies({QFontInfo(Font).family()});
-    Drawn.setHintingPreference(QFont::PreferNoHinting);
-    const int CanvasDpi = FCanvas->device()->logicalDpiY();
-    if (Font.pointSizeF() > 0 && CanvasDpi > 0)
-        Drawn.setPointSizeF(Font.pointSizeF() * FMeasureImage.logicalDpiY() / CanvasDpi);
-    return Drawn;
+    QFont drawn = Font;
+    drawn.setFamilies({QFontInfo(Font).family()});
+    drawn.setHintingPreference(QFont::PreferNoHinting);
+    const int canvasDpi = FCanvas->device()->logicalDpiY();
+    if (Font.pointSizeF() > 0 && canvasDpi > 0)
+        drawn.setPointSizeF(Font.pointSizeF() * FMeasureImage.logicalDpiY() / canvasDpi);
+    return drawn;
 }
 
 void TVectorOutput::DrawGroup(const TGroup& Group) {
-    const TStyle& Style = Group.Style;
-    switch (Style.Kind) {
+    const TStyle& style = Group.Style;
+    switch (style.Kind) {
         case TKind::Lines: {
-            QPainterPath Path;
-            for (const TLine& Line : Group.Lines)
-                AddPolyline(Path, Line.Points, Line.Head, Line.Tail);
-            FCanvas->setPen(LinePen(Style.Color, Qt::SolidLine));
+            QPainterPath path;
+            for (const TLine& line : Group.Lines)
+                AddPolyline(path, line.Points, line.Head, line.Tail);
+            FCanvas->setPen(LinePen(style.Color, Qt::SolidLine));
             FCanvas->setBrush(Qt::NoBrush);
-            FCanvas->drawPath(Path);
+            FCanvas->drawPath(path);
             break;
         }
         case TKind::Rects:
             FCanvas->setPen(Qt::NoPen);
-            FCanvas->setBrush(ToQColor(Style.Color));
+            FCanvas->setBrush(ToQColor(style.Color));
             FCanvas->drawRects(Group.Rects.data(), int(Group.Rects.size()));
             break;
         case TKind::Texts:
-            FCanvas->setPen(ToQColor(Style.Color));
-            FCanvas->setFont(PainterFont(FFonts[size_t(Style.Font)]));
-            for (const TText& Text : Group.Texts)
-                FCanvas->drawText(Text.Baseline, Text.Text);
+            FCanvas->setPen(ToQColor(style.Color));
+            FCanvas->setFont(PainterFont(FFonts[size_t(style.Font)]));
+            for (const TText& text : Group.Texts)
+                FCanvas->drawText(text.Baseline, text.Text);
             break;
         case TKind::Outlines:
-            FCanvas->setPen(LinePen(Style.Color, Style.Pen));
+            FCanvas->setPen(LinePen(style.Color, style.Pen));
             FCanvas->setBrush(Qt::NoBrush);
             if (!Group.Path.isEmpty())
                 FCanvas->drawPath(Group.Path);
-            for (const QRectF& Box : Group.Ellipses)
-                FCanvas->drawEllipse(Box);
+            for (const QRectF& box : Group.Ellipses)
+                FCanvas->drawEllipse(box);
             break;
         case TKind::Shapes:
-            FCanvas->setPen(Style.Pen == Qt::NoPen ? QPen(Qt::NoPen)
-                                                   : LinePen(Style.Color, Style.Pen));
-            FCanvas->setBrush(ToQColor(Style.Fill));
+            FCanvas->setPen(style.Pen == Qt::NoPen ? QPen(Qt::NoPen)
+                                                   : LinePen(style.Color, style.Pen));
+            FCanvas->setBrush(ToQColor(style.Fill));
             FCanvas->drawPath(Group.Path);
             break;
     }

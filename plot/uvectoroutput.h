@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plot/uoutput.h"
+#include "plot/ubaseoutput.h"
 #include "plot/utextcache.h"
 
 // Draws what a bitmap device draws, at the same places, as strokes, rectangles, paths and

@@ -75,7 +75,7 @@ TDayStatus DayStatusOf(const TPerson& Person, DayNumber Day, const TChosenCycles
             status.Critical.Cycles.push_back(int32_t(i));
     }
     status.Summary = DaySummary(Person.Birth, Cycles.Periods, Day);
-    TColourScale scale;
+    TColorScale scale;
     BuildStatusScale(scale, Palette);
     status.Colour = SummaryColour(status.Summary, scale);
     return status;

@@ -357,16 +357,16 @@ TEST_F(AccessTest, HoveringShowsTheDaysValuesWithoutRenderingAgain) {
     DateBorn()->setDate(QDate(1990, 5, 17));
     TStdPanel* view = ChartView();
     TRenderCounter counter;
-    view->Drawers.Add(&counter);
+    view->Drawers()->Add(&counter);
     view->Redraw();
     const int renders = counter.Renders;
     ASSERT_GT(renders, 0);
 
     // Day offsets run along x from the first day shown, 1 December for a 30-day period.
-    const TDrawScale scale = view->Drawers.Scale;
+    const TDrawScale scale = view->Drawers()->Scale;
     const auto pixelOf = [&](double Offset, double Value) {
-        return QPoint(view->BorderWidth + int(std::lround((Offset - scale.X0) * scale.Kx)),
-                      view->BorderWidth + int(std::lround((scale.Y1 - Value) * scale.Ky)));
+        return QPoint(view->BorderWidth() + int(std::lround((Offset - scale.X0) * scale.Kx)),
+                      view->BorderWidth() + int(std::lround((scale.Y1 - Value) * scale.Ky)));
     };
     struct TCase {
         int Offset;
@@ -388,7 +388,7 @@ TEST_F(AccessTest, HoveringShowsTheDaysValuesWithoutRenderingAgain) {
         EXPECT_TRUE(lines[3].startsWith("Intellectual: "));
     }
     EXPECT_EQ(counter.Renders, renders);
-    view->Drawers.Remove(&counter);
+    view->Drawers()->Remove(&counter);
 }
 
 }  // namespace

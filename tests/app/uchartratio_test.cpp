@@ -136,9 +136,9 @@ protected:
     // The pixel of the world point (Offset days, Value) in widget pixels, by the mapping of
     // the view's last render, past the border (none on this chart).
     QPoint PixelOf(double Offset, double Value) const {
-        const TDrawScale& S = View->Drawers.Scale;
-        return QPoint(View->BorderWidth + int(std::lround((Offset - S.X0) * S.Kx)),
-                      View->BorderWidth + int(std::lround((S.Y1 - Value) * S.Ky)));
+        const TDrawScale& S = View->Drawers()->Scale;
+        return QPoint(View->BorderWidth() + int(std::lround((Offset - S.X0) * S.Kx)),
+                      View->BorderWidth() + int(std::lround((S.Y1 - Value) * S.Ky)));
     }
 
     // The day labels of days 4 to 14, under the base line (−11): no today, and no month

@@ -95,9 +95,9 @@ TEST_F(CompareTest, SideBySideDrawsTheSecondPersonAndTheirCompatibility) {
     EXPECT_NE(View()->Bitmap().Bitmap(), alone);
 
     // Under the mouse, today's values of both people, each under their name.
-    const TDrawScale scale = View()->Drawers.Scale;
-    QTest::mouseMove(View(), QPoint(View()->BorderWidth + int(std::lround((15 - scale.X0) * scale.Kx)),
-                                    View()->BorderWidth + int(std::lround((scale.Y1 - 3) * scale.Ky))));
+    const TDrawScale scale = View()->Drawers()->Scale;
+    QTest::mouseMove(View(), QPoint(View()->BorderWidth() + int(std::lround((15 - scale.X0) * scale.Kx)),
+                                    View()->BorderWidth() + int(std::lround((scale.Y1 - 3) * scale.Ky))));
     const auto percent = [](DayNumber Birth, int Period) {
         TReportRequest request;
         request.BirthDate = Birth - DayNumberOffset;

@@ -226,7 +226,7 @@ TEST_F(DayTest, WheelOverTheChartMovesTheDayOrThePeriod) {
 TEST_F(DayTest, DraggingTheChartSidewaysMovesTheDays) {
     ShowActive();
     TStdPanel* view = View();
-    const double dayWidth = view->Drawers.Scale.Kx;
+    const double dayWidth = view->Drawers()->Scale.Kx;
     ASSERT_GT(dayWidth, 4);
     const QPoint start(view->width() / 3, view->height() / 2);
     const auto at = [&](double Days) { return start + QPoint(int(std::lround(Days * dayWidth)), 0); };

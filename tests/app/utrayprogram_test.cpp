@@ -98,7 +98,7 @@ TEST_F(TrayProgramTest, IconTellsTheSavedPersonsDay) {
         settings.SetValues({{SettingKey::Person, "Ann"}, {SettingKey::Cycles, "1000000"}});
     }
     Start();
-    TColourScale scale;
+    TColorScale scale;
     BuildColourScale(scale);
     // Born 17 days ago, Physical alone: its lowest day, far from green.
     const DayNumber today = EncodeDayNumber(2026, 12, 16);

@@ -18,7 +18,7 @@ const std::vector<bool> PhysicalOnly{true, false, false, false, false, false, fa
 class TrayStateTest : public testing::Test {
 protected:
     void SetUp() override { BuildColourScale(Scale); }
-    TColourScale Scale;
+    TColorScale Scale;
     const TPerson Ann{QStringLiteral("Ann"), EncodeDayNumber(1990, 5, 17)};
 };
 

@@ -71,16 +71,16 @@ struct TChartSetup {
 class TAxesChart {
 public:
     explicit TAxesChart(const TChartSetup& Setup) : Setup(Setup), Axes(new TBioAxesDrawer(&Panel)) {
-        Panel.Color = White;
-        Panel.AxisVisible = false;
-        Panel.BorderWidth = 0;
-        Panel.BWColors = Setup.BW;
+        Panel.SetColor(White);
+        Panel.SetAxisVisible(false);
+        Panel.SetBorderWidth(0);
+        Panel.SetBWColors(Setup.BW);
         Panel.resize(Setup.Width, Setup.Height);
         Panel.SetX0(0);
         Panel.SetY0(-14);
         Panel.SetY1(12);
         Panel.SetX1(Setup.Right());
-        Panel.Drawers.Add(Axes);
+        Panel.Drawers()->Add(Axes);
         SetWindow(*Axes, Setup.Start, Setup.Days, Setup.Today);
         Panel.Redraw();
     }

@@ -110,17 +110,17 @@ TEST(ChartLook, PalettesGiveSevenDistinctCurveColours) {
 // The safe status scale runs from orange (more red than blue) to blue, the classic one from
 // red to green.
 TEST(ChartLook, SafeStatusScaleRunsFromOrangeToBlue) {
-    TColourScale Safe, Classic;
+    TColorScale Safe, Classic;
     BuildStatusScale(Safe, TChartPalette::Safe);
     BuildStatusScale(Classic, TChartPalette::Classic);
     const auto Red = [](TColor C) { return int(C & 0xFF); };
     const auto Green = [](TColor C) { return int((C >> 8) & 0xFF); };
     const auto Blue = [](TColor C) { return int((C >> 16) & 0xFF); };
-    EXPECT_GT(Red(Safe[TColourScale::Low]), Blue(Safe[TColourScale::Low]));
-    EXPECT_GT(Green(Safe[TColourScale::Low]), Blue(Safe[TColourScale::Low]));
-    EXPECT_GT(Blue(Safe[TColourScale::High]), Red(Safe[TColourScale::High]));
-    EXPECT_EQ(Classic[TColourScale::Low], 0x0000FFu);
-    EXPECT_EQ(Classic[TColourScale::High], 0x00FF00u);
+    EXPECT_GT(Red(Safe[TColorScale::Low]), Blue(Safe[TColorScale::Low]));
+    EXPECT_GT(Green(Safe[TColorScale::Low]), Blue(Safe[TColorScale::Low]));
+    EXPECT_GT(Blue(Safe[TColorScale::High]), Red(Safe[TColorScale::High]));
+    EXPECT_EQ(Classic[TColorScale::Low], 0x0000FFu);
+    EXPECT_EQ(Classic[TColorScale::High], 0x00FF00u);
 }
 
 // The dark look draws on its own background, with the curves in its colours; black and

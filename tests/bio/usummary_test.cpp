@@ -90,7 +90,7 @@ TEST(SummaryColourTest, TheScaleEntryOfTheRoundedValue) {
     for (const TCase& c : cases)
         EXPECT_EQ(ColourScaleIndex(c.Summary), c.Index) << c.Summary;
 
-    TColourScale status;
+    TColorScale status;
     BuildColourScale(status);
     EXPECT_EQ(SummaryColour(-1.0f, status), 0x000000FFu) << "red";
     EXPECT_EQ(SummaryColour(1.0f, status), 0x0000FF00u) << "green";

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <set>
 #include <string>
@@ -33,6 +34,13 @@ inline TColor PixelAt(const QImage& Image, int X, int Y) {
 
 inline TColor PixelAt(const TBitmapOutput& Device, int X, int Y) {
     return PixelAt(Device.Bitmap(), X, Y);
+}
+
+// A window mapped the way a panel maps it: factors from the area size over the window size.
+inline TDrawScale PanelScale(double X0, double Y0, double X1, double Y1, int32_t Width,
+                             int32_t Height) {
+    return {
+        std::abs(Width / (X1 - X0)), std::abs(Height / (Y1 - Y0)), X0, Y0, X1, Y1, Width, Height};
 }
 
 using TPixel = std::pair<int, int>;  // x, y
@@ -91,7 +99,7 @@ void ExpectThrowsWith(Call&& Action, const std::string& Message) {
     try {
         Action();
         ADD_FAILURE() << "nothing was thrown; expected \"" << Message << '"';
-    } catch (const Exception& Error) {
-        EXPECT_EQ(Error.what(), Message);
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.what(), Message);
     }
 }

@@ -187,7 +187,7 @@ TEST(TPanelAxes, GridLinesCrossThePlotAreaAtEveryTick) {
     EXPECT_EQ(PixelAt(d, 61, 301), Background);
 }
 
-TEST(TPanelAxes, BlackAndWhiteDrawsBlackAxesAndKeepsTheGridColour) {
+TEST(TPanelAxes, BlackAndWhiteDrawsBlackAxesAndKeepsTheGridColor) {
     TAxesScene scene;
     scene.Paint(MainScale(), true);
     const TBitmapOutput& d = scene.Device;
@@ -270,22 +270,22 @@ struct TLabelCase {
 
 // Where the axes put the labels: x labels centred under their ticks, 1 pixel below the
 // tick ends; y labels ending 2 pixels left of the ticks and centred on them.
-void DrawExpectedLabels(const TLabelCase& C, TBitmapOutput& d) {
-    d.SetBrushColor(Background);
-    d.Clear();
-    d.SetFont(LabelFont());
-    d.SetPenColor(Red);
-    d.SetBrushStyle(BrushClear);
+void DrawExpectedLabels(const TLabelCase& C, TBitmapOutput& D) {
+    D.SetBrushColor(Background);
+    D.Clear();
+    D.SetFont(LabelFont());
+    D.SetPenColor(Red);
+    D.SetBrushStyle(BrushClear);
     const int32_t axisY = C.H - Border;
     for (size_t k = 0; k < C.XLabels.size(); ++k) {
         const QString& t = C.XLabels[k];
         const int32_t x = Border + static_cast<int32_t>(k) * C.XStep;
-        d.TextOut(x - d.TextWidth(t) / 2, axisY + 3 + 1, t);
+        D.TextOut(x - D.TextWidth(t) / 2, axisY + 3 + 1, t);
     }
     for (size_t k = 0; k < C.YLabels.size(); ++k) {
         const QString& t = C.YLabels[k];
         const int32_t y = axisY - static_cast<int32_t>(k) * C.YStep;
-        d.TextOut(Border - 3 - 2 - d.TextWidth(t), y - d.TextHeight(t) / 2, t);
+        D.TextOut(Border - 3 - 2 - D.TextWidth(t), y - D.TextHeight(t) / 2, t);
     }
 }
 

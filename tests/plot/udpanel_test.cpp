@@ -46,10 +46,10 @@ protected:
         Owner.resize(200, 100);
         Panel = new TDPanel(&Owner);
         Panel->setGeometry(0, 0, 200, 100);
-        Panel->Color = White;
+        Panel->SetColor(White);
         Panel->Output = &Output;
         Drawer = new TRecorder(&Owner);
-        Panel->Drawers.Add(Drawer);
+        Panel->Drawers()->Add(Drawer);
         Owner.show();
     }
 
@@ -119,15 +119,15 @@ TEST(LastScalesTest, RefusesPositionsOutsideTheHistoryAndChangesNothing) {
 TEST(PanelConstructionTest, StartsWithTheUnitWindowAndNoMapping) {
     TDPanel panel;
     ExpectWindow(panel, {0, 0, 1, 1});
-    EXPECT_EQ(panel.Drawers.Scale.Kx, 0);
-    EXPECT_EQ(panel.Drawers.Scale.Ky, 0);
-    EXPECT_EQ(panel.Drawers.Scale.Width, panel.width());
-    EXPECT_EQ(panel.History.Count(), 0);
+    EXPECT_EQ(panel.Drawers()->Scale.Kx, 0);
+    EXPECT_EQ(panel.Drawers()->Scale.Ky, 0);
+    EXPECT_EQ(panel.Drawers()->Scale.Width, panel.width());
+    EXPECT_EQ(panel.History()->Count(), 0);
     EXPECT_TRUE(panel.OutputAllowed);
     EXPECT_FALSE(panel.ScaleAllowed);
     EXPECT_TRUE(panel.testAttribute(Qt::WA_OpaquePaintEvent));
     const QColor face = panel.palette().color(QPalette::Button);
-    EXPECT_EQ(ToQColor(panel.Color).rgb(), face.rgb());
+    EXPECT_EQ(ToQColor(panel.Color()).rgb(), face.rgb());
 }
 
 TEST_F(PanelTest, ShowingRendersAtTheWidgetSize) {
@@ -140,7 +140,7 @@ TEST_F(PanelTest, AssigningTheWindowOnlyStoresIt) {
     Panel->SetX0(5);
     Panel->SetX1(2);
     ExpectWindow(*Panel, {5, 0, 2, 1});
-    EXPECT_EQ(Panel->History.Count(), 0);
+    EXPECT_EQ(Panel->History()->Count(), 0);
     EXPECT_EQ(Drawer->Draws, 1);
     EXPECT_EQ(StripEnd(), 99);
 
@@ -169,21 +169,21 @@ TEST_F(PanelTest, RenderSortsAndWidensTheWindowFromItsLowerEdge) {
         Panel->SetY1(c.Set.Y1);
         Panel->Redraw();
         ExpectWindow(*Panel, c.Rendered);
-        EXPECT_NEAR(Panel->Drawers.Scale.Kx, c.Kx, 1e-9 * c.Kx);
-        EXPECT_NEAR(Panel->Drawers.Scale.Ky, c.Ky, 1e-9 * c.Ky);
+        EXPECT_NEAR(Panel->Drawers()->Scale.Kx, c.Kx, 1e-9 * c.Kx);
+        EXPECT_NEAR(Panel->Drawers()->Scale.Ky, c.Ky, 1e-9 * c.Ky);
         EXPECT_EQ(Drawer->Scale().Width, 200);
         EXPECT_EQ(Drawer->Scale().Height, 100);
     }
-    EXPECT_EQ(Panel->History.Count(), 0);
+    EXPECT_EQ(Panel->History()->Count(), 0);
 }
 
 TEST_F(PanelTest, MaintainAspectUsesTheSmallerScaleForBoth) {
-    Panel->MaintainAspect = true;
+    Panel->SetMaintainAspect(true);
     Panel->SetX1(10);
     Panel->SetY1(10);
     Panel->Redraw();
-    EXPECT_EQ(Panel->Drawers.Scale.Kx, 10);
-    EXPECT_EQ(Panel->Drawers.Scale.Ky, 10);
+    EXPECT_EQ(Panel->Drawers()->Scale.Kx, 10);
+    EXPECT_EQ(Panel->Drawers()->Scale.Ky, 10);
     // The strip 0 .. 0.5 is 5 pixels wide, drawn from the window's left edge.
     const QImage& picture = Output.Bitmap();
     EXPECT_EQ(picture.pixel(4, 50), Rgb(Blue));
@@ -205,18 +205,18 @@ TEST_F(PanelTest, SetWorldWindowSortsWidensAboutTheCentreRecordsAndRenders) {
     for (const TCase& c : cases) {
         Panel->SetWorldWindow(c.Given.X0, c.Given.Y0, c.Given.X1, c.Given.Y1);
         ExpectWindow(*Panel, c.Stored);
-        const TScaleRect recorded = Panel->History.Get(Panel->History.Count() - 1);
+        const TScaleRect recorded = Panel->History()->Get(Panel->History()->Count() - 1);
         EXPECT_DOUBLE_EQ(recorded.X0, c.Stored.X0);
         EXPECT_DOUBLE_EQ(recorded.Y1, c.Stored.Y1);
         EXPECT_EQ(Drawer->Draws, ++draws);
     }
-    EXPECT_EQ(Panel->History.Count(), 3);
+    EXPECT_EQ(Panel->History()->Count(), 3);
 }
 
 TEST_F(PanelTest, SetWorldWindowWithoutScaleAllowedChangesNothing) {
     Panel->SetWorldWindow(0, 0, 2, 2);
     ExpectWindow(*Panel, {0, 0, 1, 1});
-    EXPECT_EQ(Panel->History.Count(), 0);
+    EXPECT_EQ(Panel->History()->Count(), 0);
     EXPECT_EQ(Drawer->Draws, 1);
     EXPECT_EQ(StripEnd(), 99);
 }
@@ -225,8 +225,8 @@ TEST_F(PanelTest, HistoryHoldsTheLast63WindowsSet) {
     Panel->ScaleAllowed = true;
     for (int i = 0; i < 64; ++i)
         Panel->SetWorldWindow(i, 0, i + 1, 1);
-    ASSERT_EQ(Panel->History.Count(), 63);
-    EXPECT_EQ(Panel->History.Get(0), (TScaleRect{1, 0, 2, 1}));
+    ASSERT_EQ(Panel->History()->Count(), 63);
+    EXPECT_EQ(Panel->History()->Get(0), (TScaleRect{1, 0, 2, 1}));
 }
 
 TEST_F(PanelTest, RepaintShowsTheOldPictureAndRedrawTheNewOne) {
@@ -269,12 +269,12 @@ TEST_F(PanelTest, ResizeRendersAtTheNewSize) {
     EXPECT_EQ(Output.AreaHeight(), 50);
     EXPECT_EQ(Drawer->Scale().Width, 300);
     EXPECT_EQ(Drawer->Scale().Height, 50);
-    EXPECT_EQ(Panel->Drawers.Scale.Kx, 300);
+    EXPECT_EQ(Panel->Drawers()->Scale.Kx, 300);
     EXPECT_EQ(StripEnd(), 149);
 }
 
 TEST_F(PanelTest, HandsBWColorsToEveryDrawer) {
-    Panel->BWColors = true;
+    Panel->SetBWColors(true);
     Panel->Redraw();
     EXPECT_TRUE(Drawer->SeenBWColors);
 }
@@ -282,7 +282,7 @@ TEST_F(PanelTest, HandsBWColorsToEveryDrawer) {
 TEST(PanelPictureTest, ShowsItsBackgroundBeforeThereIsAPicture) {
     TDPanel panel;
     panel.resize(40, 30);
-    panel.Color = 0x00FF00;
+    panel.SetColor(0x00FF00);
     const QImage shot = panel.grab().toImage();
     EXPECT_EQ(shot.pixel(0, 0), Rgb(0x00FF00));
     EXPECT_EQ(shot.pixel(39, 29), Rgb(0x00FF00));
@@ -292,14 +292,14 @@ TEST(PanelLifetimeTest, DrawerAndPanelMayGoInEitherOrder) {
     {
         TDPanel panel;
         auto drawer = std::make_unique<TRecorder>();
-        panel.Drawers.Add(drawer.get());
+        panel.Drawers()->Add(drawer.get());
         drawer.reset();
-        EXPECT_EQ(panel.Drawers.Count(), 0);
+        EXPECT_EQ(panel.Drawers()->Count(), 0);
     }
     auto drawer = std::make_unique<TRecorder>();
     {
         TDPanel panel;
-        panel.Drawers.Add(drawer.get());
+        panel.Drawers()->Add(drawer.get());
     }
     EXPECT_EQ(drawer->Collection(), nullptr);
 }
@@ -366,17 +366,17 @@ protected:
     PanelStreamTest() {
         Source = new TDPanel(&SourceOwner);
         for (const char* name : {"Curve", "axis", "", "Legend", "Gone"}) {
-            Source->Drawers.Add(NamedDrawer(&SourceOwner, name));
+            Source->Drawers()->Add(NamedDrawer(&SourceOwner, name));
         }
         Source->PrintMouseCoords = true;
-        Source->MaintainAspect = true;
-        Source->BWColors = true;
+        Source->SetMaintainAspect(true);
+        Source->SetBWColors(true);
         Source->ScaleAllowed = true;
         Source->ImmediateDrag = true;
         Source->OutputAllowed = false;
-        Source->AxisVisible = true;
-        Source->BorderWidth = 12;
-        Source->Color = 0x123456;
+        Source->SetAxisVisible(true);
+        Source->SetBorderWidth(12);
+        Source->SetColor(0x123456);
         Source->SetX0(5);
         Source->SetY0(-2);
         Source->SetX1(1);
@@ -393,19 +393,19 @@ protected:
 TEST_F(PanelStreamTest, RoundTripRestoresThePropertiesAndTheNamesInOrder) {
     Restore(*Target, Stored(*Source));
     EXPECT_EQ(Target->PendingNames(), (QStringList{"Curve", "axis", "", "Legend", "Gone"}));
-    EXPECT_EQ(Target->Drawers.Count(), 0);
+    EXPECT_EQ(Target->Drawers()->Count(), 0);
     EXPECT_TRUE(Target->PrintMouseCoords);
-    EXPECT_TRUE(Target->MaintainAspect);
-    EXPECT_TRUE(Target->BWColors);
+    EXPECT_TRUE(Target->MaintainAspect());
+    EXPECT_TRUE(Target->BWColors());
     EXPECT_TRUE(Target->ScaleAllowed);
     EXPECT_TRUE(Target->ImmediateDrag);
     EXPECT_FALSE(Target->OutputAllowed);
-    EXPECT_TRUE(Target->AxisVisible);
-    EXPECT_EQ(Target->BorderWidth, 12);
-    EXPECT_EQ(Target->Color, 0x123456u);
+    EXPECT_TRUE(Target->AxisVisible());
+    EXPECT_EQ(Target->BorderWidth(), 12);
+    EXPECT_EQ(Target->Color(), 0x123456u);
     // Restored as stored; Loaded normalises it.
     ExpectWindow(*Target, {5, -2, 1, 8});
-    EXPECT_EQ(Target->History.Count(), 0);
+    EXPECT_EQ(Target->History()->Count(), 0);
 }
 
 TEST_F(PanelStreamTest, LoadedFindsDrawersAmongTheOwnersChildrenIgnoringCase) {
@@ -415,21 +415,21 @@ TEST_F(PanelStreamTest, LoadedFindsDrawersAmongTheOwnersChildrenIgnoringCase) {
     TDrawer* curve = NamedDrawer(&TargetOwner, "curve");
     NamedDrawer(&TargetOwner, "");
     TDrawer* constructed = NamedDrawer(nullptr, "Own");
-    Target->Drawers.Add(constructed);
+    Target->Drawers()->Add(constructed);
 
     Restore(*Target, Stored(*Source));
     Target->Loaded();
 
-    ASSERT_EQ(Target->Drawers.Count(), 3);
-    EXPECT_EQ(Target->Drawers.Get(0), constructed);
-    EXPECT_EQ(Target->Drawers.Get(1), curve);
-    EXPECT_EQ(Target->Drawers.Get(2), legend);
+    ASSERT_EQ(Target->Drawers()->Count(), 3);
+    EXPECT_EQ(Target->Drawers()->Get(0), constructed);
+    EXPECT_EQ(Target->Drawers()->Get(1), curve);
+    EXPECT_EQ(Target->Drawers()->Get(2), legend);
     ExpectWindow(*Target, {1, -2, 5, 8});
-    ASSERT_EQ(Target->History.Count(), 1);
-    EXPECT_EQ(Target->History.Get(0), (TScaleRect{1, -2, 5, 8}));
+    ASSERT_EQ(Target->History()->Count(), 1);
+    EXPECT_EQ(Target->History()->Get(0), (TScaleRect{1, -2, 5, 8}));
     // The names are used up.
     Target->Loaded();
-    EXPECT_EQ(Target->Drawers.Count(), 3);
+    EXPECT_EQ(Target->Drawers()->Count(), 3);
     delete constructed;
 }
 
@@ -438,25 +438,25 @@ TEST_F(PanelStreamTest, LoadedWithoutOwnerOrScaleAllowedDoesLess) {
     NamedDrawer(&TargetOwner, "Curve");
     Restore(*Target, Stored(*Source));
     Target->Loaded();
-    EXPECT_EQ(Target->Drawers.Count(), 1);
-    EXPECT_EQ(Target->History.Count(), 0);
+    EXPECT_EQ(Target->Drawers()->Count(), 1);
+    EXPECT_EQ(Target->History()->Count(), 0);
     ExpectWindow(*Target, {5, -2, 1, 8});
 
     TDPanel orphan;
     Restore(orphan, Stored(*Source));
     orphan.Loaded();
-    EXPECT_EQ(orphan.Drawers.Count(), 0);
+    EXPECT_EQ(orphan.Drawers()->Count(), 0);
     EXPECT_EQ(orphan.PendingNames().size(), 5);
 }
 
 // What is written can always be read back: a name the reader would refuse is refused
 // before anything is written, and the unused top byte of a colour is not stored.
 TEST_F(PanelStreamTest, WritesOnlyWhatCanBeReadBack) {
-    Source->Color = 0xFF123456;
+    Source->SetColor(0xFF123456);
     Restore(*Target, Stored(*Source));
-    EXPECT_EQ(Target->Color, 0x123456u);
+    EXPECT_EQ(Target->Color(), 0x123456u);
 
-    Source->Drawers.Add(NamedDrawer(&SourceOwner, QString(1025, QChar('n'))));
+    Source->Drawers()->Add(NamedDrawer(&SourceOwner, QString(1025, QChar('n'))));
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     EXPECT_THROW(Source->WriteState(stream), EWriteError);
@@ -476,7 +476,7 @@ TEST_F(PanelStreamTest, AnEmptyDrawerListIsStoredToo) {
 // was, the names waiting for Loaded included.
 TEST_F(PanelStreamTest, TruncatedStreamsAreRefusedAndChangeNothing) {
     Restore(*Target, Stored(*Source));
-    Target->BorderWidth = 7;
+    Target->SetBorderWidth(7);
     const QByteArray before = Stored(*Target);
     const QStringList pendingBefore = Target->PendingNames();
     const QByteArray good = Stored(*Source);
@@ -510,7 +510,7 @@ TEST_F(PanelStreamTest, DamagedOrLyingStreamsAreRefusedWithAClearMessage) {
          "Panel stream: property X0 is not a finite number"},
         {"infinity", TStreamBuilder().Property("Y1").Value(infinity).End(),
          "Panel stream: property Y1 is not a finite number"},
-        {"colour", TStreamBuilder().Property("Color").Value(quint32(0x01000000)).End(),
+        {"color", TStreamBuilder().Property("Color").Value(quint32(0x01000000)).End(),
          "Panel stream: property Color is not a colour 0x00BBGGRR"},
         {"border", TStreamBuilder().Property("BorderWidth").Value(qint32(-1)).End(),
          "Panel stream: property BorderWidth is out of range"},
@@ -574,7 +574,7 @@ TEST_F(PanelStreamTest, PropertiesMayComeInAnyOrderAndTheLastOneCounts) {
                                  .Value(quint8(1))
                                  .End();
     Restore(*Target, bytes);
-    EXPECT_EQ(Target->BorderWidth, 4);
+    EXPECT_EQ(Target->BorderWidth(), 4);
     EXPECT_TRUE(Target->ImmediateDrag);
     EXPECT_EQ(Target->PendingNames(), QStringList{"A"});
     // What the stream does not mention keeps its value.

@@ -104,13 +104,13 @@ public:
 
 protected:
     void MouseDown(Qt::MouseButton B, TShiftState S, int32_t X, int32_t Y) override {
-        TDPanel::MouseDown(B, S, X - BorderWidth, Y - BorderWidth);
+        TDPanel::MouseDown(B, S, X - BorderWidth(), Y - BorderWidth());
     }
     void MouseMove(TShiftState S, int32_t X, int32_t Y) override {
-        TDPanel::MouseMove(S, X - BorderWidth, Y - BorderWidth);
+        TDPanel::MouseMove(S, X - BorderWidth(), Y - BorderWidth());
     }
     void MouseUp(Qt::MouseButton B, TShiftState S, int32_t X, int32_t Y) override {
-        TDPanel::MouseUp(B, S, X - BorderWidth, Y - BorderWidth);
+        TDPanel::MouseUp(B, S, X - BorderWidth(), Y - BorderWidth());
     }
 };
 
@@ -126,11 +126,11 @@ protected:
         delete Panel;
         Panel = P;
         Panel->setGeometry(0, 0, 200, 100);
-        Panel->Color = White;
+        Panel->SetColor(White);
         Panel->Output = &Output;
         Panel->ScaleAllowed = true;
         Drawer = new TRecorder(&Owner);
-        Panel->Drawers.Add(Drawer);
+        Panel->Drawers()->Add(Drawer);
         Owner.resize(200, 100);
         Owner.show();
         Panel->show();
@@ -165,8 +165,8 @@ protected:
 TEST_F(MouseTest, LeftDragZoomsToTheDraggedRectangle) {
     Drag(Panel, {20, 10}, {60, 50});
     ExpectWindow(*Panel, {2, 5, 6, 9});
-    ASSERT_EQ(Panel->History.Count(), 1);
-    EXPECT_EQ(Panel->History.Get(0),
+    ASSERT_EQ(Panel->History()->Count(), 1);
+    EXPECT_EQ(Panel->History()->Get(0),
               (TScaleRect{Panel->X0(), Panel->Y0(), Panel->X1(), Panel->Y1()}));
     EXPECT_EQ(NewRenders(), 1);
     EXPECT_EQ(Drawer->Kinds(), "dmu");
@@ -203,7 +203,7 @@ TEST_F(MouseTest, RubberFrameFollowsTheMouseWithoutRendering) {
 
 // The frame inverts what lies under it, so it shows on a dark picture too.
 TEST_F(MouseTest, RubberFrameShowsOnAnyBackground) {
-    Panel->Color = 0x000000;
+    Panel->SetColor(0x000000);
     Panel->Redraw();
     Press(Panel, Qt::LeftButton, {20, 10});
     Held(Panel, {60, 50});
@@ -216,7 +216,7 @@ TEST_F(MouseTest, RubberFrameShowsOnAnyBackground) {
 TEST_F(MouseTest, ClickWithoutMovingZoomsToATenthAroundThePoint) {
     Click(Panel, Qt::LeftButton, {100, 50});
     ExpectWindow(*Panel, {9.95, 4.95, 10.05, 5.05});
-    EXPECT_EQ(Panel->History.Count(), 1);
+    EXPECT_EQ(Panel->History()->Count(), 1);
 }
 
 TEST_F(MouseTest, KeysPressedBeforeTheReleaseCancelTheZoomAndLeaveTheFrame) {
@@ -224,7 +224,7 @@ TEST_F(MouseTest, KeysPressedBeforeTheReleaseCancelTheZoomAndLeaveTheFrame) {
     Held(Panel, {60, 50});
     Release(Panel, Qt::LeftButton, {60, 50}, Qt::ShiftModifier);
     ExpectWindow(*Panel, {0, 0, 20, 10});
-    EXPECT_EQ(Panel->History.Count(), 0);
+    EXPECT_EQ(Panel->History()->Count(), 0);
     EXPECT_EQ(NewRenders(), 0);
     EXPECT_EQ(Shot().pixel(20, 10), Rgb(Red));
     Panel->Redraw();
@@ -239,9 +239,9 @@ TEST_F(MouseTest, RightClicksStepBackThroughTheHistory) {
     Click(Panel, Qt::RightButton, {50, 50});
     Click(Panel, Qt::RightButton, {50, 50});
     ExpectWindow(*Panel, {2, 1, 12, 6});
-    ASSERT_EQ(Panel->History.Count(), 2);
-    EXPECT_EQ(Panel->History.Get(0), (TScaleRect{0, 0, 20, 10}));
-    EXPECT_EQ(Panel->History.Get(1), (TScaleRect{2, 1, 12, 6}));
+    ASSERT_EQ(Panel->History()->Count(), 2);
+    EXPECT_EQ(Panel->History()->Get(0), (TScaleRect{0, 0, 20, 10}));
+    EXPECT_EQ(Panel->History()->Get(1), (TScaleRect{2, 1, 12, 6}));
 }
 
 TEST_F(MouseTest, RightClickWithOneWindowChangesNothingButReachesTheDrawers) {
@@ -249,7 +249,7 @@ TEST_F(MouseTest, RightClickWithOneWindowChangesNothingButReachesTheDrawers) {
     const int renders = Drawer->Draws;
     Click(Panel, Qt::RightButton, {50, 50});
     ExpectWindow(*Panel, {0, 0, 20, 10});
-    EXPECT_EQ(Panel->History.Count(), 1);
+    EXPECT_EQ(Panel->History()->Count(), 1);
     EXPECT_EQ(Drawer->Draws, renders);
     EXPECT_EQ(Drawer->Kinds(), "du");
 }
@@ -258,13 +258,13 @@ TEST_F(MouseTest, RightClickWithOneWindowChangesNothingButReachesTheDrawers) {
 TEST_F(MouseTest, RightClickOnAFullHistoryKeepsTheFirstWindow) {
     for (int i = 0; i < 70; ++i)
         Panel->SetWorldWindow(i, 0, i + 1, 1);
-    ASSERT_EQ(Panel->History.Count(), 63);
-    const TScaleRect first = Panel->History.Get(0);
-    const TScaleRect previous = Panel->History.Get(61);
+    ASSERT_EQ(Panel->History()->Count(), 63);
+    const TScaleRect first = Panel->History()->Get(0);
+    const TScaleRect previous = Panel->History()->Get(61);
     Click(Panel, Qt::RightButton, {50, 50});
-    ASSERT_EQ(Panel->History.Count(), 62);
-    EXPECT_EQ(Panel->History.Get(0), first);
-    EXPECT_EQ(Panel->History.Get(61), previous);
+    ASSERT_EQ(Panel->History()->Count(), 62);
+    EXPECT_EQ(Panel->History()->Get(0), first);
+    EXPECT_EQ(Panel->History()->Get(61), previous);
     ExpectWindow(*Panel, previous);
 }
 
@@ -276,8 +276,8 @@ TEST_F(MouseTest, ShiftCtrlLeftClickReturnsToTheFirstWindow) {
     ThreeZooms();
     Click(Panel, Qt::LeftButton, {50, 50}, Qt::ShiftModifier | Qt::ControlModifier);
     ExpectWindow(*Panel, {0, 0, 20, 10});
-    ASSERT_EQ(Panel->History.Count(), 5);
-    EXPECT_EQ(Panel->History.Get(4), (TScaleRect{0, 0, 20, 10}));
+    ASSERT_EQ(Panel->History()->Count(), 5);
+    EXPECT_EQ(Panel->History()->Get(4), (TScaleRect{0, 0, 20, 10}));
 }
 
 TEST_F(MouseTest, CtrlRightClickZoomsOutByAQuarterOnEverySide) {
@@ -288,7 +288,7 @@ TEST_F(MouseTest, CtrlRightClickZoomsOutByAQuarterOnEverySide) {
     Click(Panel, Qt::RightButton, {5, 5}, Qt::ControlModifier);
     // The world rectangle under the pixels (−100, −75) and (500, 375).
     ExpectWindow(*Panel, {-10, -7.5, 50, 37.5});
-    EXPECT_EQ(Panel->History.Count(), 1);
+    EXPECT_EQ(Panel->History()->Count(), 1);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -309,7 +309,7 @@ TEST_F(MouseTest, AltDragPansOnReleaseWithALineMeanwhile) {
     // The picture follows the mouse 20 pixels right and 20 up.
     ExpectWindow(*Panel, {-2, -2, 18, 8});
     EXPECT_EQ(NewRenders(), 1);
-    EXPECT_EQ(Panel->History.Count(), 0);
+    EXPECT_EQ(Panel->History()->Count(), 0);
     EXPECT_EQ(Shot().pixel(101, 50), Rgb(White));
     // The press that starts a pan is not the drawers' business.
     EXPECT_EQ(Drawer->Kinds(), "mmu");
@@ -326,7 +326,7 @@ TEST_F(MouseTest, ImmediateAltDragPansOnEveryMove) {
     EXPECT_EQ(NewRenders(), 2);
     Release(Panel, Qt::LeftButton, {110, 60}, Qt::AltModifier);
     EXPECT_EQ(NewRenders(), 2);
-    EXPECT_EQ(Panel->History.Count(), 0);
+    EXPECT_EQ(Panel->History()->Count(), 0);
     EXPECT_FALSE(Panel->Dragging());
 }
 
@@ -362,7 +362,7 @@ TEST_F(MouseTest, WithoutScaleAllowedNothingZoomsAndPressesReachNoDrawer) {
     Click(Panel, Qt::RightButton, {50, 50}, Qt::ControlModifier);
     Drag(Panel, {100, 50}, {120, 30}, Qt::AltModifier);
     ExpectWindow(*Panel, {0, 0, 20, 10});
-    EXPECT_EQ(Panel->History.Count(), 0);
+    EXPECT_EQ(Panel->History()->Count(), 0);
     EXPECT_EQ(NewRenders(), 0);
     EXPECT_EQ(presses, 3);
     EXPECT_EQ(Drawer->Kinds(), "muumu");
@@ -403,7 +403,7 @@ TEST(MouseBeforeRenderTest, GesturesThatNeedAMappingDoNothing) {
     panel->setGeometry(0, 0, 200, 100);
     panel->ScaleAllowed = true;
     owner.show();
-    ASSERT_EQ(panel->Drawers.Scale.Kx, 0);
+    ASSERT_EQ(panel->Drawers()->Scale.Kx, 0);
 
     Drag(panel, {20, 10}, {60, 50});
     Click(panel, Qt::LeftButton, {30, 30});
@@ -414,7 +414,7 @@ TEST(MouseBeforeRenderTest, GesturesThatNeedAMappingDoNothing) {
     panel->ZoomToPixelRect(0, 0, 10, 10);
 
     ExpectWindow(*panel, {0, 0, 1, 1});
-    EXPECT_EQ(panel->History.Count(), 0);
+    EXPECT_EQ(panel->History()->Count(), 0);
     EXPECT_FALSE(panel->Dragging());
 }
 
@@ -459,7 +459,7 @@ TEST_F(MouseTest, ReadoutShowsPixelsAlignedAndTheWorldPointOverThePicture) {
 TEST(MouseBeforeRenderTest, ReadoutShowsOnlyPixelsWithoutAMapping) {
     TDPanel panel;
     panel.resize(200, 100);
-    panel.Color = White;
+    panel.SetColor(White);
     panel.PrintMouseCoords = true;
     const QImage picture = panel.grab().toImage();
     Hover(&panel, {123, 45});
@@ -470,39 +470,35 @@ TEST(MouseBeforeRenderTest, ReadoutShowsOnlyPixelsWithoutAMapping) {
 // ---------------------------------------------------------------------------------------
 // Panels that subtract a border from the mouse position
 
-TEST_F(MouseTest, WithAxesGesturesWorkInPlotAreaPixelsAndFiguresInWidgetPixels) {
-    Build(new TInsetPanel(&Owner));
-    Panel->BorderWidth = 10;
-    Panel->AxisVisible = true;
-    QPoint pressed;
-    Panel->OnMouseDown = [&](TDPanel*, Qt::MouseButton, TShiftState, int32_t X, int32_t Y) {
-        pressed = {X, Y};
+// With axes the handlers see plot-area pixels; without, the border is added back and they see
+// widget pixels. Either way the frame is drawn where the mouse is.
+TEST_F(MouseTest, APanelWithABorderGesturesInPlotAreaPixelsOnlyWithAxes) {
+    const struct {
+        const char* Name;
+        bool Axes;
+        QPoint Pressed;
+        TScaleRect Window;
+    } cases[] = {
+        {"with axes", true, {20, 10}, {2, 5, 6, 9}},
+        {"without axes", false, {30, 20}, {3, 4, 7, 8}},
     };
-    Press(Panel, Qt::LeftButton, {30, 20});
-    Held(Panel, {70, 60});
-    EXPECT_EQ(pressed, QPoint(20, 10));
-    const QImage shot = Shot();
-    EXPECT_EQ(shot.pixel(30, 20), Rgb(Red));
-    EXPECT_EQ(shot.pixel(69, 59), Rgb(Red));
-    Release(Panel, Qt::LeftButton, {70, 60});
-    ExpectWindow(*Panel, {2, 5, 6, 9});
-}
-
-// Without axes the border is added back, so the handlers see widget pixels and the frame
-// is drawn where the mouse is.
-TEST_F(MouseTest, WithoutAxesGesturesAndFiguresUseWidgetPixels) {
-    Build(new TInsetPanel(&Owner));
-    Panel->BorderWidth = 10;
-    QPoint pressed;
-    Panel->OnMouseDown = [&](TDPanel*, Qt::MouseButton, TShiftState, int32_t X, int32_t Y) {
-        pressed = {X, Y};
-    };
-    Press(Panel, Qt::LeftButton, {30, 20});
-    Held(Panel, {70, 60});
-    EXPECT_EQ(pressed, QPoint(30, 20));
-    const QImage shot = Shot();
-    EXPECT_EQ(shot.pixel(30, 20), Rgb(Red));
-    EXPECT_EQ(shot.pixel(40, 30), Rgb(White));
-    Release(Panel, Qt::LeftButton, {70, 60});
-    ExpectWindow(*Panel, {3, 4, 7, 8});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Build(new TInsetPanel(&Owner));
+        Panel->SetBorderWidth(10);
+        Panel->SetAxisVisible(c.Axes);
+        QPoint pressed;
+        Panel->OnMouseDown = [&](TDPanel*, Qt::MouseButton, TShiftState, int32_t X, int32_t Y) {
+            pressed = {X, Y};
+        };
+        Press(Panel, Qt::LeftButton, {30, 20});
+        Held(Panel, {70, 60});
+        EXPECT_EQ(pressed, c.Pressed);
+        const QImage shot = Shot();
+        EXPECT_EQ(shot.pixel(30, 20), Rgb(Red));
+        EXPECT_EQ(shot.pixel(69, 59), Rgb(Red));
+        EXPECT_EQ(shot.pixel(40, 30), Rgb(White));
+        Release(Panel, Qt::LeftButton, {70, 60});
+        ExpectWindow(*Panel, c.Window);
+    }
 }

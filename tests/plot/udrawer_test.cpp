@@ -129,12 +129,6 @@ private:
     double FX1, FY1, FX2, FY2;
 };
 
-// A window mapped the way a panel maps it: factors from the area size over the window size.
-TDrawScale PanelScale(double X0, double Y0, double X1, double Y1, int32_t Width, int32_t Height) {
-    return {
-        std::abs(Width / (X1 - X0)), std::abs(Height / (Y1 - Y0)), X0, Y0, X1, Y1, Width, Height};
-}
-
 // ---------------------------------------------------------------------------------------
 // The drawer on its own
 
@@ -233,99 +227,19 @@ TEST(Drawer, SetFontMarksADifferentFamilySizeOrStyleAndCopiesTheFont) {
 // ---------------------------------------------------------------------------------------
 // Transforms
 
-struct TWindowCase {
-    double X0, Y0, X1, Y1;
-    int32_t Width, Height;
-};
-
-TEST(DrawerTransforms, WindowCornersMapOntoAreaCornersAndBack) {
-    const TWindowCase windows[] = {
-        {0, 0, 1, 1, 200, 150},
-        {0.3, -0.7, 0.7, 0.1, 333, 77},
-        {-1e6, 5, 1e6, 6, 1920, 1080},
-        {730119, -10, 730149, 10, 1000, 500},
-    };
-    for (const TWindowCase& w : windows) {
-        SCOPED_TRACE(testing::Message() << w.X0 << ".." << w.X1 << " x " << w.Y0 << ".." << w.Y1);
-        TDrawer drawer;
-        drawer.SetScale(PanelScale(w.X0, w.Y0, w.X1, w.Y1, w.Width, w.Height));
-        EXPECT_EQ(drawer.WorldToPixel(w.X0, w.Y1), QPoint(0, 0));
-        EXPECT_EQ(drawer.WorldToPixel(w.X1, w.Y0), QPoint(w.Width, w.Height));
-        const TWorldPoint topLeft = drawer.PixelToWorld(0, 0);
-        EXPECT_EQ(topLeft.X, w.X0);
-        EXPECT_EQ(topLeft.Y, w.Y1);
-        const TWorldPoint bottomRight = drawer.PixelToWorld(w.Width, w.Height);
-        EXPECT_NEAR(bottomRight.X, w.X1, 1e-9 * std::abs(w.X1 - w.X0));
-        EXPECT_NEAR(bottomRight.Y, w.Y0, 1e-9 * std::abs(w.Y1 - w.Y0));
-    }
-}
-
-TEST(DrawerTransforms, WorldToPixelRoundsHalvesToEven) {
+// The drawer converts with the mapping it was last given, so that a drawer painted by
+// several views converts with the one painting it.
+TEST(DrawerTransforms, ADrawerConvertsWithItsLatestScale) {
     TDrawer drawer;
-    drawer.SetScale({1, 0.5, 0, 0, 10, 0, 10, 10});
-    const struct {
-        double World;
-        int32_t Pixel;
-    } cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},   {-0.5, 0},
-                 {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.World);
-        // y runs downwards from Y1 = 0 at half a pixel per unit, so −2 × World lands on it.
-        EXPECT_EQ(drawer.WorldToPixel(c.World, -2 * c.World), QPoint(c.Pixel, c.Pixel));
-        int32_t px = 7, py = 7;
-        drawer.WorldToPixelXY(c.World, -2 * c.World, px, py);
-        EXPECT_EQ(px, c.Pixel);
-        EXPECT_EQ(py, c.Pixel);
-    }
-}
-
-TEST(DrawerTransforms, WorldToPixelStaysWithinInt32ForAnyInput) {
-    constexpr double Inf = std::numeric_limits<double>::infinity();
-    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-    const TDrawScale unit{1, 1, 0, 0, 1, 0, 100, 100};
-    const struct {
-        const char* Name;
-        TDrawScale Scale;
-        double X, Y;
-        QPoint Pixel;
-    } cases[] = {
-        {"no mapping yet", {0, 0, 0, 0, 1, 1, 0, 0}, 123.4, -5, {0, 0}},
-        {"infinite point without a mapping", {0, 0, 0, 0, 1, 1, 0, 0}, Inf, -Inf, {0, 0}},
-        {"NaN point", unit, NaN, NaN, {0, 0}},
-        {"NaN window", {1, 1, NaN, 0, 1, NaN, 100, 100}, 5, 5, {0, 0}},
-        {"infinite point", unit, Inf, Inf, {Int32Max, Int32Min}},
-        {"negative infinite point", unit, -Inf, -Inf, {Int32Min, Int32Max}},
-        {"huge point", unit, 1e300, -1e300, {Int32Max, Int32Max}},
-        {"just inside int32", unit, 2147483647.4, 2147483648.4, {Int32Max, Int32Min}},
-        {"just beyond int32", unit, 2147483647.6, 2147483649.6, {Int32Max, Int32Min}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TDrawer drawer;
-        drawer.SetScale(c.Scale);
-        EXPECT_EQ(drawer.WorldToPixel(c.X, c.Y), c.Pixel);
-    }
-}
-
-TEST(DrawerTransforms, PixelToWorldWithoutAMappingGivesTheWindowCorner) {
-    constexpr double Inf = std::numeric_limits<double>::infinity();
-    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-    const double factors[] = {0.0, -0.0, Inf, NaN};
-    for (double k : factors) {
-        SCOPED_TRACE(k);
-        TDrawer drawer;
-        drawer.SetScale({k, k, 2, 3, 4, 5, 0, 0});
-        for (const QPoint& p : {QPoint(0, 0), QPoint(17, -4), QPoint(Int32Max, Int32Min)}) {
-            const TWorldPoint w = drawer.PixelToWorld(p.x(), p.y());
-            EXPECT_EQ(w.X, 2);
-            EXPECT_EQ(w.Y, 5);
-        }
-    }
-    TDrawer drawer;
-    drawer.SetScale({0, 4, 2, 3, 4, 5, 0, 0});
-    const TWorldPoint w = drawer.PixelToWorld(9, 2);
-    EXPECT_EQ(w.X, 2) << "an unmapped x axis does not spoil the mapped y axis";
-    EXPECT_EQ(w.Y, 4.5);
+    drawer.SetScale(PanelScale(0, 0, 1, 1, 100, 100));
+    drawer.SetScale(PanelScale(10, -1, 20, 1, 200, 50));
+    EXPECT_EQ(drawer.WorldToPixel(15, 0), QPoint(100, 25));
+    int32_t px = 0, py = 0;
+    drawer.WorldToPixelXY(20, -1, px, py);
+    EXPECT_EQ(QPoint(px, py), QPoint(200, 50));
+    const TWorldPoint w = drawer.PixelToWorld(50, 0);
+    EXPECT_EQ(w.X, 12.5);
+    EXPECT_EQ(w.Y, 1);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -821,14 +735,14 @@ TEST(DrawerPixels, LaterDrawersPaintOverEarlierOnesAndLinesStayInTheArea) {
     coll.PaintAll();
 
     const QImage& image = output.Bitmap();
-    auto areaColour = [&image](int X, int Y) { return image.pixelColor(10 + X, 10 + Y); };
-    EXPECT_EQ(areaColour(0, 15), ToQColor(Red));
-    EXPECT_EQ(areaColour(38, 15), ToQColor(Red));
-    EXPECT_EQ(areaColour(20, 0), ToQColor(Blue));
-    EXPECT_EQ(areaColour(20, 15), ToQColor(Blue)) << "the later drawer is on top";
-    EXPECT_EQ(areaColour(20, 28), ToQColor(Blue));
-    EXPECT_EQ(areaColour(5, 5), ToQColor(White)) << "invisible drawer";
-    EXPECT_EQ(areaColour(5, 25), ToQColor(White)) << "drawer of the other layer";
+    auto areaColor = [&image](int X, int Y) { return image.pixelColor(10 + X, 10 + Y); };
+    EXPECT_EQ(areaColor(0, 15), ToQColor(Red));
+    EXPECT_EQ(areaColor(38, 15), ToQColor(Red));
+    EXPECT_EQ(areaColor(20, 0), ToQColor(Blue));
+    EXPECT_EQ(areaColor(20, 15), ToQColor(Blue)) << "the later drawer is on top";
+    EXPECT_EQ(areaColor(20, 28), ToQColor(Blue));
+    EXPECT_EQ(areaColor(5, 5), ToQColor(White)) << "invisible drawer";
+    EXPECT_EQ(areaColor(5, 25), ToQColor(White)) << "drawer of the other layer";
     for (int x : {0, 5, 9, 50, 55, 59}) {
         EXPECT_EQ(image.pixelColor(x, 25), ToQColor(White)) << "row of the red line, x " << x;
     }

@@ -7,10 +7,13 @@
 #include "plottesting.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QDataStream>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 #include "plot/udpanel.h"
@@ -236,4 +239,95 @@ TEST_F(SharedSceneTest, AZoomInOneViewShowsInEvery) {
     // The second view is not allowed to zoom: a right click takes nothing back.
     QTest::mouseClick(&Second, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_DOUBLE_EQ(Scene.X1(), 0.6);
+}
+
+// Views of one scene share its window but not its mapping: each answers the factors and size
+// of its own last render, whichever view rendered last.
+TEST_F(SharedSceneTest, EachViewMapsTheScenesWindowOntoItsOwnPixels) {
+    Scene.SetX1(2);
+    Scene.Redraw();
+    const TDrawScale first = First.Mapping();
+    const TDrawScale second = Second.Mapping();
+    EXPECT_EQ(first.Kx, 100);
+    EXPECT_EQ(first.Width, 200);
+    EXPECT_EQ(second.Kx, 50);
+    EXPECT_EQ(second.Width, 100);
+    EXPECT_EQ(first.PixelToWorld(100, 50).X, 1);
+    EXPECT_EQ(second.PixelToWorld(50, 25).X, 1);
+
+    // A window set since the renders is mapped with each view's factors.
+    Scene.SetX0(1);
+    EXPECT_EQ(First.Mapping().PixelToWorld(100, 0).X, 2);
+    EXPECT_EQ(Second.Mapping().PixelToWorld(100, 0).X, 3);
+}
+
+namespace {
+
+QByteArray StoredState(const TDPanel& View) {
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    View.WriteState(stream);
+    return bytes;
+}
+
+}  // namespace
+
+// A view may outlive a scene of another owner. Its scene fields then answer as on a fresh
+// scene and store nothing, it writes a fresh view's state, and the mouse and Loaded do
+// nothing, instead of reaching into the freed scene.
+TEST(SceneLifetime, AViewThatOutlivesItsSceneAnswersAsOnAFreshOne) {
+    QWidget owner;
+    TBitmapOutput device(1, 1);
+    auto scene = std::make_unique<TDScene>();
+    auto* view = new TDPanel(*scene, &owner);
+    view->Output = &device;
+    view->ScaleAllowed = true;
+    view->setGeometry(0, 0, 100, 50);
+    owner.resize(100, 50);
+    owner.show();
+    scene->SetX1(4);
+    scene->Color = Red;
+    scene->BWColors = true;
+    scene->MaintainAspect = true;
+    scene->AxisVisible = true;
+    scene->BorderWidth = 7;
+    view->Redraw();
+    const TDrawScale rendered = view->Mapping();
+    ASSERT_EQ(rendered.Kx, 25);
+
+    scene.reset();
+    EXPECT_EQ(view->Scene(), nullptr);
+    EXPECT_EQ(view->Drawers(), nullptr);
+    EXPECT_EQ(view->History(), nullptr);
+    view->SetColor(Blue);
+    view->SetBWColors(true);
+    view->SetMaintainAspect(true);
+    view->SetAxisVisible(true);
+    view->SetBorderWidth(9);
+    view->SetX0(-5);
+    view->SetX1(5);
+    EXPECT_EQ(view->Color(), White);
+    EXPECT_FALSE(view->BWColors());
+    EXPECT_FALSE(view->MaintainAspect());
+    EXPECT_FALSE(view->AxisVisible());
+    EXPECT_EQ(view->BorderWidth(), 0);
+    EXPECT_EQ(view->X0(), 0);
+    EXPECT_EQ(view->Y0(), 0);
+    EXPECT_EQ(view->X1(), 1);
+    EXPECT_EQ(view->Y1(), 1);
+    // The mapping of the last render stays, window and all.
+    EXPECT_EQ(view->Mapping().Kx, rendered.Kx);
+    EXPECT_EQ(view->Mapping().X1, 4);
+
+    TDScene fresh;
+    TDPanel freshView(fresh);
+    freshView.ScaleAllowed = true;
+    EXPECT_EQ(StoredState(*view), StoredState(freshView));
+
+    view->Loaded();
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(view, Qt::RightButton, Qt::ControlModifier, QPoint(10, 10));
+    view->ZoomToPixelRect(0, 0, 50, 25);
+    EXPECT_EQ(view->X1(), 1);
+    EXPECT_EQ(view->Mapping().X1, 4);
 }

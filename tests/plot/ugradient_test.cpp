@@ -18,9 +18,9 @@ struct TChannels {
     int32_t Red, Green, Blue;
 };
 
-TChannels Split(TColor Colour) {
+TChannels Split(TColor Color) {
     TChannels c{};
-    TGradient().SplitColour(Colour, c.Red, c.Green, c.Blue);
+    TGradient().SplitColour(Color, c.Red, c.Green, c.Blue);
     return c;
 }
 
@@ -29,16 +29,16 @@ TChannels Split(TColor Colour) {
 
 TEST(TGradientTest, SplitAndMakeAreInverseAndIgnoreTheTopByte) {
     const TGradient gradient;
-    for (const TColor colour : {0x00A1B2C3u, 0xFFA1B2C3u, 0x00000000u, 0x00FFFFFFu, 0x7F010203u}) {
-        SCOPED_TRACE(colour);
-        const TChannels c = Split(colour);
-        EXPECT_EQ(c.Red, static_cast<int32_t>(colour & 0xFF));
-        EXPECT_EQ(c.Green, static_cast<int32_t>((colour >> 8) & 0xFF));
-        EXPECT_EQ(c.Blue, static_cast<int32_t>((colour >> 16) & 0xFF));
-        EXPECT_EQ(gradient.MakeColour(c.Red, c.Green, c.Blue), colour & 0x00FFFFFF);
+    for (const TColor color : {0x00A1B2C3u, 0xFFA1B2C3u, 0x00000000u, 0x00FFFFFFu, 0x7F010203u}) {
+        SCOPED_TRACE(color);
+        const TChannels c = Split(color);
+        EXPECT_EQ(c.Red, static_cast<int32_t>(color & 0xFF));
+        EXPECT_EQ(c.Green, static_cast<int32_t>((color >> 8) & 0xFF));
+        EXPECT_EQ(c.Blue, static_cast<int32_t>((color >> 16) & 0xFF));
+        EXPECT_EQ(gradient.MakeColour(c.Red, c.Green, c.Blue), color & 0x00FFFFFF);
 
         float r = -1, g = -1, b = -1;
-        gradient.ColourToReals(colour, r, g, b);
+        gradient.ColourToReals(color, r, g, b);
         EXPECT_EQ(r, static_cast<float>(c.Red));
         EXPECT_EQ(g, static_cast<float>(c.Green));
         EXPECT_EQ(b, static_cast<float>(c.Blue));
@@ -130,10 +130,10 @@ TEST(TGradientTest, ColourStepsInZeroStepsFails) {
 }
 
 // ---------------------------------------------------------------------------------------
-// TColourScale
+// TColorScale
 
-TEST(TColourScaleTest, StatusScaleRunsFromRedToGreen) {
-    TColourScale scale;
+TEST(TColorScaleTest, StatusScaleRunsFromRedToGreen) {
+    TColorScale scale;
     BuildColourScale(scale);
     struct TCase {
         int32_t K;
@@ -148,7 +148,7 @@ TEST(TColourScaleTest, StatusScaleRunsFromRedToGreen) {
         EXPECT_EQ(scale[c.K], c.Expected) << "entry " << c.K;
 
     // Every entry: red Round(255 (256 − k) ÷ 512), green Round(255 (256 + k) ÷ 512), no blue.
-    for (int32_t k = TColourScale::Low; k <= TColourScale::High; ++k) {
+    for (int32_t k = TColorScale::Low; k <= TColorScale::High; ++k) {
         const TChannels c = Split(scale[k]);
         EXPECT_EQ(c.Red, std::nearbyint(255.0 * (256 - k) / 512)) << "entry " << k;
         EXPECT_EQ(c.Green, std::nearbyint(255.0 * (256 + k) / 512)) << "entry " << k;
@@ -159,19 +159,19 @@ TEST(TColourScaleTest, StatusScaleRunsFromRedToGreen) {
 
 // The running sum of single-precision steps stays exact, so entry k is the share (k + 256)
 // ÷ 512 of the way in every channel, rounded halves to even, whichever way a channel runs.
-TEST(TColourScaleTest, FillPutsEveryEntryItsShareOfTheWay) {
+TEST(TColorScaleTest, FillPutsEveryEntryItsShareOfTheWay) {
     const std::vector<std::pair<TColor, TColor>> pairs = {
         {0x00AFAFEE, 0x0098FB98}, {0x00505050, 0x00FFFFFF}, {0x00FF00FF, 0x0000FF00},
         {0x00123456, 0x00123456}, {0x00FFFFFF, 0x00000000}, {0xFF000001, 0x00FE0100},
     };
     for (const auto& [from, to] : pairs) {
         SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
-        TColourScale scale;
+        TColorScale scale;
         scale.Fill(from, to);
-        EXPECT_EQ(scale[TColourScale::Low], from & 0x00FFFFFF);
-        EXPECT_EQ(scale[TColourScale::High], to & 0x00FFFFFF);
+        EXPECT_EQ(scale[TColorScale::Low], from & 0x00FFFFFF);
+        EXPECT_EQ(scale[TColorScale::High], to & 0x00FFFFFF);
         const TChannels a = Split(from), b = Split(to);
-        for (int32_t k = TColourScale::Low; k <= TColourScale::High; ++k) {
+        for (int32_t k = TColorScale::Low; k <= TColorScale::High; ++k) {
             const double share = (k + 256) / 512.0;
             const TChannels c = Split(scale[k]);
             EXPECT_EQ(c.Red, std::nearbyint(a.Red + (b.Red - a.Red) * share)) << "entry " << k;
@@ -182,8 +182,8 @@ TEST(TColourScaleTest, FillPutsEveryEntryItsShareOfTheWay) {
     }
 }
 
-TEST(TColourScaleTest, IndexOutsideTheScaleFails) {
-    TColourScale scale;
+TEST(TColorScaleTest, IndexOutsideTheScaleFails) {
+    TColorScale scale;
     BuildColourScale(scale);
     for (const int32_t k :
          {-257, 257, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}) {

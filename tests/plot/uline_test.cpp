@@ -185,7 +185,7 @@ TEST_F(DrawMarkerTest, TrianglesPointTheirWay) {
 }
 
 // The filled square takes the pen colour; the brush keeps its colour and its (clear) style.
-TEST_F(DrawMarkerTest, FilledSquareTakesThePenColourAndRestoresTheBrushStyle) {
+TEST_F(DrawMarkerTest, FilledSquareTakesThePenColorAndRestoresTheBrushStyle) {
     Device.SetBrushStyle(BrushClear);
     DrawMarker(&Device, CentreX, CentreY, MarkerFilledSquare, 3);
     TPixels square;
@@ -311,7 +311,7 @@ TPixels SquareOutline(int X, int Y, int S) {
                   Joined(Column(X - S, Y - S, Y + S), Column(X + S, Y - S, Y + S)));
 }
 
-TEST_F(TLineTest, JoinsItsPointsInTheLineColour) {
+TEST_F(TLineTest, JoinsItsPointsInTheLineColor) {
     AddAt(10, 10);
     AddAt(50, 10);
     AddAt(50, 60);

@@ -24,7 +24,7 @@ namespace {
 
 constexpr TColor Background = 0xE0D0C0;
 constexpr TColor Fill = 0x30A050;
-constexpr TColor LineColour = 0xA03090;
+constexpr TColor CurveColor = 0xA03090;
 constexpr TColor Overlay = 0x10E0F0;
 
 TColor PixelAt(const TStdPanel& Panel, int X, int Y) {
@@ -48,7 +48,7 @@ private:
         Seen = Scale();
         SeenArea = Output->Area();
         Output->FillRect({0, 0, Scale().Width, Scale().Height}, Color);
-        Output->SetPenColor(LineColour);
+        Output->SetPenColor(CurveColor);
         WorldLine(Scale().X0 - 100, LineY, Scale().X1 + 100, LineY);
     }
 };
@@ -66,12 +66,12 @@ private:
 // pixels per unit both ways, ticks every 10 pixels along x and every 5 along y.
 struct TPanelScene {
     TPanelScene() {
-        Panel.Color = Background;
+        Panel.SetColor(Background);
         Panel.SetX0(0);
         Panel.SetY0(0);
         Panel.SetX1(10);
         Panel.SetY1(5);
-        Panel.Drawers.Add(&Drawer);
+        Panel.Drawers()->Add(&Drawer);
     }
 
     TFillDrawer Drawer;
@@ -82,15 +82,15 @@ TEST(TStandartPanel, StartsWithItsAxesAsTheFirstDrawerAndNoBuffer) {
     TStandartPanel panel;
     EXPECT_EQ(panel.width(), 200);
     EXPECT_EQ(panel.height(), 150);
-    EXPECT_EQ(panel.BorderWidth, 50);
-    EXPECT_TRUE(panel.AxisVisible);
+    EXPECT_EQ(panel.BorderWidth(), 50);
+    EXPECT_TRUE(panel.AxisVisible());
     EXPECT_EQ(panel.Buffer, nullptr);
-    ASSERT_EQ(panel.Drawers.Count(), 1);
-    EXPECT_EQ(panel.Drawers.Get(0), panel.Axes());
+    ASSERT_EQ(panel.Drawers()->Count(), 1);
+    EXPECT_EQ(panel.Drawers()->Get(0), panel.Axes());
     EXPECT_EQ(panel.Axes()->Layer, 1);
 
     TFillDrawer drawer;
-    panel.Drawers.Add(&drawer);
+    panel.Drawers()->Add(&drawer);
     panel.Redraw();
     EXPECT_EQ(drawer.Paints, 0);
 }
@@ -118,7 +118,7 @@ TEST(TStdPanel, LayerZeroDrawsIntoThePlotAreaWithItsMapping) {
     EXPECT_EQ(d.SeenArea.Top, 50);
     EXPECT_EQ(d.SeenArea.Right, 150);
     EXPECT_EQ(d.SeenArea.Bottom, 100);
-    EXPECT_EQ(scene.Panel.Drawers.Layer, 0);
+    EXPECT_EQ(scene.Panel.Drawers()->Layer, 0);
 
     const TStdPanel& p = scene.Panel;
     // The fill's corners, between the grid lines.
@@ -127,15 +127,15 @@ TEST(TStdPanel, LayerZeroDrawsIntoThePlotAreaWithItsMapping) {
     EXPECT_EQ(PixelAt(p, 55, 77), Fill);
     // The line at Y 2.2 lies on row 50 + 28; clipped to the plot area, it stops short of the
     // border on both sides (the end pixel of a line is never painted).
-    EXPECT_EQ(PixelAt(p, 55, 78), LineColour);
-    EXPECT_EQ(PixelAt(p, 148, 78), LineColour);
+    EXPECT_EQ(PixelAt(p, 55, 78), CurveColor);
+    EXPECT_EQ(PixelAt(p, 148, 78), CurveColor);
     EXPECT_EQ(PixelAt(p, 149, 78), Fill);
     EXPECT_EQ(PixelAt(p, 150, 78), Background);
     EXPECT_EQ(PixelAt(p, 190, 78), Background);
     EXPECT_EQ(PixelAt(p, 49, 78), Background);
 }
 
-TEST(TStdPanel, BorderStripsAreFilledInThePanelColour) {
+TEST(TStdPanel, BorderStripsAreFilledInThePanelColor) {
     TPanelScene scene;
     scene.Panel.Redraw();
     const TStdPanel& p = scene.Panel;
@@ -149,7 +149,7 @@ TEST(TStdPanel, BorderStripsAreFilledInThePanelColour) {
 TEST(TStdPanel, OverlaysDrawOverTheWholeBitmapAfterLayerZero) {
     TPanelScene scene;
     TCornerOverlay overlay;
-    scene.Panel.Drawers.Add(&overlay);
+    scene.Panel.Drawers()->Add(&overlay);
     scene.Panel.Redraw();
     const TStdPanel& p = scene.Panel;
     // The axes reach into the border: the x axis to its tip at 200 − 25, the y axis up to 25.
@@ -170,15 +170,15 @@ TEST(TStdPanel, OverlaysDrawOverTheWholeBitmapAfterLayerZero) {
     // Another overlay works in whole-bitmap pixels too.
     EXPECT_EQ(PixelAt(p, 5, 5), Overlay);
     EXPECT_EQ(PixelAt(p, 55, 57), Fill);
-    EXPECT_EQ(scene.Panel.Drawers.Layer, 0);
+    EXPECT_EQ(scene.Panel.Drawers()->Layer, 0);
 }
 
 TEST(TStdPanel, BlackAndWhiteMakesTheBorderWhiteAndTheAxesBlack) {
     TStdPanel panel;
-    panel.Color = Background;
+    panel.SetColor(Background);
     panel.SetX1(10);
     panel.SetY1(5);
-    panel.BWColors = true;
+    panel.SetBWColors(true);
     panel.Redraw();
     EXPECT_EQ(PixelAt(panel, 10, 10), White);
     EXPECT_EQ(PixelAt(panel, 160, 75), White);
@@ -190,8 +190,8 @@ TEST(TStdPanel, BlackAndWhiteMakesTheBorderWhiteAndTheAxesBlack) {
 TEST(TStdPanel, WithoutAxesTheDrawersUseTheWholePanel) {
     TPanelScene scene;
     TCornerOverlay overlay;
-    scene.Panel.Drawers.Add(&overlay);
-    scene.Panel.AxisVisible = false;
+    scene.Panel.Drawers()->Add(&overlay);
+    scene.Panel.SetAxisVisible(false);
     scene.Panel.Redraw();
     const TFillDrawer& d = scene.Drawer;
     EXPECT_EQ(d.Seen.Width, 200);
@@ -204,10 +204,10 @@ TEST(TStdPanel, WithoutAxesTheDrawersUseTheWholePanel) {
     EXPECT_EQ(PixelAt(p, 120, 100), Fill);  // no x axis
     EXPECT_EQ(PixelAt(p, 50, 40), Fill);    // no y axis
     EXPECT_EQ(PixelAt(p, 5, 5), Overlay);
-    EXPECT_EQ(scene.Panel.Drawers.Layer, 0);
+    EXPECT_EQ(scene.Panel.Drawers()->Layer, 0);
 
     // Setting the axes drawer directly lasts only until the next paint.
-    scene.Panel.AxisVisible = true;
+    scene.Panel.SetAxisVisible(true);
     scene.Panel.Axes()->Visible = false;
     scene.Panel.Redraw();
     EXPECT_TRUE(scene.Panel.Axes()->Visible);
@@ -216,7 +216,7 @@ TEST(TStdPanel, WithoutAxesTheDrawersUseTheWholePanel) {
 
 TEST(TStdPanel, WithoutAxesEvenAZeroSizeIsRendered) {
     TPanelScene scene;
-    scene.Panel.AxisVisible = false;
+    scene.Panel.SetAxisVisible(false);
     scene.Panel.resize(0, 0);
     scene.Panel.Redraw();
     EXPECT_EQ(scene.Drawer.Paints, 1);
@@ -239,7 +239,7 @@ TEST(TStdPanel, APlotAreaOfTenPixelsOrLessRendersNothing) {
         SCOPED_TRACE(testing::Message() << c.W << " x " << c.H << ", border " << c.Border);
         TPanelScene scene;
         scene.Panel.resize(c.W, c.H);
-        scene.Panel.BorderWidth = c.Border;
+        scene.Panel.SetBorderWidth(c.Border);
         scene.Panel.Redraw();
         EXPECT_EQ(scene.Drawer.Paints, c.Renders ? 1 : 0);
         EXPECT_EQ(scene.Panel.Bitmap().Bitmap().size(),
@@ -251,7 +251,7 @@ TEST(TStdPanel, APlotAreaTooSmallKeepsThePreviousPicture) {
     TPanelScene scene;
     scene.Panel.Redraw();
     const QImage before = scene.Panel.Bitmap().Bitmap().copy();
-    scene.Panel.BorderWidth = 70;
+    scene.Panel.SetBorderWidth(70);
     scene.Drawer.Color = Overlay;
     scene.Panel.Redraw();
     EXPECT_EQ(scene.Panel.Bitmap().Bitmap(), before);
@@ -295,7 +295,7 @@ TEST(TStandartPanel, MouseCoordinatesArriveLessTheBorderOnlyWithAxes) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.AxisVisible ? "axes" : "no axes");
         TStdPanel panel;
-        panel.AxisVisible = c.AxisVisible;
+        panel.SetAxisVisible(c.AxisVisible);
         QPoint pressed{-1, -1}, moved{-1, -1};
         panel.OnMouseDown = [&](TDPanel*, Qt::MouseButton, TShiftState, int32_t X, int32_t Y) {
             pressed = {X, Y};
@@ -320,7 +320,7 @@ TEST(TStdPanel, StoredDrawerListsKeepTheAxesInFront) {
     auto* curve = new TFillDrawer(&owner);
     curve->setObjectName("Curve");
     auto* written = new TStdPanel(&owner);
-    written->Drawers.Add(curve);
+    written->Drawers()->Add(curve);
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -333,9 +333,9 @@ TEST(TStdPanel, StoredDrawerListsKeepTheAxesInFront) {
     read->ReadState(in);
     EXPECT_EQ(read->PendingNames(), QStringList({"", "Curve"}));
     read->Loaded();
-    ASSERT_EQ(read->Drawers.Count(), 2);
-    EXPECT_EQ(read->Drawers.Get(0), read->Axes());
-    EXPECT_EQ(read->Drawers.Get(1), curve);
+    ASSERT_EQ(read->Drawers()->Count(), 2);
+    EXPECT_EQ(read->Drawers()->Get(0), read->Axes());
+    EXPECT_EQ(read->Drawers()->Get(1), curve);
 }
 
 // Both orders of freeing: a drawer that outlives the panel, and one freed while the
@@ -349,10 +349,10 @@ TEST(TStdPanel, RepaintsAfterADashedCurveLookTheSame) {
     panel.SetY1(10);
     TLine line;
     line.LineStyle = LineDash;
-    line.LineColor = LineColour;
+    line.LineColor = CurveColor;
     line.Points().Add(0, 5, 1);
     line.Points().Add(10, 5, 1);
-    panel.Drawers.Add(&line);
+    panel.Drawers()->Add(&line);
 
     panel.Redraw();
     const QImage first = panel.Bitmap().Bitmap().copy();
@@ -363,7 +363,7 @@ TEST(TStdPanel, RepaintsAfterADashedCurveLookTheSame) {
 TEST(TStdPanel, FreeingThePanelOrItsDrawersInEitherOrderIsSafe) {
     auto drawer = std::make_unique<TFillDrawer>();
     auto panel = std::make_unique<TStdPanel>();
-    panel->Drawers.Add(drawer.get());
+    panel->Drawers()->Add(drawer.get());
     panel->Redraw();
     panel.reset();
     EXPECT_EQ(drawer->Collection(), nullptr);
@@ -371,10 +371,10 @@ TEST(TStdPanel, FreeingThePanelOrItsDrawersInEitherOrderIsSafe) {
 
     TPanelScene scene;
     auto early = std::make_unique<TFillDrawer>();
-    scene.Panel.Drawers.Add(early.get());
+    scene.Panel.Drawers()->Add(early.get());
     early.reset();
     scene.Panel.Redraw();
-    EXPECT_EQ(scene.Panel.Drawers.Count(), 2);
+    EXPECT_EQ(scene.Panel.Drawers()->Count(), 2);
     EXPECT_EQ(scene.Drawer.Paints, 1);
 }
 

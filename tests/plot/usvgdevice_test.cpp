@@ -27,9 +27,9 @@ QByteArray Drawn(const std::function<void(QPainter&)>& Draw, const QString& Titl
 
 // The data of the document's paths, in order.
 QStringList PathData(const QByteArray& Svg) {
-    static const QRegularExpression Data(QStringLiteral("<path[^>]* d=\"([^\"]*)\""));
+    static const QRegularExpression path(QStringLiteral("<path[^>]* d=\"([^\"]*)\""));
     QStringList data;
-    for (const QRegularExpressionMatch& m : Data.globalMatch(QString::fromUtf8(Svg)))
+    for (const QRegularExpressionMatch& m : path.globalMatch(QString::fromUtf8(Svg)))
         data.append(m.captured(1));
     return data;
 }
@@ -103,12 +103,12 @@ TEST(SvgDevice, StepsDoNotDrift) {
         points.push_back({0.1 + i * 0.3331, 50 + 40 * std::sin(i / 7.0)});
     const QString data = DataOf(Polyline(points));
     // Adds the steps up again: M and l take two numbers, h one across, v one down.
-    static const QRegularExpression Token(
+    static const QRegularExpression token(
         QStringLiteral("[Mlhv]|-?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)"));
     double x = 0, y = 0;
     QChar command;
     std::vector<double> pending;
-    for (const QRegularExpressionMatch& m : Token.globalMatch(data)) {
+    for (const QRegularExpressionMatch& m : token.globalMatch(data)) {
         if (m.captured().front().isLetter()) {
             command = m.captured().front();
             continue;

@@ -1,4 +1,4 @@
-#include "plot/uoutput.h"
+#include "plot/ubaseoutput.h"
 
 #include "plot/uerrors.h"
 
@@ -7,8 +7,8 @@ QColor ToQColor(TColor Color) {
 }
 
 TColor FromQColor(const QColor& Color) {
-    const QRgb Rgb = Color.rgb();
-    return TColor(qRed(Rgb)) | TColor(qGreen(Rgb)) << 8 | TColor(qBlue(Rgb)) << 16;
+    const QRgb rgb = Color.rgb();
+    return TColor(qRed(rgb)) | TColor(qGreen(rgb)) << 8 | TColor(qBlue(rgb)) << 16;
 }
 
 // ---------------------------------------------------------------------------------------
