@@ -1,13 +1,13 @@
-#include "app/ubmonitor.h"
-#include "app/ucommandline.h"
-#include "app/udbusservice.h"
-#include "app/ushowrequest.h"
+#include "app/window/ubmonitor.h"
+#include "app/cli/ucommandline.h"
+#include "app/tray/udbusservice.h"
+#include "app/tray/ushowrequest.h"
 #include "app/usignals.h"
-#include "app/usingleinstance.h"
+#include "app/tray/usingleinstance.h"
 #include "app/ustartup.h"
-#include "app/utrayprogram.h"
-#include "app/uwindowlink.h"
-#include "app/uwindowprocess.h"
+#include "app/tray/utrayprogram.h"
+#include "app/window/uwindowlink.h"
+#include "app/tray/uwindowprocess.h"
 
 #include <QApplication>
 #include <QCoreApplication>

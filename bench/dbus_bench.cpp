@@ -6,9 +6,9 @@
 //
 //   dbus-run-session -- build/bench/dbus_bench
 
-#include "app/udbusservice.h"
-#include "app/ucommandline.h"
-#include "app/usettings.h"
+#include "app/tray/udbusservice.h"
+#include "app/cli/ucommandline.h"
+#include "app/settings/usettings.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

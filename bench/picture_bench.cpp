@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "app/uexport.h"
+#include "app/cli/uexport.h"
 
 namespace {
 

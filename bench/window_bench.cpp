@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/ubmonitor.h"
-#include "app/ulanguagebox.h"
+#include "app/window/ubmonitor.h"
+#include "app/window/ulanguagebox.h"
 #include "bio/ubio.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "fuzzsupport.h"
 
-#include "app/uparsers.h"
+#include "app/cli/uparsers.h"
 #include "lang/utext.h"
 #include "report/ureport.h"
 

@@ -5,9 +5,9 @@
 
 #include "fuzzsupport.h"
 
-#include "app/udbusservice.h"
-#include "app/uparsers.h"
-#include "app/usettings.h"
+#include "app/tray/udbusservice.h"
+#include "app/cli/uparsers.h"
+#include "app/settings/usettings.h"
 
 #include <QDir>
 #include <QJsonDocument>

@@ -3,7 +3,7 @@
 
 #include "fuzzsupport.h"
 
-#include "app/uinifile.h"
+#include "app/settings/uinifile.h"
 
 #include <cstdint>
 

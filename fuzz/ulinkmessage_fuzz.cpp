@@ -4,7 +4,7 @@
 
 #include "fuzzsupport.h"
 
-#include "app/uwindowmemory.h"
+#include "app/settings/uwindowmemory.h"
 #include "lang/ulinkmessage.h"
 
 #include <cstdint>

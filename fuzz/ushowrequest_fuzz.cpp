@@ -4,7 +4,7 @@
 
 #include "fuzzsupport.h"
 
-#include "app/ushowrequest.h"
+#include "app/tray/ushowrequest.h"
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 
 #include "fuzzsupport.h"
 
-#include "app/usettings.h"
-#include "app/uvcard.h"
+#include "app/settings/usettings.h"
+#include "app/cli/uvcard.h"
 #include "lang/utext.h"
 #include "report/ujson.h"
 

@@ -2,7 +2,7 @@
 
 // Runs the command line in the test's own process and keeps what it wrote.
 
-#include "app/ucommandline.h"
+#include "app/cli/ucommandline.h"
 
 #include <gtest/gtest.h>
 

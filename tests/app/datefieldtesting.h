@@ -3,7 +3,7 @@
 // Dates typed into one of the window's date fields as a user types them: the field has the
 // focus, Ctrl+A selects its text, the keys replace it and Enter ends the entry.
 
-#include "app/udatefield.h"
+#include "app/window/udatefield.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -2,7 +2,7 @@
 // navigation as soon as the event loop runs and keeps the last text it was given in the
 // widget's "html" property, where a test reads what the window showed.
 
-#include "report/ubrowser.h"
+#include "app/window/ubrowser.h"
 
 #include <QTimer>
 #include <QVariant>

@@ -1,5 +1,5 @@
-#include "app/uautostart.h"
-#include "app/ustartatlogin.h"
+#include "app/common/uautostart.h"
+#include "app/common/ustartatlogin.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,11 +3,11 @@
 // group; the order of ticking changes nothing, no listed day is critical for a member, and
 // a line says why there is no list.
 
-#include "app/ubestdayspart.h"
+#include "app/window/ubestdayspart.h"
 
-#include "app/ucriticalpage.h"
-#include "app/udatefield.h"
-#include "app/ulanguagebox.h"
+#include "app/window/ucriticalpage.h"
+#include "app/window/udatefield.h"
+#include "app/window/ulanguagebox.h"
 #include "bio/ucritical.h"
 #include "commandlinetesting.h"
 #include "datefieldtesting.h"

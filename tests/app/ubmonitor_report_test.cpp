@@ -1,9 +1,9 @@
-#include "app/ubmonitor.h"
+#include "app/window/ubmonitor.h"
 
-#include "app/ulanguagebox.h"
+#include "app/window/ulanguagebox.h"
 
 #include "bio/ubio.h"
-#include "report/uiepanel.h"
+#include "app/window/uiepanel.h"
 #include "webtesting.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "app/ubmonitor.h"
+#include "app/window/ubmonitor.h"
 
 #include "bio/ubio.h"
 #include "plot/uotherpanels.h"
-#include "report/uiepanel.h"
+#include "app/window/uiepanel.h"
 
 #include <QDateEdit>
 #include <QFile>

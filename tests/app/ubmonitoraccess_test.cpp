@@ -1,16 +1,16 @@
 // The window for keyboard and screen-reader users: typed birth dates and periods, the
 // window's keys, the controls' names, the chart in words and its values under the mouse.
 
-#include "app/ubmonitor.h"
-#include "app/udatefield.h"
-#include "app/ulookmenu.h"
-#include "app/upersonpicker.h"
-#include "app/usettings.h"
-#include "app/uwindowlayout.h"
+#include "app/window/ubmonitor.h"
+#include "app/window/udatefield.h"
+#include "app/common/ulookmenu.h"
+#include "app/window/upersonpicker.h"
+#include "app/settings/usettings.h"
+#include "app/window/uwindowlayout.h"
 
 #include "bio/ubio.h"
 #include "plot/uotherpanels.h"
-#include "report/uiepanel.h"
+#include "app/window/uiepanel.h"
 #include "report/ureport.h"
 #include "contrasttesting.h"
 #include "qtprinters.h"

@@ -4,7 +4,7 @@
 
 #include "windowtesting.h"
 
-#include "report/uiepanel.h"
+#include "app/window/uiepanel.h"
 #include "report/ureportlook.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
-#include "app/ubmonitor.h"
-#include "app/upersonpicker.h"
+#include "app/window/ubmonitor.h"
+#include "app/window/upersonpicker.h"
 
-#include "app/usettings.h"
-#include "app/utraystate.h"
+#include "app/settings/usettings.h"
+#include "app/cli/utraystate.h"
 #include "bio/ubio.h"
 #include "bio/usummary.h"
 #include "plot/uoutput.h"

@@ -3,12 +3,12 @@
 // the chart rendered at device pixels, which is the picture at one pixel per widget pixel
 // twice as large and sharper, and the mouse must still find the day under it.
 
-#include "app/ubmonitor.h"
+#include "app/window/ubmonitor.h"
 #include "bio/uchartlook.h"
 #include "bio/umainbio.h"
 #include "plot/ucolors.h"
 #include "plot/uotherpanels.h"
-#include "report/uiepanel.h"
+#include "app/window/uiepanel.h"
 #include "windowtesting.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/ucommandline.h"
+#include "app/cli/ucommandline.h"
 
 #include "commandlinetesting.h"
 

@@ -1,7 +1,7 @@
 // The command line's critical-day list and compatibility: what they write in each format,
 // that they agree with the model, and that bad input changes nothing.
 
-#include "app/ucommandline.h"
+#include "app/cli/ucommandline.h"
 
 #include "bio/ucompat.h"
 #include "bio/ucritical.h"

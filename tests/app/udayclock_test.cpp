@@ -1,4 +1,4 @@
-#include "app/udayclock.h"
+#include "app/common/udayclock.h"
 
 #include <QTimeZone>
 

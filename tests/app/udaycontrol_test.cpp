@@ -1,6 +1,6 @@
-#include "app/udaycontrol.h"
+#include "app/window/udaycontrol.h"
 
-#include "app/udatefield.h"
+#include "app/window/udatefield.h"
 #include "bio/ubio.h"
 #include "datefieldtesting.h"
 #include "plot/uotherpanels.h"

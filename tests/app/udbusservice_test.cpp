@@ -3,8 +3,8 @@
 // own and with gdbus and python3-dbus, and holds every answer against what the command line
 // prints for the same person and moment.
 
-#include "app/udbusservice.h"
-#include "app/usettings.h"
+#include "app/tray/udbusservice.h"
+#include "app/settings/usettings.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,4 +1,4 @@
-#include "app/uexport.h"
+#include "app/cli/uexport.h"
 
 #include <gtest/gtest.h>
 

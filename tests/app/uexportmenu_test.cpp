@@ -1,6 +1,6 @@
-#include "app/ubmonitor.h"
-#include "app/uexport.h"
-#include "app/uexportmenu.h"
+#include "app/window/ubmonitor.h"
+#include "app/cli/uexport.h"
+#include "app/window/uexportmenu.h"
 
 #include "filedialogtesting.h"
 #include "qtprinters.h"

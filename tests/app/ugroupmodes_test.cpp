@@ -1,8 +1,8 @@
 // The command line's best days of a group: who the members are, that the order they are given
 // in changes nothing, what each format writes, and bad input.
 
-#include "app/ucommandline.h"
-#include "app/usettings.h"
+#include "app/cli/ucommandline.h"
+#include "app/settings/usettings.h"
 
 #include "bio/ubestdays.h"
 #include "bio/ucritical.h"

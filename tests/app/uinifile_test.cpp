@@ -1,4 +1,4 @@
-#include "app/uinifile.h"
+#include "app/settings/uinifile.h"
 
 #include <QFile>
 #include <QSettings>

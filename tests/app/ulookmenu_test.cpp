@@ -1,8 +1,8 @@
-#include "app/ulookmenu.h"
+#include "app/common/ulookmenu.h"
 
 #include <gtest/gtest.h>
 
-#include "app/usettings.h"
+#include "app/settings/usettings.h"
 #include "contrasttesting.h"
 
 #include <QAction>

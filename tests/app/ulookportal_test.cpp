@@ -2,7 +2,7 @@
 // portal. The tests run a private session bus and a stand-in portal on it (fakeportal.py),
 // which answers each scheme, or answers as an old portal does, or not at all.
 
-#include "app/ulookmenu.h"
+#include "app/common/ulookmenu.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // notification service, on a connection of its own as a desktop's service would be, and
 // counts the notifications it receives.
 
-#include "app/unotifier.h"
-#include "app/utrayprogram.h"
-#include "app/usettings.h"
+#include "app/tray/unotifier.h"
+#include "app/tray/utrayprogram.h"
+#include "app/settings/usettings.h"
 
 #include <QAction>
 #include <QDBusConnection>

@@ -2,7 +2,7 @@
 // critical-day HTML page take them; a format without colours and the other modes refuse
 // them with status 2 and write nothing.
 
-#include "app/ucommandline.h"
+#include "app/cli/ucommandline.h"
 
 #include "report/ureportlook.h"
 

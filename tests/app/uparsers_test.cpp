@@ -1,4 +1,4 @@
-#include "app/uparsers.h"
+#include "app/cli/uparsers.h"
 
 #include "lang/utext.h"
 

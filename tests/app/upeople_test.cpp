@@ -1,5 +1,5 @@
-#include "app/ucommandline.h"
-#include "app/usettings.h"
+#include "app/cli/ucommandline.h"
+#include "app/settings/usettings.h"
 #include "app/smalldisk.h"
 #include "confighometesting.h"
 

@@ -2,9 +2,9 @@
 // does, the same reading and writing as --import-people and --export-people, one line that
 // says what was done, and a file that cannot be imported changing nothing.
 
-#include "app/upeopleactions.h"
+#include "app/window/upeopleactions.h"
 
-#include "app/usettings.h"
+#include "app/settings/usettings.h"
 #include "commandlinetesting.h"
 #include "confighometesting.h"
 #include "filedialogtesting.h"

@@ -1,8 +1,8 @@
 // People from and to files on the command line: what an import counts and keeps, that a file
 // that cannot be imported changes nothing, and that export then import changes nothing.
 
-#include "app/ucommandline.h"
-#include "app/usettings.h"
+#include "app/cli/ucommandline.h"
+#include "app/settings/usettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/usavefile.h"
+#include "app/settings/usavefile.h"
 #include "app/smalldisk.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/usettings.h"
+#include "app/settings/usettings.h"
 
-#include "app/ucommandline.h"
+#include "app/cli/ucommandline.h"
 #include "app/smalldisk.h"
 #include "bio/udays.h"
 

@@ -2,9 +2,9 @@
 // thread of their own (the first answers from this thread's event loop) or, where the first
 // must not answer, in this very thread while its events wait.
 
-#include "app/usingleinstance.h"
+#include "app/tray/usingleinstance.h"
 
-#include "app/ushowrequest.h"
+#include "app/tray/ushowrequest.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // The command line's status line: the person it tells about, its figures against values
 // computed apart from the program, its three formats, and bad input.
 
-#include "app/ucommandline.h"
-#include "app/ustatusmodes.h"
-#include "app/usettings.h"
+#include "app/cli/ucommandline.h"
+#include "app/cli/ustatusmodes.h"
+#include "app/settings/usettings.h"
 
 #include <QFile>
 #include <QFileInfo>

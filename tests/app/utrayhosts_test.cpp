@@ -4,7 +4,7 @@
 // this process's event loop, so the question asked at start, which waits for its answer,
 // is left to the end-to-end tests, where the watcher is a process of its own.)
 
-#include "app/utrayhosts.h"
+#include "app/tray/utrayhosts.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,7 +1,7 @@
-#include "app/utrayprogram.h"
+#include "app/tray/utrayprogram.h"
 
-#include "app/usettings.h"
-#include "app/uwindowprocess.h"
+#include "app/settings/usettings.h"
+#include "app/tray/uwindowprocess.h"
 #include "bio/ubio.h"
 #include "bio/usummary.h"
 #include "confighometesting.h"

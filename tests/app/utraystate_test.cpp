@@ -1,4 +1,4 @@
-#include "app/utraystate.h"
+#include "app/cli/utraystate.h"
 
 #include "bio/usummary.h"
 #include "plot/uoutput.h"

@@ -1,7 +1,7 @@
 // The vCard reader against cards as contacts programs and phones write them, every form of a
 // birthday, damaged files, and the writer's cards read back.
 
-#include "app/uvcard.h"
+#include "app/cli/uvcard.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "app/uwindowkeys.h"
+#include "app/window/uwindowkeys.h"
 
-#include "app/ucompare.h"
+#include "app/window/ucompare.h"
 #include "windowtesting.h"
 
 #include <QAction>

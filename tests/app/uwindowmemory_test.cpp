@@ -1,4 +1,4 @@
-#include "app/uwindowmemory.h"
+#include "app/settings/uwindowmemory.h"
 
 #include <gtest/gtest.h>
 

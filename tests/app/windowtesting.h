@@ -4,7 +4,7 @@
 // notification area, and the settings live in a fresh directory, so that the window starts
 // as on a first start.
 
-#include "app/ubmonitor.h"
+#include "app/window/ubmonitor.h"
 
 #include <QFile>
 #include <QTemporaryDir>

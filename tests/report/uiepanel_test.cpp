@@ -1,4 +1,4 @@
-#include "report/uiepanel.h"
+#include "app/window/uiepanel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The report view inside the real window, with the real engine: what the window's own keys
 // do to it.
 
-#include "app/ubmonitor.h"
+#include "app/window/ubmonitor.h"
 
 #include "bio/ubio.h"
-#include "report/uiepanel.h"
+#include "app/window/uiepanel.h"
 #include "webtesting.h"
 
 #include <QLineEdit>

@@ -12,7 +12,7 @@
 // grown by more than L KiB over the start. Defaults: N 10000, K 1000, L 1024, a fixed seed.
 // Exit status 0 when it held, 1 when not, 2 on bad usage, 77 without an X display.
 
-#include "app/ubmonitor.h"
+#include "app/window/ubmonitor.h"
 #include "bio/uchartinputs.h"
 #include "bio/ubio.h"
 
