@@ -19,7 +19,7 @@ int Pipe[2] = {-1, -1};
 
 }  // namespace
 
-TQuitOnSignals::TQuitOnSignals(QObject* parent) : QObject(parent) {
+TQuitOnSignals::TQuitOnSignals(QObject* Parent) : QObject(Parent) {
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, Pipe) != 0)
         return;
     FNotifier = new QSocketNotifier(Pipe[1], QSocketNotifier::Read, this);

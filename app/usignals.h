@@ -12,7 +12,7 @@ class TQuitOnSignals : public QObject {
 
 public:
     // One per process; the signals get their default handling back when it dies.
-    explicit TQuitOnSignals(QObject* parent = nullptr);
+    explicit TQuitOnSignals(QObject* Parent = nullptr);
     ~TQuitOnSignals() override;
 
 private:

@@ -20,8 +20,8 @@ QString SocketPath(const QString& Folder) {
 
 }  // namespace
 
-TSingleInstance::TSingleInstance(const QString& Folder, QObject* parent)
-    : QObject(parent), FFolder(Folder), FLock(Folder + QStringLiteral("/trivane.lock")) {
+TSingleInstance::TSingleInstance(const QString& Folder, QObject* Parent)
+    : QObject(Parent), FFolder(Folder), FLock(Folder + QStringLiteral("/trivane.lock")) {
     // A lock is stale only when its process is gone, never because it is old.
     FLock.setStaleLockTime(0);
 }

@@ -20,7 +20,7 @@ class TSingleInstance : public QObject {
 public:
     // Folder is where the lock and the socket live (the runtime folder in the program);
     // empty, every start runs on its own.
-    explicit TSingleInstance(const QString& Folder, QObject* parent = nullptr);
+    explicit TSingleInstance(const QString& Folder, QObject* Parent = nullptr);
     ~TSingleInstance() override;
 
     // How a start went: on as the first, or ended in favour of the one that runs.

@@ -59,8 +59,8 @@ DayNumber BirthDayOf(const QDate& Date) {
 
 }  // namespace
 
-TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* parent)
-    : QMainWindow(parent), FDay(new TDayClock(std::move(Clock), this)) {
+TBMonitor::TBMonitor(std::function<TDateTime()> Clock, QWidget* Parent)
+    : QMainWindow(Parent), FDay(new TDayClock(std::move(Clock), this)) {
     UseNamedComboBoxes();
     CreateControls();
     OpenSettings();

@@ -47,7 +47,7 @@ class TBMonitor : public QMainWindow {
 
 public:
     // Builds the window hidden. Clock gives the current local date and time.
-    explicit TBMonitor(std::function<TDateTime()> Clock = ::Clock, QWidget* parent = nullptr);
+    explicit TBMonitor(std::function<TDateTime()> Clock = ::Clock, QWidget* Parent = nullptr);
     ~TBMonitor() override;
 
     // Shows the window, maximized the first time, afterwards as the user left it. A launcher's
