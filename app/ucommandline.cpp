@@ -9,6 +9,8 @@
 #include "app/usavefile.h"
 #include "bio/ubio.h"
 #include "lang/ulang.h"
+#include "lang/ulanguages.h"
+#include "lang/utranslations.h"
 #include "lang/utext.h"
 #include "report/ucriticaltext.h"
 #include "report/uics.h"
@@ -570,7 +572,28 @@ QByteArray CommandLineAnswer(const QStringList& Arguments, const TClock& ReadClo
     Fail(QStringLiteral("an answer is one of --status, --report and --critical"));
 }
 
+// The language of the human text: --lang's when it names one, the desktop's otherwise.
+// Looked for before the options are read, so that a mistake in them is told in it too.
+QString ArgumentsLang(const QStringList& Arguments) {
+    std::optional<QString> chosen;
+    for (qsizetype i = 0; i < Arguments.size(); ++i) {
+        const QString& argument = Arguments[i];
+        if (argument == QLatin1String("--lang") && i + 1 < Arguments.size())
+            chosen = Arguments[i + 1];
+        else if (argument.startsWith(QLatin1String("--lang=")))
+            chosen = argument.mid(7);
+    }
+    if (chosen) {
+        for (const TLanguage& language : Languages()) {
+            if (chosen->compare(QLatin1String(language.Code), Qt::CaseInsensitive) == 0)
+                return QString::fromLatin1(language.Code);
+        }
+    }
+    return ChosenLang(std::nullopt);
+}
+
 int RunCommandLine(const QStringList& Arguments, const TClock& ReadClock) {
+    TTranslations::Use(ArgumentsLang(Arguments));
     try {
         TOptions options = ParseOptions(Arguments);
         if (options.Help) {

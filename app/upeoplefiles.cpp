@@ -5,6 +5,7 @@
 #include "lang/utext.h"
 #include "report/ujson.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -126,7 +127,7 @@ TVCardPeople ReadPeopleFile(const QString& Path, TPeopleFormat Format) {
 }
 
 QString TPeopleImport::Summary() const {
-    return QStringLiteral("%1 added, %2 updated, %3 unchanged, %4 skipped")
+    return QCoreApplication::translate("TPeopleImport", "%1 added, %2 updated, %3 unchanged, %4 skipped")
         .arg(Added)
         .arg(Updated)
         .arg(Unchanged)

@@ -116,7 +116,8 @@ void ShowKeyboardFocus(QWidget& Window) {
 }
 
 QString HelpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "TWindowKeys",
                "Trivane %1 shows the biorhythm cycles of a person.\n\n"
                "Type a birth date as %2 or as 1990-05-17, "
                "then press Enter.\n\n"

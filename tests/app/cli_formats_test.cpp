@@ -74,21 +74,25 @@ QString WithoutTags(QString Html) {
     return Html.remove(QRegularExpression("<[^>]*>"));
 }
 
-// Each language's heading and its name of the first cycle, as a reader of it expects them.
+// Each language's heading and its name of the first cycle, as a reader of it expects them,
+// and how it writes the report's day and a decimal number where the user lives, in the United
+// States: Spanish as it is written there.
 struct TReportWords {
     const char* Lang;
     const char* Heading;
     const char* Physical;
+    const char* Day;
+    char Decimal;
 };
 
 const TReportWords ReportWords[] = {
-    {"Eng", "Explanation of the biorhythm state at", "Physical"},
-    {"Deu", "Erläuterung des Biorhythmus-Zustands am", "Körperlich"},
-    {"Spa", "Explicación del estado del biorritmo el", "Físico"},
-    {"Por", "Explicação do estado do biorritmo em", "Físico"},
-    {"Fra", "Explication de l'état du biorythme au", "Physique"},
-    {"Ita", "Spiegazione dello stato del bioritmo al", "Fisico"},
-    {"Nld", "Toelichting bij de stand van het bioritme op", "Fysiek"},
+    {"Eng", "Explanation of the biorhythm state at", "Physical", "12/16/2026", '.'},
+    {"Deu", "Erläuterung des Biorhythmus-Zustands am", "Körperlich", "16.12.2026", ','},
+    {"Spa", "Explicación del estado del biorritmo el", "Físico", "16/12/2026", '.'},
+    {"Por", "Explicação do estado do biorritmo em", "Físico", "16/12/2026", ','},
+    {"Fra", "Explication de l'état du biorythme au", "Physique", "16/12/2026", ','},
+    {"Ita", "Spiegazione dello stato del bioritmo al", "Fisico", "16/12/2026", ','},
+    {"Nld", "Toelichting bij de stand van het bioritme op", "Fysiek", "16-12-2026", ','},
 };
 
 TEST(CommandLineFormats, ReportJsonHasTheFiguresAndWordsOfTheHtmlPage) {
@@ -110,7 +114,9 @@ TEST(CommandLineFormats, ReportJsonHasTheFiguresAndWordsOfTheHtmlPage) {
         EXPECT_TRUE(page.contains("Ann &lt;&amp;&gt; Zo\u00EB<br>"));
         EXPECT_EQ(lines[1], "1990-05-17");
         EXPECT_EQ(lines[2], "2026-12-16");
-        EXPECT_TRUE(page.contains("\r\n" + QString::fromUtf8(language.Heading) + "  12/16/2026 \r\n"));
+        EXPECT_TRUE(page.contains("\r\n" + QString::fromUtf8(language.Heading) + "  " +
+                                  QString::fromLatin1(language.Day) + " \r\n"))
+            << html.Out.left(600).constData();
         EXPECT_TRUE(lines[3].startsWith(QString::fromUtf8(language.Physical) + "\t23\t"))
             << lines[3].toStdString();
 
@@ -127,7 +133,9 @@ TEST(CommandLineFormats, ReportJsonHasTheFiguresAndWordsOfTheHtmlPage) {
             const qsizetype bar = page.indexOf("<b> " + f[0] + ": </b></td><td><table");
             ASSERT_GE(bar, 0);
             const qsizetype barEnd = page.indexOf("</table>", bar);
-            EXPECT_TRUE(page.mid(bar, barEnd - bar).contains("&nbsp;&nbsp;" + f[3] + "%"));
+            // The JSON's number in the language's own form.
+            EXPECT_TRUE(page.mid(bar, barEnd - bar)
+                            .contains("&nbsp;&nbsp;" + QString(f[3]).replace('.', QChar(language.Decimal)) + "%"));
             // The trend row says the level and the direction, the next row the advice.
             const qsizetype trend = page.indexOf("<b> " + f[0] + ": </b></td><td><b>");
             ASSERT_GE(trend, 0);
@@ -237,7 +245,9 @@ TEST(CommandLineFormats, ReportPdfHasTheTextAndTheColouredBars) {
               0);
     const QString german = QString::fromUtf8(RunTool("pdftotext", {"-enc", "UTF-8", deu, "-"}).Out);
     EXPECT_FALSE(german.contains("Physical"));
-    EXPECT_TRUE(german.contains("43.26%"));
+    // German numbers and dates.
+    EXPECT_TRUE(german.contains("43,26%"));
+    EXPECT_TRUE(german.contains("16.12.2026"));
 }
 
 // The pixels of Picture near Colour that have no pixel near it within one pixel in Other.

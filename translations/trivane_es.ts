@@ -1,0 +1,701 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>QComboBox</name>
+    <message>
+        <source>Open the combo box selection popup</source>
+        <translation>Abrir la lista de opciones</translation>
+    </message>
+</context>
+<context>
+    <name>TBMonitor</name>
+    <message>
+        <source> Report Settings </source>
+        <translation> Ajustes del informe </translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Ajustes del informe</translation>
+    </message>
+    <message>
+        <source>Calculation &amp;Period</source>
+        <translation>&amp;Periodo de cálculo</translation>
+    </message>
+    <message>
+        <source>Period for a display and reports (days)</source>
+        <translation>Periodo de la gráfica y de los informes (días)</translation>
+    </message>
+    <message>
+        <source>Calculation period in days</source>
+        <translation>Periodo de cálculo en días</translation>
+    </message>
+    <message>
+        <source>Cycles shown</source>
+        <translation>Ciclos mostrados</translation>
+    </message>
+    <message>
+        <source>Tick the cycles the chart shows</source>
+        <translation>Marque los ciclos que muestra la gráfica</translation>
+    </message>
+    <message>
+        <source>Chart and report</source>
+        <translation>Gráfica e informe</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Ciclos</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menú</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Theme, colours, notifications, start at login, forget everything, exit</source>
+        <translation>Tema, colores, avisos, inicio al entrar, olvidarlo todo, salir</translation>
+    </message>
+    <message>
+        <source>Save the open tab as a file, or print it</source>
+        <translation>Guardar la pestaña abierta como archivo o imprimirla</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>Guardado %1.</translation>
+    </message>
+    <message>
+        <source> Person Data </source>
+        <translation> Datos personales </translation>
+    </message>
+    <message>
+        <source>Person Data</source>
+        <translation>Datos personales</translation>
+    </message>
+    <message>
+        <source>&amp;Name </source>
+        <translation>&amp;Nombre </translation>
+    </message>
+    <message>
+        <source>Person name</source>
+        <translation>Nombre de la persona</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Type a name, or choose a saved person</source>
+        <translation>Escriba un nombre o elija una persona guardada</translation>
+    </message>
+    <message>
+        <source>&amp;Birth Date</source>
+        <translation>Fecha de &amp;nacimiento</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save person (Ctrl+S)</source>
+        <translation>Guardar la persona (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Delete person</source>
+        <translation>Borrar la persona</translation>
+    </message>
+    <message>
+        <source>Save person</source>
+        <translation>Guardar la persona</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Not saved: correct the birth date to save the person.</source>
+        <translation>No guardado: corrija la fecha de nacimiento para guardar la persona.</translation>
+    </message>
+    <message>
+        <source>Not saved: type a name to save the person.</source>
+        <translation>No guardado: escriba un nombre para guardar la persona.</translation>
+    </message>
+    <message>
+        <source>Not saved: the settings file cannot be used.</source>
+        <translation>No guardado: el archivo de ajustes no se puede usar.</translation>
+    </message>
+    <message>
+        <source>Saved %1, born %2.</source>
+        <translation>Guardado %1, nacido el %2.</translation>
+    </message>
+    <message>
+        <source>Nothing deleted: choose a saved person first.</source>
+        <translation>Nada borrado: elija primero una persona guardada.</translation>
+    </message>
+    <message>
+        <source>Nothing deleted: %1 is not a saved person.</source>
+        <translation>Nada borrado: %1 no es una persona guardada.</translation>
+    </message>
+    <message>
+        <source>Delete the saved person ⁨%1⁩?</source>
+        <translation>¿Borrar la persona guardada ⁨%1⁩?</translation>
+    </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>Borrado %1.</translation>
+    </message>
+    <message>
+        <source>Forget every saved person and setting?</source>
+        <translation>¿Olvidar todas las personas y los ajustes guardados?</translation>
+    </message>
+    <message>
+        <source>Every saved person and setting is forgotten.</source>
+        <translation>Todas las personas y los ajustes guardados están olvidados.</translation>
+    </message>
+</context>
+<context>
+    <name>TBestDaysPart</name>
+    <message>
+        <source>Tick the saved people whose best days to find</source>
+        <translation>Marque las personas guardadas cuyos mejores días quiere buscar</translation>
+    </message>
+    <message>
+        <source>The first day of the span</source>
+        <translation>El primer día del intervalo</translation>
+    </message>
+    <message>
+        <source>How many days from the first on to rank, at most %1</source>
+        <translation>Cuántos días a partir del primero se clasifican, como mucho %1</translation>
+    </message>
+    <message>
+        <source>How many of the best days to list</source>
+        <translation>Cuántos de los mejores días se listan</translation>
+    </message>
+    <message>
+        <source>The best days, best first: the group&apos;s score and each member&apos;s</source>
+        <translation>Los mejores días, el mejor primero: la puntuación del grupo y la de cada miembro</translation>
+    </message>
+</context>
+<context>
+    <name>TChartReadout</name>
+    <message>
+        <source>Biorhythm chart</source>
+        <translation>Gráfica del biorritmo</translation>
+    </message>
+    <message>
+        <source>Biorhythm of %1 on %2: no cycle shown.</source>
+        <translation>Biorritmo de %1 el %2: ningún ciclo mostrado.</translation>
+    </message>
+    <message>
+        <source>Biorhythm of %1 on %2: %3.</source>
+        <translation>Biorritmo de %1 el %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.
+----------
+The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCompareBar</name>
+    <message>
+        <source> Compare with </source>
+        <translation> Comparar con </translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>Comparar con</translation>
+    </message>
+    <message>
+        <source>Draw a second person&apos;s cycles with the first person&apos;s</source>
+        <translation>Dibujar los ciclos de una segunda persona junto a los de la primera</translation>
+    </message>
+    <message>
+        <source>Second person</source>
+        <translation>Segunda persona</translation>
+    </message>
+    <message>
+        <source>Type a name or choose a saved person</source>
+        <translation>Escriba un nombre o elija una persona guardada</translation>
+    </message>
+    <message>
+        <source>Second person&apos;s name</source>
+        <translation>Nombre de la segunda persona</translation>
+    </message>
+    <message>
+        <source>Second person&apos;s name, or a saved person</source>
+        <translation>Nombre de la segunda persona, o una persona guardada</translation>
+    </message>
+    <message>
+        <source>Second person&apos;s birth date</source>
+        <translation>Fecha de nacimiento de la segunda persona</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Side by side</source>
+        <translation>Lado a lado</translation>
+    </message>
+    <message>
+        <source>Each person&apos;s curves drawn on their own</source>
+        <translation>Las curvas de cada persona dibujadas por separado</translation>
+    </message>
+    <message>
+        <source>Combined</source>
+        <translation>Combinados</translation>
+    </message>
+    <message>
+        <source>One curve per cycle: the mean of the two people&apos;s values</source>
+        <translation>Una curva por ciclo: la media de los valores de las dos personas</translation>
+    </message>
+    <message>
+        <source>Type a birth date to compare</source>
+        <translation>Escriba una fecha de nacimiento para comparar</translation>
+    </message>
+    <message>
+        <source>Choose a second person to compare</source>
+        <translation>Elija una segunda persona para comparar</translation>
+    </message>
+</context>
+<context>
+    <name>TCriticalPage</name>
+    <message>
+        <source>Export to calendar</source>
+        <translation>Exportar al calendario</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>Archivos iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Each critical day of the span and its kind</source>
+        <translation>Cada día crítico del intervalo y su tipo</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Primer día</translation>
+    </message>
+    <message>
+        <source>The first day to list</source>
+        <translation>El primer día de la lista</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Último día</translation>
+    </message>
+    <message>
+        <source>The last day to list, at most ten years after the first</source>
+        <translation>El último día de la lista, como mucho diez años después del primero</translation>
+    </message>
+    <message>
+        <source>Export to calendar…</source>
+        <translation>Exportar al calendario…</translation>
+    </message>
+    <message>
+        <source>Save the listed days as an iCalendar file</source>
+        <translation>Guardar los días de la lista como archivo iCalendar</translation>
+    </message>
+</context>
+<context>
+    <name>TDateField</name>
+    <message>
+        <source>Choose a date from %1 to %2</source>
+        <translation>Elija una fecha del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Not a date: type it as %1 or %2</source>
+        <translation>No es una fecha: escríbala como %1 o %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDayControl</name>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Day shown</source>
+        <translation>Día mostrado</translation>
+    </message>
+    <message>
+        <source>The day the chart is centred on and the report is for</source>
+        <translation>El día en que se centra la gráfica y del que trata el informe</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>Día anterior</translation>
+    </message>
+    <message>
+        <source>Previous day (Alt+Left)</source>
+        <translation>Día anterior (Alt+Izquierda)</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Back to today (Alt+Home)</source>
+        <translation>Volver a hoy (Alt+Inicio)</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Día siguiente</translation>
+    </message>
+    <message>
+        <source>Next day (Alt+Right)</source>
+        <translation>Día siguiente (Alt+Derecha)</translation>
+    </message>
+</context>
+<context>
+    <name>TExportMenu</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;PNG...</source>
+        <translation>Guardar la gráfica como &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;JPEG...</source>
+        <translation>Guardar la gráfica como &amp;JPEG...</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>Imagen JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;SVG...</source>
+        <translation>Guardar la gráfica como &amp;SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Chart as PD&amp;F...</source>
+        <translation>Guardar la gráfica como PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save Report as &amp;HTML...</source>
+        <translation>Guardar el informe como &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>Web page (*.html *.htm)</source>
+        <translation>Página web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Save Report as P&amp;DF...</source>
+        <translation>Guardar el informe como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Not enough memory to draw the chart; no file was changed.</source>
+        <translation>No hay memoria suficiente para dibujar la gráfica; no se ha cambiado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to make the report; no file was changed.</source>
+        <translation>No hay memoria suficiente para hacer el informe; no se ha cambiado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1</source>
+        <translation>No se puede imprimir: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>TIEPanel</name>
+    <message>
+        <source>Qt WebEngine is required to show the report!</source>
+        <translation>¡Se necesita Qt WebEngine para mostrar el informe!</translation>
+    </message>
+    <message>
+        <source>The report&apos;s browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
+        <translation>El navegador del informe termina una y otra vez de forma inesperada. Se iniciará de nuevo la próxima vez que se muestre el informe.</translation>
+    </message>
+</context>
+<context>
+    <name>TLookMenu</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automático</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Claro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Oscuro</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clásicos</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;blind safe</source>
+        <translation>Aptos para &amp;daltónicos</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Tema</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Colores</translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleActions</name>
+    <message>
+        <source>vCard files (*.vcf *.vcard)</source>
+        <translation>Archivos vCard (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Archivos JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Export people</source>
+        <translation>Exportar personas</translation>
+    </message>
+    <message>
+        <source>the file %1 must end in .vcf or .json</source>
+        <translation>el archivo %1 debe terminar en .vcf o .json</translation>
+    </message>
+    <message>
+        <source>Import people</source>
+        <translation>Importar personas</translation>
+    </message>
+    <message>
+        <source>Contacts (*.vcf *.vcard *.json)</source>
+        <translation>Contactos (*.vcf *.vcard *.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Import people…</source>
+        <translation>&amp;Importar personas…</translation>
+    </message>
+    <message>
+        <source>Save the people of a vCard or JSON file</source>
+        <translation>Guardar las personas de un archivo vCard o JSON</translation>
+    </message>
+    <message>
+        <source>E&amp;xport people…</source>
+        <translation>E&amp;xportar personas…</translation>
+    </message>
+    <message>
+        <source>Write the saved people to a vCard or JSON file</source>
+        <translation>Escribir las personas guardadas en un archivo vCard o JSON</translation>
+    </message>
+    <message>
+        <source>Nothing imported: %1.</source>
+        <translation>Nada importado: %1.</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>el archivo de ajustes no se puede usar</translation>
+    </message>
+    <message>
+        <source>Imported %1: %2.</source>
+        <translation>Importado %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1.</source>
+        <translation>No exportado: %1.</translation>
+    </message>
+    <message>
+        <source>no person is saved</source>
+        <translation>no hay ninguna persona guardada</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n person(s) to %1.</source>
+        <translation>
+            <numerusform>Exportada %n persona a %1.</numerusform>
+            <numerusform>Exportadas %n personas a %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleImport</name>
+    <message>
+        <source>%1 added, %2 updated, %3 unchanged, %4 skipped</source>
+        <translation>%1 añadidas, %2 actualizadas, %3 sin cambios, %4 omitidas</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSizeDialog</name>
+    <message>
+        <source>Picture Size</source>
+        <translation>Tamaño de la imagen</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Device pixels per pixel: a sharper picture of the same chart</source>
+        <translation>Píxeles del dispositivo por píxel: una imagen más nítida de la misma gráfica</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Anchura:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>A&amp;ltura:</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Escala:</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than %3 either way.</source>
+        <translation>%1 × %2 píxeles superan %3 en algún sentido.</translation>
+    </message>
+    <message>
+        <source>A drawing of %1 × %2 pixels, sharp at any size.</source>
+        <translation>Un dibujo de %1 × %2 píxeles, nítido a cualquier tamaño.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels.</source>
+        <translation>Una imagen de %1 × %2 píxeles.</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramMenu</name>
+    <message>
+        <source>Notify on critical days</source>
+        <translation>Avisar en los días críticos</translation>
+    </message>
+    <message>
+        <source>Forget everything…</source>
+        <translation>Olvidarlo todo…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TRemoteBrowser</name>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+</context>
+<context>
+    <name>TStartAtLoginItem</name>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Iniciar al &amp;entrar</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Start at login: %1</source>
+        <translation>Inicio al entrar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTranslations</name>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>The order and punctuation of a short date, in the letters of QDate: d, MMM, yyyy.</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayState</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of cycles, &quot;A, B and C&quot;.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1: a %2 today (%3)</source>
+        <extracomment>The notification of a critical day: the person, the kind of day, the cycles.</extracomment>
+        <translation>%1: hoy es un %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowKeys</name>
+    <message>
+        <source>Trivane %1 shows the biorhythm cycles of a person.
+
+Type a birth date as %2 or as 1990-05-17, then press Enter.
+
+Ctrl+S  save the person
+Alt+Left, Alt+Right  the day before, the day after
+Alt+Home  back to today
+Ctrl+P  print the open tab
+Esc, Ctrl+W  hide the window
+Ctrl+Q  quit
+Ctrl+Tab, Ctrl+Shift+Tab  next and previous tab
+F1  this help</source>
+        <translation>Trivane %1 muestra los ciclos del biorritmo de una persona.
+
+Escriba una fecha de nacimiento como %2 o como 1990-05-17 y pulse Intro.
+
+Ctrl+S  guardar la persona
+Alt+Izquierda, Alt+Derecha  el día anterior, el día siguiente
+Alt+Inicio  volver a hoy
+Ctrl+P  imprimir la pestaña abierta
+Esc, Ctrl+W  ocultar la ventana
+Ctrl+Q  salir
+Ctrl+Tab, Ctrl+Mayús+Tab  pestaña siguiente y anterior
+F1  esta ayuda</translation>
+    </message>
+</context>
+</TS>

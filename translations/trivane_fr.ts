@@ -1,0 +1,701 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>QComboBox</name>
+    <message>
+        <source>Open the combo box selection popup</source>
+        <translation>Ouvrir la liste de choix</translation>
+    </message>
+</context>
+<context>
+    <name>TBMonitor</name>
+    <message>
+        <source> Report Settings </source>
+        <translation> Paramètres du rapport </translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Paramètres du rapport</translation>
+    </message>
+    <message>
+        <source>Calculation &amp;Period</source>
+        <translation>&amp;Période de calcul</translation>
+    </message>
+    <message>
+        <source>Period for a display and reports (days)</source>
+        <translation>Période de l&apos;affichage et des rapports (jours)</translation>
+    </message>
+    <message>
+        <source>Calculation period in days</source>
+        <translation>Période de calcul en jours</translation>
+    </message>
+    <message>
+        <source>Cycles shown</source>
+        <translation>Cycles affichés</translation>
+    </message>
+    <message>
+        <source>Tick the cycles the chart shows</source>
+        <translation>Cochez les cycles que le graphique affiche</translation>
+    </message>
+    <message>
+        <source>Chart and report</source>
+        <translation>Graphique et rapport</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Theme, colours, notifications, start at login, forget everything, exit</source>
+        <translation>Thème, couleurs, notifications, lancement à la connexion, tout oublier, quitter</translation>
+    </message>
+    <message>
+        <source>Save the open tab as a file, or print it</source>
+        <translation>Enregistrer l&apos;onglet ouvert dans un fichier, ou l&apos;imprimer</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 enregistré.</translation>
+    </message>
+    <message>
+        <source> Person Data </source>
+        <translation> Données de la personne </translation>
+    </message>
+    <message>
+        <source>Person Data</source>
+        <translation>Données de la personne</translation>
+    </message>
+    <message>
+        <source>&amp;Name </source>
+        <translation>&amp;Nom </translation>
+    </message>
+    <message>
+        <source>Person name</source>
+        <translation>Nom de la personne</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Type a name, or choose a saved person</source>
+        <translation>Tapez un nom ou choisissez une personne enregistrée</translation>
+    </message>
+    <message>
+        <source>&amp;Birth Date</source>
+        <translation>Date de &amp;naissance</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save person (Ctrl+S)</source>
+        <translation>Enregistrer la personne (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete person</source>
+        <translation>Supprimer la personne</translation>
+    </message>
+    <message>
+        <source>Save person</source>
+        <translation>Enregistrer la personne</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Not saved: correct the birth date to save the person.</source>
+        <translation>Non enregistré : corrigez la date de naissance pour enregistrer la personne.</translation>
+    </message>
+    <message>
+        <source>Not saved: type a name to save the person.</source>
+        <translation>Non enregistré : tapez un nom pour enregistrer la personne.</translation>
+    </message>
+    <message>
+        <source>Not saved: the settings file cannot be used.</source>
+        <translation>Non enregistré : le fichier des réglages est inutilisable.</translation>
+    </message>
+    <message>
+        <source>Saved %1, born %2.</source>
+        <translation>%1, né le %2, enregistré.</translation>
+    </message>
+    <message>
+        <source>Nothing deleted: choose a saved person first.</source>
+        <translation>Rien supprimé : choisissez d&apos;abord une personne enregistrée.</translation>
+    </message>
+    <message>
+        <source>Nothing deleted: %1 is not a saved person.</source>
+        <translation>Rien supprimé : %1 n&apos;est pas une personne enregistrée.</translation>
+    </message>
+    <message>
+        <source>Delete the saved person ⁨%1⁩?</source>
+        <translation>Supprimer la personne enregistrée ⁨%1⁩ ?</translation>
+    </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>%1 supprimé.</translation>
+    </message>
+    <message>
+        <source>Forget every saved person and setting?</source>
+        <translation>Oublier toutes les personnes et tous les réglages enregistrés ?</translation>
+    </message>
+    <message>
+        <source>Every saved person and setting is forgotten.</source>
+        <translation>Toutes les personnes et tous les réglages enregistrés sont oubliés.</translation>
+    </message>
+</context>
+<context>
+    <name>TBestDaysPart</name>
+    <message>
+        <source>Tick the saved people whose best days to find</source>
+        <translation>Cochez les personnes enregistrées dont chercher les meilleurs jours</translation>
+    </message>
+    <message>
+        <source>The first day of the span</source>
+        <translation>Le premier jour de la période</translation>
+    </message>
+    <message>
+        <source>How many days from the first on to rank, at most %1</source>
+        <translation>Combien de jours classer à partir du premier, au plus %1</translation>
+    </message>
+    <message>
+        <source>How many of the best days to list</source>
+        <translation>Combien des meilleurs jours lister</translation>
+    </message>
+    <message>
+        <source>The best days, best first: the group&apos;s score and each member&apos;s</source>
+        <translation>Les meilleurs jours, le meilleur d&apos;abord : le score du groupe et celui de chaque membre</translation>
+    </message>
+</context>
+<context>
+    <name>TChartReadout</name>
+    <message>
+        <source>Biorhythm chart</source>
+        <translation>Graphique du biorythme</translation>
+    </message>
+    <message>
+        <source>Biorhythm of %1 on %2: no cycle shown.</source>
+        <translation>Biorythme de %1 le %2 : aucun cycle affiché.</translation>
+    </message>
+    <message>
+        <source>Biorhythm of %1 on %2: %3.</source>
+        <translation>Biorythme de %1 le %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.
+----------
+The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCompareBar</name>
+    <message>
+        <source> Compare with </source>
+        <translation> Comparer avec </translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>Comparer avec</translation>
+    </message>
+    <message>
+        <source>Draw a second person&apos;s cycles with the first person&apos;s</source>
+        <translation>Tracer les cycles d&apos;une deuxième personne avec ceux de la première</translation>
+    </message>
+    <message>
+        <source>Second person</source>
+        <translation>Deuxième personne</translation>
+    </message>
+    <message>
+        <source>Type a name or choose a saved person</source>
+        <translation>Tapez un nom ou choisissez une personne enregistrée</translation>
+    </message>
+    <message>
+        <source>Second person&apos;s name</source>
+        <translation>Nom de la deuxième personne</translation>
+    </message>
+    <message>
+        <source>Second person&apos;s name, or a saved person</source>
+        <translation>Nom de la deuxième personne, ou une personne enregistrée</translation>
+    </message>
+    <message>
+        <source>Second person&apos;s birth date</source>
+        <translation>Date de naissance de la deuxième personne</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Side by side</source>
+        <translation>Côte à côte</translation>
+    </message>
+    <message>
+        <source>Each person&apos;s curves drawn on their own</source>
+        <translation>Les courbes de chaque personne tracées à part</translation>
+    </message>
+    <message>
+        <source>Combined</source>
+        <translation>Combinés</translation>
+    </message>
+    <message>
+        <source>One curve per cycle: the mean of the two people&apos;s values</source>
+        <translation>Une courbe par cycle : la moyenne des valeurs des deux personnes</translation>
+    </message>
+    <message>
+        <source>Type a birth date to compare</source>
+        <translation>Tapez une date de naissance pour comparer</translation>
+    </message>
+    <message>
+        <source>Choose a second person to compare</source>
+        <translation>Choisissez une deuxième personne à comparer</translation>
+    </message>
+</context>
+<context>
+    <name>TCriticalPage</name>
+    <message>
+        <source>Export to calendar</source>
+        <translation>Exporter vers l&apos;agenda</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>Fichiers iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Each critical day of the span and its kind</source>
+        <translation>Chaque jour critique de la période et sa nature</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Premier jour</translation>
+    </message>
+    <message>
+        <source>The first day to list</source>
+        <translation>Le premier jour à lister</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Dernier jour</translation>
+    </message>
+    <message>
+        <source>The last day to list, at most ten years after the first</source>
+        <translation>Le dernier jour à lister, au plus dix ans après le premier</translation>
+    </message>
+    <message>
+        <source>Export to calendar…</source>
+        <translation>Exporter vers l&apos;agenda…</translation>
+    </message>
+    <message>
+        <source>Save the listed days as an iCalendar file</source>
+        <translation>Enregistrer les jours listés dans un fichier iCalendar</translation>
+    </message>
+</context>
+<context>
+    <name>TDateField</name>
+    <message>
+        <source>Choose a date from %1 to %2</source>
+        <translation>Choisissez une date du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Not a date: type it as %1 or %2</source>
+        <translation>Ce n&apos;est pas une date : tapez-la sous la forme %1 ou %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDayControl</name>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Day shown</source>
+        <translation>Jour affiché</translation>
+    </message>
+    <message>
+        <source>The day the chart is centred on and the report is for</source>
+        <translation>Le jour sur lequel le graphique est centré et dont traite le rapport</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>Jour précédent</translation>
+    </message>
+    <message>
+        <source>Previous day (Alt+Left)</source>
+        <translation>Jour précédent (Alt+Gauche)</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Back to today (Alt+Home)</source>
+        <translation>Retour à aujourd&apos;hui (Alt+Début)</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Jour suivant</translation>
+    </message>
+    <message>
+        <source>Next day (Alt+Right)</source>
+        <translation>Jour suivant (Alt+Droite)</translation>
+    </message>
+</context>
+<context>
+    <name>TExportMenu</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;PNG...</source>
+        <translation>Enregistrer le graphique en &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;JPEG...</source>
+        <translation>Enregistrer le graphique en &amp;JPEG...</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>Image JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;SVG...</source>
+        <translation>Enregistrer le graphique en &amp;SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Chart as PD&amp;F...</source>
+        <translation>Enregistrer le graphique en PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save Report as &amp;HTML...</source>
+        <translation>Enregistrer le rapport en &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>Web page (*.html *.htm)</source>
+        <translation>Page web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Save Report as P&amp;DF...</source>
+        <translation>Enregistrer le rapport en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exporter</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Not enough memory to draw the chart; no file was changed.</source>
+        <translation>Pas assez de mémoire pour tracer le graphique ; aucun fichier n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to make the report; no file was changed.</source>
+        <translation>Pas assez de mémoire pour établir le rapport ; aucun fichier n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1</source>
+        <translation>Impossible d&apos;imprimer : %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+</context>
+<context>
+    <name>TIEPanel</name>
+    <message>
+        <source>Qt WebEngine is required to show the report!</source>
+        <translation>Qt WebEngine est nécessaire pour afficher le rapport !</translation>
+    </message>
+    <message>
+        <source>The report&apos;s browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
+        <translation>Le navigateur du rapport s&apos;arrête sans cesse de manière inattendue. Il sera relancé la prochaine fois que le rapport s&apos;affichera.</translation>
+    </message>
+</context>
+<context>
+    <name>TLookMenu</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatique</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Clair</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Sombre</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Classiques</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;blind safe</source>
+        <translation>Adaptées aux &amp;daltoniens</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Thème</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleActions</name>
+    <message>
+        <source>vCard files (*.vcf *.vcard)</source>
+        <translation>Fichiers vCard (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Fichiers JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Export people</source>
+        <translation>Exporter des personnes</translation>
+    </message>
+    <message>
+        <source>the file %1 must end in .vcf or .json</source>
+        <translation>le fichier %1 doit se terminer par .vcf ou .json</translation>
+    </message>
+    <message>
+        <source>Import people</source>
+        <translation>Importer des personnes</translation>
+    </message>
+    <message>
+        <source>Contacts (*.vcf *.vcard *.json)</source>
+        <translation>Contacts (*.vcf *.vcard *.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Import people…</source>
+        <translation>&amp;Importer des personnes…</translation>
+    </message>
+    <message>
+        <source>Save the people of a vCard or JSON file</source>
+        <translation>Enregistrer les personnes d&apos;un fichier vCard ou JSON</translation>
+    </message>
+    <message>
+        <source>E&amp;xport people…</source>
+        <translation>E&amp;xporter des personnes…</translation>
+    </message>
+    <message>
+        <source>Write the saved people to a vCard or JSON file</source>
+        <translation>Écrire les personnes enregistrées dans un fichier vCard ou JSON</translation>
+    </message>
+    <message>
+        <source>Nothing imported: %1.</source>
+        <translation>Rien importé : %1.</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>le fichier des réglages est inutilisable</translation>
+    </message>
+    <message>
+        <source>Imported %1: %2.</source>
+        <translation>%1 importé : %2.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1.</source>
+        <translation>Non exporté : %1.</translation>
+    </message>
+    <message>
+        <source>no person is saved</source>
+        <translation>aucune personne n&apos;est enregistrée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n person(s) to %1.</source>
+        <translation>
+            <numerusform>%n personne exportée vers %1.</numerusform>
+            <numerusform>%n personnes exportées vers %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleImport</name>
+    <message>
+        <source>%1 added, %2 updated, %3 unchanged, %4 skipped</source>
+        <translation>%1 ajoutées, %2 mises à jour, %3 inchangées, %4 ignorées</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSizeDialog</name>
+    <message>
+        <source>Picture Size</source>
+        <translation>Taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Device pixels per pixel: a sharper picture of the same chart</source>
+        <translation>Pixels de l&apos;appareil par pixel : une image plus nette du même graphique</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largeur :</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hauteur :</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>É&amp;chelle :</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than %3 either way.</source>
+        <translation>%1 × %2 pixels, c&apos;est plus de %3 dans un sens.</translation>
+    </message>
+    <message>
+        <source>A drawing of %1 × %2 pixels, sharp at any size.</source>
+        <translation>Un dessin de %1 × %2 pixels, net à toute taille.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels.</source>
+        <translation>Une image de %1 × %2 pixels.</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramMenu</name>
+    <message>
+        <source>Notify on critical days</source>
+        <translation>Avertir les jours critiques</translation>
+    </message>
+    <message>
+        <source>Forget everything…</source>
+        <translation>Tout oublier…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>TRemoteBrowser</name>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+</context>
+<context>
+    <name>TStartAtLoginItem</name>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Lancer à la &amp;connexion</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Start at login: %1</source>
+        <translation>Lancement à la connexion : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTranslations</name>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>The order and punctuation of a short date, in the letters of QDate: d, MMM, yyyy.</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayState</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of cycles, &quot;A, B and C&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1: a %2 today (%3)</source>
+        <extracomment>The notification of a critical day: the person, the kind of day, the cycles.</extracomment>
+        <translation>%1 : aujourd&apos;hui, un %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowKeys</name>
+    <message>
+        <source>Trivane %1 shows the biorhythm cycles of a person.
+
+Type a birth date as %2 or as 1990-05-17, then press Enter.
+
+Ctrl+S  save the person
+Alt+Left, Alt+Right  the day before, the day after
+Alt+Home  back to today
+Ctrl+P  print the open tab
+Esc, Ctrl+W  hide the window
+Ctrl+Q  quit
+Ctrl+Tab, Ctrl+Shift+Tab  next and previous tab
+F1  this help</source>
+        <translation>Trivane %1 affiche les cycles du biorythme d&apos;une personne.
+
+Tapez une date de naissance sous la forme %2 ou 1990-05-17, puis appuyez sur Entrée.
+
+Ctrl+S  enregistrer la personne
+Alt+Gauche, Alt+Droite  la veille, le lendemain
+Alt+Début  retour à aujourd&apos;hui
+Ctrl+P  imprimer l&apos;onglet ouvert
+Échap, Ctrl+W  masquer la fenêtre
+Ctrl+Q  quitter
+Ctrl+Tab, Ctrl+Maj+Tab  onglet suivant et précédent
+F1  cette aide</translation>
+    </message>
+</context>
+</TS>

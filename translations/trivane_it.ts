@@ -1,0 +1,701 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>QComboBox</name>
+    <message>
+        <source>Open the combo box selection popup</source>
+        <translation>Apri l&apos;elenco di scelta</translation>
+    </message>
+</context>
+<context>
+    <name>TBMonitor</name>
+    <message>
+        <source> Report Settings </source>
+        <translation> Impostazioni del rapporto </translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Impostazioni del rapporto</translation>
+    </message>
+    <message>
+        <source>Calculation &amp;Period</source>
+        <translation>&amp;Periodo di calcolo</translation>
+    </message>
+    <message>
+        <source>Period for a display and reports (days)</source>
+        <translation>Periodo del grafico e dei rapporti (giorni)</translation>
+    </message>
+    <message>
+        <source>Calculation period in days</source>
+        <translation>Periodo di calcolo in giorni</translation>
+    </message>
+    <message>
+        <source>Cycles shown</source>
+        <translation>Cicli mostrati</translation>
+    </message>
+    <message>
+        <source>Tick the cycles the chart shows</source>
+        <translation>Spunta i cicli che il grafico mostra</translation>
+    </message>
+    <message>
+        <source>Chart and report</source>
+        <translation>Grafico e rapporto</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Cicli</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapporto</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Theme, colours, notifications, start at login, forget everything, exit</source>
+        <translation>Tema, colori, notifiche, avvio all&apos;accesso, dimentica tutto, esci</translation>
+    </message>
+    <message>
+        <source>Save the open tab as a file, or print it</source>
+        <translation>Salva la scheda aperta come file o stampala</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>Salvato %1.</translation>
+    </message>
+    <message>
+        <source> Person Data </source>
+        <translation> Dati della persona </translation>
+    </message>
+    <message>
+        <source>Person Data</source>
+        <translation>Dati della persona</translation>
+    </message>
+    <message>
+        <source>&amp;Name </source>
+        <translation>&amp;Nome </translation>
+    </message>
+    <message>
+        <source>Person name</source>
+        <translation>Nome della persona</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type a name, or choose a saved person</source>
+        <translation>Scrivi un nome o scegli una persona salvata</translation>
+    </message>
+    <message>
+        <source>&amp;Birth Date</source>
+        <translation>Data di &amp;nascita</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Data di nascita</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save person (Ctrl+S)</source>
+        <translation>Salva la persona (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete person</source>
+        <translation>Elimina la persona</translation>
+    </message>
+    <message>
+        <source>Save person</source>
+        <translation>Salva la persona</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Not saved: correct the birth date to save the person.</source>
+        <translation>Non salvato: correggi la data di nascita per salvare la persona.</translation>
+    </message>
+    <message>
+        <source>Not saved: type a name to save the person.</source>
+        <translation>Non salvato: scrivi un nome per salvare la persona.</translation>
+    </message>
+    <message>
+        <source>Not saved: the settings file cannot be used.</source>
+        <translation>Non salvato: il file delle impostazioni non si può usare.</translation>
+    </message>
+    <message>
+        <source>Saved %1, born %2.</source>
+        <translation>Salvato %1, nato il %2.</translation>
+    </message>
+    <message>
+        <source>Nothing deleted: choose a saved person first.</source>
+        <translation>Niente eliminato: scegli prima una persona salvata.</translation>
+    </message>
+    <message>
+        <source>Nothing deleted: %1 is not a saved person.</source>
+        <translation>Niente eliminato: %1 non è una persona salvata.</translation>
+    </message>
+    <message>
+        <source>Delete the saved person ⁨%1⁩?</source>
+        <translation>Eliminare la persona salvata ⁨%1⁩?</translation>
+    </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>Eliminato %1.</translation>
+    </message>
+    <message>
+        <source>Forget every saved person and setting?</source>
+        <translation>Dimenticare tutte le persone e le impostazioni salvate?</translation>
+    </message>
+    <message>
+        <source>Every saved person and setting is forgotten.</source>
+        <translation>Tutte le persone e le impostazioni salvate sono state dimenticate.</translation>
+    </message>
+</context>
+<context>
+    <name>TBestDaysPart</name>
+    <message>
+        <source>Tick the saved people whose best days to find</source>
+        <translation>Spunta le persone salvate di cui cercare i giorni migliori</translation>
+    </message>
+    <message>
+        <source>The first day of the span</source>
+        <translation>Il primo giorno dell&apos;intervallo</translation>
+    </message>
+    <message>
+        <source>How many days from the first on to rank, at most %1</source>
+        <translation>Quanti giorni classificare a partire dal primo, al massimo %1</translation>
+    </message>
+    <message>
+        <source>How many of the best days to list</source>
+        <translation>Quanti dei giorni migliori elencare</translation>
+    </message>
+    <message>
+        <source>The best days, best first: the group&apos;s score and each member&apos;s</source>
+        <translation>I giorni migliori, il migliore per primo: il punteggio del gruppo e di ciascun membro</translation>
+    </message>
+</context>
+<context>
+    <name>TChartReadout</name>
+    <message>
+        <source>Biorhythm chart</source>
+        <translation>Grafico del bioritmo</translation>
+    </message>
+    <message>
+        <source>Biorhythm of %1 on %2: no cycle shown.</source>
+        <translation>Bioritmo di %1 il %2: nessun ciclo mostrato.</translation>
+    </message>
+    <message>
+        <source>Biorhythm of %1 on %2: %3.</source>
+        <translation>Bioritmo di %1 il %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.
+----------
+The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCompareBar</name>
+    <message>
+        <source> Compare with </source>
+        <translation> Confronta con </translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>Confronta con</translation>
+    </message>
+    <message>
+        <source>Draw a second person&apos;s cycles with the first person&apos;s</source>
+        <translation>Disegna i cicli di una seconda persona con quelli della prima</translation>
+    </message>
+    <message>
+        <source>Second person</source>
+        <translation>Seconda persona</translation>
+    </message>
+    <message>
+        <source>Type a name or choose a saved person</source>
+        <translation>Scrivi un nome o scegli una persona salvata</translation>
+    </message>
+    <message>
+        <source>Second person&apos;s name</source>
+        <translation>Nome della seconda persona</translation>
+    </message>
+    <message>
+        <source>Second person&apos;s name, or a saved person</source>
+        <translation>Nome della seconda persona, o una persona salvata</translation>
+    </message>
+    <message>
+        <source>Second person&apos;s birth date</source>
+        <translation>Data di nascita della seconda persona</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Data di nascita</translation>
+    </message>
+    <message>
+        <source>Side by side</source>
+        <translation>Affiancati</translation>
+    </message>
+    <message>
+        <source>Each person&apos;s curves drawn on their own</source>
+        <translation>Le curve di ciascuna persona disegnate a parte</translation>
+    </message>
+    <message>
+        <source>Combined</source>
+        <translation>Combinati</translation>
+    </message>
+    <message>
+        <source>One curve per cycle: the mean of the two people&apos;s values</source>
+        <translation>Una curva per ciclo: la media dei valori delle due persone</translation>
+    </message>
+    <message>
+        <source>Type a birth date to compare</source>
+        <translation>Scrivi una data di nascita per confrontare</translation>
+    </message>
+    <message>
+        <source>Choose a second person to compare</source>
+        <translation>Scegli una seconda persona da confrontare</translation>
+    </message>
+</context>
+<context>
+    <name>TCriticalPage</name>
+    <message>
+        <source>Export to calendar</source>
+        <translation>Esporta nel calendario</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>File iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Each critical day of the span and its kind</source>
+        <translation>Ogni giorno critico dell&apos;intervallo e il suo tipo</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Primo giorno</translation>
+    </message>
+    <message>
+        <source>The first day to list</source>
+        <translation>Il primo giorno da elencare</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Ultimo giorno</translation>
+    </message>
+    <message>
+        <source>The last day to list, at most ten years after the first</source>
+        <translation>L&apos;ultimo giorno da elencare, al massimo dieci anni dopo il primo</translation>
+    </message>
+    <message>
+        <source>Export to calendar…</source>
+        <translation>Esporta nel calendario…</translation>
+    </message>
+    <message>
+        <source>Save the listed days as an iCalendar file</source>
+        <translation>Salva i giorni elencati come file iCalendar</translation>
+    </message>
+</context>
+<context>
+    <name>TDateField</name>
+    <message>
+        <source>Choose a date from %1 to %2</source>
+        <translation>Scegli una data dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>Not a date: type it as %1 or %2</source>
+        <translation>Non è una data: scrivila come %1 o %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDayControl</name>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Day shown</source>
+        <translation>Giorno mostrato</translation>
+    </message>
+    <message>
+        <source>The day the chart is centred on and the report is for</source>
+        <translation>Il giorno su cui è centrato il grafico e a cui si riferisce il rapporto</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>Giorno precedente</translation>
+    </message>
+    <message>
+        <source>Previous day (Alt+Left)</source>
+        <translation>Giorno precedente (Alt+Sinistra)</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Back to today (Alt+Home)</source>
+        <translation>Torna a oggi (Alt+Inizio)</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Giorno successivo</translation>
+    </message>
+    <message>
+        <source>Next day (Alt+Right)</source>
+        <translation>Giorno successivo (Alt+Destra)</translation>
+    </message>
+</context>
+<context>
+    <name>TExportMenu</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;PNG...</source>
+        <translation>Salva il grafico come &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;JPEG...</source>
+        <translation>Salva il grafico come &amp;JPEG...</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>Immagine JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;SVG...</source>
+        <translation>Salva il grafico come &amp;SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Disegno SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Chart as PD&amp;F...</source>
+        <translation>Salva il grafico come PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save Report as &amp;HTML...</source>
+        <translation>Salva il rapporto come &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>Web page (*.html *.htm)</source>
+        <translation>Pagina web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Save Report as P&amp;DF...</source>
+        <translation>Salva il rapporto come P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Esporta</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>S&amp;tampa...</translation>
+    </message>
+    <message>
+        <source>Not enough memory to draw the chart; no file was changed.</source>
+        <translation>Memoria insufficiente per disegnare il grafico; nessun file è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to make the report; no file was changed.</source>
+        <translation>Memoria insufficiente per creare il rapporto; nessun file è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1</source>
+        <translation>Impossibile stampare: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+</context>
+<context>
+    <name>TIEPanel</name>
+    <message>
+        <source>Qt WebEngine is required to show the report!</source>
+        <translation>Qt WebEngine è necessario per mostrare il rapporto!</translation>
+    </message>
+    <message>
+        <source>The report&apos;s browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
+        <translation>Il browser del rapporto continua a chiudersi inaspettatamente. Verrà riavviato la prossima volta che il rapporto sarà mostrato.</translation>
+    </message>
+</context>
+<context>
+    <name>TLookMenu</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatico</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Chiaro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Scuro</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Classici</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;blind safe</source>
+        <translation>Adatti ai &amp;daltonici</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Tema</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Colori</translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleActions</name>
+    <message>
+        <source>vCard files (*.vcf *.vcard)</source>
+        <translation>File vCard (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>File JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Export people</source>
+        <translation>Esporta persone</translation>
+    </message>
+    <message>
+        <source>the file %1 must end in .vcf or .json</source>
+        <translation>il file %1 deve terminare in .vcf o .json</translation>
+    </message>
+    <message>
+        <source>Import people</source>
+        <translation>Importa persone</translation>
+    </message>
+    <message>
+        <source>Contacts (*.vcf *.vcard *.json)</source>
+        <translation>Contatti (*.vcf *.vcard *.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Import people…</source>
+        <translation>&amp;Importa persone…</translation>
+    </message>
+    <message>
+        <source>Save the people of a vCard or JSON file</source>
+        <translation>Salva le persone di un file vCard o JSON</translation>
+    </message>
+    <message>
+        <source>E&amp;xport people…</source>
+        <translation>E&amp;sporta persone…</translation>
+    </message>
+    <message>
+        <source>Write the saved people to a vCard or JSON file</source>
+        <translation>Scrivi le persone salvate in un file vCard o JSON</translation>
+    </message>
+    <message>
+        <source>Nothing imported: %1.</source>
+        <translation>Niente importato: %1.</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>il file delle impostazioni non si può usare</translation>
+    </message>
+    <message>
+        <source>Imported %1: %2.</source>
+        <translation>Importato %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1.</source>
+        <translation>Non esportato: %1.</translation>
+    </message>
+    <message>
+        <source>no person is saved</source>
+        <translation>nessuna persona è salvata</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n person(s) to %1.</source>
+        <translation>
+            <numerusform>Esportata %n persona in %1.</numerusform>
+            <numerusform>Esportate %n persone in %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleImport</name>
+    <message>
+        <source>%1 added, %2 updated, %3 unchanged, %4 skipped</source>
+        <translation>%1 aggiunte, %2 aggiornate, %3 invariate, %4 saltate</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSizeDialog</name>
+    <message>
+        <source>Picture Size</source>
+        <translation>Dimensioni dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Device pixels per pixel: a sharper picture of the same chart</source>
+        <translation>Pixel del dispositivo per pixel: un&apos;immagine più nitida dello stesso grafico</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Larghezza:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Altezza:</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Scala:</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than %3 either way.</source>
+        <translation>%1 × %2 pixel superano %3 in un senso.</translation>
+    </message>
+    <message>
+        <source>A drawing of %1 × %2 pixels, sharp at any size.</source>
+        <translation>Un disegno di %1 × %2 pixel, nitido a ogni dimensione.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels.</source>
+        <translation>Un&apos;immagine di %1 × %2 pixel.</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramMenu</name>
+    <message>
+        <source>Notify on critical days</source>
+        <translation>Avvisa nei giorni critici</translation>
+    </message>
+    <message>
+        <source>Forget everything…</source>
+        <translation>Dimentica tutto…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+</context>
+<context>
+    <name>TRemoteBrowser</name>
+    <message>
+        <source>Report</source>
+        <translation>Rapporto</translation>
+    </message>
+</context>
+<context>
+    <name>TStartAtLoginItem</name>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Avvia all&apos;&amp;accesso</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Start at login: %1</source>
+        <translation>Avvio all&apos;accesso: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTranslations</name>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>The order and punctuation of a short date, in the letters of QDate: d, MMM, yyyy.</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayState</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of cycles, &quot;A, B and C&quot;.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1: a %2 today (%3)</source>
+        <extracomment>The notification of a critical day: the person, the kind of day, the cycles.</extracomment>
+        <translation>%1: oggi è un %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowKeys</name>
+    <message>
+        <source>Trivane %1 shows the biorhythm cycles of a person.
+
+Type a birth date as %2 or as 1990-05-17, then press Enter.
+
+Ctrl+S  save the person
+Alt+Left, Alt+Right  the day before, the day after
+Alt+Home  back to today
+Ctrl+P  print the open tab
+Esc, Ctrl+W  hide the window
+Ctrl+Q  quit
+Ctrl+Tab, Ctrl+Shift+Tab  next and previous tab
+F1  this help</source>
+        <translation>Trivane %1 mostra i cicli del bioritmo di una persona.
+
+Scrivi una data di nascita come %2 o come 1990-05-17, poi premi Invio.
+
+Ctrl+S  salva la persona
+Alt+Sinistra, Alt+Destra  il giorno prima, il giorno dopo
+Alt+Inizio  torna a oggi
+Ctrl+P  stampa la scheda aperta
+Esc, Ctrl+W  nascondi la finestra
+Ctrl+Q  esci
+Ctrl+Tab, Ctrl+Maiusc+Tab  scheda successiva e precedente
+F1  questo aiuto</translation>
+    </message>
+</context>
+</TS>

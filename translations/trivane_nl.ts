@@ -1,0 +1,701 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>QComboBox</name>
+    <message>
+        <source>Open the combo box selection popup</source>
+        <translation>Keuzelijst openen</translation>
+    </message>
+</context>
+<context>
+    <name>TBMonitor</name>
+    <message>
+        <source> Report Settings </source>
+        <translation> Rapportinstellingen </translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Rapportinstellingen</translation>
+    </message>
+    <message>
+        <source>Calculation &amp;Period</source>
+        <translation>Berekenings&amp;periode</translation>
+    </message>
+    <message>
+        <source>Period for a display and reports (days)</source>
+        <translation>Periode voor de weergave en de rapporten (dagen)</translation>
+    </message>
+    <message>
+        <source>Calculation period in days</source>
+        <translation>Berekeningsperiode in dagen</translation>
+    </message>
+    <message>
+        <source>Cycles shown</source>
+        <translation>Getoonde cycli</translation>
+    </message>
+    <message>
+        <source>Tick the cycles the chart shows</source>
+        <translation>Vink de cycli aan die de grafiek toont</translation>
+    </message>
+    <message>
+        <source>Chart and report</source>
+        <translation>Grafiek en rapport</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Cycli</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Theme, colours, notifications, start at login, forget everything, exit</source>
+        <translation>Thema, kleuren, meldingen, starten bij aanmelden, alles vergeten, afsluiten</translation>
+    </message>
+    <message>
+        <source>Save the open tab as a file, or print it</source>
+        <translation>Het open tabblad als bestand opslaan of afdrukken</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 opgeslagen.</translation>
+    </message>
+    <message>
+        <source> Person Data </source>
+        <translation> Persoonsgegevens </translation>
+    </message>
+    <message>
+        <source>Person Data</source>
+        <translation>Persoonsgegevens</translation>
+    </message>
+    <message>
+        <source>&amp;Name </source>
+        <translation>&amp;Naam </translation>
+    </message>
+    <message>
+        <source>Person name</source>
+        <translation>Naam van de persoon</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Type a name, or choose a saved person</source>
+        <translation>Typ een naam of kies een opgeslagen persoon</translation>
+    </message>
+    <message>
+        <source>&amp;Birth Date</source>
+        <translation>&amp;Geboortedatum</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Geboortedatum</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save person (Ctrl+S)</source>
+        <translation>Persoon opslaan (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete person</source>
+        <translation>Persoon verwijderen</translation>
+    </message>
+    <message>
+        <source>Save person</source>
+        <translation>Persoon opslaan</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Not saved: correct the birth date to save the person.</source>
+        <translation>Niet opgeslagen: verbeter de geboortedatum om de persoon op te slaan.</translation>
+    </message>
+    <message>
+        <source>Not saved: type a name to save the person.</source>
+        <translation>Niet opgeslagen: typ een naam om de persoon op te slaan.</translation>
+    </message>
+    <message>
+        <source>Not saved: the settings file cannot be used.</source>
+        <translation>Niet opgeslagen: het instellingenbestand is onbruikbaar.</translation>
+    </message>
+    <message>
+        <source>Saved %1, born %2.</source>
+        <translation>%1, geboren op %2, opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Nothing deleted: choose a saved person first.</source>
+        <translation>Niets verwijderd: kies eerst een opgeslagen persoon.</translation>
+    </message>
+    <message>
+        <source>Nothing deleted: %1 is not a saved person.</source>
+        <translation>Niets verwijderd: %1 is geen opgeslagen persoon.</translation>
+    </message>
+    <message>
+        <source>Delete the saved person ⁨%1⁩?</source>
+        <translation>De opgeslagen persoon ⁨%1⁩ verwijderen?</translation>
+    </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>%1 verwijderd.</translation>
+    </message>
+    <message>
+        <source>Forget every saved person and setting?</source>
+        <translation>Alle opgeslagen personen en instellingen vergeten?</translation>
+    </message>
+    <message>
+        <source>Every saved person and setting is forgotten.</source>
+        <translation>Alle opgeslagen personen en instellingen zijn vergeten.</translation>
+    </message>
+</context>
+<context>
+    <name>TBestDaysPart</name>
+    <message>
+        <source>Tick the saved people whose best days to find</source>
+        <translation>Vink de opgeslagen personen aan wier beste dagen u zoekt</translation>
+    </message>
+    <message>
+        <source>The first day of the span</source>
+        <translation>De eerste dag van de periode</translation>
+    </message>
+    <message>
+        <source>How many days from the first on to rank, at most %1</source>
+        <translation>Hoeveel dagen vanaf de eerste worden gerangschikt, hoogstens %1</translation>
+    </message>
+    <message>
+        <source>How many of the best days to list</source>
+        <translation>Hoeveel van de beste dagen worden opgesomd</translation>
+    </message>
+    <message>
+        <source>The best days, best first: the group&apos;s score and each member&apos;s</source>
+        <translation>De beste dagen, de beste eerst: de score van de groep en van elk lid</translation>
+    </message>
+</context>
+<context>
+    <name>TChartReadout</name>
+    <message>
+        <source>Biorhythm chart</source>
+        <translation>Bioritmegrafiek</translation>
+    </message>
+    <message>
+        <source>Biorhythm of %1 on %2: no cycle shown.</source>
+        <translation>Bioritme van %1 op %2: geen cyclus getoond.</translation>
+    </message>
+    <message>
+        <source>Biorhythm of %1 on %2: %3.</source>
+        <translation>Bioritme van %1 op %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.
+----------
+The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCompareBar</name>
+    <message>
+        <source> Compare with </source>
+        <translation> Vergelijken met </translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>Vergelijken met</translation>
+    </message>
+    <message>
+        <source>Draw a second person&apos;s cycles with the first person&apos;s</source>
+        <translation>De cycli van een tweede persoon met die van de eerste tekenen</translation>
+    </message>
+    <message>
+        <source>Second person</source>
+        <translation>Tweede persoon</translation>
+    </message>
+    <message>
+        <source>Type a name or choose a saved person</source>
+        <translation>Typ een naam of kies een opgeslagen persoon</translation>
+    </message>
+    <message>
+        <source>Second person&apos;s name</source>
+        <translation>Naam van de tweede persoon</translation>
+    </message>
+    <message>
+        <source>Second person&apos;s name, or a saved person</source>
+        <translation>Naam van de tweede persoon, of een opgeslagen persoon</translation>
+    </message>
+    <message>
+        <source>Second person&apos;s birth date</source>
+        <translation>Geboortedatum van de tweede persoon</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Geboortedatum</translation>
+    </message>
+    <message>
+        <source>Side by side</source>
+        <translation>Naast elkaar</translation>
+    </message>
+    <message>
+        <source>Each person&apos;s curves drawn on their own</source>
+        <translation>De curven van elke persoon apart getekend</translation>
+    </message>
+    <message>
+        <source>Combined</source>
+        <translation>Gecombineerd</translation>
+    </message>
+    <message>
+        <source>One curve per cycle: the mean of the two people&apos;s values</source>
+        <translation>Eén curve per cyclus: het gemiddelde van de waarden van beide personen</translation>
+    </message>
+    <message>
+        <source>Type a birth date to compare</source>
+        <translation>Typ een geboortedatum om te vergelijken</translation>
+    </message>
+    <message>
+        <source>Choose a second person to compare</source>
+        <translation>Kies een tweede persoon om te vergelijken</translation>
+    </message>
+</context>
+<context>
+    <name>TCriticalPage</name>
+    <message>
+        <source>Export to calendar</source>
+        <translation>Naar agenda exporteren</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>iCalendar-bestanden (*.ics)</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Each critical day of the span and its kind</source>
+        <translation>Elke kritieke dag van de periode en zijn soort</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Eerste dag</translation>
+    </message>
+    <message>
+        <source>The first day to list</source>
+        <translation>De eerste dag van de lijst</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Laatste dag</translation>
+    </message>
+    <message>
+        <source>The last day to list, at most ten years after the first</source>
+        <translation>De laatste dag van de lijst, hoogstens tien jaar na de eerste</translation>
+    </message>
+    <message>
+        <source>Export to calendar…</source>
+        <translation>Naar agenda exporteren…</translation>
+    </message>
+    <message>
+        <source>Save the listed days as an iCalendar file</source>
+        <translation>De opgesomde dagen als iCalendar-bestand opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>TDateField</name>
+    <message>
+        <source>Choose a date from %1 to %2</source>
+        <translation>Kies een datum van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>Not a date: type it as %1 or %2</source>
+        <translation>Geen datum: typ hem als %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDayControl</name>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>Day shown</source>
+        <translation>Getoonde dag</translation>
+    </message>
+    <message>
+        <source>The day the chart is centred on and the report is for</source>
+        <translation>De dag waarop de grafiek gecentreerd is en waarover het rapport gaat</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>Vorige dag</translation>
+    </message>
+    <message>
+        <source>Previous day (Alt+Left)</source>
+        <translation>Vorige dag (Alt+Links)</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>Back to today (Alt+Home)</source>
+        <translation>Terug naar vandaag (Alt+Home)</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Volgende dag</translation>
+    </message>
+    <message>
+        <source>Next day (Alt+Right)</source>
+        <translation>Volgende dag (Alt+Rechts)</translation>
+    </message>
+</context>
+<context>
+    <name>TExportMenu</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;PNG...</source>
+        <translation>Grafiek opslaan als &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;JPEG...</source>
+        <translation>Grafiek opslaan als &amp;JPEG...</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>JPEG-afbeelding (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;SVG...</source>
+        <translation>Grafiek opslaan als &amp;SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-tekening (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Chart as PD&amp;F...</source>
+        <translation>Grafiek opslaan als PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save Report as &amp;HTML...</source>
+        <translation>Rapport opslaan als &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>Web page (*.html *.htm)</source>
+        <translation>Webpagina (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Save Report as P&amp;DF...</source>
+        <translation>Rapport opslaan als P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exporteren</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Afdrukken...</translation>
+    </message>
+    <message>
+        <source>Not enough memory to draw the chart; no file was changed.</source>
+        <translation>Niet genoeg geheugen om de grafiek te tekenen; er is geen bestand gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to make the report; no file was changed.</source>
+        <translation>Niet genoeg geheugen om het rapport te maken; er is geen bestand gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1</source>
+        <translation>Kan niet afdrukken: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+</context>
+<context>
+    <name>TIEPanel</name>
+    <message>
+        <source>Qt WebEngine is required to show the report!</source>
+        <translation>Qt WebEngine is nodig om het rapport te tonen!</translation>
+    </message>
+    <message>
+        <source>The report&apos;s browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
+        <translation>De browser van het rapport stopt steeds onverwacht. Hij wordt opnieuw gestart wanneer het rapport de volgende keer wordt getoond.</translation>
+    </message>
+</context>
+<context>
+    <name>TLookMenu</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatisch</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Licht</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Donker</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassiek</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;blind safe</source>
+        <translation>Geschikt voor &amp;kleurenblinden</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Thema</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Kleuren</translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleActions</name>
+    <message>
+        <source>vCard files (*.vcf *.vcard)</source>
+        <translation>vCard-bestanden (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-bestanden (*.json)</translation>
+    </message>
+    <message>
+        <source>Export people</source>
+        <translation>Personen exporteren</translation>
+    </message>
+    <message>
+        <source>the file %1 must end in .vcf or .json</source>
+        <translation>het bestand %1 moet eindigen op .vcf of .json</translation>
+    </message>
+    <message>
+        <source>Import people</source>
+        <translation>Personen importeren</translation>
+    </message>
+    <message>
+        <source>Contacts (*.vcf *.vcard *.json)</source>
+        <translation>Contacten (*.vcf *.vcard *.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Import people…</source>
+        <translation>Personen &amp;importeren…</translation>
+    </message>
+    <message>
+        <source>Save the people of a vCard or JSON file</source>
+        <translation>De personen uit een vCard- of JSON-bestand opslaan</translation>
+    </message>
+    <message>
+        <source>E&amp;xport people…</source>
+        <translation>Personen e&amp;xporteren…</translation>
+    </message>
+    <message>
+        <source>Write the saved people to a vCard or JSON file</source>
+        <translation>De opgeslagen personen naar een vCard- of JSON-bestand schrijven</translation>
+    </message>
+    <message>
+        <source>Nothing imported: %1.</source>
+        <translation>Niets geïmporteerd: %1.</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>het instellingenbestand is onbruikbaar</translation>
+    </message>
+    <message>
+        <source>Imported %1: %2.</source>
+        <translation>%1 geïmporteerd: %2.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1.</source>
+        <translation>Niet geëxporteerd: %1.</translation>
+    </message>
+    <message>
+        <source>no person is saved</source>
+        <translation>er is geen persoon opgeslagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n person(s) to %1.</source>
+        <translation>
+            <numerusform>%n persoon geëxporteerd naar %1.</numerusform>
+            <numerusform>%n personen geëxporteerd naar %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleImport</name>
+    <message>
+        <source>%1 added, %2 updated, %3 unchanged, %4 skipped</source>
+        <translation>%1 toegevoegd, %2 bijgewerkt, %3 ongewijzigd, %4 overgeslagen</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSizeDialog</name>
+    <message>
+        <source>Picture Size</source>
+        <translation>Afbeeldingsgrootte</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Device pixels per pixel: a sharper picture of the same chart</source>
+        <translation>Apparaatpixels per pixel: een scherpere afbeelding van dezelfde grafiek</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breedte:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hoogte:</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Schaal:</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than %3 either way.</source>
+        <translation>%1 × %2 pixels is in een richting meer dan %3.</translation>
+    </message>
+    <message>
+        <source>A drawing of %1 × %2 pixels, sharp at any size.</source>
+        <translation>Een tekening van %1 × %2 pixels, scherp op elk formaat.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels.</source>
+        <translation>Een afbeelding van %1 × %2 pixels.</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramMenu</name>
+    <message>
+        <source>Notify on critical days</source>
+        <translation>Melden op kritieke dagen</translation>
+    </message>
+    <message>
+        <source>Forget everything…</source>
+        <translation>Alles vergeten…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>TRemoteBrowser</name>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+</context>
+<context>
+    <name>TStartAtLoginItem</name>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Starten bij &amp;aanmelden</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Start at login: %1</source>
+        <translation>Starten bij aanmelden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTranslations</name>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>The order and punctuation of a short date, in the letters of QDate: d, MMM, yyyy.</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayState</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of cycles, &quot;A, B and C&quot;.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1: a %2 today (%3)</source>
+        <extracomment>The notification of a critical day: the person, the kind of day, the cycles.</extracomment>
+        <translation>%1: vandaag een %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowKeys</name>
+    <message>
+        <source>Trivane %1 shows the biorhythm cycles of a person.
+
+Type a birth date as %2 or as 1990-05-17, then press Enter.
+
+Ctrl+S  save the person
+Alt+Left, Alt+Right  the day before, the day after
+Alt+Home  back to today
+Ctrl+P  print the open tab
+Esc, Ctrl+W  hide the window
+Ctrl+Q  quit
+Ctrl+Tab, Ctrl+Shift+Tab  next and previous tab
+F1  this help</source>
+        <translation>Trivane %1 toont de bioritmecycli van een persoon.
+
+Typ een geboortedatum als %2 of als 1990-05-17 en druk op Enter.
+
+Ctrl+S  de persoon opslaan
+Alt+Links, Alt+Rechts  de dag ervoor, de dag erna
+Alt+Home  terug naar vandaag
+Ctrl+P  het open tabblad afdrukken
+Esc, Ctrl+W  het venster verbergen
+Ctrl+Q  afsluiten
+Ctrl+Tab, Ctrl+Shift+Tab  volgend en vorig tabblad
+F1  deze hulp</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,701 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>QComboBox</name>
+    <message>
+        <source>Open the combo box selection popup</source>
+        <translation>Abrir a lista de opções</translation>
+    </message>
+</context>
+<context>
+    <name>TBMonitor</name>
+    <message>
+        <source> Report Settings </source>
+        <translation> Definições do relatório </translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Definições do relatório</translation>
+    </message>
+    <message>
+        <source>Calculation &amp;Period</source>
+        <translation>&amp;Período de cálculo</translation>
+    </message>
+    <message>
+        <source>Period for a display and reports (days)</source>
+        <translation>Período do gráfico e dos relatórios (dias)</translation>
+    </message>
+    <message>
+        <source>Calculation period in days</source>
+        <translation>Período de cálculo em dias</translation>
+    </message>
+    <message>
+        <source>Cycles shown</source>
+        <translation>Ciclos mostrados</translation>
+    </message>
+    <message>
+        <source>Tick the cycles the chart shows</source>
+        <translation>Marque os ciclos que o gráfico mostra</translation>
+    </message>
+    <message>
+        <source>Chart and report</source>
+        <translation>Gráfico e relatório</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Ciclos</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Theme, colours, notifications, start at login, forget everything, exit</source>
+        <translation>Tema, cores, notificações, iniciar com a sessão, esquecer tudo, sair</translation>
+    </message>
+    <message>
+        <source>Save the open tab as a file, or print it</source>
+        <translation>Guardar o separador aberto como ficheiro ou imprimi-lo</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>Guardado %1.</translation>
+    </message>
+    <message>
+        <source> Person Data </source>
+        <translation> Dados pessoais </translation>
+    </message>
+    <message>
+        <source>Person Data</source>
+        <translation>Dados pessoais</translation>
+    </message>
+    <message>
+        <source>&amp;Name </source>
+        <translation>&amp;Nome </translation>
+    </message>
+    <message>
+        <source>Person name</source>
+        <translation>Nome da pessoa</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type a name, or choose a saved person</source>
+        <translation>Escreva um nome ou escolha uma pessoa guardada</translation>
+    </message>
+    <message>
+        <source>&amp;Birth Date</source>
+        <translation>Data de &amp;nascimento</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Data de nascimento</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save person (Ctrl+S)</source>
+        <translation>Guardar a pessoa (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Delete person</source>
+        <translation>Apagar a pessoa</translation>
+    </message>
+    <message>
+        <source>Save person</source>
+        <translation>Guardar a pessoa</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Not saved: correct the birth date to save the person.</source>
+        <translation>Não guardado: corrija a data de nascimento para guardar a pessoa.</translation>
+    </message>
+    <message>
+        <source>Not saved: type a name to save the person.</source>
+        <translation>Não guardado: escreva um nome para guardar a pessoa.</translation>
+    </message>
+    <message>
+        <source>Not saved: the settings file cannot be used.</source>
+        <translation>Não guardado: o ficheiro de definições não pode ser usado.</translation>
+    </message>
+    <message>
+        <source>Saved %1, born %2.</source>
+        <translation>Guardado %1, nascido a %2.</translation>
+    </message>
+    <message>
+        <source>Nothing deleted: choose a saved person first.</source>
+        <translation>Nada apagado: escolha primeiro uma pessoa guardada.</translation>
+    </message>
+    <message>
+        <source>Nothing deleted: %1 is not a saved person.</source>
+        <translation>Nada apagado: %1 não é uma pessoa guardada.</translation>
+    </message>
+    <message>
+        <source>Delete the saved person ⁨%1⁩?</source>
+        <translation>Apagar a pessoa guardada ⁨%1⁩?</translation>
+    </message>
+    <message>
+        <source>Deleted %1.</source>
+        <translation>Apagado %1.</translation>
+    </message>
+    <message>
+        <source>Forget every saved person and setting?</source>
+        <translation>Esquecer todas as pessoas e definições guardadas?</translation>
+    </message>
+    <message>
+        <source>Every saved person and setting is forgotten.</source>
+        <translation>Todas as pessoas e definições guardadas foram esquecidas.</translation>
+    </message>
+</context>
+<context>
+    <name>TBestDaysPart</name>
+    <message>
+        <source>Tick the saved people whose best days to find</source>
+        <translation>Marque as pessoas guardadas cujos melhores dias quer procurar</translation>
+    </message>
+    <message>
+        <source>The first day of the span</source>
+        <translation>O primeiro dia do intervalo</translation>
+    </message>
+    <message>
+        <source>How many days from the first on to rank, at most %1</source>
+        <translation>Quantos dias a partir do primeiro se classificam, no máximo %1</translation>
+    </message>
+    <message>
+        <source>How many of the best days to list</source>
+        <translation>Quantos dos melhores dias se listam</translation>
+    </message>
+    <message>
+        <source>The best days, best first: the group&apos;s score and each member&apos;s</source>
+        <translation>Os melhores dias, o melhor primeiro: a pontuação do grupo e a de cada membro</translation>
+    </message>
+</context>
+<context>
+    <name>TChartReadout</name>
+    <message>
+        <source>Biorhythm chart</source>
+        <translation>Gráfico do biorritmo</translation>
+    </message>
+    <message>
+        <source>Biorhythm of %1 on %2: no cycle shown.</source>
+        <translation>Biorritmo de %1 a %2: nenhum ciclo mostrado.</translation>
+    </message>
+    <message>
+        <source>Biorhythm of %1 on %2: %3.</source>
+        <translation>Biorritmo de %1 a %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.
+----------
+The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCompareBar</name>
+    <message>
+        <source> Compare with </source>
+        <translation> Comparar com </translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>Comparar com</translation>
+    </message>
+    <message>
+        <source>Draw a second person&apos;s cycles with the first person&apos;s</source>
+        <translation>Desenhar os ciclos de uma segunda pessoa com os da primeira</translation>
+    </message>
+    <message>
+        <source>Second person</source>
+        <translation>Segunda pessoa</translation>
+    </message>
+    <message>
+        <source>Type a name or choose a saved person</source>
+        <translation>Escreva um nome ou escolha uma pessoa guardada</translation>
+    </message>
+    <message>
+        <source>Second person&apos;s name</source>
+        <translation>Nome da segunda pessoa</translation>
+    </message>
+    <message>
+        <source>Second person&apos;s name, or a saved person</source>
+        <translation>Nome da segunda pessoa, ou uma pessoa guardada</translation>
+    </message>
+    <message>
+        <source>Second person&apos;s birth date</source>
+        <translation>Data de nascimento da segunda pessoa</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Data de nascimento</translation>
+    </message>
+    <message>
+        <source>Side by side</source>
+        <translation>Lado a lado</translation>
+    </message>
+    <message>
+        <source>Each person&apos;s curves drawn on their own</source>
+        <translation>As curvas de cada pessoa desenhadas à parte</translation>
+    </message>
+    <message>
+        <source>Combined</source>
+        <translation>Combinados</translation>
+    </message>
+    <message>
+        <source>One curve per cycle: the mean of the two people&apos;s values</source>
+        <translation>Uma curva por ciclo: a média dos valores das duas pessoas</translation>
+    </message>
+    <message>
+        <source>Type a birth date to compare</source>
+        <translation>Escreva uma data de nascimento para comparar</translation>
+    </message>
+    <message>
+        <source>Choose a second person to compare</source>
+        <translation>Escolha uma segunda pessoa para comparar</translation>
+    </message>
+</context>
+<context>
+    <name>TCriticalPage</name>
+    <message>
+        <source>Export to calendar</source>
+        <translation>Exportar para o calendário</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>Ficheiros iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Each critical day of the span and its kind</source>
+        <translation>Cada dia crítico do intervalo e o seu tipo</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Primeiro dia</translation>
+    </message>
+    <message>
+        <source>The first day to list</source>
+        <translation>O primeiro dia da lista</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Último dia</translation>
+    </message>
+    <message>
+        <source>The last day to list, at most ten years after the first</source>
+        <translation>O último dia da lista, no máximo dez anos depois do primeiro</translation>
+    </message>
+    <message>
+        <source>Export to calendar…</source>
+        <translation>Exportar para o calendário…</translation>
+    </message>
+    <message>
+        <source>Save the listed days as an iCalendar file</source>
+        <translation>Guardar os dias da lista como ficheiro iCalendar</translation>
+    </message>
+</context>
+<context>
+    <name>TDateField</name>
+    <message>
+        <source>Choose a date from %1 to %2</source>
+        <translation>Escolha uma data de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Not a date: type it as %1 or %2</source>
+        <translation>Não é uma data: escreva-a como %1 ou %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDayControl</name>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Day shown</source>
+        <translation>Dia mostrado</translation>
+    </message>
+    <message>
+        <source>The day the chart is centred on and the report is for</source>
+        <translation>O dia em que o gráfico se centra e a que o relatório se refere</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>Dia anterior</translation>
+    </message>
+    <message>
+        <source>Previous day (Alt+Left)</source>
+        <translation>Dia anterior (Alt+Esquerda)</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Back to today (Alt+Home)</source>
+        <translation>Voltar a hoje (Alt+Início)</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Dia seguinte</translation>
+    </message>
+    <message>
+        <source>Next day (Alt+Right)</source>
+        <translation>Dia seguinte (Alt+Direita)</translation>
+    </message>
+</context>
+<context>
+    <name>TExportMenu</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Quer substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;PNG...</source>
+        <translation>Guardar o gráfico como &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;JPEG...</source>
+        <translation>Guardar o gráfico como &amp;JPEG...</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>Imagem JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;SVG...</source>
+        <translation>Guardar o gráfico como &amp;SVG...</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Desenho SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Chart as PD&amp;F...</source>
+        <translation>Guardar o gráfico como PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save Report as &amp;HTML...</source>
+        <translation>Guardar o relatório como &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>Web page (*.html *.htm)</source>
+        <translation>Página web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Save Report as P&amp;DF...</source>
+        <translation>Guardar o relatório como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Not enough memory to draw the chart; no file was changed.</source>
+        <translation>Não há memória suficiente para desenhar o gráfico; nenhum ficheiro foi alterado.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to make the report; no file was changed.</source>
+        <translation>Não há memória suficiente para fazer o relatório; nenhum ficheiro foi alterado.</translation>
+    </message>
+    <message>
+        <source>Cannot print: %1</source>
+        <translation>Não é possível imprimir: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>TIEPanel</name>
+    <message>
+        <source>Qt WebEngine is required to show the report!</source>
+        <translation>É necessário o Qt WebEngine para mostrar o relatório!</translation>
+    </message>
+    <message>
+        <source>The report&apos;s browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
+        <translation>O navegador do relatório termina repetidamente de forma inesperada. Será iniciado de novo da próxima vez que o relatório for mostrado.</translation>
+    </message>
+</context>
+<context>
+    <name>TLookMenu</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automático</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Claro</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Escuro</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clássicas</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;blind safe</source>
+        <translation>Adequadas a &amp;daltónicos</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Tema</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Cores</translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleActions</name>
+    <message>
+        <source>vCard files (*.vcf *.vcard)</source>
+        <translation>Ficheiros vCard (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Ficheiros JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Export people</source>
+        <translation>Exportar pessoas</translation>
+    </message>
+    <message>
+        <source>the file %1 must end in .vcf or .json</source>
+        <translation>o ficheiro %1 tem de terminar em .vcf ou .json</translation>
+    </message>
+    <message>
+        <source>Import people</source>
+        <translation>Importar pessoas</translation>
+    </message>
+    <message>
+        <source>Contacts (*.vcf *.vcard *.json)</source>
+        <translation>Contactos (*.vcf *.vcard *.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Import people…</source>
+        <translation>&amp;Importar pessoas…</translation>
+    </message>
+    <message>
+        <source>Save the people of a vCard or JSON file</source>
+        <translation>Guardar as pessoas de um ficheiro vCard ou JSON</translation>
+    </message>
+    <message>
+        <source>E&amp;xport people…</source>
+        <translation>E&amp;xportar pessoas…</translation>
+    </message>
+    <message>
+        <source>Write the saved people to a vCard or JSON file</source>
+        <translation>Escrever as pessoas guardadas num ficheiro vCard ou JSON</translation>
+    </message>
+    <message>
+        <source>Nothing imported: %1.</source>
+        <translation>Nada importado: %1.</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be used</source>
+        <translation>o ficheiro de definições não pode ser usado</translation>
+    </message>
+    <message>
+        <source>Imported %1: %2.</source>
+        <translation>Importado %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1.</source>
+        <translation>Não exportado: %1.</translation>
+    </message>
+    <message>
+        <source>no person is saved</source>
+        <translation>nenhuma pessoa está guardada</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n person(s) to %1.</source>
+        <translation>
+            <numerusform>Exportada %n pessoa para %1.</numerusform>
+            <numerusform>Exportadas %n pessoas para %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleImport</name>
+    <message>
+        <source>%1 added, %2 updated, %3 unchanged, %4 skipped</source>
+        <translation>%1 acrescentadas, %2 atualizadas, %3 inalteradas, %4 ignoradas</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSizeDialog</name>
+    <message>
+        <source>Picture Size</source>
+        <translation>Tamanho da imagem</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Device pixels per pixel: a sharper picture of the same chart</source>
+        <translation>Píxeis do dispositivo por píxel: uma imagem mais nítida do mesmo gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largura:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>A&amp;ltura:</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Escala:</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels is more than %3 either way.</source>
+        <translation>%1 × %2 píxeis excedem %3 num dos sentidos.</translation>
+    </message>
+    <message>
+        <source>A drawing of %1 × %2 pixels, sharp at any size.</source>
+        <translation>Um desenho de %1 × %2 píxeis, nítido em qualquer tamanho.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels.</source>
+        <translation>Uma imagem de %1 × %2 píxeis.</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramMenu</name>
+    <message>
+        <source>Notify on critical days</source>
+        <translation>Notificar nos dias críticos</translation>
+    </message>
+    <message>
+        <source>Forget everything…</source>
+        <translation>Esquecer tudo…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+</context>
+<context>
+    <name>TRemoteBrowser</name>
+    <message>
+        <source>Report</source>
+        <translation>Relatório</translation>
+    </message>
+</context>
+<context>
+    <name>TStartAtLoginItem</name>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Iniciar com a &amp;sessão</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Start at login: %1</source>
+        <translation>Iniciar com a sessão: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTranslations</name>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>The order and punctuation of a short date, in the letters of QDate: d, MMM, yyyy.</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayState</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of cycles, &quot;A, B and C&quot;.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1: a %2 today (%3)</source>
+        <extracomment>The notification of a critical day: the person, the kind of day, the cycles.</extracomment>
+        <translation>%1: hoje é um %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowKeys</name>
+    <message>
+        <source>Trivane %1 shows the biorhythm cycles of a person.
+
+Type a birth date as %2 or as 1990-05-17, then press Enter.
+
+Ctrl+S  save the person
+Alt+Left, Alt+Right  the day before, the day after
+Alt+Home  back to today
+Ctrl+P  print the open tab
+Esc, Ctrl+W  hide the window
+Ctrl+Q  quit
+Ctrl+Tab, Ctrl+Shift+Tab  next and previous tab
+F1  this help</source>
+        <translation>O Trivane %1 mostra os ciclos do biorritmo de uma pessoa.
+
+Escreva uma data de nascimento como %2 ou como 1990-05-17 e prima Enter.
+
+Ctrl+S  guardar a pessoa
+Alt+Esquerda, Alt+Direita  o dia anterior, o dia seguinte
+Alt+Início  voltar a hoje
+Ctrl+P  imprimir o separador aberto
+Esc, Ctrl+W  esconder a janela
+Ctrl+Q  sair
+Ctrl+Tab, Ctrl+Shift+Tab  separador seguinte e anterior
+F1  esta ajuda</translation>
+    </message>
+</context>
+</TS>
