@@ -46,7 +46,6 @@
 
 namespace {
 
-const QString WindowCaption = QStringLiteral("Today's Biorhythm Report");
 const QString IconResource = QStringLiteral(":/trivane.png");
 
 // A sunken caption above an input, as the form lays them out.
@@ -99,7 +98,7 @@ TBMonitor::~TBMonitor() {
 }
 
 void TBMonitor::CreateControls() {
-    setWindowTitle(WindowCaption);
+    Retranslated(this, [this] { setWindowTitle(tr("Today's Biorhythm Report")); });
     // The title bar offers the window menu, maximising and closing; no minimising, since
     // closing already hides the window to the tray.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -332,7 +331,6 @@ void TBMonitor::FillCycleList() {
         item->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
     }
     bv->FitRows(bv->count());
-    setWindowTitle(phrases.Lookup(WindowCaption));
 }
 
 void TBMonitor::ShowWindow(const QByteArray& ActivationToken) {

@@ -8,6 +8,7 @@
 #include "app/utraystate.h"
 #include "app/uwindowprocess.h"
 #include "bio/ubio.h"
+#include "lang/utranslations.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -24,7 +25,7 @@
 
 namespace {
 
-const QString TrayHint = QStringLiteral("Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
+const char* const TrayHint = QT_TRANSLATE_NOOP("TTrayProgram", "Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
 const QString IconResource = QStringLiteral(":/trivane.png");
 
 std::vector<bool> FlagsOf(const QString& Text, std::vector<bool> Flags) {
@@ -70,7 +71,8 @@ void TTrayProgram::CreateTrayIcon() {
     PopupMenu1 = new QMenu;
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     connect(this, &QObject::destroyed, PopupMenu1, &QObject::deleteLater);
-    QAction* show = PopupMenu1->addAction(QStringLiteral("&Show Today's Report"));
+    QAction* show = PopupMenu1->addAction(QString());
+    Retranslated(show, [show] { show->setText(tr("&Show Today's Report")); });
     show->setObjectName(QStringLiteral("ShowTodaysReport1"));
     connect(show, &QAction::triggered, this, [this] { ShowWindow(); });
     FItems = AddProgramItems(*PopupMenu1, FSettings.get(), this);
@@ -78,11 +80,11 @@ void TTrayProgram::CreateTrayIcon() {
 
     FTrayIcon = new QSystemTrayIcon(this);
     FTrayIcon->setObjectName(QStringLiteral("RxTrayIcon1"));
-    FTrayIcon->setToolTip(TrayHint);
+    FTrayIcon->setToolTip(tr(TrayHint));
     FTrayIcon->setContextMenu(PopupMenu1);
     if (const QString damage = FSettings ? FSettings->DamageMessage() : QString(); !damage.isEmpty()) {
         PaintPlainIcon();
-        FTrayIcon->showMessage(QStringLiteral("Trivane"), damage, QSystemTrayIcon::Warning);
+        FTrayIcon->showMessage(tr("Trivane"), damage, QSystemTrayIcon::Warning);
     }
 }
 
@@ -173,7 +175,7 @@ void TTrayProgram::PaintPlainIcon() {
     QPainter painter(&picture);
     painter.fillRect(QRect(0, 0, picture.width() - 1, picture.height() - 1), ToQColor(ColourScale[256]));
     painter.end();
-    ShowIcon(picture, TrayHint);
+    ShowIcon(picture, tr(TrayHint));
 }
 
 // An unchanged icon or tooltip is not sent to the notification area again.
@@ -216,7 +218,7 @@ void TTrayProgram::NotifyCriticalDay() {
         const TTrayState state = TrayStateOf(*person, shown, *today, ColourScale);
         if (state.Kind == 0)
             return;
-        if (SendNotification(QStringLiteral("Trivane"), state.Notification, FTrayIcon))
+        if (SendNotification(tr("Trivane"), state.Notification, FTrayIcon))
             FSettings->SetValue(SettingKey::NotifiedDay, day);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: cannot send today's notification: %s\n", error.what());

@@ -174,6 +174,10 @@
         <source>Every saved person and setting is forgotten.</source>
         <translation>Alle gespeicherten Personen und Einstellungen sind vergessen.</translation>
     </message>
+    <message>
+        <source>Today&apos;s Biorhythm Report</source>
+        <translation>Biorhythmus-Bericht für heute</translation>
+    </message>
 </context>
 <context>
     <name>TBestDaysPart</name>
@@ -465,6 +469,17 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>TLanguageBox</name>
+    <message>
+        <source>The language of the chart, the report and the critical days</source>
+        <translation>Die Sprache des Diagramms, des Berichts und der kritischen Tage</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
     <name>TLookMenu</name>
     <message>
         <source>&amp;Automatic</source>
@@ -654,6 +669,21 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>d MMM yyyy</source>
         <extracomment>The order and punctuation of a short date, in the letters of QDate: d, MMM, yyyy.</extracomment>
         <translation>d. MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayProgram</name>
+    <message>
+        <source>Ruvidiraz Urodevadir Udavari - Today&apos;s Biorhythm Report</source>
+        <translation>Ruvidiraz Urodevadir Udavari - Biorhythmus-Bericht für heute</translation>
+    </message>
+    <message>
+        <source>&amp;Show Today&apos;s Report</source>
+        <translation>Bericht für heute &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,10 @@
         <source>Every saved person and setting is forgotten.</source>
         <translation>Todas las personas y los ajustes guardados están olvidados.</translation>
     </message>
+    <message>
+        <source>Today&apos;s Biorhythm Report</source>
+        <translation>Informe del biorritmo de hoy</translation>
+    </message>
 </context>
 <context>
     <name>TBestDaysPart</name>
@@ -465,6 +469,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TLanguageBox</name>
+    <message>
+        <source>The language of the chart, the report and the critical days</source>
+        <translation>El idioma de la gráfica, del informe y de los días críticos</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
     <name>TLookMenu</name>
     <message>
         <source>&amp;Automatic</source>
@@ -654,6 +669,21 @@ Do you want to replace it?</source>
         <source>d MMM yyyy</source>
         <extracomment>The order and punctuation of a short date, in the letters of QDate: d, MMM, yyyy.</extracomment>
         <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayProgram</name>
+    <message>
+        <source>Ruvidiraz Urodevadir Udavari - Today&apos;s Biorhythm Report</source>
+        <translation>Ruvidiraz Urodevadir Udavari - Informe del biorritmo de hoy</translation>
+    </message>
+    <message>
+        <source>&amp;Show Today&apos;s Report</source>
+        <translation>&amp;Mostrar el informe de hoy</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,10 @@
         <source>Every saved person and setting is forgotten.</source>
         <translation>Tutte le persone e le impostazioni salvate sono state dimenticate.</translation>
     </message>
+    <message>
+        <source>Today&apos;s Biorhythm Report</source>
+        <translation>Rapporto del bioritmo di oggi</translation>
+    </message>
 </context>
 <context>
     <name>TBestDaysPart</name>
@@ -465,6 +469,17 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>TLanguageBox</name>
+    <message>
+        <source>The language of the chart, the report and the critical days</source>
+        <translation>La lingua del grafico, del rapporto e dei giorni critici</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+</context>
+<context>
     <name>TLookMenu</name>
     <message>
         <source>&amp;Automatic</source>
@@ -654,6 +669,21 @@ Vuoi sostituirlo?</translation>
         <source>d MMM yyyy</source>
         <extracomment>The order and punctuation of a short date, in the letters of QDate: d, MMM, yyyy.</extracomment>
         <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayProgram</name>
+    <message>
+        <source>Ruvidiraz Urodevadir Udavari - Today&apos;s Biorhythm Report</source>
+        <translation>Ruvidiraz Urodevadir Udavari - Rapporto del bioritmo di oggi</translation>
+    </message>
+    <message>
+        <source>&amp;Show Today&apos;s Report</source>
+        <translation>&amp;Mostra il rapporto di oggi</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
     </message>
 </context>
 <context>

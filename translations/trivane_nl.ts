@@ -174,6 +174,10 @@
         <source>Every saved person and setting is forgotten.</source>
         <translation>Alle opgeslagen personen en instellingen zijn vergeten.</translation>
     </message>
+    <message>
+        <source>Today&apos;s Biorhythm Report</source>
+        <translation>Bioritmerapport van vandaag</translation>
+    </message>
 </context>
 <context>
     <name>TBestDaysPart</name>
@@ -465,6 +469,17 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>TLanguageBox</name>
+    <message>
+        <source>The language of the chart, the report and the critical days</source>
+        <translation>De taal van de grafiek, het rapport en de kritieke dagen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+</context>
+<context>
     <name>TLookMenu</name>
     <message>
         <source>&amp;Automatic</source>
@@ -654,6 +669,21 @@ Wilt u het vervangen?</translation>
         <source>d MMM yyyy</source>
         <extracomment>The order and punctuation of a short date, in the letters of QDate: d, MMM, yyyy.</extracomment>
         <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayProgram</name>
+    <message>
+        <source>Ruvidiraz Urodevadir Udavari - Today&apos;s Biorhythm Report</source>
+        <translation>Ruvidiraz Urodevadir Udavari - Bioritmerapport van vandaag</translation>
+    </message>
+    <message>
+        <source>&amp;Show Today&apos;s Report</source>
+        <translation>Rapport van vandaag &amp;tonen</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,10 @@
         <source>Every saved person and setting is forgotten.</source>
         <translation>Todas as pessoas e definições guardadas foram esquecidas.</translation>
     </message>
+    <message>
+        <source>Today&apos;s Biorhythm Report</source>
+        <translation>Relatório do biorritmo de hoje</translation>
+    </message>
 </context>
 <context>
     <name>TBestDaysPart</name>
@@ -465,6 +469,17 @@ Quer substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>TLanguageBox</name>
+    <message>
+        <source>The language of the chart, the report and the critical days</source>
+        <translation>O idioma do gráfico, do relatório e dos dias críticos</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
     <name>TLookMenu</name>
     <message>
         <source>&amp;Automatic</source>
@@ -654,6 +669,21 @@ Quer substituí-lo?</translation>
         <source>d MMM yyyy</source>
         <extracomment>The order and punctuation of a short date, in the letters of QDate: d, MMM, yyyy.</extracomment>
         <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayProgram</name>
+    <message>
+        <source>Ruvidiraz Urodevadir Udavari - Today&apos;s Biorhythm Report</source>
+        <translation>Ruvidiraz Urodevadir Udavari - Relatório do biorritmo de hoje</translation>
+    </message>
+    <message>
+        <source>&amp;Show Today&apos;s Report</source>
+        <translation>&amp;Mostrar o relatório de hoje</translation>
+    </message>
+    <message>
+        <source>Trivane</source>
+        <translation>Trivane</translation>
     </message>
 </context>
 <context>
