@@ -44,7 +44,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-const char* const Usage =
+const char* const Usage = QT_TRANSLATE_NOOP("TCommandLine",
     "Usage: trivane                        start the biorhythm monitor in the notification area\n"
     "       trivane --report [OPTIONS]     write today's biorhythm report and exit\n"
     "       trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE\n"
@@ -143,7 +143,7 @@ const char* const Usage =
     "\n"
     "A written file appears whole or not at all. Bad input is reported on standard error\n"
     "with exit status 2 and changes no file; a file that cannot be written is reported\n"
-    "with exit status 1 and left as it was.\n";
+    "with exit status 1 and left as it was.\n");
 
 // Midnight of the calendar day of a moment.
 TDateTime DateOf(TDateTime Moment) {
@@ -597,7 +597,7 @@ int RunCommandLine(const QStringList& Arguments, const TClock& ReadClock) {
     try {
         TOptions options = ParseOptions(Arguments);
         if (options.Help) {
-            WriteStandardOutput(Usage);
+            WriteStandardOutput(QCoreApplication::translate("TCommandLine", Usage).toUtf8());
             return ExitOk;
         }
         if (options.Version) {

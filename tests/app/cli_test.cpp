@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,39 @@ TEST(CommandLine, HelpAndVersion) {
     const TRun version = Trivane({"--version"});
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_TRUE(version.Out.startsWith("trivane "));
+}
+
+// The help in each language, the desktop's or --lang's: its own first words and its own
+// words for the options' meaning, the options themselves as they are typed.
+TEST(CommandLine, HelpIsInTheLanguage) {
+    struct TCase {
+        std::map<QString, std::optional<QString>> Environment;
+        QStringList Arguments;
+        const char* Start;
+        const char* Lang;
+    };
+    const std::vector<TCase> cases = {
+        {{}, {}, "Usage: trivane ", "the language of the words"},
+        {{}, {"--lang", "Deu"}, "Aufruf: trivane ", "die Sprache der Wörter"},
+        {{{"LC_ALL", "es_ES.UTF-8"}}, {}, "Uso: trivane ", "el idioma de las palabras"},
+        {{{"LANGUAGE", "pt_BR"}}, {}, "Uso: trivane ", "o idioma das palavras"},
+        {{}, {"--lang=fra"}, "Usage : trivane ", "la langue des mots"},
+        {{{"LC_ALL", "de_DE.UTF-8"}}, {"--lang", "Ita"}, "Uso: trivane ", "la lingua delle parole"},
+        {{{"LC_ALL", "nl_BE.UTF-8"}}, {}, "Gebruik: trivane ", "de taal van de woorden"},
+    };
+    QSet<QByteArray> helps;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Start);
+        const TRun run = Trivane(c.Arguments + QStringList{"--help"}, {.Environment = c.Environment});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
+        EXPECT_TRUE(run.Out.startsWith(c.Start)) << run.Out.left(200).constData();
+        EXPECT_TRUE(QString::fromUtf8(run.Out).simplified().contains(QString::fromUtf8(c.Lang)))
+            << run.Out.constData();
+        EXPECT_TRUE(run.Out.contains("--lang Eng|Deu|Spa|Por|Fra|Ita|Nld "));
+        helps.insert(run.Out);
+    }
+    // Spanish and Portuguese both begin with "Uso:"; no two languages' helps are alike.
+    EXPECT_EQ(helps.size(), qsizetype(cases.size()));
 }
 
 // Without --lang the words are the desktop's language when Trivane has it; --lang wins.
