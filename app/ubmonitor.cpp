@@ -8,6 +8,7 @@
 #include "app/ucompare.h"
 #include "app/ucriticalpage.h"
 #include "app/udaycontrol.h"
+#include "app/uexport.h"
 #include "app/uexportmenu.h"
 #include "app/ulanguagebox.h"
 #include "app/ulookmenu.h"
@@ -405,9 +406,7 @@ void TBMonitor::RefreshReport() {
     if (!FReportView->Browser())
         return;
     try {
-        QStringList lines = LoadReportTemplate();
-        BuildReport(lines, ReportRequest());
-        FReportView->LoadHtml(JoinReport(lines));
+        FReportView->LoadHtml(ReportPage(ReportRequest()));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: cannot build the report: %s\n", error.what());
     }
