@@ -31,7 +31,7 @@ TPeopleFormat FormatOf(const char* Option, const QString& Path, const std::optio
     }
     if (const std::optional<TPeopleFormat> format = PeopleFormatOf(Path))
         return *format;
-    Fail(QStringLiteral("the file %1 of %2 must end in .vcf or .json (or give --format vcf or json)")
+    Fail(QCoreApplication::translate("TPeopleFiles", "the file %1 of %2 must end in .vcf or .json (or give --format vcf or json)")
              .arg(Quoted(Path), QLatin1String(Option)));
 }
 
@@ -46,13 +46,13 @@ QByteArray ReadWhole(const QString& Path) {
     const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly)
                                       : (file.setFileName(Path), file.open(QIODevice::ReadOnly));
     if (!opened || QFileInfo(Path).isDir())
-        Fail(QStringLiteral("cannot read %1: %2")
+        Fail(QCoreApplication::translate("TPeopleFiles", "cannot read %1: %2")
                  .arg(Quoted(Path), QFileInfo(Path).isDir() ? QStringLiteral("it is a folder") : file.errorString()));
     const QByteArray bytes = file.read(MaxPeopleFile + 1);
     if (bytes.size() > MaxPeopleFile)
-        Fail(QStringLiteral("%1 is larger than 64 MiB: not a file of people").arg(Quoted(Path)));
+        Fail(QCoreApplication::translate("TPeopleFiles", "%1 is larger than 64 MiB: not a file of people").arg(Quoted(Path)));
     if (file.error() != QFileDevice::NoError)
-        Fail(QStringLiteral("cannot read %1: %2").arg(Quoted(Path), file.errorString()));
+        Fail(QCoreApplication::translate("TPeopleFiles", "cannot read %1: %2").arg(Quoted(Path), file.errorString()));
     return bytes;
 }
 
@@ -121,7 +121,7 @@ TVCardPeople ReadPeopleFile(const QString& Path, TPeopleFormat Format) {
     try {
         return Format == TPeopleFormat::Json ? ReadPeopleJson(bytes) : ReadVCards(bytes);
     } catch (const EVCardFile& error) {
-        Fail(QStringLiteral("cannot import %1: %2; nothing was changed")
+        Fail(QCoreApplication::translate("TPeopleFiles", "cannot import %1: %2; nothing was changed")
                  .arg(Quoted(Path), QString::fromStdString(error.what())));
     }
 }

@@ -175,7 +175,7 @@
         <translation>Alle gespeicherten Personen und Einstellungen sind vergessen.</translation>
     </message>
     <message>
-        <source>Today&apos;s Biorhythm Report</source>
+        <source>Today's Biorhythm Report</source>
         <translation>Biorhythmus-Bericht für heute</translation>
     </message>
 </context>
@@ -198,7 +198,7 @@
         <translation>Wie viele der besten Tage aufgelistet werden</translation>
     </message>
     <message>
-        <source>The best days, best first: the group&apos;s score and each member&apos;s</source>
+        <source>The best days, best first: the group's score and each member's</source>
         <translation>Die besten Tage, der beste zuerst: die Wertung der Gruppe und jedes Mitglieds</translation>
     </message>
 </context>
@@ -218,9 +218,9 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.
+        <extracomment>The chart's tooltip: a cycle's name and its value, "Physical: 75.74%".
 ----------
-The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.</extracomment>
+The tray's tooltip: a cycle's name and its value, "Physical: 75.74%".</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -228,7 +228,7 @@ The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.7
     <name>TCommandLine</name>
     <message>
         <source>Usage: trivane                        start the biorhythm monitor in the notification area
-       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
+       trivane --report [OPTIONS]     write today's biorhythm report and exit
        trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
                                       ends in .png, .jpg, .jpeg, .svg or .pdf
        trivane --critical [OPTIONS]   list the critical days and exit
@@ -246,21 +246,21 @@ The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.7
                                       write the saved people as vCard 4.0 or JSON
        trivane --status [--format text|json|waybar] [OPTIONS]
                                       one line for status bars: the day of --person,
-                                      of --name and --birth, or of the tray&apos;s person
+                                      of --name and --birth, or of the tray's person
        trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
                                       the best days of a group of 1 to 20 people: no
                                       member has a critical day, the mean summary is
                                       highest
 
 Options of all:
-  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;)
+  --name TEXT                         the person's name (default "Orvel")
   --birth YYYY-MM-DD                  the birth date (default: the day of --now)
   --person NAME                       the name and birth date of a saved person
   --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
                                       that day (default: the clock)
   --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
                                       Spanish, Portuguese, French, Italian or Dutch
-                                      (default: the desktop&apos;s language when Trivane has
+                                      (default: the desktop's language when Trivane has
                                       it, else English)
 
 Report, critical-day and compatibility options:
@@ -271,7 +271,7 @@ Report, critical-day and compatibility options:
   --format FORMAT                     html (default), json or pdf for the report;
                                       text (default), html, json or ics for the critical
                                       days; text or json for the compatibility
-  --theme light|dark                  the report&apos;s (html, pdf) and the critical days&apos;
+  --theme light|dark                  the report's (html, pdf) and the critical days'
                                       (html) colours for a light or a dark page
   --palette classic|safe              their classic colours, or colours that stay apart
                                       for colour-blind eyes
@@ -293,9 +293,9 @@ Chart options:
   --theme light|dark                  the colours for a light or a dark page (default light)
   --palette classic|safe              the classic colours, or colours that stay apart for
                                       colour-blind eyes (default classic)
-  --second YYYY-MM-DD                 a second person&apos;s birth date, shown beside (the
+  --second YYYY-MM-DD                 a second person's birth date, shown beside (the
                                       person compared with --compat)
-  --second-name TEXT                  the second person&apos;s name
+  --second-name TEXT                  the second person's name
   --combine                           one curve per cycle for both persons together
   --page a4|letter                    a PDF chart on a sheet of paper across instead of
                                       a page of its own size (a pixel being 1/96 inch)
@@ -364,7 +364,7 @@ with exit status 1 and left as it was.
                                       höchsten
 
 Optionen für alles:
-  --name TEXT                         der Name der Person (Vorgabe &quot;Orvel&quot;)
+  --name TEXT                         der Name der Person (Vorgabe "Orvel")
   --birth YYYY-MM-DD                  das Geburtsdatum (Vorgabe: der Tag von
                                       --now)
   --person NAME                       Name und Geburtsdatum einer gespeicherten
@@ -462,6 +462,74 @@ Datei, die nicht geschrieben werden kann, wird mit dem Rückgabewert 1 gemeldet 
 bleibt, wie sie war.
 </translation>
     </message>
+    <message>
+        <source>option %1 names %2, which is not open</source>
+        <translation>Option %1 nennt %2, das nicht offen ist</translation>
+    </message>
+    <message>
+        <source>option %1 names %2, which is not open for writing</source>
+        <translation>Option %1 nennt %2, das nicht zum Schreiben offen ist</translation>
+    </message>
+    <message>
+        <source>option %1 needs a file name</source>
+        <translation>Option %1 braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>option --second-name needs --second</source>
+        <translation>Option --second-name braucht --second</translation>
+    </message>
+    <message>
+        <source>option --combine needs --second</source>
+        <translation>Option --combine braucht --second</translation>
+    </message>
+    <message>
+        <source>size %1x%2 at scale %3 is more than %4 pixels each way</source>
+        <translation>die Größe %1x%2 im Maßstab %3 ist in einer Richtung mehr als %4 Pixel</translation>
+    </message>
+    <message>
+        <source>a window of %1 days around %2 starts before the year 1</source>
+        <translation>ein Ausschnitt von %1 Tagen um %2 beginnt vor dem Jahr 1</translation>
+    </message>
+    <message>
+        <source>the chart goes to a file, not to %1: give one that ends in .png, .jpg, .jpeg, .svg or .pdf</source>
+        <translation>das Diagramm geht in eine Datei, nicht nach %1: geben Sie eine an, die auf .png, .jpg, .jpeg, .svg oder .pdf endet</translation>
+    </message>
+    <message>
+        <source>the chart %1 must end in .png, .jpg, .jpeg, .svg or .pdf</source>
+        <translation>das Diagramm %1 muss auf .png, .jpg, .jpeg, .svg oder .pdf enden</translation>
+    </message>
+    <message>
+        <source>option --page needs a chart that ends in .pdf</source>
+        <translation>Option --page braucht ein Diagramm, das auf .pdf endet</translation>
+    </message>
+    <message>
+        <source>option --cycles names no cycle</source>
+        <translation>Option --cycles nennt keinen Zyklus</translation>
+    </message>
+    <message>
+        <source>option --compat needs --second</source>
+        <translation>Option --compat braucht --second</translation>
+    </message>
+    <message>
+        <source>give only one of --report, --chart, --critical, --compat, --people, --add-person and --remove-person</source>
+        <translation>geben Sie nur eine von --report, --chart, --critical, --compat, --people, --add-person und --remove-person an</translation>
+    </message>
+    <message>
+        <source>give only one of --report, --chart, --critical, --compat, --people, --add-person, --remove-person, --status, --best-days, --import-people and --export-people</source>
+        <translation>geben Sie nur eine von --report, --chart, --critical, --compat, --people, --add-person, --remove-person, --status, --best-days, --import-people und --export-people an</translation>
+    </message>
+    <message>
+        <source>the %1 days from %2 run past 9999-12-31</source>
+        <translation>die %1 Tage ab %2 reichen über den 9999-12-31 hinaus</translation>
+    </message>
+    <message>
+        <source>an answer is one of --status, --report and --critical</source>
+        <translation>eine Antwort ist eine von --status, --report und --critical</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --report, --chart, --critical or --compat (see --help)</source>
+        <translation>nichts zu tun: geben Sie --report, --chart, --critical oder --compat an (siehe --help)</translation>
+    </message>
 </context>
 <context>
     <name>TCompareBar</name>
@@ -474,7 +542,7 @@ bleibt, wie sie war.
         <translation>Vergleichen mit</translation>
     </message>
     <message>
-        <source>Draw a second person&apos;s cycles with the first person&apos;s</source>
+        <source>Draw a second person's cycles with the first person's</source>
         <translation>Die Zyklen einer zweiten Person mit denen der ersten zeichnen</translation>
     </message>
     <message>
@@ -486,15 +554,15 @@ bleibt, wie sie war.
         <translation>Geben Sie einen Namen ein oder wählen Sie eine gespeicherte Person</translation>
     </message>
     <message>
-        <source>Second person&apos;s name</source>
+        <source>Second person's name</source>
         <translation>Name der zweiten Person</translation>
     </message>
     <message>
-        <source>Second person&apos;s name, or a saved person</source>
+        <source>Second person's name, or a saved person</source>
         <translation>Name der zweiten Person oder eine gespeicherte Person</translation>
     </message>
     <message>
-        <source>Second person&apos;s birth date</source>
+        <source>Second person's birth date</source>
         <translation>Geburtsdatum der zweiten Person</translation>
     </message>
     <message>
@@ -506,7 +574,7 @@ bleibt, wie sie war.
         <translation>Nebeneinander</translation>
     </message>
     <message>
-        <source>Each person&apos;s curves drawn on their own</source>
+        <source>Each person's curves drawn on their own</source>
         <translation>Die Kurven jeder Person für sich gezeichnet</translation>
     </message>
     <message>
@@ -514,7 +582,7 @@ bleibt, wie sie war.
         <translation>Kombiniert</translation>
     </message>
     <message>
-        <source>One curve per cycle: the mean of the two people&apos;s values</source>
+        <source>One curve per cycle: the mean of the two people's values</source>
         <translation>Eine Kurve je Zyklus: der Mittelwert der Werte beider Personen</translation>
     </message>
     <message>
@@ -697,13 +765,44 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>TGroupModes</name>
+    <message>
+        <source>%1 %2 is not a whole number 1..%3</source>
+        <translation>%1 %2 ist keine ganze Zahl 1..%3</translation>
+    </message>
+    <message>
+        <source>%1 is not a number of days in 1..%2</source>
+        <translation>%1 ist keine Zahl von Tagen in 1..%2</translation>
+    </message>
+    <message>
+        <source>no saved person is called %1</source>
+        <translation>keine gespeicherte Person heißt %1</translation>
+    </message>
+    <message>
+        <source>option --best-days takes --name and --birth in pairs: %1 names and %2 birth dates were given</source>
+        <translation>Option --best-days nimmt --name und --birth paarweise: %1 Namen und %2 Geburtsdaten wurden angegeben</translation>
+    </message>
+    <message>
+        <source>option --best-days needs people: give --person NAME, or --name and --birth, for each member</source>
+        <translation>Option --best-days braucht Personen: geben Sie für jedes Mitglied --person NAME oder --name und --birth an</translation>
+    </message>
+    <message>
+        <source>a group holds at most %1 people, not %2</source>
+        <translation>eine Gruppe umfasst höchstens %1 Personen, nicht %2</translation>
+    </message>
+    <message>
+        <source>option --cycles names no cycle</source>
+        <translation>Option --cycles nennt keinen Zyklus</translation>
+    </message>
+</context>
+<context>
     <name>TIEPanel</name>
     <message>
         <source>Qt WebEngine is required to show the report!</source>
         <translation>Qt WebEngine wird benötigt, um den Bericht anzuzeigen!</translation>
     </message>
     <message>
-        <source>The report&apos;s browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
+        <source>The report's browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
         <translation>Der Browser des Berichts endet immer wieder unerwartet. Er wird neu gestartet, wenn der Bericht das nächste Mal angezeigt wird.</translation>
     </message>
 </context>
@@ -747,6 +846,108 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;Colours</source>
         <translation>&amp;Farben</translation>
+    </message>
+</context>
+<context>
+    <name>TOptions</name>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>Option %1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>option %1 given twice</source>
+        <translation>Option %1 zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>Option %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>option %1 does not go with %2</source>
+        <translation>Option %1 passt nicht zu %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+</context>
+<context>
+    <name>TParsers</name>
+    <message>
+        <source>year of %1 is outside 1..9999</source>
+        <translation>das Jahr von %1 liegt außerhalb von 1..9999</translation>
+    </message>
+    <message>
+        <source>month of %1 is outside 1..12</source>
+        <translation>der Monat von %1 liegt außerhalb von 1..12</translation>
+    </message>
+    <message>
+        <source>the date %1 does not exist</source>
+        <translation>das Datum %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1 is not a date of the form YYYY-MM-DD</source>
+        <translation>%1 ist kein Datum der Form YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>%1 is not a moment of the form YYYY-MM-DDTHH:MM[:SS] or a date YYYY-MM-DD</source>
+        <translation>%1 ist kein Zeitpunkt der Form YYYY-MM-DDTHH:MM[:SS] und kein Datum YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the time of %1 does not exist</source>
+        <translation>die Uhrzeit von %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>period %1 is not one of 10, 15, ..., 365 days</source>
+        <translation>der Zeitraum %1 ist keiner von 10, 15, ..., 365 Tagen</translation>
+    </message>
+    <message>
+        <source>%1 is not a size of the form WIDTHxHEIGHT</source>
+        <translation>%1 ist keine Größe der Form WIDTHxHEIGHT</translation>
+    </message>
+    <message>
+        <source>size %1 is outside %2..%3 each way</source>
+        <translation>die Größe %1 liegt in einer Richtung außerhalb von %2..%3</translation>
+    </message>
+    <message>
+        <source>scale %1 is not a whole number 1..%2</source>
+        <translation>der Maßstab %1 ist keine ganze Zahl 1..%2</translation>
+    </message>
+    <message>
+        <source>theme %1 is not light or dark</source>
+        <translation>das Design %1 ist weder light noch dark</translation>
+    </message>
+    <message>
+        <source>palette %1 is not classic or safe</source>
+        <translation>die Farben %1 sind weder classic noch safe</translation>
+    </message>
+    <message>
+        <source>page %1 is not a4 or letter</source>
+        <translation>die Seite %1 ist weder a4 noch letter</translation>
+    </message>
+    <message>
+        <source>unknown cycle %1: give 0..6 or a name such as Physical</source>
+        <translation>unbekannter Zyklus %1: geben Sie 0..6 oder einen Namen wie Physical an</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>der Name ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 is not a number of days in 1..%2</source>
+        <translation>%1 ist keine Zahl von Tagen in 1..%2</translation>
+    </message>
+    <message>
+        <source>format %1 is not one of %2</source>
+        <translation>das Format %1 ist keines von %2</translation>
+    </message>
+    <message>
+        <source>language %1 is not one of %2</source>
+        <translation>die Sprache %1 ist keine von %2</translation>
     </message>
 </context>
 <context>
@@ -813,10 +1014,26 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n person(s) to %1.</source>
-        <translation>
-            <numerusform>%n Person nach %1 exportiert.</numerusform>
-            <numerusform>%n Personen nach %1 exportiert.</numerusform>
-        </translation>
+        <translation><numerusform>%n Person nach %1 exportiert.</numerusform><numerusform>%n Personen nach %1 exportiert.</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleFiles</name>
+    <message>
+        <source>the file %1 of %2 must end in .vcf or .json (or give --format vcf or json)</source>
+        <translation>die Datei %1 von %2 muss auf .vcf oder .json enden (oder geben Sie --format vcf oder json an)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 64 MiB: not a file of people</source>
+        <translation>%1 ist größer als 64 MiB: keine Datei mit Personen</translation>
+    </message>
+    <message>
+        <source>cannot import %1: %2; nothing was changed</source>
+        <translation>%1 kann nicht importiert werden: %2; nichts wurde geändert</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1041,29 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 added, %2 updated, %3 unchanged, %4 skipped</source>
         <translation>%1 hinzugefügt, %2 aktualisiert, %3 unverändert, %4 übersprungen</translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleModes</name>
+    <message>
+        <source>option %1 needs --name</source>
+        <translation>Option %1 braucht --name</translation>
+    </message>
+    <message>
+        <source>option --name needs a name that is not empty</source>
+        <translation>Option --name braucht einen Namen, der nicht leer ist</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>der Name ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>option --add-person needs --birth</source>
+        <translation>Option --add-person braucht --birth</translation>
+    </message>
+    <message>
+        <source>no saved person is called %1</source>
+        <translation>keine gespeicherte Person heißt %1</translation>
     </message>
 </context>
 <context>
@@ -903,6 +1143,25 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>TStatusModes</name>
+    <message>
+        <source>option --cycles names no cycle</source>
+        <translation>Option --cycles nennt keinen Zyklus</translation>
+    </message>
+    <message>
+        <source>option --name needs --birth beside it with --status</source>
+        <translation>Option --name braucht bei --status --birth daneben</translation>
+    </message>
+    <message>
+        <source>option --birth needs --name beside it with --status</source>
+        <translation>Option --birth braucht bei --status --name daneben</translation>
+    </message>
+    <message>
+        <source>no person to tell about: give --person NAME, or --name and --birth, or save a person with --add-person</source>
+        <translation>keine Person, über die etwas zu sagen wäre: geben Sie --person NAME oder --name und --birth an, oder speichern Sie eine Person mit --add-person</translation>
+    </message>
+</context>
+<context>
     <name>TTranslations</name>
     <message>
         <source>d MMM yyyy</source>
@@ -913,11 +1172,11 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>TTrayProgram</name>
     <message>
-        <source>Ruvidiraz Urodevadir Udavari - Today&apos;s Biorhythm Report</source>
+        <source>Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report</source>
         <translation>Ruvidiraz Urodevadir Udavari - Biorhythmus-Bericht für heute</translation>
     </message>
     <message>
-        <source>&amp;Show Today&apos;s Report</source>
+        <source>&amp;Show Today's Report</source>
         <translation>Bericht für heute &amp;zeigen</translation>
     </message>
     <message>
@@ -929,7 +1188,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>TTrayState</name>
     <message>
         <source>%1 and %2</source>
-        <extracomment>The last two of a list of cycles, &quot;A, B and C&quot;.</extracomment>
+        <extracomment>The last two of a list of cycles, "A, B and C".</extracomment>
         <translation>%1 und %2</translation>
     </message>
     <message>

@@ -175,7 +175,7 @@
         <translation>Todas las personas y los ajustes guardados están olvidados.</translation>
     </message>
     <message>
-        <source>Today&apos;s Biorhythm Report</source>
+        <source>Today's Biorhythm Report</source>
         <translation>Informe del biorritmo de hoy</translation>
     </message>
 </context>
@@ -198,7 +198,7 @@
         <translation>Cuántos de los mejores días se listan</translation>
     </message>
     <message>
-        <source>The best days, best first: the group&apos;s score and each member&apos;s</source>
+        <source>The best days, best first: the group's score and each member's</source>
         <translation>Los mejores días, el mejor primero: la puntuación del grupo y la de cada miembro</translation>
     </message>
 </context>
@@ -218,9 +218,9 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.
+        <extracomment>The chart's tooltip: a cycle's name and its value, "Physical: 75.74%".
 ----------
-The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.</extracomment>
+The tray's tooltip: a cycle's name and its value, "Physical: 75.74%".</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -228,7 +228,7 @@ The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.7
     <name>TCommandLine</name>
     <message>
         <source>Usage: trivane                        start the biorhythm monitor in the notification area
-       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
+       trivane --report [OPTIONS]     write today's biorhythm report and exit
        trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
                                       ends in .png, .jpg, .jpeg, .svg or .pdf
        trivane --critical [OPTIONS]   list the critical days and exit
@@ -246,21 +246,21 @@ The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.7
                                       write the saved people as vCard 4.0 or JSON
        trivane --status [--format text|json|waybar] [OPTIONS]
                                       one line for status bars: the day of --person,
-                                      of --name and --birth, or of the tray&apos;s person
+                                      of --name and --birth, or of the tray's person
        trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
                                       the best days of a group of 1 to 20 people: no
                                       member has a critical day, the mean summary is
                                       highest
 
 Options of all:
-  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;)
+  --name TEXT                         the person's name (default "Orvel")
   --birth YYYY-MM-DD                  the birth date (default: the day of --now)
   --person NAME                       the name and birth date of a saved person
   --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
                                       that day (default: the clock)
   --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
                                       Spanish, Portuguese, French, Italian or Dutch
-                                      (default: the desktop&apos;s language when Trivane has
+                                      (default: the desktop's language when Trivane has
                                       it, else English)
 
 Report, critical-day and compatibility options:
@@ -271,7 +271,7 @@ Report, critical-day and compatibility options:
   --format FORMAT                     html (default), json or pdf for the report;
                                       text (default), html, json or ics for the critical
                                       days; text or json for the compatibility
-  --theme light|dark                  the report&apos;s (html, pdf) and the critical days&apos;
+  --theme light|dark                  the report's (html, pdf) and the critical days'
                                       (html) colours for a light or a dark page
   --palette classic|safe              their classic colours, or colours that stay apart
                                       for colour-blind eyes
@@ -293,9 +293,9 @@ Chart options:
   --theme light|dark                  the colours for a light or a dark page (default light)
   --palette classic|safe              the classic colours, or colours that stay apart for
                                       colour-blind eyes (default classic)
-  --second YYYY-MM-DD                 a second person&apos;s birth date, shown beside (the
+  --second YYYY-MM-DD                 a second person's birth date, shown beside (the
                                       person compared with --compat)
-  --second-name TEXT                  the second person&apos;s name
+  --second-name TEXT                  the second person's name
   --combine                           one curve per cycle for both persons together
   --page a4|letter                    a PDF chart on a sheet of paper across instead of
                                       a page of its own size (a pixel being 1/96 inch)
@@ -362,7 +362,7 @@ with exit status 1 and left as it was.
 
 Opciones de todos:
   --name TEXT                         el nombre de la persona (predeterminado
-                                      &quot;Orvel&quot;)
+                                      "Orvel")
   --birth YYYY-MM-DD                  la fecha de nacimiento (predeterminada: el
                                       día de --now)
   --person NAME                       el nombre y la fecha de nacimiento de una
@@ -462,6 +462,74 @@ archivo que no se puede escribir se indica con el estado de salida 1 y queda com
 estaba.
 </translation>
     </message>
+    <message>
+        <source>option %1 names %2, which is not open</source>
+        <translation>la opción %1 indica %2, que no está abierto</translation>
+    </message>
+    <message>
+        <source>option %1 names %2, which is not open for writing</source>
+        <translation>la opción %1 indica %2, que no está abierto para escribir</translation>
+    </message>
+    <message>
+        <source>option %1 needs a file name</source>
+        <translation>la opción %1 necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>option --second-name needs --second</source>
+        <translation>la opción --second-name necesita --second</translation>
+    </message>
+    <message>
+        <source>option --combine needs --second</source>
+        <translation>la opción --combine necesita --second</translation>
+    </message>
+    <message>
+        <source>size %1x%2 at scale %3 is more than %4 pixels each way</source>
+        <translation>el tamaño %1x%2 a escala %3 supera %4 píxeles en algún sentido</translation>
+    </message>
+    <message>
+        <source>a window of %1 days around %2 starts before the year 1</source>
+        <translation>una ventana de %1 días en torno al %2 empieza antes del año 1</translation>
+    </message>
+    <message>
+        <source>the chart goes to a file, not to %1: give one that ends in .png, .jpg, .jpeg, .svg or .pdf</source>
+        <translation>la gráfica va a un archivo, no a %1: indique uno que termine en .png, .jpg, .jpeg, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>the chart %1 must end in .png, .jpg, .jpeg, .svg or .pdf</source>
+        <translation>la gráfica %1 debe terminar en .png, .jpg, .jpeg, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>option --page needs a chart that ends in .pdf</source>
+        <translation>la opción --page necesita una gráfica que termine en .pdf</translation>
+    </message>
+    <message>
+        <source>option --cycles names no cycle</source>
+        <translation>la opción --cycles no indica ningún ciclo</translation>
+    </message>
+    <message>
+        <source>option --compat needs --second</source>
+        <translation>la opción --compat necesita --second</translation>
+    </message>
+    <message>
+        <source>give only one of --report, --chart, --critical, --compat, --people, --add-person and --remove-person</source>
+        <translation>indique solo una de --report, --chart, --critical, --compat, --people, --add-person y --remove-person</translation>
+    </message>
+    <message>
+        <source>give only one of --report, --chart, --critical, --compat, --people, --add-person, --remove-person, --status, --best-days, --import-people and --export-people</source>
+        <translation>indique solo una de --report, --chart, --critical, --compat, --people, --add-person, --remove-person, --status, --best-days, --import-people y --export-people</translation>
+    </message>
+    <message>
+        <source>the %1 days from %2 run past 9999-12-31</source>
+        <translation>los %1 días desde el %2 pasan del 9999-12-31</translation>
+    </message>
+    <message>
+        <source>an answer is one of --status, --report and --critical</source>
+        <translation>una respuesta es una de --status, --report y --critical</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --report, --chart, --critical or --compat (see --help)</source>
+        <translation>nada que hacer: indique --report, --chart, --critical o --compat (vea --help)</translation>
+    </message>
 </context>
 <context>
     <name>TCompareBar</name>
@@ -474,7 +542,7 @@ estaba.
         <translation>Comparar con</translation>
     </message>
     <message>
-        <source>Draw a second person&apos;s cycles with the first person&apos;s</source>
+        <source>Draw a second person's cycles with the first person's</source>
         <translation>Dibujar los ciclos de una segunda persona junto a los de la primera</translation>
     </message>
     <message>
@@ -486,15 +554,15 @@ estaba.
         <translation>Escriba un nombre o elija una persona guardada</translation>
     </message>
     <message>
-        <source>Second person&apos;s name</source>
+        <source>Second person's name</source>
         <translation>Nombre de la segunda persona</translation>
     </message>
     <message>
-        <source>Second person&apos;s name, or a saved person</source>
+        <source>Second person's name, or a saved person</source>
         <translation>Nombre de la segunda persona, o una persona guardada</translation>
     </message>
     <message>
-        <source>Second person&apos;s birth date</source>
+        <source>Second person's birth date</source>
         <translation>Fecha de nacimiento de la segunda persona</translation>
     </message>
     <message>
@@ -506,7 +574,7 @@ estaba.
         <translation>Lado a lado</translation>
     </message>
     <message>
-        <source>Each person&apos;s curves drawn on their own</source>
+        <source>Each person's curves drawn on their own</source>
         <translation>Las curvas de cada persona dibujadas por separado</translation>
     </message>
     <message>
@@ -514,7 +582,7 @@ estaba.
         <translation>Combinados</translation>
     </message>
     <message>
-        <source>One curve per cycle: the mean of the two people&apos;s values</source>
+        <source>One curve per cycle: the mean of the two people's values</source>
         <translation>Una curva por ciclo: la media de los valores de las dos personas</translation>
     </message>
     <message>
@@ -697,13 +765,44 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TGroupModes</name>
+    <message>
+        <source>%1 %2 is not a whole number 1..%3</source>
+        <translation>%1 %2 no es un número entero 1..%3</translation>
+    </message>
+    <message>
+        <source>%1 is not a number of days in 1..%2</source>
+        <translation>%1 no es un número de días en 1..%2</translation>
+    </message>
+    <message>
+        <source>no saved person is called %1</source>
+        <translation>ninguna persona guardada se llama %1</translation>
+    </message>
+    <message>
+        <source>option --best-days takes --name and --birth in pairs: %1 names and %2 birth dates were given</source>
+        <translation>la opción --best-days toma --name y --birth por parejas: se dieron %1 nombres y %2 fechas de nacimiento</translation>
+    </message>
+    <message>
+        <source>option --best-days needs people: give --person NAME, or --name and --birth, for each member</source>
+        <translation>la opción --best-days necesita personas: indique --person NAME, o --name y --birth, para cada miembro</translation>
+    </message>
+    <message>
+        <source>a group holds at most %1 people, not %2</source>
+        <translation>un grupo tiene como mucho %1 personas, no %2</translation>
+    </message>
+    <message>
+        <source>option --cycles names no cycle</source>
+        <translation>la opción --cycles no indica ningún ciclo</translation>
+    </message>
+</context>
+<context>
     <name>TIEPanel</name>
     <message>
         <source>Qt WebEngine is required to show the report!</source>
         <translation>¡Se necesita Qt WebEngine para mostrar el informe!</translation>
     </message>
     <message>
-        <source>The report&apos;s browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
+        <source>The report's browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
         <translation>El navegador del informe termina una y otra vez de forma inesperada. Se iniciará de nuevo la próxima vez que se muestre el informe.</translation>
     </message>
 </context>
@@ -747,6 +846,108 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Colours</source>
         <translation>&amp;Colores</translation>
+    </message>
+</context>
+<context>
+    <name>TOptions</name>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>la opción %1 no lleva valor</translation>
+    </message>
+    <message>
+        <source>option %1 given twice</source>
+        <translation>la opción %1 se dio dos veces</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>la opción %1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>option %1 does not go with %2</source>
+        <translation>la opción %1 no va con %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argumento inesperado %1</translation>
+    </message>
+</context>
+<context>
+    <name>TParsers</name>
+    <message>
+        <source>year of %1 is outside 1..9999</source>
+        <translation>el año de %1 está fuera de 1..9999</translation>
+    </message>
+    <message>
+        <source>month of %1 is outside 1..12</source>
+        <translation>el mes de %1 está fuera de 1..12</translation>
+    </message>
+    <message>
+        <source>the date %1 does not exist</source>
+        <translation>la fecha %1 no existe</translation>
+    </message>
+    <message>
+        <source>%1 is not a date of the form YYYY-MM-DD</source>
+        <translation>%1 no es una fecha de la forma YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>%1 is not a moment of the form YYYY-MM-DDTHH:MM[:SS] or a date YYYY-MM-DD</source>
+        <translation>%1 no es un momento de la forma YYYY-MM-DDTHH:MM[:SS] ni una fecha YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the time of %1 does not exist</source>
+        <translation>la hora de %1 no existe</translation>
+    </message>
+    <message>
+        <source>period %1 is not one of 10, 15, ..., 365 days</source>
+        <translation>el periodo %1 no es uno de 10, 15, ..., 365 días</translation>
+    </message>
+    <message>
+        <source>%1 is not a size of the form WIDTHxHEIGHT</source>
+        <translation>%1 no es un tamaño de la forma WIDTHxHEIGHT</translation>
+    </message>
+    <message>
+        <source>size %1 is outside %2..%3 each way</source>
+        <translation>el tamaño %1 está fuera de %2..%3 en algún sentido</translation>
+    </message>
+    <message>
+        <source>scale %1 is not a whole number 1..%2</source>
+        <translation>la escala %1 no es un número entero 1..%2</translation>
+    </message>
+    <message>
+        <source>theme %1 is not light or dark</source>
+        <translation>el tema %1 no es light ni dark</translation>
+    </message>
+    <message>
+        <source>palette %1 is not classic or safe</source>
+        <translation>la paleta %1 no es classic ni safe</translation>
+    </message>
+    <message>
+        <source>page %1 is not a4 or letter</source>
+        <translation>la página %1 no es a4 ni letter</translation>
+    </message>
+    <message>
+        <source>unknown cycle %1: give 0..6 or a name such as Physical</source>
+        <translation>ciclo desconocido %1: indique 0..6 o un nombre como Physical</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>el nombre tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 is not a number of days in 1..%2</source>
+        <translation>%1 no es un número de días en 1..%2</translation>
+    </message>
+    <message>
+        <source>format %1 is not one of %2</source>
+        <translation>el formato %1 no es uno de %2</translation>
+    </message>
+    <message>
+        <source>language %1 is not one of %2</source>
+        <translation>el idioma %1 no es uno de %2</translation>
     </message>
 </context>
 <context>
@@ -813,10 +1014,26 @@ Do you want to replace it?</source>
     </message>
     <message numerus="yes">
         <source>Exported %n person(s) to %1.</source>
-        <translation>
-            <numerusform>Exportada %n persona a %1.</numerusform>
-            <numerusform>Exportadas %n personas a %1.</numerusform>
-        </translation>
+        <translation><numerusform>Exportada %n persona a %1.</numerusform><numerusform>Exportadas %n personas a %1.</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleFiles</name>
+    <message>
+        <source>the file %1 of %2 must end in .vcf or .json (or give --format vcf or json)</source>
+        <translation>el archivo %1 de %2 debe terminar en .vcf o .json (o indique --format vcf o json)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 64 MiB: not a file of people</source>
+        <translation>%1 ocupa más de 64 MiB: no es un archivo de personas</translation>
+    </message>
+    <message>
+        <source>cannot import %1: %2; nothing was changed</source>
+        <translation>no se puede importar %1: %2; no se ha cambiado nada</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1041,29 @@ Do you want to replace it?</source>
     <message>
         <source>%1 added, %2 updated, %3 unchanged, %4 skipped</source>
         <translation>%1 añadidas, %2 actualizadas, %3 sin cambios, %4 omitidas</translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleModes</name>
+    <message>
+        <source>option %1 needs --name</source>
+        <translation>la opción %1 necesita --name</translation>
+    </message>
+    <message>
+        <source>option --name needs a name that is not empty</source>
+        <translation>la opción --name necesita un nombre que no esté vacío</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>el nombre tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>option --add-person needs --birth</source>
+        <translation>la opción --add-person necesita --birth</translation>
+    </message>
+    <message>
+        <source>no saved person is called %1</source>
+        <translation>ninguna persona guardada se llama %1</translation>
     </message>
 </context>
 <context>
@@ -903,6 +1143,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TStatusModes</name>
+    <message>
+        <source>option --cycles names no cycle</source>
+        <translation>la opción --cycles no indica ningún ciclo</translation>
+    </message>
+    <message>
+        <source>option --name needs --birth beside it with --status</source>
+        <translation>la opción --name necesita --birth a su lado con --status</translation>
+    </message>
+    <message>
+        <source>option --birth needs --name beside it with --status</source>
+        <translation>la opción --birth necesita --name a su lado con --status</translation>
+    </message>
+    <message>
+        <source>no person to tell about: give --person NAME, or --name and --birth, or save a person with --add-person</source>
+        <translation>no hay ninguna persona de la que hablar: indique --person NAME, o --name y --birth, o guarde una persona con --add-person</translation>
+    </message>
+</context>
+<context>
     <name>TTranslations</name>
     <message>
         <source>d MMM yyyy</source>
@@ -913,11 +1172,11 @@ Do you want to replace it?</source>
 <context>
     <name>TTrayProgram</name>
     <message>
-        <source>Ruvidiraz Urodevadir Udavari - Today&apos;s Biorhythm Report</source>
+        <source>Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report</source>
         <translation>Ruvidiraz Urodevadir Udavari - Informe del biorritmo de hoy</translation>
     </message>
     <message>
-        <source>&amp;Show Today&apos;s Report</source>
+        <source>&amp;Show Today's Report</source>
         <translation>&amp;Mostrar el informe de hoy</translation>
     </message>
     <message>
@@ -929,7 +1188,7 @@ Do you want to replace it?</source>
     <name>TTrayState</name>
     <message>
         <source>%1 and %2</source>
-        <extracomment>The last two of a list of cycles, &quot;A, B and C&quot;.</extracomment>
+        <extracomment>The last two of a list of cycles, "A, B and C".</extracomment>
         <translation>%1 y %2</translation>
     </message>
     <message>

@@ -175,7 +175,7 @@
         <translation>Alle opgeslagen personen en instellingen zijn vergeten.</translation>
     </message>
     <message>
-        <source>Today&apos;s Biorhythm Report</source>
+        <source>Today's Biorhythm Report</source>
         <translation>Bioritmerapport van vandaag</translation>
     </message>
 </context>
@@ -198,7 +198,7 @@
         <translation>Hoeveel van de beste dagen worden opgesomd</translation>
     </message>
     <message>
-        <source>The best days, best first: the group&apos;s score and each member&apos;s</source>
+        <source>The best days, best first: the group's score and each member's</source>
         <translation>De beste dagen, de beste eerst: de score van de groep en van elk lid</translation>
     </message>
 </context>
@@ -218,9 +218,9 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.
+        <extracomment>The chart's tooltip: a cycle's name and its value, "Physical: 75.74%".
 ----------
-The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.</extracomment>
+The tray's tooltip: a cycle's name and its value, "Physical: 75.74%".</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -228,7 +228,7 @@ The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.7
     <name>TCommandLine</name>
     <message>
         <source>Usage: trivane                        start the biorhythm monitor in the notification area
-       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
+       trivane --report [OPTIONS]     write today's biorhythm report and exit
        trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
                                       ends in .png, .jpg, .jpeg, .svg or .pdf
        trivane --critical [OPTIONS]   list the critical days and exit
@@ -246,21 +246,21 @@ The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.7
                                       write the saved people as vCard 4.0 or JSON
        trivane --status [--format text|json|waybar] [OPTIONS]
                                       one line for status bars: the day of --person,
-                                      of --name and --birth, or of the tray&apos;s person
+                                      of --name and --birth, or of the tray's person
        trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
                                       the best days of a group of 1 to 20 people: no
                                       member has a critical day, the mean summary is
                                       highest
 
 Options of all:
-  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;)
+  --name TEXT                         the person's name (default "Orvel")
   --birth YYYY-MM-DD                  the birth date (default: the day of --now)
   --person NAME                       the name and birth date of a saved person
   --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
                                       that day (default: the clock)
   --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
                                       Spanish, Portuguese, French, Italian or Dutch
-                                      (default: the desktop&apos;s language when Trivane has
+                                      (default: the desktop's language when Trivane has
                                       it, else English)
 
 Report, critical-day and compatibility options:
@@ -271,7 +271,7 @@ Report, critical-day and compatibility options:
   --format FORMAT                     html (default), json or pdf for the report;
                                       text (default), html, json or ics for the critical
                                       days; text or json for the compatibility
-  --theme light|dark                  the report&apos;s (html, pdf) and the critical days&apos;
+  --theme light|dark                  the report's (html, pdf) and the critical days'
                                       (html) colours for a light or a dark page
   --palette classic|safe              their classic colours, or colours that stay apart
                                       for colour-blind eyes
@@ -293,9 +293,9 @@ Chart options:
   --theme light|dark                  the colours for a light or a dark page (default light)
   --palette classic|safe              the classic colours, or colours that stay apart for
                                       colour-blind eyes (default classic)
-  --second YYYY-MM-DD                 a second person&apos;s birth date, shown beside (the
+  --second YYYY-MM-DD                 a second person's birth date, shown beside (the
                                       person compared with --compat)
-  --second-name TEXT                  the second person&apos;s name
+  --second-name TEXT                  the second person's name
   --combine                           one curve per cycle for both persons together
   --page a4|letter                    a PDF chart on a sheet of paper across instead of
                                       a page of its own size (a pixel being 1/96 inch)
@@ -364,7 +364,7 @@ with exit status 1 and left as it was.
                                       de gemiddelde stand is het hoogst
 
 Opties van alles:
-  --name TEXT                         de naam van de persoon (standaard &quot;Orvel&quot;)
+  --name TEXT                         de naam van de persoon (standaard "Orvel")
   --birth YYYY-MM-DD                  de geboortedatum (standaard: de dag van
                                       --now)
   --person NAME                       de naam en geboortedatum van een
@@ -405,7 +405,7 @@ Grafiekopties:
   --period DAYS                       getoonde dagen, 10..365 in stappen van 5
                                       (standaard 30)
   --cycles LIST                       getoonde cycli, op nummer 0..6 of naam,
-                                      gescheiden door komma&apos;s (standaard 0,1,2:
+                                      gescheiden door komma's (standaard 0,1,2:
                                       Fysiek, Gevoeligheid, Intellectueel); een
                                       lege LIST toont er geen
   --size WxH                          afbeeldingsgrootte, 50..8192 in elke
@@ -460,6 +460,74 @@ dat niet geschreven kan worden, wordt gemeld met afsluitstatus 1 en blijft zoals
 was.
 </translation>
     </message>
+    <message>
+        <source>option %1 names %2, which is not open</source>
+        <translation>optie %1 noemt %2, dat niet open is</translation>
+    </message>
+    <message>
+        <source>option %1 names %2, which is not open for writing</source>
+        <translation>optie %1 noemt %2, dat niet open is om te schrijven</translation>
+    </message>
+    <message>
+        <source>option %1 needs a file name</source>
+        <translation>optie %1 heeft een bestandsnaam nodig</translation>
+    </message>
+    <message>
+        <source>option --second-name needs --second</source>
+        <translation>optie --second-name heeft --second nodig</translation>
+    </message>
+    <message>
+        <source>option --combine needs --second</source>
+        <translation>optie --combine heeft --second nodig</translation>
+    </message>
+    <message>
+        <source>size %1x%2 at scale %3 is more than %4 pixels each way</source>
+        <translation>de grootte %1x%2 op schaal %3 is in een richting meer dan %4 pixels</translation>
+    </message>
+    <message>
+        <source>a window of %1 days around %2 starts before the year 1</source>
+        <translation>een venster van %1 dagen rond %2 begint vóór het jaar 1</translation>
+    </message>
+    <message>
+        <source>the chart goes to a file, not to %1: give one that ends in .png, .jpg, .jpeg, .svg or .pdf</source>
+        <translation>de grafiek gaat naar een bestand, niet naar %1: geef er een dat eindigt op .png, .jpg, .jpeg, .svg of .pdf</translation>
+    </message>
+    <message>
+        <source>the chart %1 must end in .png, .jpg, .jpeg, .svg or .pdf</source>
+        <translation>de grafiek %1 moet eindigen op .png, .jpg, .jpeg, .svg of .pdf</translation>
+    </message>
+    <message>
+        <source>option --page needs a chart that ends in .pdf</source>
+        <translation>optie --page heeft een grafiek nodig die eindigt op .pdf</translation>
+    </message>
+    <message>
+        <source>option --cycles names no cycle</source>
+        <translation>optie --cycles noemt geen cyclus</translation>
+    </message>
+    <message>
+        <source>option --compat needs --second</source>
+        <translation>optie --compat heeft --second nodig</translation>
+    </message>
+    <message>
+        <source>give only one of --report, --chart, --critical, --compat, --people, --add-person and --remove-person</source>
+        <translation>geef maar één van --report, --chart, --critical, --compat, --people, --add-person en --remove-person</translation>
+    </message>
+    <message>
+        <source>give only one of --report, --chart, --critical, --compat, --people, --add-person, --remove-person, --status, --best-days, --import-people and --export-people</source>
+        <translation>geef maar één van --report, --chart, --critical, --compat, --people, --add-person, --remove-person, --status, --best-days, --import-people en --export-people</translation>
+    </message>
+    <message>
+        <source>the %1 days from %2 run past 9999-12-31</source>
+        <translation>de %1 dagen vanaf %2 lopen voorbij 9999-12-31</translation>
+    </message>
+    <message>
+        <source>an answer is one of --status, --report and --critical</source>
+        <translation>een antwoord is een van --status, --report en --critical</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --report, --chart, --critical or --compat (see --help)</source>
+        <translation>niets te doen: geef --report, --chart, --critical of --compat (zie --help)</translation>
+    </message>
 </context>
 <context>
     <name>TCompareBar</name>
@@ -472,7 +540,7 @@ was.
         <translation>Vergelijken met</translation>
     </message>
     <message>
-        <source>Draw a second person&apos;s cycles with the first person&apos;s</source>
+        <source>Draw a second person's cycles with the first person's</source>
         <translation>De cycli van een tweede persoon met die van de eerste tekenen</translation>
     </message>
     <message>
@@ -484,15 +552,15 @@ was.
         <translation>Typ een naam of kies een opgeslagen persoon</translation>
     </message>
     <message>
-        <source>Second person&apos;s name</source>
+        <source>Second person's name</source>
         <translation>Naam van de tweede persoon</translation>
     </message>
     <message>
-        <source>Second person&apos;s name, or a saved person</source>
+        <source>Second person's name, or a saved person</source>
         <translation>Naam van de tweede persoon, of een opgeslagen persoon</translation>
     </message>
     <message>
-        <source>Second person&apos;s birth date</source>
+        <source>Second person's birth date</source>
         <translation>Geboortedatum van de tweede persoon</translation>
     </message>
     <message>
@@ -504,7 +572,7 @@ was.
         <translation>Naast elkaar</translation>
     </message>
     <message>
-        <source>Each person&apos;s curves drawn on their own</source>
+        <source>Each person's curves drawn on their own</source>
         <translation>De curven van elke persoon apart getekend</translation>
     </message>
     <message>
@@ -512,7 +580,7 @@ was.
         <translation>Gecombineerd</translation>
     </message>
     <message>
-        <source>One curve per cycle: the mean of the two people&apos;s values</source>
+        <source>One curve per cycle: the mean of the two people's values</source>
         <translation>Eén curve per cyclus: het gemiddelde van de waarden van beide personen</translation>
     </message>
     <message>
@@ -695,13 +763,44 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>TGroupModes</name>
+    <message>
+        <source>%1 %2 is not a whole number 1..%3</source>
+        <translation>%1 %2 is geen geheel getal 1..%3</translation>
+    </message>
+    <message>
+        <source>%1 is not a number of days in 1..%2</source>
+        <translation>%1 is geen aantal dagen in 1..%2</translation>
+    </message>
+    <message>
+        <source>no saved person is called %1</source>
+        <translation>geen opgeslagen persoon heet %1</translation>
+    </message>
+    <message>
+        <source>option --best-days takes --name and --birth in pairs: %1 names and %2 birth dates were given</source>
+        <translation>optie --best-days neemt --name en --birth in paren: er zijn %1 namen en %2 geboortedata gegeven</translation>
+    </message>
+    <message>
+        <source>option --best-days needs people: give --person NAME, or --name and --birth, for each member</source>
+        <translation>optie --best-days heeft personen nodig: geef --person NAME, of --name en --birth, voor elk lid</translation>
+    </message>
+    <message>
+        <source>a group holds at most %1 people, not %2</source>
+        <translation>een groep telt hoogstens %1 personen, niet %2</translation>
+    </message>
+    <message>
+        <source>option --cycles names no cycle</source>
+        <translation>optie --cycles noemt geen cyclus</translation>
+    </message>
+</context>
+<context>
     <name>TIEPanel</name>
     <message>
         <source>Qt WebEngine is required to show the report!</source>
         <translation>Qt WebEngine is nodig om het rapport te tonen!</translation>
     </message>
     <message>
-        <source>The report&apos;s browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
+        <source>The report's browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
         <translation>De browser van het rapport stopt steeds onverwacht. Hij wordt opnieuw gestart wanneer het rapport de volgende keer wordt getoond.</translation>
     </message>
 </context>
@@ -745,6 +844,108 @@ Wilt u het vervangen?</translation>
     <message>
         <source>&amp;Colours</source>
         <translation>&amp;Kleuren</translation>
+    </message>
+</context>
+<context>
+    <name>TOptions</name>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>optie %1 neemt geen waarde</translation>
+    </message>
+    <message>
+        <source>option %1 given twice</source>
+        <translation>optie %1 is twee keer gegeven</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>optie %1 heeft een waarde nodig</translation>
+    </message>
+    <message>
+        <source>option %1 does not go with %2</source>
+        <translation>optie %1 gaat niet samen met %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>onbekende optie %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>onverwacht argument %1</translation>
+    </message>
+</context>
+<context>
+    <name>TParsers</name>
+    <message>
+        <source>year of %1 is outside 1..9999</source>
+        <translation>het jaar van %1 ligt buiten 1..9999</translation>
+    </message>
+    <message>
+        <source>month of %1 is outside 1..12</source>
+        <translation>de maand van %1 ligt buiten 1..12</translation>
+    </message>
+    <message>
+        <source>the date %1 does not exist</source>
+        <translation>de datum %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>%1 is not a date of the form YYYY-MM-DD</source>
+        <translation>%1 is geen datum van de vorm YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>%1 is not a moment of the form YYYY-MM-DDTHH:MM[:SS] or a date YYYY-MM-DD</source>
+        <translation>%1 is geen moment van de vorm YYYY-MM-DDTHH:MM[:SS] en geen datum YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the time of %1 does not exist</source>
+        <translation>het tijdstip van %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>period %1 is not one of 10, 15, ..., 365 days</source>
+        <translation>de periode %1 is niet een van 10, 15, ..., 365 dagen</translation>
+    </message>
+    <message>
+        <source>%1 is not a size of the form WIDTHxHEIGHT</source>
+        <translation>%1 is geen grootte van de vorm WIDTHxHEIGHT</translation>
+    </message>
+    <message>
+        <source>size %1 is outside %2..%3 each way</source>
+        <translation>de grootte %1 ligt in een richting buiten %2..%3</translation>
+    </message>
+    <message>
+        <source>scale %1 is not a whole number 1..%2</source>
+        <translation>de schaal %1 is geen geheel getal 1..%2</translation>
+    </message>
+    <message>
+        <source>theme %1 is not light or dark</source>
+        <translation>het thema %1 is niet light of dark</translation>
+    </message>
+    <message>
+        <source>palette %1 is not classic or safe</source>
+        <translation>het palet %1 is niet classic of safe</translation>
+    </message>
+    <message>
+        <source>page %1 is not a4 or letter</source>
+        <translation>de pagina %1 is niet a4 of letter</translation>
+    </message>
+    <message>
+        <source>unknown cycle %1: give 0..6 or a name such as Physical</source>
+        <translation>onbekende cyclus %1: geef 0..6 of een naam zoals Physical</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>de naam is langer dan %1 tekens</translation>
+    </message>
+    <message>
+        <source>%1 is not a number of days in 1..%2</source>
+        <translation>%1 is geen aantal dagen in 1..%2</translation>
+    </message>
+    <message>
+        <source>format %1 is not one of %2</source>
+        <translation>het formaat %1 is niet een van %2</translation>
+    </message>
+    <message>
+        <source>language %1 is not one of %2</source>
+        <translation>de taal %1 is niet een van %2</translation>
     </message>
 </context>
 <context>
@@ -811,10 +1012,26 @@ Wilt u het vervangen?</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n person(s) to %1.</source>
-        <translation>
-            <numerusform>%n persoon geëxporteerd naar %1.</numerusform>
-            <numerusform>%n personen geëxporteerd naar %1.</numerusform>
-        </translation>
+        <translation><numerusform>%n persoon geëxporteerd naar %1.</numerusform><numerusform>%n personen geëxporteerd naar %1.</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleFiles</name>
+    <message>
+        <source>the file %1 of %2 must end in .vcf or .json (or give --format vcf or json)</source>
+        <translation>het bestand %1 van %2 moet eindigen op .vcf of .json (of geef --format vcf of json)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 64 MiB: not a file of people</source>
+        <translation>%1 is groter dan 64 MiB: geen bestand met personen</translation>
+    </message>
+    <message>
+        <source>cannot import %1: %2; nothing was changed</source>
+        <translation>kan %1 niet importeren: %2; er is niets gewijzigd</translation>
     </message>
 </context>
 <context>
@@ -822,6 +1039,29 @@ Wilt u het vervangen?</translation>
     <message>
         <source>%1 added, %2 updated, %3 unchanged, %4 skipped</source>
         <translation>%1 toegevoegd, %2 bijgewerkt, %3 ongewijzigd, %4 overgeslagen</translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleModes</name>
+    <message>
+        <source>option %1 needs --name</source>
+        <translation>optie %1 heeft --name nodig</translation>
+    </message>
+    <message>
+        <source>option --name needs a name that is not empty</source>
+        <translation>optie --name heeft een naam nodig die niet leeg is</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>de naam is langer dan %1 tekens</translation>
+    </message>
+    <message>
+        <source>option --add-person needs --birth</source>
+        <translation>optie --add-person heeft --birth nodig</translation>
+    </message>
+    <message>
+        <source>no saved person is called %1</source>
+        <translation>geen opgeslagen persoon heet %1</translation>
     </message>
 </context>
 <context>
@@ -901,6 +1141,25 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>TStatusModes</name>
+    <message>
+        <source>option --cycles names no cycle</source>
+        <translation>optie --cycles noemt geen cyclus</translation>
+    </message>
+    <message>
+        <source>option --name needs --birth beside it with --status</source>
+        <translation>optie --name heeft --birth ernaast nodig bij --status</translation>
+    </message>
+    <message>
+        <source>option --birth needs --name beside it with --status</source>
+        <translation>optie --birth heeft --name ernaast nodig bij --status</translation>
+    </message>
+    <message>
+        <source>no person to tell about: give --person NAME, or --name and --birth, or save a person with --add-person</source>
+        <translation>geen persoon om iets over te zeggen: geef --person NAME, of --name en --birth, of sla een persoon op met --add-person</translation>
+    </message>
+</context>
+<context>
     <name>TTranslations</name>
     <message>
         <source>d MMM yyyy</source>
@@ -911,11 +1170,11 @@ Wilt u het vervangen?</translation>
 <context>
     <name>TTrayProgram</name>
     <message>
-        <source>Ruvidiraz Urodevadir Udavari - Today&apos;s Biorhythm Report</source>
+        <source>Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report</source>
         <translation>Ruvidiraz Urodevadir Udavari - Bioritmerapport van vandaag</translation>
     </message>
     <message>
-        <source>&amp;Show Today&apos;s Report</source>
+        <source>&amp;Show Today's Report</source>
         <translation>Rapport van vandaag &amp;tonen</translation>
     </message>
     <message>
@@ -927,7 +1186,7 @@ Wilt u het vervangen?</translation>
     <name>TTrayState</name>
     <message>
         <source>%1 and %2</source>
-        <extracomment>The last two of a list of cycles, &quot;A, B and C&quot;.</extracomment>
+        <extracomment>The last two of a list of cycles, "A, B and C".</extracomment>
         <translation>%1 en %2</translation>
     </message>
     <message>

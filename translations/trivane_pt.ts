@@ -175,7 +175,7 @@
         <translation>Todas as pessoas e definições guardadas foram esquecidas.</translation>
     </message>
     <message>
-        <source>Today&apos;s Biorhythm Report</source>
+        <source>Today's Biorhythm Report</source>
         <translation>Relatório do biorritmo de hoje</translation>
     </message>
 </context>
@@ -198,7 +198,7 @@
         <translation>Quantos dos melhores dias se listam</translation>
     </message>
     <message>
-        <source>The best days, best first: the group&apos;s score and each member&apos;s</source>
+        <source>The best days, best first: the group's score and each member's</source>
         <translation>Os melhores dias, o melhor primeiro: a pontuação do grupo e a de cada membro</translation>
     </message>
 </context>
@@ -218,9 +218,9 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.
+        <extracomment>The chart's tooltip: a cycle's name and its value, "Physical: 75.74%".
 ----------
-The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.</extracomment>
+The tray's tooltip: a cycle's name and its value, "Physical: 75.74%".</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -228,7 +228,7 @@ The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.7
     <name>TCommandLine</name>
     <message>
         <source>Usage: trivane                        start the biorhythm monitor in the notification area
-       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
+       trivane --report [OPTIONS]     write today's biorhythm report and exit
        trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
                                       ends in .png, .jpg, .jpeg, .svg or .pdf
        trivane --critical [OPTIONS]   list the critical days and exit
@@ -246,21 +246,21 @@ The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.7
                                       write the saved people as vCard 4.0 or JSON
        trivane --status [--format text|json|waybar] [OPTIONS]
                                       one line for status bars: the day of --person,
-                                      of --name and --birth, or of the tray&apos;s person
+                                      of --name and --birth, or of the tray's person
        trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
                                       the best days of a group of 1 to 20 people: no
                                       member has a critical day, the mean summary is
                                       highest
 
 Options of all:
-  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;)
+  --name TEXT                         the person's name (default "Orvel")
   --birth YYYY-MM-DD                  the birth date (default: the day of --now)
   --person NAME                       the name and birth date of a saved person
   --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
                                       that day (default: the clock)
   --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
                                       Spanish, Portuguese, French, Italian or Dutch
-                                      (default: the desktop&apos;s language when Trivane has
+                                      (default: the desktop's language when Trivane has
                                       it, else English)
 
 Report, critical-day and compatibility options:
@@ -271,7 +271,7 @@ Report, critical-day and compatibility options:
   --format FORMAT                     html (default), json or pdf for the report;
                                       text (default), html, json or ics for the critical
                                       days; text or json for the compatibility
-  --theme light|dark                  the report&apos;s (html, pdf) and the critical days&apos;
+  --theme light|dark                  the report's (html, pdf) and the critical days'
                                       (html) colours for a light or a dark page
   --palette classic|safe              their classic colours, or colours that stay apart
                                       for colour-blind eyes
@@ -293,9 +293,9 @@ Chart options:
   --theme light|dark                  the colours for a light or a dark page (default light)
   --palette classic|safe              the classic colours, or colours that stay apart for
                                       colour-blind eyes (default classic)
-  --second YYYY-MM-DD                 a second person&apos;s birth date, shown beside (the
+  --second YYYY-MM-DD                 a second person's birth date, shown beside (the
                                       person compared with --compat)
-  --second-name TEXT                  the second person&apos;s name
+  --second-name TEXT                  the second person's name
   --combine                           one curve per cycle for both persons together
   --page a4|letter                    a PDF chart on a sheet of paper across instead of
                                       a page of its own size (a pixel being 1/96 inch)
@@ -360,7 +360,7 @@ with exit status 1 and left as it was.
                                       e o resumo médio é o mais alto
 
 Opções de todos:
-  --name TEXT                         o nome da pessoa (predefinido &quot;Orvel&quot;)
+  --name TEXT                         o nome da pessoa (predefinido "Orvel")
   --birth YYYY-MM-DD                  a data de nascimento (predefinida: o dia
                                       de --now)
   --person NAME                       o nome e a data de nascimento de uma
@@ -456,6 +456,74 @@ saída de erro padrão com o estado de saída 2 e não altera nenhum ficheiro; u
 que não pode ser escrito é indicado com o estado de saída 1 e fica como estava.
 </translation>
     </message>
+    <message>
+        <source>option %1 names %2, which is not open</source>
+        <translation>a opção %1 indica %2, que não está aberto</translation>
+    </message>
+    <message>
+        <source>option %1 names %2, which is not open for writing</source>
+        <translation>a opção %1 indica %2, que não está aberto para escrita</translation>
+    </message>
+    <message>
+        <source>option %1 needs a file name</source>
+        <translation>a opção %1 precisa de um nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>option --second-name needs --second</source>
+        <translation>a opção --second-name precisa de --second</translation>
+    </message>
+    <message>
+        <source>option --combine needs --second</source>
+        <translation>a opção --combine precisa de --second</translation>
+    </message>
+    <message>
+        <source>size %1x%2 at scale %3 is more than %4 pixels each way</source>
+        <translation>o tamanho %1x%2 à escala %3 excede %4 píxeis num dos sentidos</translation>
+    </message>
+    <message>
+        <source>a window of %1 days around %2 starts before the year 1</source>
+        <translation>uma janela de %1 dias em torno de %2 começa antes do ano 1</translation>
+    </message>
+    <message>
+        <source>the chart goes to a file, not to %1: give one that ends in .png, .jpg, .jpeg, .svg or .pdf</source>
+        <translation>o gráfico vai para um ficheiro, não para %1: indique um que termine em .png, .jpg, .jpeg, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>the chart %1 must end in .png, .jpg, .jpeg, .svg or .pdf</source>
+        <translation>o gráfico %1 tem de terminar em .png, .jpg, .jpeg, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>option --page needs a chart that ends in .pdf</source>
+        <translation>a opção --page precisa de um gráfico que termine em .pdf</translation>
+    </message>
+    <message>
+        <source>option --cycles names no cycle</source>
+        <translation>a opção --cycles não indica nenhum ciclo</translation>
+    </message>
+    <message>
+        <source>option --compat needs --second</source>
+        <translation>a opção --compat precisa de --second</translation>
+    </message>
+    <message>
+        <source>give only one of --report, --chart, --critical, --compat, --people, --add-person and --remove-person</source>
+        <translation>indique só uma de --report, --chart, --critical, --compat, --people, --add-person e --remove-person</translation>
+    </message>
+    <message>
+        <source>give only one of --report, --chart, --critical, --compat, --people, --add-person, --remove-person, --status, --best-days, --import-people and --export-people</source>
+        <translation>indique só uma de --report, --chart, --critical, --compat, --people, --add-person, --remove-person, --status, --best-days, --import-people e --export-people</translation>
+    </message>
+    <message>
+        <source>the %1 days from %2 run past 9999-12-31</source>
+        <translation>os %1 dias a partir de %2 passam de 9999-12-31</translation>
+    </message>
+    <message>
+        <source>an answer is one of --status, --report and --critical</source>
+        <translation>uma resposta é uma de --status, --report e --critical</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --report, --chart, --critical or --compat (see --help)</source>
+        <translation>nada a fazer: indique --report, --chart, --critical ou --compat (veja --help)</translation>
+    </message>
 </context>
 <context>
     <name>TCompareBar</name>
@@ -468,7 +536,7 @@ que não pode ser escrito é indicado com o estado de saída 1 e fica como estav
         <translation>Comparar com</translation>
     </message>
     <message>
-        <source>Draw a second person&apos;s cycles with the first person&apos;s</source>
+        <source>Draw a second person's cycles with the first person's</source>
         <translation>Desenhar os ciclos de uma segunda pessoa com os da primeira</translation>
     </message>
     <message>
@@ -480,15 +548,15 @@ que não pode ser escrito é indicado com o estado de saída 1 e fica como estav
         <translation>Escreva um nome ou escolha uma pessoa guardada</translation>
     </message>
     <message>
-        <source>Second person&apos;s name</source>
+        <source>Second person's name</source>
         <translation>Nome da segunda pessoa</translation>
     </message>
     <message>
-        <source>Second person&apos;s name, or a saved person</source>
+        <source>Second person's name, or a saved person</source>
         <translation>Nome da segunda pessoa, ou uma pessoa guardada</translation>
     </message>
     <message>
-        <source>Second person&apos;s birth date</source>
+        <source>Second person's birth date</source>
         <translation>Data de nascimento da segunda pessoa</translation>
     </message>
     <message>
@@ -500,7 +568,7 @@ que não pode ser escrito é indicado com o estado de saída 1 e fica como estav
         <translation>Lado a lado</translation>
     </message>
     <message>
-        <source>Each person&apos;s curves drawn on their own</source>
+        <source>Each person's curves drawn on their own</source>
         <translation>As curvas de cada pessoa desenhadas à parte</translation>
     </message>
     <message>
@@ -508,7 +576,7 @@ que não pode ser escrito é indicado com o estado de saída 1 e fica como estav
         <translation>Combinados</translation>
     </message>
     <message>
-        <source>One curve per cycle: the mean of the two people&apos;s values</source>
+        <source>One curve per cycle: the mean of the two people's values</source>
         <translation>Uma curva por ciclo: a média dos valores das duas pessoas</translation>
     </message>
     <message>
@@ -691,13 +759,44 @@ Quer substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>TGroupModes</name>
+    <message>
+        <source>%1 %2 is not a whole number 1..%3</source>
+        <translation>%1 %2 não é um número inteiro 1..%3</translation>
+    </message>
+    <message>
+        <source>%1 is not a number of days in 1..%2</source>
+        <translation>%1 não é um número de dias em 1..%2</translation>
+    </message>
+    <message>
+        <source>no saved person is called %1</source>
+        <translation>nenhuma pessoa guardada se chama %1</translation>
+    </message>
+    <message>
+        <source>option --best-days takes --name and --birth in pairs: %1 names and %2 birth dates were given</source>
+        <translation>a opção --best-days aceita --name e --birth aos pares: foram dados %1 nomes e %2 datas de nascimento</translation>
+    </message>
+    <message>
+        <source>option --best-days needs people: give --person NAME, or --name and --birth, for each member</source>
+        <translation>a opção --best-days precisa de pessoas: indique --person NAME, ou --name e --birth, para cada membro</translation>
+    </message>
+    <message>
+        <source>a group holds at most %1 people, not %2</source>
+        <translation>um grupo tem no máximo %1 pessoas, não %2</translation>
+    </message>
+    <message>
+        <source>option --cycles names no cycle</source>
+        <translation>a opção --cycles não indica nenhum ciclo</translation>
+    </message>
+</context>
+<context>
     <name>TIEPanel</name>
     <message>
         <source>Qt WebEngine is required to show the report!</source>
         <translation>É necessário o Qt WebEngine para mostrar o relatório!</translation>
     </message>
     <message>
-        <source>The report&apos;s browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
+        <source>The report's browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
         <translation>O navegador do relatório termina repetidamente de forma inesperada. Será iniciado de novo da próxima vez que o relatório for mostrado.</translation>
     </message>
 </context>
@@ -741,6 +840,108 @@ Quer substituí-lo?</translation>
     <message>
         <source>&amp;Colours</source>
         <translation>&amp;Cores</translation>
+    </message>
+</context>
+<context>
+    <name>TOptions</name>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>a opção %1 não leva valor</translation>
+    </message>
+    <message>
+        <source>option %1 given twice</source>
+        <translation>a opção %1 foi dada duas vezes</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>a opção %1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>option %1 does not go with %2</source>
+        <translation>a opção %1 não vai com %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argumento inesperado %1</translation>
+    </message>
+</context>
+<context>
+    <name>TParsers</name>
+    <message>
+        <source>year of %1 is outside 1..9999</source>
+        <translation>o ano de %1 está fora de 1..9999</translation>
+    </message>
+    <message>
+        <source>month of %1 is outside 1..12</source>
+        <translation>o mês de %1 está fora de 1..12</translation>
+    </message>
+    <message>
+        <source>the date %1 does not exist</source>
+        <translation>a data %1 não existe</translation>
+    </message>
+    <message>
+        <source>%1 is not a date of the form YYYY-MM-DD</source>
+        <translation>%1 não é uma data da forma YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>%1 is not a moment of the form YYYY-MM-DDTHH:MM[:SS] or a date YYYY-MM-DD</source>
+        <translation>%1 não é um momento da forma YYYY-MM-DDTHH:MM[:SS] nem uma data YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the time of %1 does not exist</source>
+        <translation>a hora de %1 não existe</translation>
+    </message>
+    <message>
+        <source>period %1 is not one of 10, 15, ..., 365 days</source>
+        <translation>o período %1 não é um de 10, 15, ..., 365 dias</translation>
+    </message>
+    <message>
+        <source>%1 is not a size of the form WIDTHxHEIGHT</source>
+        <translation>%1 não é um tamanho da forma WIDTHxHEIGHT</translation>
+    </message>
+    <message>
+        <source>size %1 is outside %2..%3 each way</source>
+        <translation>o tamanho %1 está fora de %2..%3 num dos sentidos</translation>
+    </message>
+    <message>
+        <source>scale %1 is not a whole number 1..%2</source>
+        <translation>a escala %1 não é um número inteiro 1..%2</translation>
+    </message>
+    <message>
+        <source>theme %1 is not light or dark</source>
+        <translation>o tema %1 não é light nem dark</translation>
+    </message>
+    <message>
+        <source>palette %1 is not classic or safe</source>
+        <translation>a paleta %1 não é classic nem safe</translation>
+    </message>
+    <message>
+        <source>page %1 is not a4 or letter</source>
+        <translation>a página %1 não é a4 nem letter</translation>
+    </message>
+    <message>
+        <source>unknown cycle %1: give 0..6 or a name such as Physical</source>
+        <translation>ciclo desconhecido %1: indique 0..6 ou um nome como Physical</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>o nome tem mais de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 is not a number of days in 1..%2</source>
+        <translation>%1 não é um número de dias em 1..%2</translation>
+    </message>
+    <message>
+        <source>format %1 is not one of %2</source>
+        <translation>o formato %1 não é um de %2</translation>
+    </message>
+    <message>
+        <source>language %1 is not one of %2</source>
+        <translation>o idioma %1 não é um de %2</translation>
     </message>
 </context>
 <context>
@@ -807,10 +1008,26 @@ Quer substituí-lo?</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n person(s) to %1.</source>
-        <translation>
-            <numerusform>Exportada %n pessoa para %1.</numerusform>
-            <numerusform>Exportadas %n pessoas para %1.</numerusform>
-        </translation>
+        <translation><numerusform>Exportada %n pessoa para %1.</numerusform><numerusform>Exportadas %n pessoas para %1.</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleFiles</name>
+    <message>
+        <source>the file %1 of %2 must end in .vcf or .json (or give --format vcf or json)</source>
+        <translation>o ficheiro %1 de %2 tem de terminar em .vcf ou .json (ou indique --format vcf ou json)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 64 MiB: not a file of people</source>
+        <translation>%1 tem mais de 64 MiB: não é um ficheiro de pessoas</translation>
+    </message>
+    <message>
+        <source>cannot import %1: %2; nothing was changed</source>
+        <translation>não é possível importar %1: %2; nada foi alterado</translation>
     </message>
 </context>
 <context>
@@ -818,6 +1035,29 @@ Quer substituí-lo?</translation>
     <message>
         <source>%1 added, %2 updated, %3 unchanged, %4 skipped</source>
         <translation>%1 acrescentadas, %2 atualizadas, %3 inalteradas, %4 ignoradas</translation>
+    </message>
+</context>
+<context>
+    <name>TPeopleModes</name>
+    <message>
+        <source>option %1 needs --name</source>
+        <translation>a opção %1 precisa de --name</translation>
+    </message>
+    <message>
+        <source>option --name needs a name that is not empty</source>
+        <translation>a opção --name precisa de um nome que não esteja vazio</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 characters</source>
+        <translation>o nome tem mais de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>option --add-person needs --birth</source>
+        <translation>a opção --add-person precisa de --birth</translation>
+    </message>
+    <message>
+        <source>no saved person is called %1</source>
+        <translation>nenhuma pessoa guardada se chama %1</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1137,25 @@ Quer substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>TStatusModes</name>
+    <message>
+        <source>option --cycles names no cycle</source>
+        <translation>a opção --cycles não indica nenhum ciclo</translation>
+    </message>
+    <message>
+        <source>option --name needs --birth beside it with --status</source>
+        <translation>a opção --name precisa de --birth ao lado com --status</translation>
+    </message>
+    <message>
+        <source>option --birth needs --name beside it with --status</source>
+        <translation>a opção --birth precisa de --name ao lado com --status</translation>
+    </message>
+    <message>
+        <source>no person to tell about: give --person NAME, or --name and --birth, or save a person with --add-person</source>
+        <translation>não há nenhuma pessoa de quem falar: indique --person NAME, ou --name e --birth, ou guarde uma pessoa com --add-person</translation>
+    </message>
+</context>
+<context>
     <name>TTranslations</name>
     <message>
         <source>d MMM yyyy</source>
@@ -907,11 +1166,11 @@ Quer substituí-lo?</translation>
 <context>
     <name>TTrayProgram</name>
     <message>
-        <source>Ruvidiraz Urodevadir Udavari - Today&apos;s Biorhythm Report</source>
+        <source>Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report</source>
         <translation>Ruvidiraz Urodevadir Udavari - Relatório do biorritmo de hoje</translation>
     </message>
     <message>
-        <source>&amp;Show Today&apos;s Report</source>
+        <source>&amp;Show Today's Report</source>
         <translation>&amp;Mostrar o relatório de hoje</translation>
     </message>
     <message>
@@ -923,7 +1182,7 @@ Quer substituí-lo?</translation>
     <name>TTrayState</name>
     <message>
         <source>%1 and %2</source>
-        <extracomment>The last two of a list of cycles, &quot;A, B and C&quot;.</extracomment>
+        <extracomment>The last two of a list of cycles, "A, B and C".</extracomment>
         <translation>%1 e %2</translation>
     </message>
     <message>

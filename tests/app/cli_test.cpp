@@ -186,6 +186,32 @@ TEST(CommandLine, HelpIsInTheLanguage) {
     EXPECT_EQ(helps.size(), qsizetype(cases.size()));
 }
 
+// A mistake is told in the language too, --lang's even when the mistake comes before it, and
+// still changes nothing and ends with status 2.
+TEST(CommandLine, MistakesAreToldInTheLanguage) {
+    struct TCase {
+        std::map<QString, std::optional<QString>> Environment;
+        QStringList Arguments;
+        const char* Message;
+    };
+    const std::vector<TCase> cases = {
+        {{}, {"--report", "--birth", "1990-13-01"}, "trivane: month of '1990-13-01' is outside 1..12\n"},
+        {{}, {"--birth", "1990-13-01", "--report", "--lang", "Deu"},
+         "trivane: der Monat von '1990-13-01' liegt außerhalb von 1..12\n"},
+        {{{"LC_ALL", "fr_FR.UTF-8"}}, {"--bogus"}, "trivane: option inconnue '--bogus'\n"},
+        {{}, {"--lang=nld", "extra"}, "trivane: onverwacht argument 'extra'\n"},
+        {{{"LANG", "es_ES.UTF-8"}, {"LC_ALL", std::nullopt}}, {"--critical", "--days", "0"},
+         "trivane: '0' no es un número de días en 1..3660\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Message);
+        const TRun run = Trivane(c.Arguments, {.Environment = c.Environment});
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(QString::fromUtf8(run.Err), QString::fromUtf8(c.Message));
+        EXPECT_TRUE(run.Out.isEmpty());
+    }
+}
+
 // Without --lang the words are the desktop's language when Trivane has it; --lang wins.
 TEST(CommandLine, LanguageIsTheDesktopsUnlessGiven) {
     struct TCase {
