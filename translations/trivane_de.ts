@@ -1128,6 +1128,92 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>TSaveFile</name>
+    <message>
+        <source>a file name is needed</source>
+        <translation>ein Dateiname wird gebraucht</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder does not exist</source>
+        <translation>%1 kann nicht geschrieben werden: der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>cannot write %1: its folder is not writable</source>
+        <translation>%1 kann nicht geschrieben werden: sein Ordner ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>its owner and group cannot be kept (%1)</source>
+        <translation>Besitzer und Gruppe können nicht erhalten werden (%1)</translation>
+    </message>
+    <message>
+        <source>the contents could not be made</source>
+        <translation>der Inhalt konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>the file is as it was</source>
+        <translation>die Datei ist, wie sie war</translation>
+    </message>
+    <message>
+        <source>no file was made</source>
+        <translation>keine Datei wurde angelegt</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; %3</source>
+        <translation>%1 kann nicht geschrieben werden: %2; %3</translation>
+    </message>
+</context>
+<context>
+    <name>TSettings</name>
+    <message>
+        <source>cannot write the settings file %1; it is as it was</source>
+        <translation>die Einstellungsdatei %1 kann nicht geschrieben werden; sie ist, wie sie war</translation>
+    </message>
+    <message>
+        <source>it is not a settings file of Trivane</source>
+        <translation>es ist keine Einstellungsdatei von Trivane</translation>
+    </message>
+    <message>
+        <source>a saved person in it is damaged</source>
+        <translation>eine gespeicherte Person darin ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it cannot be reached</source>
+        <translation>sie ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>sie ist kein Text</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be used (%2) nor moved aside</source>
+        <translation>die Einstellungsdatei %1 ist nicht benutzbar (%2) und kann nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be used (%2); it was kept as %3 and the settings start afresh</source>
+        <translation>die Einstellungsdatei %1 war nicht benutzbar (%2); sie wurde als %3 aufbewahrt, und die Einstellungen beginnen neu</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be used (%2); it is as it was</source>
+        <translation>die Einstellungsdatei %1 ist nicht benutzbar (%2); sie ist, wie sie war</translation>
+    </message>
+</context>
+<context>
     <name>TStartAtLoginItem</name>
     <message>
         <source>Start at &amp;login</source>

@@ -1128,6 +1128,92 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TSaveFile</name>
+    <message>
+        <source>a file name is needed</source>
+        <translation>se necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder does not exist</source>
+        <translation>no se puede escribir %1: la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>cannot write %1: its folder is not writable</source>
+        <translation>no se puede escribir %1: su carpeta no admite escritura</translation>
+    </message>
+    <message>
+        <source>its owner and group cannot be kept (%1)</source>
+        <translation>no se pueden conservar su propietario y su grupo (%1)</translation>
+    </message>
+    <message>
+        <source>the contents could not be made</source>
+        <translation>no se pudo hacer el contenido</translation>
+    </message>
+    <message>
+        <source>the file is as it was</source>
+        <translation>el archivo está como estaba</translation>
+    </message>
+    <message>
+        <source>no file was made</source>
+        <translation>no se ha creado ningún archivo</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; %3</source>
+        <translation>no se puede escribir %1: %2; %3</translation>
+    </message>
+</context>
+<context>
+    <name>TSettings</name>
+    <message>
+        <source>cannot write the settings file %1; it is as it was</source>
+        <translation>no se puede escribir el archivo de ajustes %1; está como estaba</translation>
+    </message>
+    <message>
+        <source>it is not a settings file of Trivane</source>
+        <translation>no es un archivo de ajustes de Trivane</translation>
+    </message>
+    <message>
+        <source>a saved person in it is damaged</source>
+        <translation>una persona guardada en él está dañada</translation>
+    </message>
+    <message>
+        <source>it cannot be reached</source>
+        <translation>no se puede alcanzar</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>no es texto</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be used (%2) nor moved aside</source>
+        <translation>el archivo de ajustes %1 no se puede usar (%2) ni apartar</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be used (%2); it was kept as %3 and the settings start afresh</source>
+        <translation>el archivo de ajustes %1 no se pudo usar (%2); se ha guardado como %3 y los ajustes empiezan de nuevo</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be used (%2); it is as it was</source>
+        <translation>el archivo de ajustes %1 no se puede usar (%2); está como estaba</translation>
+    </message>
+</context>
+<context>
     <name>TStartAtLoginItem</name>
     <message>
         <source>Start at &amp;login</source>

@@ -1128,6 +1128,92 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>TSaveFile</name>
+    <message>
+        <source>a file name is needed</source>
+        <translation>un nom de fichier est nécessaire</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d'écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder does not exist</source>
+        <translation>impossible d'écrire %1 : le dossier n'existe pas</translation>
+    </message>
+    <message>
+        <source>cannot write %1: its folder is not writable</source>
+        <translation>impossible d'écrire %1 : son dossier n'est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>its owner and group cannot be kept (%1)</source>
+        <translation>son propriétaire et son groupe ne peuvent pas être gardés (%1)</translation>
+    </message>
+    <message>
+        <source>the contents could not be made</source>
+        <translation>le contenu n'a pas pu être fait</translation>
+    </message>
+    <message>
+        <source>the file is as it was</source>
+        <translation>le fichier est tel qu'il était</translation>
+    </message>
+    <message>
+        <source>no file was made</source>
+        <translation>aucun fichier n'a été créé</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; %3</source>
+        <translation>impossible d'écrire %1 : %2 ; %3</translation>
+    </message>
+</context>
+<context>
+    <name>TSettings</name>
+    <message>
+        <source>cannot write the settings file %1; it is as it was</source>
+        <translation>impossible d'écrire le fichier des réglages %1 ; il est tel qu'il était</translation>
+    </message>
+    <message>
+        <source>it is not a settings file of Trivane</source>
+        <translation>ce n'est pas un fichier de réglages de Trivane</translation>
+    </message>
+    <message>
+        <source>a saved person in it is damaged</source>
+        <translation>une personne enregistrée y est abîmée</translation>
+    </message>
+    <message>
+        <source>it cannot be reached</source>
+        <translation>il est inaccessible</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>ce n'est pas du texte</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be used (%2) nor moved aside</source>
+        <translation>le fichier des réglages %1 est inutilisable (%2) et ne peut pas être mis de côté</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be used (%2); it was kept as %3 and the settings start afresh</source>
+        <translation>le fichier des réglages %1 était inutilisable (%2) ; il a été gardé sous le nom %3 et les réglages repartent de zéro</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be used (%2); it is as it was</source>
+        <translation>le fichier des réglages %1 est inutilisable (%2) ; il est tel qu'il était</translation>
+    </message>
+</context>
+<context>
     <name>TStartAtLoginItem</name>
     <message>
         <source>Start at &amp;login</source>

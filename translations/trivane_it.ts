@@ -1124,6 +1124,92 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>TSaveFile</name>
+    <message>
+        <source>a file name is needed</source>
+        <translation>serve un nome di file</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder does not exist</source>
+        <translation>impossibile scrivere %1: la cartella non esiste</translation>
+    </message>
+    <message>
+        <source>cannot write %1: its folder is not writable</source>
+        <translation>impossibile scrivere %1: la sua cartella non è scrivibile</translation>
+    </message>
+    <message>
+        <source>its owner and group cannot be kept (%1)</source>
+        <translation>non si possono mantenere il proprietario e il gruppo (%1)</translation>
+    </message>
+    <message>
+        <source>the contents could not be made</source>
+        <translation>non è stato possibile creare il contenuto</translation>
+    </message>
+    <message>
+        <source>the file is as it was</source>
+        <translation>il file è com'era</translation>
+    </message>
+    <message>
+        <source>no file was made</source>
+        <translation>non è stato creato alcun file</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; %3</source>
+        <translation>impossibile scrivere %1: %2; %3</translation>
+    </message>
+</context>
+<context>
+    <name>TSettings</name>
+    <message>
+        <source>cannot write the settings file %1; it is as it was</source>
+        <translation>impossibile scrivere il file delle impostazioni %1; è com'era</translation>
+    </message>
+    <message>
+        <source>it is not a settings file of Trivane</source>
+        <translation>non è un file delle impostazioni di Trivane</translation>
+    </message>
+    <message>
+        <source>a saved person in it is damaged</source>
+        <translation>una persona salvata al suo interno è danneggiata</translation>
+    </message>
+    <message>
+        <source>it cannot be reached</source>
+        <translation>non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>non si può leggere</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>non è testo</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be used (%2) nor moved aside</source>
+        <translation>il file delle impostazioni %1 non si può usare (%2) né mettere da parte</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be used (%2); it was kept as %3 and the settings start afresh</source>
+        <translation>il file delle impostazioni %1 non si poteva usare (%2); è stato conservato come %3 e le impostazioni ripartono da capo</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be used (%2); it is as it was</source>
+        <translation>il file delle impostazioni %1 non si può usare (%2); è com'era</translation>
+    </message>
+</context>
+<context>
     <name>TStartAtLoginItem</name>
     <message>
         <source>Start at &amp;login</source>

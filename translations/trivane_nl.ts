@@ -1126,6 +1126,92 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>TSaveFile</name>
+    <message>
+        <source>a file name is needed</source>
+        <translation>er is een bestandsnaam nodig</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder does not exist</source>
+        <translation>kan %1 niet schrijven: de map bestaat niet</translation>
+    </message>
+    <message>
+        <source>cannot write %1: its folder is not writable</source>
+        <translation>kan %1 niet schrijven: de map is niet beschrijfbaar</translation>
+    </message>
+    <message>
+        <source>its owner and group cannot be kept (%1)</source>
+        <translation>de eigenaar en de groep kunnen niet behouden blijven (%1)</translation>
+    </message>
+    <message>
+        <source>the contents could not be made</source>
+        <translation>de inhoud kon niet gemaakt worden</translation>
+    </message>
+    <message>
+        <source>the file is as it was</source>
+        <translation>het bestand is zoals het was</translation>
+    </message>
+    <message>
+        <source>no file was made</source>
+        <translation>er is geen bestand gemaakt</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; %3</source>
+        <translation>kan %1 niet schrijven: %2; %3</translation>
+    </message>
+</context>
+<context>
+    <name>TSettings</name>
+    <message>
+        <source>cannot write the settings file %1; it is as it was</source>
+        <translation>kan het instellingenbestand %1 niet schrijven; het is zoals het was</translation>
+    </message>
+    <message>
+        <source>it is not a settings file of Trivane</source>
+        <translation>het is geen instellingenbestand van Trivane</translation>
+    </message>
+    <message>
+        <source>a saved person in it is damaged</source>
+        <translation>een opgeslagen persoon erin is beschadigd</translation>
+    </message>
+    <message>
+        <source>it cannot be reached</source>
+        <translation>het is niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>het kan niet gelezen worden</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>het is geen tekst</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be used (%2) nor moved aside</source>
+        <translation>het instellingenbestand %1 is onbruikbaar (%2) en kan niet opzij worden gezet</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be used (%2); it was kept as %3 and the settings start afresh</source>
+        <translation>het instellingenbestand %1 was onbruikbaar (%2); het is bewaard als %3 en de instellingen beginnen opnieuw</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>kan de map %1 niet maken</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be used (%2); it is as it was</source>
+        <translation>het instellingenbestand %1 is onbruikbaar (%2); het is zoals het was</translation>
+    </message>
+</context>
+<context>
     <name>TStartAtLoginItem</name>
     <message>
         <source>Start at &amp;login</source>

@@ -1122,6 +1122,92 @@ Quer substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>TSaveFile</name>
+    <message>
+        <source>a file name is needed</source>
+        <translation>é preciso um nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível escrever %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder does not exist</source>
+        <translation>não é possível escrever %1: a pasta não existe</translation>
+    </message>
+    <message>
+        <source>cannot write %1: its folder is not writable</source>
+        <translation>não é possível escrever %1: a sua pasta não permite escrita</translation>
+    </message>
+    <message>
+        <source>its owner and group cannot be kept (%1)</source>
+        <translation>não é possível manter o dono e o grupo (%1)</translation>
+    </message>
+    <message>
+        <source>the contents could not be made</source>
+        <translation>não foi possível fazer o conteúdo</translation>
+    </message>
+    <message>
+        <source>the file is as it was</source>
+        <translation>o ficheiro está como estava</translation>
+    </message>
+    <message>
+        <source>no file was made</source>
+        <translation>nenhum ficheiro foi criado</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; %3</source>
+        <translation>não é possível escrever %1: %2; %3</translation>
+    </message>
+</context>
+<context>
+    <name>TSettings</name>
+    <message>
+        <source>cannot write the settings file %1; it is as it was</source>
+        <translation>não é possível escrever o ficheiro de definições %1; está como estava</translation>
+    </message>
+    <message>
+        <source>it is not a settings file of Trivane</source>
+        <translation>não é um ficheiro de definições do Trivane</translation>
+    </message>
+    <message>
+        <source>a saved person in it is damaged</source>
+        <translation>uma pessoa guardada nele está danificada</translation>
+    </message>
+    <message>
+        <source>it cannot be reached</source>
+        <translation>não é possível chegar a ele</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>não é texto</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be used (%2) nor moved aside</source>
+        <translation>o ficheiro de definições %1 não pode ser usado (%2) nem posto de lado</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be used (%2); it was kept as %3 and the settings start afresh</source>
+        <translation>o ficheiro de definições %1 não pôde ser usado (%2); foi guardado como %3 e as definições recomeçam do zero</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be used (%2); it is as it was</source>
+        <translation>o ficheiro de definições %1 não pode ser usado (%2); está como estava</translation>
+    </message>
+</context>
+<context>
     <name>TStartAtLoginItem</name>
     <message>
         <source>Start at &amp;login</source>
