@@ -3,7 +3,6 @@
 #include "lang/ulanguages.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -118,6 +117,10 @@ std::unique_ptr<QTranslator> OursOf(const QString& Iso) {
 // Every application of the program counts in English from its start, before any language
 // is chosen, tests included.
 void InstallEnglish() {
+    if (qEnvironmentVariableIsSet("TRIVANE_PSEUDO_LANGUAGE")) {
+        TTranslations::Use(PseudoLang);
+        return;
+    }
     TInstalled& installed = Installed();
     if (installed.Ours)
         return;
@@ -209,9 +212,4 @@ int TTranslations::Registered() {
 void Retranslated(QObject* Owner, std::function<void()> Apply) {
     Apply();
     new TRetranslation(Owner, std::move(Apply));
-}
-
-QString ShortDate(const QDate& Date) {
-    //: The order and punctuation of a short date, in the letters of QDate: d, MMM, yyyy.
-    return QLocale().toString(Date, QCoreApplication::translate("TTranslations", "d MMM yyyy"));
 }

@@ -24,7 +24,8 @@ public:
     // Installs the translations of a phrase-file code ("Deu" ...) in place of those
     // installed before, sets the default locale to the language's and retranslates every
     // text registered with Retranslated(). English, the language the texts are written in,
-    // installs no translation of ours; an unknown code counts as English.
+    // needs only its counted forms ("1 person", "2 people") and none of Qt's; an unknown code
+    // counts as English.
     static void Use(const QString& Code);
     // The code last given to Use(), English before that.
     static QString Current();
@@ -41,7 +42,3 @@ public:
 // Calls Apply now and after every change of language, for as long as Owner lives. Apply sets
 // the texts (tr(...)) of widgets that Owner outlives or owns.
 void Retranslated(QObject* Owner, std::function<void()> Apply);
-
-// A date as people write it in short in the current language: "18 Dec 2026",
-// "18. Dez. 2026", "18 dic 2026".
-QString ShortDate(const QDate& Date);
