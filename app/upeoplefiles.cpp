@@ -47,7 +47,8 @@ QByteArray ReadWhole(const QString& Path) {
                                       : (file.setFileName(Path), file.open(QIODevice::ReadOnly));
     if (!opened || QFileInfo(Path).isDir())
         Fail(QCoreApplication::translate("TPeopleFiles", "cannot read %1: %2")
-                 .arg(Quoted(Path), QFileInfo(Path).isDir() ? QStringLiteral("it is a folder") : file.errorString()));
+                 .arg(Quoted(Path), QFileInfo(Path).isDir() ? QCoreApplication::translate("TPeopleFiles", "it is a folder")
+                                                            : file.errorString()));
     const QByteArray bytes = file.read(MaxPeopleFile + 1);
     if (bytes.size() > MaxPeopleFile)
         Fail(QCoreApplication::translate("TPeopleFiles", "%1 is larger than 64 MiB: not a file of people").arg(Quoted(Path)));
@@ -84,14 +85,16 @@ TVCardPeople ReadPeopleJson(const QByteArray& Bytes) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(Bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        throw EVCardFile(QStringLiteral("it is not JSON: %1 at byte %2")
+        throw EVCardFile(QCoreApplication::translate("TPeopleFiles", "it is not JSON: %1 at byte %2")
                              .arg(error.errorString())
                              .arg(error.offset)
                              .toStdString());
     }
     const QJsonValue list = document.object().value(QStringLiteral("people"));
     if (!document.isObject() || !list.isArray())
-        throw EVCardFile("it is not a JSON file of people: it has no list \"people\"");
+        throw EVCardFile(
+            QCoreApplication::translate("TPeopleFiles", "it is not a JSON file of people: it has no list \"people\"")
+                .toStdString());
     TVCardPeople result;
     std::set<QString> names;
     int number = 0;
@@ -99,17 +102,22 @@ TVCardPeople ReadPeopleJson(const QByteArray& Bytes) {
         ++number;
         const QString name = ExportText(entry.toObject().value(QStringLiteral("name")).toString());
         const QString birth = entry.toObject().value(QStringLiteral("birth")).toString();
-        const QString which = name.isEmpty() ? QStringLiteral("entry %1").arg(number)
-                                             : QStringLiteral("entry %1 (%2)").arg(number).arg(Quoted(name));
+        const QString which =
+            name.isEmpty() ? QCoreApplication::translate("TPeopleFiles", "entry %1").arg(number)
+                           : QCoreApplication::translate("TPeopleFiles", "entry %1 (%2)").arg(QString::number(number), Quoted(name));
+        const auto skip = [&](const char* Why) {
+            result.Skipped.append(QCoreApplication::translate("TPeopleFiles", Why).arg(which));
+        };
         std::optional<DayNumber> day;
         if (name.trimmed().isEmpty())
-            result.Skipped.append(which + QStringLiteral(" has no name"));
+            skip(QT_TRANSLATE_NOOP("TPeopleFiles", "%1 has no name"));
         else if (CharacterCount(name) > SavedNameMaxLength)
-            result.Skipped.append(which + QStringLiteral(" has a name longer than %1 characters").arg(SavedNameMaxLength));
+            result.Skipped.append(QCoreApplication::translate("TPeopleFiles", "%1 has a name longer than %2 characters")
+                                      .arg(which, QString::number(SavedNameMaxLength)));
         else if (!(day = IsoBirth(birth)))
-            result.Skipped.append(which + QStringLiteral(" has no birth date of the form YYYY-MM-DD"));
+            skip(QT_TRANSLATE_NOOP("TPeopleFiles", "%1 has no birth date of the form YYYY-MM-DD"));
         else if (!names.insert(name).second)
-            result.Skipped.append(which + QStringLiteral(" names a person whose entry came before it"));
+            skip(QT_TRANSLATE_NOOP("TPeopleFiles", "%1 names a person whose entry came before it"));
         else
             result.People.push_back({name, *day});
     }

@@ -1038,6 +1038,42 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>cannot import %1: %2; nothing was changed</source>
         <translation>%1 kann nicht importiert werden: %2; nichts wurde geändert</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not JSON: %1 at byte %2</source>
+        <translation>es ist kein JSON: %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>it is not a JSON file of people: it has no list &quot;people&quot;</source>
+        <translation>es ist keine JSON-Datei mit Personen: sie hat keine Liste &quot;people&quot;</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2)</source>
+        <translation>Eintrag %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has no name</source>
+        <translation>%1 hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>%1 has a name longer than %2 characters</source>
+        <translation>%1 hat einen Namen mit mehr als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 has no birth date of the form YYYY-MM-DD</source>
+        <translation>%1 hat kein Geburtsdatum der Form YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>%1 names a person whose entry came before it</source>
+        <translation>%1 nennt eine Person, deren Eintrag schon vorher kam</translation>
+    </message>
 </context>
 <context>
     <name>TPeopleImport</name>
@@ -1276,6 +1312,81 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1: a %2 today (%3)</source>
         <extracomment>The notification of a critical day: the person, the kind of day, the cycles.</extracomment>
         <translation>%1: heute ein %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TVCard</name>
+    <message>
+        <source>line %1 continues a line that is not there</source>
+        <translation>Zeile %1 setzt eine Zeile fort, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>%1 has no name (FN)</source>
+        <translation>%1 hat keinen Namen (FN)</translation>
+    </message>
+    <message>
+        <source>%1 has an empty name (FN)</source>
+        <translation>%1 hat einen leeren Namen (FN)</translation>
+    </message>
+    <message>
+        <source>%1 has a name longer than %2 characters</source>
+        <translation>%1 hat einen Namen mit mehr als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 has no birthday (BDAY)</source>
+        <translation>%1 hat keinen Geburtstag (BDAY)</translation>
+    </message>
+    <message>
+        <source>%1 names a person whose card came before it</source>
+        <translation>%1 nennt eine Person, deren Karte schon vorher kam</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <translation>Karte %1</translation>
+    </message>
+    <message>
+        <source>card %1 (%2)</source>
+        <translation>Karte %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has a name in the character set %2, which is not known here</source>
+        <translation>%1 hat einen Namen im Zeichensatz %2, der hier nicht bekannt ist</translation>
+    </message>
+    <message>
+        <source>%1 has a name that is not %2 text</source>
+        <translation>%1 hat einen Namen, der kein %2-Text ist</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which has no year</source>
+        <translation>%1 hat den Geburtstag %2, der kein Jahr hat</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which is not a date of the form YYYYMMDD or YYYY-MM-DD</source>
+        <translation>%1 hat den Geburtstag %2, der kein Datum der Form YYYYMMDD oder YYYY-MM-DD ist</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which does not exist</source>
+        <translation>%1 hat den Geburtstag %2, den es nicht gibt</translation>
+    </message>
+    <message>
+        <source>it is not a vCard file: it does not start with BEGIN:VCARD</source>
+        <translation>es ist keine vCard-Datei: sie beginnt nicht mit BEGIN:VCARD</translation>
+    </message>
+    <message>
+        <source>line %1 is outside any card</source>
+        <translation>Zeile %1 steht außerhalb jeder Karte</translation>
+    </message>
+    <message>
+        <source>line %1 is not a vCard property</source>
+        <translation>Zeile %1 ist keine vCard-Eigenschaft</translation>
+    </message>
+    <message>
+        <source>line %1 begins a card inside card %2</source>
+        <translation>Zeile %1 beginnt eine Karte innerhalb von Karte %2</translation>
+    </message>
+    <message>
+        <source>card %1 has no END:VCARD: the file is cut short</source>
+        <translation>Karte %1 hat kein END:VCARD: die Datei ist abgeschnitten</translation>
     </message>
 </context>
 <context>

@@ -1038,6 +1038,42 @@ Do you want to replace it?</source>
         <source>cannot import %1: %2; nothing was changed</source>
         <translation>no se puede importar %1: %2; no se ha cambiado nada</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not JSON: %1 at byte %2</source>
+        <translation>no es JSON: %1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>it is not a JSON file of people: it has no list &quot;people&quot;</source>
+        <translation>no es un archivo JSON de personas: no tiene ninguna lista &quot;people&quot;</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>la entrada %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2)</source>
+        <translation>la entrada %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has no name</source>
+        <translation>%1 no tiene nombre</translation>
+    </message>
+    <message>
+        <source>%1 has a name longer than %2 characters</source>
+        <translation>%1 tiene un nombre de más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 has no birth date of the form YYYY-MM-DD</source>
+        <translation>%1 no tiene una fecha de nacimiento de la forma YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>%1 names a person whose entry came before it</source>
+        <translation>%1 nombra a una persona cuya entrada ya apareció antes</translation>
+    </message>
 </context>
 <context>
     <name>TPeopleImport</name>
@@ -1276,6 +1312,81 @@ Do you want to replace it?</source>
         <source>%1: a %2 today (%3)</source>
         <extracomment>The notification of a critical day: the person, the kind of day, the cycles.</extracomment>
         <translation>%1: hoy es un %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TVCard</name>
+    <message>
+        <source>line %1 continues a line that is not there</source>
+        <translation>la línea %1 continúa una línea que no existe</translation>
+    </message>
+    <message>
+        <source>%1 has no name (FN)</source>
+        <translation>%1 no tiene nombre (FN)</translation>
+    </message>
+    <message>
+        <source>%1 has an empty name (FN)</source>
+        <translation>%1 tiene un nombre vacío (FN)</translation>
+    </message>
+    <message>
+        <source>%1 has a name longer than %2 characters</source>
+        <translation>%1 tiene un nombre de más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 has no birthday (BDAY)</source>
+        <translation>%1 no tiene cumpleaños (BDAY)</translation>
+    </message>
+    <message>
+        <source>%1 names a person whose card came before it</source>
+        <translation>%1 nombra a una persona cuya tarjeta ya apareció antes</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <translation>la tarjeta %1</translation>
+    </message>
+    <message>
+        <source>card %1 (%2)</source>
+        <translation>la tarjeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has a name in the character set %2, which is not known here</source>
+        <translation>%1 tiene un nombre en el juego de caracteres %2, que aquí no se conoce</translation>
+    </message>
+    <message>
+        <source>%1 has a name that is not %2 text</source>
+        <translation>%1 tiene un nombre que no es texto %2</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which has no year</source>
+        <translation>%1 tiene el cumpleaños %2, que no tiene año</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which is not a date of the form YYYYMMDD or YYYY-MM-DD</source>
+        <translation>%1 tiene el cumpleaños %2, que no es una fecha de la forma YYYYMMDD o YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which does not exist</source>
+        <translation>%1 tiene el cumpleaños %2, que no existe</translation>
+    </message>
+    <message>
+        <source>it is not a vCard file: it does not start with BEGIN:VCARD</source>
+        <translation>no es un archivo vCard: no empieza por BEGIN:VCARD</translation>
+    </message>
+    <message>
+        <source>line %1 is outside any card</source>
+        <translation>la línea %1 está fuera de toda tarjeta</translation>
+    </message>
+    <message>
+        <source>line %1 is not a vCard property</source>
+        <translation>la línea %1 no es una propiedad vCard</translation>
+    </message>
+    <message>
+        <source>line %1 begins a card inside card %2</source>
+        <translation>la línea %1 empieza una tarjeta dentro de la tarjeta %2</translation>
+    </message>
+    <message>
+        <source>card %1 has no END:VCARD: the file is cut short</source>
+        <translation>la tarjeta %1 no tiene END:VCARD: el archivo está cortado</translation>
     </message>
 </context>
 <context>

@@ -1038,6 +1038,42 @@ Voulez-vous le remplacer ?</translation>
         <source>cannot import %1: %2; nothing was changed</source>
         <translation>impossible d&apos;importer %1 : %2 ; rien n&apos;a été modifié</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not JSON: %1 at byte %2</source>
+        <translation>ce n&apos;est pas du JSON : %1 à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>it is not a JSON file of people: it has no list &quot;people&quot;</source>
+        <translation>ce n&apos;est pas un fichier JSON de personnes : il n&apos;a pas de liste &quot;people&quot;</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>l&apos;entrée %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2)</source>
+        <translation>l&apos;entrée %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has no name</source>
+        <translation>%1 n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>%1 has a name longer than %2 characters</source>
+        <translation>%1 a un nom de plus de %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 has no birth date of the form YYYY-MM-DD</source>
+        <translation>%1 n&apos;a pas de date de naissance de la forme YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>%1 names a person whose entry came before it</source>
+        <translation>%1 désigne une personne dont l&apos;entrée est venue avant</translation>
+    </message>
 </context>
 <context>
     <name>TPeopleImport</name>
@@ -1276,6 +1312,81 @@ Voulez-vous le remplacer ?</translation>
         <source>%1: a %2 today (%3)</source>
         <extracomment>The notification of a critical day: the person, the kind of day, the cycles.</extracomment>
         <translation>%1 : aujourd&apos;hui, un %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TVCard</name>
+    <message>
+        <source>line %1 continues a line that is not there</source>
+        <translation>la ligne %1 prolonge une ligne qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 has no name (FN)</source>
+        <translation>%1 n&apos;a pas de nom (FN)</translation>
+    </message>
+    <message>
+        <source>%1 has an empty name (FN)</source>
+        <translation>%1 a un nom vide (FN)</translation>
+    </message>
+    <message>
+        <source>%1 has a name longer than %2 characters</source>
+        <translation>%1 a un nom de plus de %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 has no birthday (BDAY)</source>
+        <translation>%1 n&apos;a pas d&apos;anniversaire (BDAY)</translation>
+    </message>
+    <message>
+        <source>%1 names a person whose card came before it</source>
+        <translation>%1 désigne une personne dont la carte est venue avant</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <translation>la carte %1</translation>
+    </message>
+    <message>
+        <source>card %1 (%2)</source>
+        <translation>la carte %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has a name in the character set %2, which is not known here</source>
+        <translation>%1 a un nom dans le jeu de caractères %2, inconnu ici</translation>
+    </message>
+    <message>
+        <source>%1 has a name that is not %2 text</source>
+        <translation>%1 a un nom qui n&apos;est pas du texte %2</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which has no year</source>
+        <translation>%1 a l&apos;anniversaire %2, qui n&apos;a pas d&apos;année</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which is not a date of the form YYYYMMDD or YYYY-MM-DD</source>
+        <translation>%1 a l&apos;anniversaire %2, qui n&apos;est pas une date de la forme YYYYMMDD ou YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which does not exist</source>
+        <translation>%1 a l&apos;anniversaire %2, qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a vCard file: it does not start with BEGIN:VCARD</source>
+        <translation>ce n&apos;est pas un fichier vCard : il ne commence pas par BEGIN:VCARD</translation>
+    </message>
+    <message>
+        <source>line %1 is outside any card</source>
+        <translation>la ligne %1 est hors de toute carte</translation>
+    </message>
+    <message>
+        <source>line %1 is not a vCard property</source>
+        <translation>la ligne %1 n&apos;est pas une propriété vCard</translation>
+    </message>
+    <message>
+        <source>line %1 begins a card inside card %2</source>
+        <translation>la ligne %1 commence une carte dans la carte %2</translation>
+    </message>
+    <message>
+        <source>card %1 has no END:VCARD: the file is cut short</source>
+        <translation>la carte %1 n&apos;a pas de END:VCARD : le fichier est tronqué</translation>
     </message>
 </context>
 <context>

@@ -1034,6 +1034,42 @@ Vuoi sostituirlo?</translation>
         <source>cannot import %1: %2; nothing was changed</source>
         <translation>impossibile importare %1: %2; non è stato modificato nulla</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it is not JSON: %1 at byte %2</source>
+        <translation>non è JSON: %1 al byte %2</translation>
+    </message>
+    <message>
+        <source>it is not a JSON file of people: it has no list &quot;people&quot;</source>
+        <translation>non è un file JSON di persone: non ha alcuna lista &quot;people&quot;</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>la voce %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2)</source>
+        <translation>la voce %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has no name</source>
+        <translation>%1 non ha un nome</translation>
+    </message>
+    <message>
+        <source>%1 has a name longer than %2 characters</source>
+        <translation>%1 ha un nome di oltre %2 caratteri</translation>
+    </message>
+    <message>
+        <source>%1 has no birth date of the form YYYY-MM-DD</source>
+        <translation>%1 non ha una data di nascita della forma YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>%1 names a person whose entry came before it</source>
+        <translation>%1 indica una persona la cui voce è già comparsa prima</translation>
+    </message>
 </context>
 <context>
     <name>TPeopleImport</name>
@@ -1272,6 +1308,81 @@ Vuoi sostituirlo?</translation>
         <source>%1: a %2 today (%3)</source>
         <extracomment>The notification of a critical day: the person, the kind of day, the cycles.</extracomment>
         <translation>%1: oggi è un %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TVCard</name>
+    <message>
+        <source>line %1 continues a line that is not there</source>
+        <translation>la riga %1 continua una riga che non c&apos;è</translation>
+    </message>
+    <message>
+        <source>%1 has no name (FN)</source>
+        <translation>%1 non ha un nome (FN)</translation>
+    </message>
+    <message>
+        <source>%1 has an empty name (FN)</source>
+        <translation>%1 ha un nome vuoto (FN)</translation>
+    </message>
+    <message>
+        <source>%1 has a name longer than %2 characters</source>
+        <translation>%1 ha un nome di oltre %2 caratteri</translation>
+    </message>
+    <message>
+        <source>%1 has no birthday (BDAY)</source>
+        <translation>%1 non ha un compleanno (BDAY)</translation>
+    </message>
+    <message>
+        <source>%1 names a person whose card came before it</source>
+        <translation>%1 indica una persona la cui scheda è già comparsa prima</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <translation>la scheda %1</translation>
+    </message>
+    <message>
+        <source>card %1 (%2)</source>
+        <translation>la scheda %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has a name in the character set %2, which is not known here</source>
+        <translation>%1 ha un nome nel set di caratteri %2, che qui non è noto</translation>
+    </message>
+    <message>
+        <source>%1 has a name that is not %2 text</source>
+        <translation>%1 ha un nome che non è testo %2</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which has no year</source>
+        <translation>%1 ha il compleanno %2, che non ha l&apos;anno</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which is not a date of the form YYYYMMDD or YYYY-MM-DD</source>
+        <translation>%1 ha il compleanno %2, che non è una data della forma YYYYMMDD o YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which does not exist</source>
+        <translation>%1 ha il compleanno %2, che non esiste</translation>
+    </message>
+    <message>
+        <source>it is not a vCard file: it does not start with BEGIN:VCARD</source>
+        <translation>non è un file vCard: non inizia con BEGIN:VCARD</translation>
+    </message>
+    <message>
+        <source>line %1 is outside any card</source>
+        <translation>la riga %1 è fuori da ogni scheda</translation>
+    </message>
+    <message>
+        <source>line %1 is not a vCard property</source>
+        <translation>la riga %1 non è una proprietà vCard</translation>
+    </message>
+    <message>
+        <source>line %1 begins a card inside card %2</source>
+        <translation>la riga %1 apre una scheda dentro la scheda %2</translation>
+    </message>
+    <message>
+        <source>card %1 has no END:VCARD: the file is cut short</source>
+        <translation>la scheda %1 non ha END:VCARD: il file è troncato</translation>
     </message>
 </context>
 <context>

@@ -1036,6 +1036,42 @@ Wilt u het vervangen?</translation>
         <source>cannot import %1: %2; nothing was changed</source>
         <translation>kan %1 niet importeren: %2; er is niets gewijzigd</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>it is not JSON: %1 at byte %2</source>
+        <translation>het is geen JSON: %1 bij byte %2</translation>
+    </message>
+    <message>
+        <source>it is not a JSON file of people: it has no list &quot;people&quot;</source>
+        <translation>het is geen JSON-bestand met personen: het heeft geen lijst &quot;people&quot;</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>item %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2)</source>
+        <translation>item %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has no name</source>
+        <translation>%1 heeft geen naam</translation>
+    </message>
+    <message>
+        <source>%1 has a name longer than %2 characters</source>
+        <translation>%1 heeft een naam van meer dan %2 tekens</translation>
+    </message>
+    <message>
+        <source>%1 has no birth date of the form YYYY-MM-DD</source>
+        <translation>%1 heeft geen geboortedatum van de vorm YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>%1 names a person whose entry came before it</source>
+        <translation>%1 noemt een persoon wiens item al eerder kwam</translation>
+    </message>
 </context>
 <context>
     <name>TPeopleImport</name>
@@ -1274,6 +1310,81 @@ Wilt u het vervangen?</translation>
         <source>%1: a %2 today (%3)</source>
         <extracomment>The notification of a critical day: the person, the kind of day, the cycles.</extracomment>
         <translation>%1: vandaag een %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TVCard</name>
+    <message>
+        <source>line %1 continues a line that is not there</source>
+        <translation>regel %1 zet een regel voort die er niet is</translation>
+    </message>
+    <message>
+        <source>%1 has no name (FN)</source>
+        <translation>%1 heeft geen naam (FN)</translation>
+    </message>
+    <message>
+        <source>%1 has an empty name (FN)</source>
+        <translation>%1 heeft een lege naam (FN)</translation>
+    </message>
+    <message>
+        <source>%1 has a name longer than %2 characters</source>
+        <translation>%1 heeft een naam van meer dan %2 tekens</translation>
+    </message>
+    <message>
+        <source>%1 has no birthday (BDAY)</source>
+        <translation>%1 heeft geen verjaardag (BDAY)</translation>
+    </message>
+    <message>
+        <source>%1 names a person whose card came before it</source>
+        <translation>%1 noemt een persoon wiens kaart al eerder kwam</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <translation>kaart %1</translation>
+    </message>
+    <message>
+        <source>card %1 (%2)</source>
+        <translation>kaart %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has a name in the character set %2, which is not known here</source>
+        <translation>%1 heeft een naam in de tekenset %2, die hier niet bekend is</translation>
+    </message>
+    <message>
+        <source>%1 has a name that is not %2 text</source>
+        <translation>%1 heeft een naam die geen %2-tekst is</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which has no year</source>
+        <translation>%1 heeft de verjaardag %2, die geen jaar heeft</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which is not a date of the form YYYYMMDD or YYYY-MM-DD</source>
+        <translation>%1 heeft de verjaardag %2, die geen datum van de vorm YYYYMMDD of YYYY-MM-DD is</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which does not exist</source>
+        <translation>%1 heeft de verjaardag %2, die niet bestaat</translation>
+    </message>
+    <message>
+        <source>it is not a vCard file: it does not start with BEGIN:VCARD</source>
+        <translation>het is geen vCard-bestand: het begint niet met BEGIN:VCARD</translation>
+    </message>
+    <message>
+        <source>line %1 is outside any card</source>
+        <translation>regel %1 staat buiten elke kaart</translation>
+    </message>
+    <message>
+        <source>line %1 is not a vCard property</source>
+        <translation>regel %1 is geen vCard-eigenschap</translation>
+    </message>
+    <message>
+        <source>line %1 begins a card inside card %2</source>
+        <translation>regel %1 begint een kaart binnen kaart %2</translation>
+    </message>
+    <message>
+        <source>card %1 has no END:VCARD: the file is cut short</source>
+        <translation>kaart %1 heeft geen END:VCARD: het bestand is afgebroken</translation>
     </message>
 </context>
 <context>

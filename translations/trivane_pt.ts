@@ -1032,6 +1032,42 @@ Quer substituí-lo?</translation>
         <source>cannot import %1: %2; nothing was changed</source>
         <translation>não é possível importar %1: %2; nada foi alterado</translation>
     </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is not JSON: %1 at byte %2</source>
+        <translation>não é JSON: %1 no byte %2</translation>
+    </message>
+    <message>
+        <source>it is not a JSON file of people: it has no list &quot;people&quot;</source>
+        <translation>não é um ficheiro JSON de pessoas: não tem nenhuma lista &quot;people&quot;</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>a entrada %1</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2)</source>
+        <translation>a entrada %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has no name</source>
+        <translation>%1 não tem nome</translation>
+    </message>
+    <message>
+        <source>%1 has a name longer than %2 characters</source>
+        <translation>%1 tem um nome com mais de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 has no birth date of the form YYYY-MM-DD</source>
+        <translation>%1 não tem uma data de nascimento da forma YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>%1 names a person whose entry came before it</source>
+        <translation>%1 indica uma pessoa cuja entrada já apareceu antes</translation>
+    </message>
 </context>
 <context>
     <name>TPeopleImport</name>
@@ -1270,6 +1306,81 @@ Quer substituí-lo?</translation>
         <source>%1: a %2 today (%3)</source>
         <extracomment>The notification of a critical day: the person, the kind of day, the cycles.</extracomment>
         <translation>%1: hoje é um %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TVCard</name>
+    <message>
+        <source>line %1 continues a line that is not there</source>
+        <translation>a linha %1 continua uma linha que não existe</translation>
+    </message>
+    <message>
+        <source>%1 has no name (FN)</source>
+        <translation>%1 não tem nome (FN)</translation>
+    </message>
+    <message>
+        <source>%1 has an empty name (FN)</source>
+        <translation>%1 tem um nome vazio (FN)</translation>
+    </message>
+    <message>
+        <source>%1 has a name longer than %2 characters</source>
+        <translation>%1 tem um nome com mais de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 has no birthday (BDAY)</source>
+        <translation>%1 não tem data de aniversário (BDAY)</translation>
+    </message>
+    <message>
+        <source>%1 names a person whose card came before it</source>
+        <translation>%1 indica uma pessoa cujo cartão já apareceu antes</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <translation>o cartão %1</translation>
+    </message>
+    <message>
+        <source>card %1 (%2)</source>
+        <translation>o cartão %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 has a name in the character set %2, which is not known here</source>
+        <translation>%1 tem um nome no conjunto de caracteres %2, que aqui não é conhecido</translation>
+    </message>
+    <message>
+        <source>%1 has a name that is not %2 text</source>
+        <translation>%1 tem um nome que não é texto %2</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which has no year</source>
+        <translation>%1 tem a data de aniversário %2, que não tem ano</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which is not a date of the form YYYYMMDD or YYYY-MM-DD</source>
+        <translation>%1 tem a data de aniversário %2, que não é uma data da forma YYYYMMDD ou YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>%1 has the birthday %2, which does not exist</source>
+        <translation>%1 tem a data de aniversário %2, que não existe</translation>
+    </message>
+    <message>
+        <source>it is not a vCard file: it does not start with BEGIN:VCARD</source>
+        <translation>não é um ficheiro vCard: não começa por BEGIN:VCARD</translation>
+    </message>
+    <message>
+        <source>line %1 is outside any card</source>
+        <translation>a linha %1 está fora de qualquer cartão</translation>
+    </message>
+    <message>
+        <source>line %1 is not a vCard property</source>
+        <translation>a linha %1 não é uma propriedade vCard</translation>
+    </message>
+    <message>
+        <source>line %1 begins a card inside card %2</source>
+        <translation>a linha %1 começa um cartão dentro do cartão %2</translation>
+    </message>
+    <message>
+        <source>card %1 has no END:VCARD: the file is cut short</source>
+        <translation>o cartão %1 não tem END:VCARD: o ficheiro está cortado</translation>
     </message>
 </context>
 <context>
