@@ -170,7 +170,8 @@ int RunImportPeople(const TOptions& Options) {
     const QString path = *Options.ImportPeople;
     const TVCardPeople read = ReadPeopleFile(path, FormatOf("--import-people", path, Options.Format));
     for (const QString& line : read.Skipped)
-        std::fprintf(stderr, "trivane: skipped %s\n", qPrintable(line));
+        std::fprintf(stderr, "trivane: %s\n",
+                     qPrintable(QCoreApplication::translate("TPeopleFiles", "skipped %1").arg(line)));
 
     TSettings settings;
     SayDamage(settings);
