@@ -3,9 +3,9 @@
 #include "app/uchecklistbox.h"
 #include "app/udatefield.h"
 #include "app/ugroupmodes.h"
+#include "lang/utranslations.h"
 #include "report/ucriticaltext.h"
 #include "report/ustatus.h"
-#include "lang/utranslations.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -233,15 +233,17 @@ void TBMonitor::CreateExportMenu() {
     Retranslated(menuButton, [this, menuButton] {
         menuButton->setText(tr("&Menu"));
         menuButton->setAccessibleName(tr("Menu"));
-        menuButton->setToolTip(tr("Theme, colours, notifications, start at login, forget everything, exit"));
+        menuButton->setToolTip(
+            tr("Theme, colours, notifications, start at login, forget everything, exit"));
         FExporter->Button()->setToolTip(tr("Save the open tab as a file, or print it"));
     });
     menuButton->setMenu(FWindowMenu);
     menuButton->setPopupMode(QToolButton::InstantPopup);
     buttons->addWidget(menuButton);
     PageControl1->setCornerWidget(corner, Qt::TopRightCorner);
-    connect(FExporter, &TExportMenu::Saved, this,
-            [this](const QString& Path) { Tell(tr("Saved %1.").arg(QDir::toNativeSeparators(Path))); });
+    connect(FExporter, &TExportMenu::Saved, this, [this](const QString& Path) {
+        Tell(tr("Saved %1.").arg(QDir::toNativeSeparators(Path)));
+    });
 }
 
 void TBMonitor::CreateMidnightTimer() {

@@ -158,8 +158,7 @@ void TBMonitor::CreateWindowMenu() {
 }
 
 bool TBMonitor::Confirm(const QString& Question) {
-    return QMessageBox::question(this, tr("Trivane"), Question,
-                                 QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(this, tr("Trivane"), Question, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 

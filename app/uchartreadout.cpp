@@ -85,12 +85,13 @@ QString TChartReadout::DescribePerson(const TPerson& Person, DayNumber Day) cons
                 .toPlainText()
                 .simplified();
         cycles << QStringLiteral("%1 %2, %3")
-                      .arg(CycleWord(entry.CycleName), PercentText(ReportPercent(request, entry.CyclePeriod)),
-                           trend);
+                      .arg(CycleWord(entry.CycleName),
+                           PercentText(ReportPercent(request, entry.CyclePeriod)), trend);
     }
     if (cycles.isEmpty())
         return tr("Biorhythm of %1 on %2: no cycle shown.").arg(Person.Name, DayString(Day));
-    return tr("Biorhythm of %1 on %2: %3.").arg(Person.Name, DayString(Day), cycles.join(QStringLiteral("; ")));
+    return tr("Biorhythm of %1 on %2: %3.")
+        .arg(Person.Name, DayString(Day), cycles.join(QStringLiteral("; ")));
 }
 
 QString TChartReadout::ValuesOn(DayNumber Day) const {

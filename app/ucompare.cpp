@@ -142,7 +142,8 @@ void TCompareBar::BirthEdited() {
 
 void TCompareBar::ShowMissing() {
     const bool named = !FName->text().trimmed().isEmpty();
-    FMissing->setText(named ? tr("Type a birth date to compare") : tr("Choose a second person to compare"));
+    FMissing->setText(named ? tr("Type a birth date to compare")
+                            : tr("Choose a second person to compare"));
     FMissing->setVisible(isChecked() && !Second());
 }
 

@@ -56,8 +56,9 @@ TCriticalPage::TCriticalPage(QWidget* Parent) : QWidget(Parent) {
     layout->addWidget(FBestDays, 1);
 
     AskFileName = [this](const QString& Proposed) {
-        return AskSaveFileName(this, {tr("Export to calendar"), tr("iCalendar files (*.ics)"), CalendarSuffix},
-                               Proposed);
+        return AskSaveFileName(
+            this, {tr("Export to calendar"), tr("iCalendar files (*.ics)"), CalendarSuffix},
+            Proposed);
     };
     AskReplace = [this](const QString& Path) {
         return AskReplaceFile(this, tr("Export to calendar"), Path);

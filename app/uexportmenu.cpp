@@ -79,11 +79,10 @@ TPictureSizeDialog::TPictureSizeDialog(QWidget* Parent, const TPictureSize& Prop
     layout->addWidget(FButtons);
 
     // Wide enough for the longest refusal, so that the dialog need not grow while one types.
-    const QString longest =
-        tr("%1 \u00D7 %2 pixels is more than %3 either way.")
-            .arg(MaxChartSide * MaxChartScale)
-            .arg(MaxChartSide * MaxChartScale)
-            .arg(MaxChartSide);
+    const QString longest = tr("%1 \u00D7 %2 pixels is more than %3 either way.")
+                                .arg(MaxChartSide * MaxChartScale)
+                                .arg(MaxChartSide * MaxChartScale)
+                                .arg(MaxChartSide);
     FResult->setMinimumWidth(FResult->fontMetrics().horizontalAdvance(longest));
 
     connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -114,9 +113,8 @@ void TPictureSizeDialog::Check() {
                              .arg(pixels.width())
                              .arg(pixels.height()));
     } else {
-        FResult->setText(tr("A picture of %1 \u00D7 %2 pixels.")
-                             .arg(pixels.width())
-                             .arg(pixels.height()));
+        FResult->setText(
+            tr("A picture of %1 \u00D7 %2 pixels.").arg(pixels.width()).arg(pixels.height()));
     }
     FButtons->button(QDialogButtonBox::Ok)->setEnabled(fits);
 }
@@ -153,10 +151,11 @@ QString AskSaveFileName(QWidget* Parent, const TSaveFormat& Format, const QStrin
 }
 
 bool AskReplaceFile(QWidget* Parent, const QString& Title, const QString& Path) {
-    QMessageBox box(QMessageBox::Warning, Title,
-                    QCoreApplication::translate("TExportMenu", "%1 already exists.\nDo you want to replace it?")
-                        .arg(QDir::toNativeSeparators(Path)),
-                    QMessageBox::Yes | QMessageBox::No, Parent);
+    QMessageBox box(
+        QMessageBox::Warning, Title,
+        QCoreApplication::translate("TExportMenu", "%1 already exists.\nDo you want to replace it?")
+            .arg(QDir::toNativeSeparators(Path)),
+        QMessageBox::Yes | QMessageBox::No, Parent);
     // A file's name is shown as it is, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
@@ -171,14 +170,18 @@ TExportMenu::TExportMenu(QWidget* Window, TSources Sources)
     FButton->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(FButton);
     FButton->setMenu(menu);
-    AddSaveAction(QT_TR_NOOP("Save Chart as &PNG..."), QT_TR_NOOP("PNG picture (*.png)"), "png", true);
-    AddSaveAction(QT_TR_NOOP("Save Chart as &JPEG..."), QT_TR_NOOP("JPEG picture (*.jpg *.jpeg)"), "jpg",
+    AddSaveAction(QT_TR_NOOP("Save Chart as &PNG..."), QT_TR_NOOP("PNG picture (*.png)"), "png",
                   true);
-    AddSaveAction(QT_TR_NOOP("Save Chart as &SVG..."), QT_TR_NOOP("SVG drawing (*.svg)"), "svg", true);
-    AddSaveAction(QT_TR_NOOP("Save Chart as PD&F..."), QT_TR_NOOP("PDF document (*.pdf)"), "pdf", true);
-    AddSaveAction(QT_TR_NOOP("Save Report as &HTML..."), QT_TR_NOOP("Web page (*.html *.htm)"), "html",
+    AddSaveAction(QT_TR_NOOP("Save Chart as &JPEG..."), QT_TR_NOOP("JPEG picture (*.jpg *.jpeg)"),
+                  "jpg", true);
+    AddSaveAction(QT_TR_NOOP("Save Chart as &SVG..."), QT_TR_NOOP("SVG drawing (*.svg)"), "svg",
+                  true);
+    AddSaveAction(QT_TR_NOOP("Save Chart as PD&F..."), QT_TR_NOOP("PDF document (*.pdf)"), "pdf",
+                  true);
+    AddSaveAction(QT_TR_NOOP("Save Report as &HTML..."), QT_TR_NOOP("Web page (*.html *.htm)"),
+                  "html", false);
+    AddSaveAction(QT_TR_NOOP("Save Report as P&DF..."), QT_TR_NOOP("PDF document (*.pdf)"), "pdf",
                   false);
-    AddSaveAction(QT_TR_NOOP("Save Report as P&DF..."), QT_TR_NOOP("PDF document (*.pdf)"), "pdf", false);
     menu->addSeparator();
     FPrint = new QAction(Window);
     Retranslated(FButton, [this] {
@@ -193,7 +196,8 @@ TExportMenu::TExportMenu(QWidget* Window, TSources Sources)
     connect(FPrint, &QAction::triggered, this, &TExportMenu::PrintClick);
 }
 
-void TExportMenu::AddSaveAction(const char* Text, const char* Filter, const char* Suffix, bool Chart) {
+void TExportMenu::AddSaveAction(const char* Text, const char* Filter, const char* Suffix,
+                                bool Chart) {
     QAction* action = FButton->menu()->addAction(QString());
     Retranslated(action, [action, Text] { action->setText(tr(Text)); });
     connect(action, &QAction::triggered, this, [this, Text, Filter, Suffix, Chart] {

@@ -132,8 +132,7 @@ protected:
 private:
     // Text and Filter are untranslated texts, which the item translates as the language
     // changes.
-    void AddSaveAction(const char* Text, const char* Filter, const char* Suffix,
-                       bool Chart);
+    void AddSaveAction(const char* Text, const char* Filter, const char* Suffix, bool Chart);
     void PrintClick();
     void SaveChartAs(const QString& Path);
 

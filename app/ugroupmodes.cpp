@@ -34,7 +34,9 @@ int32_t GroupSpan(const std::optional<QString>& Days) {
         return 30;
     const int32_t days = ParseDays(*Days);
     if (days > MaxBestDaysSpan)
-        Fail(QCoreApplication::translate("TGroupModes", "%1 is not a number of days in 1..%2").arg(Quoted(*Days)).arg(MaxBestDaysSpan));
+        Fail(QCoreApplication::translate("TGroupModes", "%1 is not a number of days in 1..%2")
+                 .arg(Quoted(*Days))
+                 .arg(MaxBestDaysSpan));
     return days;
 }
 
@@ -88,21 +90,26 @@ std::vector<TPerson> GroupMembers(const TOptions& Options) {
             }
             const std::optional<TPerson> person = settings->FindPerson(value);
             if (!person)
-                Fail(QCoreApplication::translate("TGroupModes", "no saved person is called %1").arg(Quoted(value)));
+                Fail(QCoreApplication::translate("TGroupModes", "no saved person is called %1")
+                         .arg(Quoted(value)));
             members.push_back(*person);
         }
     }
     if (names.size() != births.size()) {
-        Fail(QCoreApplication::translate("TGroupModes", "option --best-days takes --name and --birth in pairs: %1 names and %2 "
-                            "birth dates were given")
+        Fail(QCoreApplication::translate(
+                 "TGroupModes",
+                 "option --best-days takes --name and --birth in pairs: %1 names and %2 "
+                 "birth dates were given")
                  .arg(names.size())
                  .arg(births.size()));
     }
     for (qsizetype i = 0; i < names.size(); ++i)
         members.push_back({ParseName(names.at(i)), DayNumberOf(ParseDate(births.at(i)))});
     if (members.empty()) {
-        Fail(QCoreApplication::translate("TGroupModes", "option --best-days needs people: give --person NAME, or --name and "
-                            "--birth, for each member"));
+        Fail(QCoreApplication::translate(
+            "TGroupModes",
+            "option --best-days needs people: give --person NAME, or --name and "
+            "--birth, for each member"));
     }
     // The same person given twice, by name and as a saved person, counts once.
     members = OrderedGroup(std::move(members));

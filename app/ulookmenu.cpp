@@ -266,11 +266,11 @@ void TColorSchemePortal::Settle() {
 TLookMenu::TLookMenu(QMenu& Menu, QAction* Before, TSettings* Settings, QObject* Parent)
     : QObject(Parent), FSettings(Settings), FMenu(Menu) {
     ReadSettings();
-    AddChoiceMenu(Menu, Before, QT_TRANSLATE_NOOP("TLookMenu", "&Theme"), QStringLiteral("Theme"), ThemeNames,
-                  size_t(FTheme), [this](size_t I) { ChooseTheme(TThemeChoice(I)); });
-    AddChoiceMenu(Menu, Before, QT_TRANSLATE_NOOP("TLookMenu", "&Colours"), QStringLiteral("Colours"),
-                  PaletteNames,
-                  size_t(FPalette), [this](size_t I) { ChoosePalette(TChartPalette(I)); });
+    AddChoiceMenu(Menu, Before, QT_TRANSLATE_NOOP("TLookMenu", "&Theme"), QStringLiteral("Theme"),
+                  ThemeNames, size_t(FTheme), [this](size_t I) { ChooseTheme(TThemeChoice(I)); });
+    AddChoiceMenu(Menu, Before, QT_TRANSLATE_NOOP("TLookMenu", "&Colours"),
+                  QStringLiteral("Colours"), PaletteNames, size_t(FPalette),
+                  [this](size_t I) { ChoosePalette(TChartPalette(I)); });
     // The style first: a new style may give the application its own palette.
     UseVisibleIndicators();
     FDesktop = QApplication::palette();

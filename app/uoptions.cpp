@@ -67,7 +67,8 @@ TOptions ParseOptions(const QStringList& Arguments) {
         }
         if (const auto flag = Flags.find(option); flag != Flags.end()) {
             if (attached)
-                Fail(QCoreApplication::translate("TOptions", "option %1 takes no value").arg(option));
+                Fail(QCoreApplication::translate("TOptions", "option %1 takes no value")
+                         .arg(option));
             // A flag repeated is as likely a slip as a value repeated (-h and --help are one).
             if (options.*(flag->second))
                 Fail(QCoreApplication::translate("TOptions", "option %1 given twice").arg(option));
@@ -78,8 +79,10 @@ TOptions ParseOptions(const QStringList& Arguments) {
         const auto valued = Valued.find(option);
         if (valued == Valued.end()) {
             Fail(option.startsWith(u'-')
-                     ? QCoreApplication::translate("TOptions", "unknown option %1").arg(Quoted(option))
-                     : QCoreApplication::translate("TOptions", "unexpected argument %1").arg(Quoted(option)));
+                     ? QCoreApplication::translate("TOptions", "unknown option %1")
+                           .arg(Quoted(option))
+                     : QCoreApplication::translate("TOptions", "unexpected argument %1")
+                           .arg(Quoted(option)));
         }
         std::optional<QString>& slot = options.*(valued->second);
         const bool member = MemberOptions.contains(option);
@@ -112,13 +115,15 @@ TOptions ParseOptions(const QStringList& Arguments) {
 void RefuseOptions(const char* Mode, const std::vector<std::pair<const char*, bool>>& Present) {
     for (const auto& [option, given] : Present) {
         if (given)
-            Fail(QCoreApplication::translate("TOptions", "option %1 does not go with %2").arg(option, Mode));
+            Fail(QCoreApplication::translate("TOptions", "option %1 does not go with %2")
+                     .arg(option, Mode));
     }
 }
 
 void AllowOnly(const QString& Mode, const TOptions& Options, const QStringList& Allowed) {
     for (const QString& option : Options.Given) {
         if (option != Mode && !Allowed.contains(option))
-            Fail(QCoreApplication::translate("TOptions", "option %1 does not go with %2").arg(option, Mode));
+            Fail(QCoreApplication::translate("TOptions", "option %1 does not go with %2")
+                     .arg(option, Mode));
     }
 }

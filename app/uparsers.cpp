@@ -27,13 +27,16 @@ DayNumber CheckedDayNumber(const QString& Text, const QRegularExpressionMatch& M
     const int month = Match.captured(2).toInt();
     const int day = Match.captured(3).toInt();
     if (year < 1)
-        Fail(QCoreApplication::translate("TParsers", "year of %1 is outside 1..9999").arg(Quoted(Text)));
+        Fail(QCoreApplication::translate("TParsers", "year of %1 is outside 1..9999")
+                 .arg(Quoted(Text)));
     if (month < 1 || month > 12)
-        Fail(QCoreApplication::translate("TParsers", "month of %1 is outside 1..12").arg(Quoted(Text)));
+        Fail(QCoreApplication::translate("TParsers", "month of %1 is outside 1..12")
+                 .arg(Quoted(Text)));
     try {
         return EncodeDayNumber(year, month, day);
     } catch (const EConvertError&) {
-        Fail(QCoreApplication::translate("TParsers", "the date %1 does not exist").arg(Quoted(Text)));
+        Fail(QCoreApplication::translate("TParsers", "the date %1 does not exist")
+                 .arg(Quoted(Text)));
     }
 }
 
@@ -52,7 +55,8 @@ TDateTime ParseDate(const QString& Text) {
         WholeText(QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})"));
     const QRegularExpressionMatch match = Date.match(Text);
     if (!match.hasMatch())
-        Fail(QCoreApplication::translate("TParsers", "%1 is not a date of the form YYYY-MM-DD").arg(Quoted(Text)));
+        Fail(QCoreApplication::translate("TParsers", "%1 is not a date of the form YYYY-MM-DD")
+                 .arg(Quoted(Text)));
     return MomentOf(CheckedDayNumber(Text, match), 0, 0, 0);
 }
 
@@ -61,8 +65,10 @@ TDateTime ParseMoment(const QString& Text) {
         QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})(?:T([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?)?"));
     const QRegularExpressionMatch match = Moment.match(Text);
     if (!match.hasMatch()) {
-        Fail(QCoreApplication::translate("TParsers", "%1 is not a moment of the form YYYY-MM-DDTHH:MM[:SS] or a date "
-                            "YYYY-MM-DD")
+        Fail(QCoreApplication::translate(
+                 "TParsers",
+                 "%1 is not a moment of the form YYYY-MM-DDTHH:MM[:SS] or a date "
+                 "YYYY-MM-DD")
                  .arg(Quoted(Text)));
     }
     const DayNumber day = CheckedDayNumber(Text, match);
@@ -71,7 +77,8 @@ TDateTime ParseMoment(const QString& Text) {
     const int minute = match.captured(5).toInt();
     const int second = match.captured(6).toInt();
     if (hour > 23 || minute > 59 || second > 59) {
-        Fail(QCoreApplication::translate("TParsers", "the time of %1 does not exist").arg(Quoted(Text)));
+        Fail(QCoreApplication::translate("TParsers", "the time of %1 does not exist")
+                 .arg(Quoted(Text)));
     }
     return MomentOf(day, hour, minute, second);
 }
@@ -80,7 +87,9 @@ int32_t ParsePeriod(const QString& Text) {
     static const QRegularExpression Digits = WholeText(QStringLiteral("[0-9]{1,9}"));
     const int32_t period = Digits.match(Text).hasMatch() ? Text.toInt() : -1;
     if (period < 10 || period > 365 || period % 5 != 0)
-        Fail(QCoreApplication::translate("TParsers", "period %1 is not one of 10, 15, ..., 365 days").arg(Quoted(Text)));
+        Fail(
+            QCoreApplication::translate("TParsers", "period %1 is not one of 10, 15, ..., 365 days")
+                .arg(Quoted(Text)));
     return period;
 }
 
@@ -88,7 +97,8 @@ QSize ParseSize(const QString& Text) {
     static const QRegularExpression Size = WholeText(QStringLiteral("([0-9]{1,9})x([0-9]{1,9})"));
     const QRegularExpressionMatch match = Size.match(Text);
     if (!match.hasMatch())
-        Fail(QCoreApplication::translate("TParsers", "%1 is not a size of the form WIDTHxHEIGHT").arg(Quoted(Text)));
+        Fail(QCoreApplication::translate("TParsers", "%1 is not a size of the form WIDTHxHEIGHT")
+                 .arg(Quoted(Text)));
     const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
     const auto outside = [](int side) { return side < MinChartSide || side > MaxChartSide; };
     if (outside(size.width()) || outside(size.height())) {
@@ -104,7 +114,9 @@ int32_t ParseScale(const QString& Text) {
     static const QRegularExpression Scale = WholeText(QStringLiteral("[0-9]{1,9}"));
     const int value = Scale.match(Text).hasMatch() ? Text.toInt() : 0;
     if (value < 1 || value > MaxChartScale)
-        Fail(QCoreApplication::translate("TParsers", "scale %1 is not a whole number 1..%2").arg(Quoted(Text)).arg(MaxChartScale));
+        Fail(QCoreApplication::translate("TParsers", "scale %1 is not a whole number 1..%2")
+                 .arg(Quoted(Text))
+                 .arg(MaxChartScale));
     return value;
 }
 
@@ -113,7 +125,8 @@ TChartTheme ParseTheme(const QString& Text) {
         return TChartTheme::Light;
     if (Text.compare(QLatin1String("dark"), Qt::CaseInsensitive) == 0)
         return TChartTheme::Dark;
-    Fail(QCoreApplication::translate("TParsers", "theme %1 is not light or dark").arg(Quoted(Text)));
+    Fail(
+        QCoreApplication::translate("TParsers", "theme %1 is not light or dark").arg(Quoted(Text)));
 }
 
 TChartPalette ParsePalette(const QString& Text) {
@@ -121,7 +134,8 @@ TChartPalette ParsePalette(const QString& Text) {
         return TChartPalette::Classic;
     if (Text.compare(QLatin1String("safe"), Qt::CaseInsensitive) == 0)
         return TChartPalette::Safe;
-    Fail(QCoreApplication::translate("TParsers", "palette %1 is not classic or safe").arg(Quoted(Text)));
+    Fail(QCoreApplication::translate("TParsers", "palette %1 is not classic or safe")
+             .arg(Quoted(Text)));
 }
 
 TChartPage ParsePage(const QString& Text) {
@@ -149,7 +163,8 @@ std::vector<bool> ParseCycles(const QString& Text) {
                 found = i;
         }
         if (found == shown.size())
-            Fail(QCoreApplication::translate("TParsers", "unknown cycle %1: give 0..6 or a name such as Physical")
+            Fail(QCoreApplication::translate(
+                     "TParsers", "unknown cycle %1: give 0..6 or a name such as Physical")
                      .arg(Quoted(cycle)));
         shown[found] = true;
     }
@@ -158,7 +173,8 @@ std::vector<bool> ParseCycles(const QString& Text) {
 
 QString ParseName(const QString& Text) {
     if (CharacterCount(Text) > PersonNameCapacity)
-        Fail(QCoreApplication::translate("TParsers", "the name is longer than %1 characters").arg(PersonNameCapacity));
+        Fail(QCoreApplication::translate("TParsers", "the name is longer than %1 characters")
+                 .arg(PersonNameCapacity));
     return Text;
 }
 
@@ -166,7 +182,9 @@ int32_t ParseDays(const QString& Text) {
     static const QRegularExpression Digits = WholeText(QStringLiteral("[0-9]{1,9}"));
     const int32_t days = Digits.match(Text).hasMatch() ? Text.toInt() : -1;
     if (days < 1 || days > MaxCriticalDays)
-        Fail(QCoreApplication::translate("TParsers", "%1 is not a number of days in 1..%2").arg(Quoted(Text)).arg(MaxCriticalDays));
+        Fail(QCoreApplication::translate("TParsers", "%1 is not a number of days in 1..%2")
+                 .arg(Quoted(Text))
+                 .arg(MaxCriticalDays));
     return days;
 }
 

@@ -47,13 +47,15 @@ QString Sentence(const char* Message) {
 }
 
 QString NotPeopleFile(const QString& Path) {
-    return Words(QT_TRANSLATE_NOOP("TPeopleActions", "the file %1 must end in .vcf or .json")).arg(Quoted(Path));
+    return Words(QT_TRANSLATE_NOOP("TPeopleActions", "the file %1 must end in .vcf or .json"))
+        .arg(Quoted(Path));
 }
 
 QString AskImportFile(QWidget* Parent) {
-    QFileDialog dialog(Parent, Words(QT_TRANSLATE_NOOP("TPeopleActions", "Import people")), QString(),
-                       Words(QT_TRANSLATE_NOOP("TPeopleActions", "Contacts (*.vcf *.vcard *.json)")) +
-                           QStringLiteral(";;") + VCardFilter() + QStringLiteral(";;") + JsonFilter());
+    QFileDialog dialog(
+        Parent, Words(QT_TRANSLATE_NOOP("TPeopleActions", "Import people")), QString(),
+        Words(QT_TRANSLATE_NOOP("TPeopleActions", "Contacts (*.vcf *.vcard *.json)")) +
+            QStringLiteral(";;") + VCardFilter() + QStringLiteral(";;") + JsonFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -65,15 +67,18 @@ QString AskImportFile(QWidget* Parent) {
 // typed without one.
 QString AskExportFile(QWidget* Parent, const QString& Proposed) {
     const QString json = JsonFilter();
-    QFileDialog dialog(Parent, ExportCaption(), QString(), VCardFilter() + QStringLiteral(";;") + json);
+    QFileDialog dialog(Parent, ExportCaption(), QString(),
+                       VCardFilter() + QStringLiteral(";;") + json);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("vcf"));
     // ChooseSaveName asks about an existing file once the name has its suffix.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, json](const QString& Filter) {
-        dialog.setDefaultSuffix(Filter == json ? QStringLiteral("json") : QStringLiteral("vcf"));
-    });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, json](const QString& Filter) {
+                         dialog.setDefaultSuffix(Filter == json ? QStringLiteral("json")
+                                                                : QStringLiteral("vcf"));
+                     });
     if (!Proposed.isEmpty()) {
         dialog.selectFile(Proposed);
         if (PeopleFormatOf(Proposed) == TPeopleFormat::Json)
@@ -102,7 +107,9 @@ TPeopleActions::TPeopleActions(QWidget* Window, std::function<TSettings*()> Sett
 
     AskOpenName = [this] { return AskImportFile(FWindow); };
     AskSaveName = [this](const QString& Proposed) { return AskExportFile(FWindow, Proposed); };
-    AskReplace = [this](const QString& Path) { return AskReplaceFile(FWindow, ExportCaption(), Path); };
+    AskReplace = [this](const QString& Path) {
+        return AskReplaceFile(FWindow, ExportCaption(), Path);
+    };
 
     connect(FImport, &QAction::triggered, this, &TPeopleActions::ImportClick);
     connect(FExport, &QAction::triggered, this, &TPeopleActions::ExportClick);
@@ -112,7 +119,8 @@ bool TPeopleActions::ImportFrom(const QString& Path) {
     const std::optional<TPeopleFormat> format = PeopleFormatOf(Path);
     TSettings* settings = FSettings();
     if (!format || !settings) {
-        FTell(tr("Nothing imported: %1.").arg(format ? tr("the settings file cannot be used") : NotPeopleFile(Path)));
+        FTell(tr("Nothing imported: %1.")
+                  .arg(format ? tr("the settings file cannot be used") : NotPeopleFile(Path)));
         return false;
     }
     TPeopleImport done;
@@ -136,7 +144,8 @@ bool TPeopleActions::ExportTo(const QString& Path) {
     TSettings* settings = FSettings();
     const std::vector<TPerson> people = settings ? settings->People() : std::vector<TPerson>{};
     if (!format || people.empty()) {
-        FTell(tr("Not exported: %1.").arg(!format ? NotPeopleFile(Path) : tr("no person is saved")));
+        FTell(
+            tr("Not exported: %1.").arg(!format ? NotPeopleFile(Path) : tr("no person is saved")));
         return false;
     }
     try {
@@ -145,7 +154,8 @@ bool TPeopleActions::ExportTo(const QString& Path) {
         FTell(Sentence(error.what()));
         return false;
     }
-    FTell(tr("Exported %n person(s) to %1.", nullptr, int(people.size())).arg(QDir::toNativeSeparators(Path)));
+    FTell(tr("Exported %n person(s) to %1.", nullptr, int(people.size()))
+              .arg(QDir::toNativeSeparators(Path)));
     return true;
 }
 

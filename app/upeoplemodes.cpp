@@ -20,11 +20,14 @@ void SayDamage(const TSettings& Settings) {
 // A name to save or remove: given, not empty, and no longer than the window's field holds.
 QString SavedName(const TOptions& Options, const char* Mode) {
     if (!Options.Name)
-        Fail(QCoreApplication::translate("TPeopleModes", "option %1 needs --name").arg(QLatin1String(Mode)));
+        Fail(QCoreApplication::translate("TPeopleModes", "option %1 needs --name")
+                 .arg(QLatin1String(Mode)));
     if (Options.Name->trimmed().isEmpty())
-        Fail(QCoreApplication::translate("TPeopleModes", "option --name needs a name that is not empty"));
+        Fail(QCoreApplication::translate("TPeopleModes",
+                                         "option --name needs a name that is not empty"));
     if (CharacterCount(*Options.Name) > SavedNameMaxLength)
-        Fail(QCoreApplication::translate("TPeopleModes", "the name is longer than %1 characters").arg(SavedNameMaxLength));
+        Fail(QCoreApplication::translate("TPeopleModes", "the name is longer than %1 characters")
+                 .arg(SavedNameMaxLength));
     return *Options.Name;
 }
 
@@ -71,7 +74,8 @@ int RunRemovePerson(const TOptions& Options) {
     TSettings settings;
     SayDamage(settings);
     if (!settings.RemovePerson(name))
-        Fail(QCoreApplication::translate("TPeopleModes", "no saved person is called %1").arg(Quoted(name)));
+        Fail(QCoreApplication::translate("TPeopleModes", "no saved person is called %1")
+                 .arg(Quoted(name)));
     return ExitOk;
 }
 
@@ -83,7 +87,8 @@ void TakeSavedPerson(TOptions& Options) {
     SayDamage(settings);
     const std::optional<TPerson> person = settings.FindPerson(*Options.Person);
     if (!person)
-        Fail(QCoreApplication::translate("TPeopleModes", "no saved person is called %1").arg(Quoted(*Options.Person)));
+        Fail(QCoreApplication::translate("TPeopleModes", "no saved person is called %1")
+                 .arg(Quoted(*Options.Person)));
     Options.Name = person->Name;
     Options.Birth = IsoDate(person->Birth);
 }

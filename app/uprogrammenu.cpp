@@ -47,7 +47,8 @@ TProgramMenu AddProgramItems(QMenu& Menu, TSettings* Settings, QObject* Owner) {
     items.Exit = Menu.addAction(QString());
     items.Exit->setObjectName(QStringLiteral("Exit1"));
     Retranslated(items.Exit, [items] {
-        items.Notify->setText(QCoreApplication::translate("TProgramMenu", "Notify on critical days"));
+        items.Notify->setText(
+            QCoreApplication::translate("TProgramMenu", "Notify on critical days"));
         items.Forget->setText(QCoreApplication::translate("TProgramMenu", "Forget everything…"));
         items.Exit->setText(QCoreApplication::translate("TProgramMenu", "&Exit"));
     });

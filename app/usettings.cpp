@@ -51,7 +51,9 @@ std::optional<DayNumber> BirthOfText(const QString& Text) {
 }
 
 QString CannotWrite(const QString& Path) {
-    return QCoreApplication::translate("TSettings", "cannot write the settings file %1; it is as it was").arg(Quoted(Path));
+    return QCoreApplication::translate("TSettings",
+                                       "cannot write the settings file %1; it is as it was")
+        .arg(Quoted(Path));
 }
 
 // Values read back from the file are text where the program wrote numbers and flags, so
@@ -161,12 +163,15 @@ void TSettings::MoveAside(const QString& Why) {
         Aside = FPath + QStringLiteral(".damaged-") + Stamp + QLatin1Char('-') + QString::number(Extra);
     if (::rename(QFile::encodeName(FPath).constData(), QFile::encodeName(Aside).constData()) != 0) {
         throw std::runtime_error(
-            QCoreApplication::translate("TSettings", "the settings file %1 cannot be used (%2) nor moved aside")
+            QCoreApplication::translate("TSettings",
+                                        "the settings file %1 cannot be used (%2) nor moved aside")
                 .arg(Quoted(FPath), Why)
                 .toStdString());
     }
-    FDamage = QCoreApplication::translate("TSettings", "the settings file %1 could not be used (%2); it was kept as %3 "
-                             "and the settings start afresh")
+    FDamage = QCoreApplication::translate(
+                  "TSettings",
+                  "the settings file %1 could not be used (%2); it was kept as %3 "
+                  "and the settings start afresh")
                   .arg(Quoted(FPath), Why, Quoted(Aside));
 }
 
@@ -272,7 +277,10 @@ void TSettings::Forget() {
 void TSettings::MakeFolder() {
     const QString Folder = QFileInfo(FPath).absolutePath();
     if (!QDir().mkpath(Folder))
-        throw std::runtime_error(QCoreApplication::translate("TSettings", "cannot make the folder %1").arg(Quoted(Folder)).toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("TSettings", "cannot make the folder %1")
+                .arg(Quoted(Folder))
+                .toStdString());
 }
 
 // Two programs changing the file at once take turns under the lock, and each starts from
@@ -285,9 +293,11 @@ void TSettings::Change(bool MayMake, const std::function<void(TIniFile&)>& Apply
         throw std::runtime_error(CannotWrite(FPath).toStdString());
     TRead Current = ReadFile(FPath);
     if (!Current.Why.isEmpty()) {
-        throw std::runtime_error(QCoreApplication::translate("TSettings", "the settings file %1 cannot be used (%2); it is as it was")
-                                     .arg(Quoted(FPath), Current.Why)
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("TSettings",
+                                        "the settings file %1 cannot be used (%2); it is as it was")
+                .arg(Quoted(FPath), Current.Why)
+                .toStdString());
     }
     // Forgotten meanwhile by another program: only a choice to keep makes the file again.
     if (!Current.Exists && !MayMake) {

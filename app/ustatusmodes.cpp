@@ -63,9 +63,11 @@ QByteArray StatusAnswer(TOptions& Options, const TClock& ReadClock) {
     const QString lang = CommandLineLang(Options.Lang);
     TakeSavedPerson(Options);
     if (Options.Name && !Options.Birth)
-        Fail(QCoreApplication::translate("TStatusModes", "option --name needs --birth beside it with --status"));
+        Fail(QCoreApplication::translate("TStatusModes",
+                                         "option --name needs --birth beside it with --status"));
     if (Options.Birth && !Options.Name)
-        Fail(QCoreApplication::translate("TStatusModes", "option --birth needs --name beside it with --status"));
+        Fail(QCoreApplication::translate("TStatusModes",
+                                         "option --birth needs --name beside it with --status"));
     std::optional<TPerson> person;
     if (Options.Name)
         person = TPerson{ParseName(*Options.Name), DayNumberOf(ParseDate(*Options.Birth))};
@@ -82,8 +84,10 @@ QByteArray StatusAnswer(TOptions& Options, const TClock& ReadClock) {
     if (!person)
         person = TrayPerson(*settings);
     if (!person) {
-        Fail(QCoreApplication::translate("TStatusModes", "no person to tell about: give --person NAME, or --name and --birth, "
-                            "or save a person with --add-person"));
+        Fail(QCoreApplication::translate(
+            "TStatusModes",
+            "no person to tell about: give --person NAME, or --name and --birth, "
+            "or save a person with --add-person"));
     }
     const TChosenCycles cycles = StatusCycles(Options, settings ? &*settings : nullptr);
     const TChartPalette palette =

@@ -25,7 +25,8 @@
 
 namespace {
 
-const char* const TrayHint = QT_TRANSLATE_NOOP("TTrayProgram", "Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
+const char* const TrayHint =
+    QT_TRANSLATE_NOOP("TTrayProgram", "Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
 const QString IconResource = QStringLiteral(":/trivane.png");
 
 std::vector<bool> FlagsOf(const QString& Text, std::vector<bool> Flags) {

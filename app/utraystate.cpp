@@ -65,15 +65,18 @@ TTrayState TrayStateOf(const TPerson& Person, const std::vector<bool>& Shown, Da
         const QString CycleName = Phrases.Lookup(QString::fromLatin1(DefaultCycles[I].Name));
         Periods.push_back(Period);
         //: The tray's tooltip: a cycle's name and its value, "Physical: 75.74%".
-        ToolTip += u'\n' + QCoreApplication::translate("TChartReadout", "%1: %2")
-                                .arg(CycleName, QLocale().toString(ReportPercent(Request, Period), 'f', 2) + u'%');
+        ToolTip +=
+            u'\n' +
+            QCoreApplication::translate("TChartReadout", "%1: %2")
+                .arg(CycleName, QLocale().toString(ReportPercent(Request, Period), 'f', 2) + u'%');
         if (IsCriticalDay(Person.Birth, Today, Period))
             State.CriticalCycles.append(CycleName);
     }
     State.Kind = CriticalKind(int32_t(State.CriticalCycles.size()));
     if (State.Kind > 0) {
         ToolTip += u'\n' + QCoreApplication::translate("TChartReadout", "%1: %2")
-                                .arg(Phrases.Lookup(CriticalKindKey(State.Kind)), Listed(State.CriticalCycles));
+                               .arg(Phrases.Lookup(CriticalKindKey(State.Kind)),
+                                    Listed(State.CriticalCycles));
     }
     State.ToolTip = ToolTip;
     State.Colour = SummaryColour(DaySummary(Person.Birth, Periods, Today), Scale);

@@ -47,7 +47,9 @@ std::vector<TLine> UnfoldedLines(const QByteArray& Bytes) {
         start = end + (Bytes.mid(end, 2) == "\r\n" ? 2 : 1);
         if (!line.isEmpty() && (line.at(0) == ' ' || line.at(0) == '\t')) {
             if (lines.empty())
-                Damaged(Words(QT_TRANSLATE_NOOP("TVCard", "line %1 continues a line that is not there")).arg(number));
+                Damaged(
+                    Words(QT_TRANSLATE_NOOP("TVCard", "line %1 continues a line that is not there"))
+                        .arg(number));
             lines.back().Text += line.mid(1);
         } else {
             lines.push_back({line, number});
@@ -202,18 +204,23 @@ public:
         if (!name)
             return;
         if (name->trimmed().isEmpty())
-            return Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 has an empty name (FN)")).arg(CardWords()));
+            return Skip(
+                Words(QT_TRANSLATE_NOOP("TVCard", "%1 has an empty name (FN)")).arg(CardWords()));
         FName = *name;
         if (CharacterCount(FName) > SavedNameMaxLength)
-            return Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 has a name longer than %2 characters"))
-                            .arg(CardWords(), QString::number(SavedNameMaxLength)));
+            return Skip(
+                Words(QT_TRANSLATE_NOOP("TVCard", "%1 has a name longer than %2 characters"))
+                    .arg(CardWords(), QString::number(SavedNameMaxLength)));
         if (!Card.Birthday)
-            return Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 has no birthday (BDAY)")).arg(CardWords()));
+            return Skip(
+                Words(QT_TRANSLATE_NOOP("TVCard", "%1 has no birthday (BDAY)")).arg(CardWords()));
         const std::optional<DayNumber> birth = BirthOf(*Card.Birthday);
         if (!birth)
             return;
         if (!FNames.insert(FName).second)
-            return Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 names a person whose card came before it")).arg(CardWords()));
+            return Skip(
+                Words(QT_TRANSLATE_NOOP("TVCard", "%1 names a person whose card came before it"))
+                    .arg(CardWords()));
         FResult.People.push_back({FName, *birth});
     }
 
@@ -223,7 +230,8 @@ private:
     // The card a line is about: its number, and its name once that is known.
     QString CardWords() const {
         return FName.isEmpty() ? Words(QT_TRANSLATE_NOOP("TVCard", "card %1")).arg(FCard)
-                               : Words(QT_TRANSLATE_NOOP("TVCard", "card %1 (%2)")).arg(QString::number(FCard), Quoted(FName));
+                               : Words(QT_TRANSLATE_NOOP("TVCard", "card %1 (%2)"))
+                                     .arg(QString::number(FCard), Quoted(FName));
     }
 
     // The name as text in its character set (UTF-8 unless the card says otherwise).
@@ -234,14 +242,17 @@ private:
         QStringDecoder decoder = charset.isEmpty() ? QStringDecoder(QStringDecoder::Utf8)
                                                    : QStringDecoder(charset.constData());
         if (!decoder.isValid()) {
-            Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 has a name in the character set %2, which is not known here"))
+            Skip(Words(QT_TRANSLATE_NOOP(
+                           "TVCard",
+                           "%1 has a name in the character set %2, which is not known here"))
                      .arg(CardWords(), Quoted(QString::fromLatin1(charset))));
             return std::nullopt;
         }
         const QString text = decoder.decode(bytes);
         if (decoder.hasError()) {
             Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 has a name that is not %2 text"))
-                     .arg(CardWords(), charset.isEmpty() ? QStringLiteral("UTF-8") : QString::fromLatin1(charset)));
+                     .arg(CardWords(), charset.isEmpty() ? QStringLiteral("UTF-8")
+                                                         : QString::fromLatin1(charset)));
             return std::nullopt;
         }
         return ExportText(Unescaped(text));
@@ -256,13 +267,15 @@ private:
         const QString value = QString::fromLatin1(Property.Value).trimmed();
         const QString shown = Quoted(value);
         if (YearLess.match(value).hasMatch()) {
-            Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 has the birthday %2, which has no year")).arg(CardWords(), shown));
+            Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 has the birthday %2, which has no year"))
+                     .arg(CardWords(), shown));
             return std::nullopt;
         }
         const QRegularExpressionMatch match = Date.match(value);
         if (Property.Param("VALUE").toLower() == "text" || !match.hasMatch()) {
             Skip(Words(QT_TRANSLATE_NOOP("TVCard",
-                                         "%1 has the birthday %2, which is not a date of the form YYYYMMDD or YYYY-MM-DD"))
+                                         "%1 has the birthday %2, which is not a date of the form "
+                                         "YYYYMMDD or YYYY-MM-DD"))
                      .arg(CardWords(), shown));
             return std::nullopt;
         }
@@ -271,7 +284,8 @@ private:
         // Apple's contacts write a year-less birthday in a year they mark as omitted.
         const QByteArray omitted = Property.Param("X-APPLE-OMIT-YEAR");
         if (!omitted.isEmpty() && omitted.toInt() == year) {
-            Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 has the birthday %2, which has no year")).arg(CardWords(), shown));
+            Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 has the birthday %2, which has no year"))
+                     .arg(CardWords(), shown));
             return std::nullopt;
         }
         try {
@@ -279,7 +293,8 @@ private:
                 throw EConvertError("year 0");
             return EncodeDayNumber(year, match.captured(first + 1).toInt(), match.captured(first + 2).toInt());
         } catch (const EConvertError&) {
-            Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 has the birthday %2, which does not exist")).arg(CardWords(), shown));
+            Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 has the birthday %2, which does not exist"))
+                     .arg(CardWords(), shown));
             return std::nullopt;
         }
     }
@@ -310,14 +325,17 @@ TVCardPeople ReadVCards(const QByteArray& Bytes) {
         if (!card) {
             if (!property || !Is(*property, "BEGIN", "VCARD")) {
                 if (cards == 0)
-                    Damaged(Words(QT_TRANSLATE_NOOP("TVCard", "it is not a vCard file: it does not start with BEGIN:VCARD")));
-                Damaged(Words(QT_TRANSLATE_NOOP("TVCard", "line %1 is outside any card")).arg(line.Number));
+                    Damaged(Words(QT_TRANSLATE_NOOP(
+                        "TVCard", "it is not a vCard file: it does not start with BEGIN:VCARD")));
+                Damaged(Words(QT_TRANSLATE_NOOP("TVCard", "line %1 is outside any card"))
+                            .arg(line.Number));
             }
             card = TCard{++cards, std::nullopt, std::nullopt};
             continue;
         }
         if (!property)
-            Damaged(Words(QT_TRANSLATE_NOOP("TVCard", "line %1 is not a vCard property")).arg(line.Number));
+            Damaged(Words(QT_TRANSLATE_NOOP("TVCard", "line %1 is not a vCard property"))
+                        .arg(line.Number));
         // A quoted-printable value that ends in '=' goes on in the next line.
         while (property->QuotedPrintable() && property->Value.endsWith('=') && i + 1 < lines.size())
             property->Value = property->Value.chopped(1) + lines[++i].Text;
@@ -334,7 +352,9 @@ TVCardPeople ReadVCards(const QByteArray& Bytes) {
         }
     }
     if (card)
-        Damaged(Words(QT_TRANSLATE_NOOP("TVCard", "card %1 has no END:VCARD: the file is cut short")).arg(card->Number));
+        Damaged(
+            Words(QT_TRANSLATE_NOOP("TVCard", "card %1 has no END:VCARD: the file is cut short"))
+                .arg(card->Number));
     return result;
 }
 

@@ -23,8 +23,8 @@ QString Accented(const QString& Text) {
     result += u'⟦';
     for (qsizetype i = 0; i < Text.size(); ++i) {
         const QChar c = Text.at(i);
-        if (c == u'%' && i + 1 < Text.size() && (Text.at(i + 1).isDigit() || Text.at(i + 1) == u'n' ||
-                                                 Text.at(i + 1) == u'L')) {
+        if (c == u'%' && i + 1 < Text.size() &&
+            (Text.at(i + 1).isDigit() || Text.at(i + 1) == u'n' || Text.at(i + 1) == u'L')) {
             // "%1", "%n", "%L1" and "%Ln" stay whole.
             qsizetype end = i + 1;
             if (Text.at(end) == u'L')
@@ -145,7 +145,8 @@ void Retranslate() {
     // Copied first: an Apply may create or destroy texts of its own.
     const std::vector<TRetranslation*> all = Retranslations();
     for (TRetranslation* text : all) {
-        if (std::find(Retranslations().begin(), Retranslations().end(), text) != Retranslations().end())
+        if (std::find(Retranslations().begin(), Retranslations().end(), text) !=
+            Retranslations().end())
             text->Apply();
     }
 }
@@ -163,7 +164,9 @@ void TTranslations::Use(const QString& Code) {
     // Set for a whole process (tests, translators), the pseudo-language stands in for every
     // choice.
     static const bool pseudoOnly = qEnvironmentVariableIsSet("TRIVANE_PSEUDO_LANGUAGE");
-    installed.Code = Code == PseudoLang || pseudoOnly ? PseudoLang : LanguageOf(Code) ? Code : EnglishLang;
+    installed.Code = Code == PseudoLang || pseudoOnly ? PseudoLang
+                     : LanguageOf(Code)               ? Code
+                                                      : EnglishLang;
     if (installed.Code == PseudoLang) {
         installed.Ours = std::make_unique<TPseudoTranslator>();
     } else {
@@ -191,13 +194,15 @@ QLocale TTranslations::LocaleOf(const QString& Code, const QLocale& User) {
         return QLocale(QLocale::English, QLocale::UnitedStates);
     const QLocale plain(QString::fromLatin1(language->Iso));
     // The "C" locale's forms are the English ones a terminal user asked for.
-    if (User.language() == plain.language() || (Code == EnglishLang && User.language() == QLocale::C))
+    if (User.language() == plain.language() ||
+        (Code == EnglishLang && User.language() == QLocale::C))
         return User;
     // The region where the language is spoken in the user's own country ("fr_BE" for a
     // Dutch speaker in Belgium who reads French), else the language's main one.
     const QLocale regional(plain.language(), User.territory());
-    return regional.language() == plain.language() && regional.territory() == User.territory() ? regional
-                                                                                                 : plain;
+    return regional.language() == plain.language() && regional.territory() == User.territory()
+               ? regional
+               : plain;
 }
 
 QLocale TTranslations::UserLocale() {

@@ -5,7 +5,10 @@
     <name>TPeopleActions</name>
     <message numerus="yes">
         <source>Exported %n person(s) to %1.</source>
-        <translation><numerusform>Exported %n person to %1.</numerusform><numerusform>Exported %n people to %1.</numerusform></translation>
+        <translation>
+            <numerusform>Exported %n person to %1.</numerusform>
+            <numerusform>Exported %n people to %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

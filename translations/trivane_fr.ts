@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Period for a display and reports (days)</source>
-        <translation>Période de l'affichage et des rapports (jours)</translation>
+        <translation>Période de l&apos;affichage et des rapports (jours)</translation>
     </message>
     <message>
         <source>Calculation period in days</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Save the open tab as a file, or print it</source>
-        <translation>Enregistrer l'onglet ouvert dans un fichier, ou l'imprimer</translation>
+        <translation>Enregistrer l&apos;onglet ouvert dans un fichier, ou l&apos;imprimer</translation>
     </message>
     <message>
         <source>Saved %1.</source>
@@ -152,11 +152,11 @@
     </message>
     <message>
         <source>Nothing deleted: choose a saved person first.</source>
-        <translation>Rien supprimé : choisissez d'abord une personne enregistrée.</translation>
+        <translation>Rien supprimé : choisissez d&apos;abord une personne enregistrée.</translation>
     </message>
     <message>
         <source>Nothing deleted: %1 is not a saved person.</source>
-        <translation>Rien supprimé : %1 n'est pas une personne enregistrée.</translation>
+        <translation>Rien supprimé : %1 n&apos;est pas une personne enregistrée.</translation>
     </message>
     <message>
         <source>Delete the saved person ⁨%1⁩?</source>
@@ -175,7 +175,7 @@
         <translation>Toutes les personnes et tous les réglages enregistrés sont oubliés.</translation>
     </message>
     <message>
-        <source>Today's Biorhythm Report</source>
+        <source>Today&apos;s Biorhythm Report</source>
         <translation>Rapport du biorythme du jour</translation>
     </message>
 </context>
@@ -198,8 +198,8 @@
         <translation>Combien des meilleurs jours lister</translation>
     </message>
     <message>
-        <source>The best days, best first: the group's score and each member's</source>
-        <translation>Les meilleurs jours, le meilleur d'abord : le score du groupe et celui de chaque membre</translation>
+        <source>The best days, best first: the group&apos;s score and each member&apos;s</source>
+        <translation>Les meilleurs jours, le meilleur d&apos;abord : le score du groupe et celui de chaque membre</translation>
     </message>
 </context>
 <context>
@@ -218,9 +218,9 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The chart's tooltip: a cycle's name and its value, "Physical: 75.74%".
+        <extracomment>The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.
 ----------
-The tray's tooltip: a cycle's name and its value, "Physical: 75.74%".</extracomment>
+The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.</extracomment>
         <translation>%1 : %2</translation>
     </message>
 </context>
@@ -228,7 +228,7 @@ The tray's tooltip: a cycle's name and its value, "Physical: 75.74%".</extracomm
     <name>TCommandLine</name>
     <message>
         <source>Usage: trivane                        start the biorhythm monitor in the notification area
-       trivane --report [OPTIONS]     write today's biorhythm report and exit
+       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
        trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
                                       ends in .png, .jpg, .jpeg, .svg or .pdf
        trivane --critical [OPTIONS]   list the critical days and exit
@@ -246,21 +246,21 @@ The tray's tooltip: a cycle's name and its value, "Physical: 75.74%".</extracomm
                                       write the saved people as vCard 4.0 or JSON
        trivane --status [--format text|json|waybar] [OPTIONS]
                                       one line for status bars: the day of --person,
-                                      of --name and --birth, or of the tray's person
+                                      of --name and --birth, or of the tray&apos;s person
        trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
                                       the best days of a group of 1 to 20 people: no
                                       member has a critical day, the mean summary is
                                       highest
 
 Options of all:
-  --name TEXT                         the person's name (default "Orvel")
+  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;)
   --birth YYYY-MM-DD                  the birth date (default: the day of --now)
   --person NAME                       the name and birth date of a saved person
   --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
                                       that day (default: the clock)
   --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
                                       Spanish, Portuguese, French, Italian or Dutch
-                                      (default: the desktop's language when Trivane has
+                                      (default: the desktop&apos;s language when Trivane has
                                       it, else English)
 
 Report, critical-day and compatibility options:
@@ -271,7 +271,7 @@ Report, critical-day and compatibility options:
   --format FORMAT                     html (default), json or pdf for the report;
                                       text (default), html, json or ics for the critical
                                       days; text or json for the compatibility
-  --theme light|dark                  the report's (html, pdf) and the critical days'
+  --theme light|dark                  the report&apos;s (html, pdf) and the critical days&apos;
                                       (html) colours for a light or a dark page
   --palette classic|safe              their classic colours, or colours that stay apart
                                       for colour-blind eyes
@@ -293,9 +293,9 @@ Chart options:
   --theme light|dark                  the colours for a light or a dark page (default light)
   --palette classic|safe              the classic colours, or colours that stay apart for
                                       colour-blind eyes (default classic)
-  --second YYYY-MM-DD                 a second person's birth date, shown beside (the
+  --second YYYY-MM-DD                 a second person&apos;s birth date, shown beside (the
                                       person compared with --compat)
-  --second-name TEXT                  the second person's name
+  --second-name TEXT                  the second person&apos;s name
   --combine                           one curve per cycle for both persons together
   --page a4|letter                    a PDF chart on a sheet of paper across instead of
                                       a page of its own size (a pixel being 1/96 inch)
@@ -332,7 +332,7 @@ with exit status 1 and left as it was.
         trivane --report [OPTIONS]    écrire le rapport du biorythme du jour et
                                       quitter
         trivane --chart FILE [OPTIONS]
-                                      tracer le graphique des cycles de l'onglet
+                                      tracer le graphique des cycles de l&apos;onglet
                                       Cycles et quitter ; FILE se termine par
                                       .png, .jpg, .jpeg, .svg ou .pdf
         trivane --critical [OPTIONS]  lister les jours critiques et quitter
@@ -348,32 +348,32 @@ with exit status 1 and left as it was.
         trivane --remove-person --name TEXT
                                       retirer une personne enregistrée
         trivane --import-people FILE.vcf|FILE.json
-                                      enregistrer les personnes d'un fichier
+                                      enregistrer les personnes d&apos;un fichier
                                       vCard ou JSON
         trivane --export-people FILE.vcf|FILE.json
                                       écrire les personnes enregistrées en vCard
                                       4.0 ou JSON
         trivane --status [--format text|json|waybar] [OPTIONS]
-                                      une ligne pour les barres d'état : le jour
+                                      une ligne pour les barres d&apos;état : le jour
                                       de --person, de --name et --birth ou de la
                                       personne de la zone de notification
         trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
-                                      les meilleurs jours d'un groupe de 1 à 20
-                                      personnes : aucun membre n'a de jour
+                                      les meilleurs jours d&apos;un groupe de 1 à 20
+                                      personnes : aucun membre n&apos;a de jour
                                       critique, le bilan moyen est le plus haut
 
 Options de tous :
-  --name TEXT                         le nom de la personne (par défaut "Orvel")
+  --name TEXT                         le nom de la personne (par défaut &quot;Orvel&quot;)
   --birth YYYY-MM-DD                  la date de naissance (par défaut : le jour
                                       de --now)
-  --person NAME                       le nom et la date de naissance d'une
+  --person NAME                       le nom et la date de naissance d&apos;une
                                       personne enregistrée
   --now YYYY-MM-DD[THH:MM[:SS]]       le moment affiché, une date seule étant le
-                                      début de ce jour (par défaut : l'horloge)
+                                      début de ce jour (par défaut : l&apos;horloge)
   --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  la langue des mots : anglais, allemand,
                                       espagnol, portugais, français, italien ou
                                       néerlandais (par défaut : la langue du
-                                      bureau si Trivane l'a, sinon l'anglais)
+                                      bureau si Trivane l&apos;a, sinon l&apos;anglais)
 
 Options du rapport, des jours critiques et de la compatibilité :
   --output FILE                       écrire dans FILE au lieu de la sortie
@@ -405,12 +405,12 @@ Options du graphique :
   --cycles LIST                       cycles affichés, par numéro 0..6 ou par
                                       nom, séparés par des virgules (par défaut
                                       0,1,2 : Physique, Sensibilité,
-                                      Intellectuel) ; une LIST vide n'en affiche
+                                      Intellectuel) ; une LIST vide n&apos;en affiche
                                       aucun
-  --size WxH                          taille de l'image, 50..8192 dans chaque
+  --size WxH                          taille de l&apos;image, 50..8192 dans chaque
                                       sens (par défaut 800x400)
   --scale S                           dessiner avec S fois plus de pixels, 1..4,
-                                      tout mis à l'échelle (par défaut 1) ; au
+                                      tout mis à l&apos;échelle (par défaut 1) ; au
                                       plus 8192 pixels dans chaque sens
   --bw                                noir et blanc
   --theme light|dark                  les couleurs pour une page claire ou
@@ -418,17 +418,17 @@ Options du graphique :
   --palette classic|safe              les couleurs classiques, ou des couleurs
                                       qui restent distinctes pour des yeux
                                       daltoniens (par défaut classic)
-  --second YYYY-MM-DD                 la date de naissance d'une deuxième
+  --second YYYY-MM-DD                 la date de naissance d&apos;une deuxième
                                       personne, affichée à côté (la personne
                                       comparée avec --compat)
   --second-name TEXT                  le nom de la deuxième personne
   --combine                           une courbe par cycle pour les deux
                                       personnes ensemble
-  --page a4|letter                    un graphique PDF à l'italienne sur une
-                                      feuille de papier au lieu d'une page à sa
+  --page a4|letter                    un graphique PDF à l&apos;italienne sur une
+                                      feuille de papier au lieu d&apos;une page à sa
                                       taille (un pixel valant 1/96 de pouce)
 
-Options de l'état :
+Options de l&apos;état :
   --format FORMAT                     text (par défaut), json ou waybar
   --cycles LIST, --palette classic|safe
                                       les cycles et les couleurs du bilan (par
@@ -457,38 +457,38 @@ Options des personnes :
   -v, --version                       afficher la version
 
 Un fichier écrit apparaît en entier ou pas du tout. Une entrée erronée est signalée
-sur la sortie d'erreur standard avec le code de sortie 2 et ne modifie aucun fichier ;
+sur la sortie d&apos;erreur standard avec le code de sortie 2 et ne modifie aucun fichier ;
 un fichier qui ne peut pas être écrit est signalé avec le code de sortie 1 et reste
-tel qu'il était.
+tel qu&apos;il était.
 </translation>
     </message>
     <message>
         <source>option %1 names %2, which is not open</source>
-        <translation>l'option %1 désigne %2, qui n'est pas ouvert</translation>
+        <translation>l&apos;option %1 désigne %2, qui n&apos;est pas ouvert</translation>
     </message>
     <message>
         <source>option %1 names %2, which is not open for writing</source>
-        <translation>l'option %1 désigne %2, qui n'est pas ouvert en écriture</translation>
+        <translation>l&apos;option %1 désigne %2, qui n&apos;est pas ouvert en écriture</translation>
     </message>
     <message>
         <source>option %1 needs a file name</source>
-        <translation>l'option %1 demande un nom de fichier</translation>
+        <translation>l&apos;option %1 demande un nom de fichier</translation>
     </message>
     <message>
         <source>option --second-name needs --second</source>
-        <translation>l'option --second-name demande --second</translation>
+        <translation>l&apos;option --second-name demande --second</translation>
     </message>
     <message>
         <source>option --combine needs --second</source>
-        <translation>l'option --combine demande --second</translation>
+        <translation>l&apos;option --combine demande --second</translation>
     </message>
     <message>
         <source>size %1x%2 at scale %3 is more than %4 pixels each way</source>
-        <translation>la taille %1x%2 à l'échelle %3 dépasse %4 pixels dans un sens</translation>
+        <translation>la taille %1x%2 à l&apos;échelle %3 dépasse %4 pixels dans un sens</translation>
     </message>
     <message>
         <source>a window of %1 days around %2 starts before the year 1</source>
-        <translation>une fenêtre de %1 jours autour du %2 commence avant l'an 1</translation>
+        <translation>une fenêtre de %1 jours autour du %2 commence avant l&apos;an 1</translation>
     </message>
     <message>
         <source>the chart goes to a file, not to %1: give one that ends in .png, .jpg, .jpeg, .svg or .pdf</source>
@@ -500,15 +500,15 @@ tel qu'il était.
     </message>
     <message>
         <source>option --page needs a chart that ends in .pdf</source>
-        <translation>l'option --page demande un graphique qui se termine par .pdf</translation>
+        <translation>l&apos;option --page demande un graphique qui se termine par .pdf</translation>
     </message>
     <message>
         <source>option --cycles names no cycle</source>
-        <translation>l'option --cycles ne désigne aucun cycle</translation>
+        <translation>l&apos;option --cycles ne désigne aucun cycle</translation>
     </message>
     <message>
         <source>option --compat needs --second</source>
-        <translation>l'option --compat demande --second</translation>
+        <translation>l&apos;option --compat demande --second</translation>
     </message>
     <message>
         <source>give only one of --report, --chart, --critical, --compat, --people, --add-person and --remove-person</source>
@@ -524,7 +524,7 @@ tel qu'il était.
     </message>
     <message>
         <source>an answer is one of --status, --report and --critical</source>
-        <translation>une réponse est l'une de --status, --report et --critical</translation>
+        <translation>une réponse est l&apos;une de --status, --report et --critical</translation>
     </message>
     <message>
         <source>nothing to do: give --report, --chart, --critical or --compat (see --help)</source>
@@ -542,8 +542,8 @@ tel qu'il était.
         <translation>Comparer avec</translation>
     </message>
     <message>
-        <source>Draw a second person's cycles with the first person's</source>
-        <translation>Tracer les cycles d'une deuxième personne avec ceux de la première</translation>
+        <source>Draw a second person&apos;s cycles with the first person&apos;s</source>
+        <translation>Tracer les cycles d&apos;une deuxième personne avec ceux de la première</translation>
     </message>
     <message>
         <source>Second person</source>
@@ -554,15 +554,15 @@ tel qu'il était.
         <translation>Tapez un nom ou choisissez une personne enregistrée</translation>
     </message>
     <message>
-        <source>Second person's name</source>
+        <source>Second person&apos;s name</source>
         <translation>Nom de la deuxième personne</translation>
     </message>
     <message>
-        <source>Second person's name, or a saved person</source>
+        <source>Second person&apos;s name, or a saved person</source>
         <translation>Nom de la deuxième personne, ou une personne enregistrée</translation>
     </message>
     <message>
-        <source>Second person's birth date</source>
+        <source>Second person&apos;s birth date</source>
         <translation>Date de naissance de la deuxième personne</translation>
     </message>
     <message>
@@ -574,7 +574,7 @@ tel qu'il était.
         <translation>Côte à côte</translation>
     </message>
     <message>
-        <source>Each person's curves drawn on their own</source>
+        <source>Each person&apos;s curves drawn on their own</source>
         <translation>Les courbes de chaque personne tracées à part</translation>
     </message>
     <message>
@@ -582,7 +582,7 @@ tel qu'il était.
         <translation>Combinés</translation>
     </message>
     <message>
-        <source>One curve per cycle: the mean of the two people's values</source>
+        <source>One curve per cycle: the mean of the two people&apos;s values</source>
         <translation>Une courbe par cycle : la moyenne des valeurs des deux personnes</translation>
     </message>
     <message>
@@ -598,7 +598,7 @@ tel qu'il était.
     <name>TCriticalPage</name>
     <message>
         <source>Export to calendar</source>
-        <translation>Exporter vers l'agenda</translation>
+        <translation>Exporter vers l&apos;agenda</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
@@ -630,7 +630,7 @@ tel qu'il était.
     </message>
     <message>
         <source>Export to calendar…</source>
-        <translation>Exporter vers l'agenda…</translation>
+        <translation>Exporter vers l&apos;agenda…</translation>
     </message>
     <message>
         <source>Save the listed days as an iCalendar file</source>
@@ -645,7 +645,7 @@ tel qu'il était.
     </message>
     <message>
         <source>Not a date: type it as %1 or %2</source>
-        <translation>Ce n'est pas une date : tapez-la sous la forme %1 ou %2</translation>
+        <translation>Ce n&apos;est pas une date : tapez-la sous la forme %1 ou %2</translation>
     </message>
 </context>
 <context>
@@ -672,11 +672,11 @@ tel qu'il était.
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Back to today (Alt+Home)</source>
-        <translation>Retour à aujourd'hui (Alt+Début)</translation>
+        <translation>Retour à aujourd&apos;hui (Alt+Début)</translation>
     </message>
     <message>
         <source>Next day</source>
@@ -749,15 +749,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Not enough memory to draw the chart; no file was changed.</source>
-        <translation>Pas assez de mémoire pour tracer le graphique ; aucun fichier n'a été modifié.</translation>
+        <translation>Pas assez de mémoire pour tracer le graphique ; aucun fichier n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Not enough memory to make the report; no file was changed.</source>
-        <translation>Pas assez de mémoire pour établir le rapport ; aucun fichier n'a été modifié.</translation>
+        <translation>Pas assez de mémoire pour établir le rapport ; aucun fichier n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Cannot print: %1</source>
-        <translation>Impossible d'imprimer : %1</translation>
+        <translation>Impossible d&apos;imprimer : %1</translation>
     </message>
     <message>
         <source>Export</source>
@@ -768,23 +768,23 @@ Voulez-vous le remplacer ?</translation>
     <name>TGroupModes</name>
     <message>
         <source>%1 %2 is not a whole number 1..%3</source>
-        <translation>%1 %2 n'est pas un nombre entier 1..%3</translation>
+        <translation>%1 %2 n&apos;est pas un nombre entier 1..%3</translation>
     </message>
     <message>
         <source>%1 is not a number of days in 1..%2</source>
-        <translation>%1 n'est pas un nombre de jours dans 1..%2</translation>
+        <translation>%1 n&apos;est pas un nombre de jours dans 1..%2</translation>
     </message>
     <message>
         <source>no saved person is called %1</source>
-        <translation>aucune personne enregistrée ne s'appelle %1</translation>
+        <translation>aucune personne enregistrée ne s&apos;appelle %1</translation>
     </message>
     <message>
         <source>option --best-days takes --name and --birth in pairs: %1 names and %2 birth dates were given</source>
-        <translation>l'option --best-days prend --name et --birth par paires : %1 noms et %2 dates de naissance ont été donnés</translation>
+        <translation>l&apos;option --best-days prend --name et --birth par paires : %1 noms et %2 dates de naissance ont été donnés</translation>
     </message>
     <message>
         <source>option --best-days needs people: give --person NAME, or --name and --birth, for each member</source>
-        <translation>l'option --best-days demande des personnes : donnez --person NAME, ou --name et --birth, pour chaque membre</translation>
+        <translation>l&apos;option --best-days demande des personnes : donnez --person NAME, ou --name et --birth, pour chaque membre</translation>
     </message>
     <message>
         <source>a group holds at most %1 people, not %2</source>
@@ -792,7 +792,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>option --cycles names no cycle</source>
-        <translation>l'option --cycles ne désigne aucun cycle</translation>
+        <translation>l&apos;option --cycles ne désigne aucun cycle</translation>
     </message>
 </context>
 <context>
@@ -802,8 +802,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Qt WebEngine est nécessaire pour afficher le rapport !</translation>
     </message>
     <message>
-        <source>The report's browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
-        <translation>Le navigateur du rapport s'arrête sans cesse de manière inattendue. Il sera relancé la prochaine fois que le rapport s'affichera.</translation>
+        <source>The report&apos;s browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
+        <translation>Le navigateur du rapport s&apos;arrête sans cesse de manière inattendue. Il sera relancé la prochaine fois que le rapport s&apos;affichera.</translation>
     </message>
 </context>
 <context>
@@ -852,19 +852,19 @@ Voulez-vous le remplacer ?</translation>
     <name>TOptions</name>
     <message>
         <source>option %1 takes no value</source>
-        <translation>l'option %1 ne prend pas de valeur</translation>
+        <translation>l&apos;option %1 ne prend pas de valeur</translation>
     </message>
     <message>
         <source>option %1 given twice</source>
-        <translation>l'option %1 est donnée deux fois</translation>
+        <translation>l&apos;option %1 est donnée deux fois</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation>l'option %1 demande une valeur</translation>
+        <translation>l&apos;option %1 demande une valeur</translation>
     </message>
     <message>
         <source>option %1 does not go with %2</source>
-        <translation>l'option %1 ne va pas avec %2</translation>
+        <translation>l&apos;option %1 ne va pas avec %2</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -879,7 +879,7 @@ Voulez-vous le remplacer ?</translation>
     <name>TParsers</name>
     <message>
         <source>year of %1 is outside 1..9999</source>
-        <translation>l'année de %1 est hors de 1..9999</translation>
+        <translation>l&apos;année de %1 est hors de 1..9999</translation>
     </message>
     <message>
         <source>month of %1 is outside 1..12</source>
@@ -887,27 +887,27 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>the date %1 does not exist</source>
-        <translation>la date %1 n'existe pas</translation>
+        <translation>la date %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>%1 is not a date of the form YYYY-MM-DD</source>
-        <translation>%1 n'est pas une date de la forme YYYY-MM-DD</translation>
+        <translation>%1 n&apos;est pas une date de la forme YYYY-MM-DD</translation>
     </message>
     <message>
         <source>%1 is not a moment of the form YYYY-MM-DDTHH:MM[:SS] or a date YYYY-MM-DD</source>
-        <translation>%1 n'est ni un moment de la forme YYYY-MM-DDTHH:MM[:SS] ni une date YYYY-MM-DD</translation>
+        <translation>%1 n&apos;est ni un moment de la forme YYYY-MM-DDTHH:MM[:SS] ni une date YYYY-MM-DD</translation>
     </message>
     <message>
         <source>the time of %1 does not exist</source>
-        <translation>l'heure de %1 n'existe pas</translation>
+        <translation>l&apos;heure de %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>period %1 is not one of 10, 15, ..., 365 days</source>
-        <translation>la période %1 n'est pas l'une de 10, 15, ..., 365 jours</translation>
+        <translation>la période %1 n&apos;est pas l&apos;une de 10, 15, ..., 365 jours</translation>
     </message>
     <message>
         <source>%1 is not a size of the form WIDTHxHEIGHT</source>
-        <translation>%1 n'est pas une taille de la forme WIDTHxHEIGHT</translation>
+        <translation>%1 n&apos;est pas une taille de la forme WIDTHxHEIGHT</translation>
     </message>
     <message>
         <source>size %1 is outside %2..%3 each way</source>
@@ -915,19 +915,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>scale %1 is not a whole number 1..%2</source>
-        <translation>l'échelle %1 n'est pas un nombre entier 1..%2</translation>
+        <translation>l&apos;échelle %1 n&apos;est pas un nombre entier 1..%2</translation>
     </message>
     <message>
         <source>theme %1 is not light or dark</source>
-        <translation>le thème %1 n'est ni light ni dark</translation>
+        <translation>le thème %1 n&apos;est ni light ni dark</translation>
     </message>
     <message>
         <source>palette %1 is not classic or safe</source>
-        <translation>la palette %1 n'est ni classic ni safe</translation>
+        <translation>la palette %1 n&apos;est ni classic ni safe</translation>
     </message>
     <message>
         <source>page %1 is not a4 or letter</source>
-        <translation>la page %1 n'est ni a4 ni letter</translation>
+        <translation>la page %1 n&apos;est ni a4 ni letter</translation>
     </message>
     <message>
         <source>unknown cycle %1: give 0..6 or a name such as Physical</source>
@@ -939,15 +939,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 is not a number of days in 1..%2</source>
-        <translation>%1 n'est pas un nombre de jours dans 1..%2</translation>
+        <translation>%1 n&apos;est pas un nombre de jours dans 1..%2</translation>
     </message>
     <message>
         <source>format %1 is not one of %2</source>
-        <translation>le format %1 n'est pas l'un de %2</translation>
+        <translation>le format %1 n&apos;est pas l&apos;un de %2</translation>
     </message>
     <message>
         <source>language %1 is not one of %2</source>
-        <translation>la langue %1 n'est pas l'une de %2</translation>
+        <translation>la langue %1 n&apos;est pas l&apos;une de %2</translation>
     </message>
 </context>
 <context>
@@ -982,7 +982,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Save the people of a vCard or JSON file</source>
-        <translation>Enregistrer les personnes d'un fichier vCard ou JSON</translation>
+        <translation>Enregistrer les personnes d&apos;un fichier vCard ou JSON</translation>
     </message>
     <message>
         <source>E&amp;xport people…</source>
@@ -1010,11 +1010,14 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>no person is saved</source>
-        <translation>aucune personne n'est enregistrée</translation>
+        <translation>aucune personne n&apos;est enregistrée</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n person(s) to %1.</source>
-        <translation><numerusform>%n personne exportée vers %1.</numerusform><numerusform>%n personnes exportées vers %1.</numerusform></translation>
+        <translation>
+            <numerusform>%n personne exportée vers %1.</numerusform>
+            <numerusform>%n personnes exportées vers %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1029,35 +1032,35 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 is larger than 64 MiB: not a file of people</source>
-        <translation>%1 dépasse 64 Mio : ce n'est pas un fichier de personnes</translation>
+        <translation>%1 dépasse 64 Mio : ce n&apos;est pas un fichier de personnes</translation>
     </message>
     <message>
         <source>cannot import %1: %2; nothing was changed</source>
-        <translation>impossible d'importer %1 : %2 ; rien n'a été modifié</translation>
+        <translation>impossible d&apos;importer %1 : %2 ; rien n&apos;a été modifié</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>c'est un dossier</translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>it is not JSON: %1 at byte %2</source>
-        <translation>ce n'est pas du JSON : %1 à l'octet %2</translation>
+        <translation>ce n&apos;est pas du JSON : %1 à l&apos;octet %2</translation>
     </message>
     <message>
-        <source>it is not a JSON file of people: it has no list "people"</source>
-        <translation>ce n'est pas un fichier JSON de personnes : il n'a pas de liste "people"</translation>
+        <source>it is not a JSON file of people: it has no list &quot;people&quot;</source>
+        <translation>ce n&apos;est pas un fichier JSON de personnes : il n&apos;a pas de liste &quot;people&quot;</translation>
     </message>
     <message>
         <source>entry %1</source>
-        <translation>l'entrée %1</translation>
+        <translation>l&apos;entrée %1</translation>
     </message>
     <message>
         <source>entry %1 (%2)</source>
-        <translation>l'entrée %1 (%2)</translation>
+        <translation>l&apos;entrée %1 (%2)</translation>
     </message>
     <message>
         <source>%1 has no name</source>
-        <translation>%1 n'a pas de nom</translation>
+        <translation>%1 n&apos;a pas de nom</translation>
     </message>
     <message>
         <source>%1 has a name longer than %2 characters</source>
@@ -1065,11 +1068,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 has no birth date of the form YYYY-MM-DD</source>
-        <translation>%1 n'a pas de date de naissance de la forme YYYY-MM-DD</translation>
+        <translation>%1 n&apos;a pas de date de naissance de la forme YYYY-MM-DD</translation>
     </message>
     <message>
         <source>%1 names a person whose entry came before it</source>
-        <translation>%1 désigne une personne dont l'entrée est venue avant</translation>
+        <translation>%1 désigne une personne dont l&apos;entrée est venue avant</translation>
     </message>
     <message>
         <source>skipped %1</source>
@@ -1087,11 +1090,11 @@ Voulez-vous le remplacer ?</translation>
     <name>TPeopleModes</name>
     <message>
         <source>option %1 needs --name</source>
-        <translation>l'option %1 demande --name</translation>
+        <translation>l&apos;option %1 demande --name</translation>
     </message>
     <message>
         <source>option --name needs a name that is not empty</source>
-        <translation>l'option --name demande un nom qui ne soit pas vide</translation>
+        <translation>l&apos;option --name demande un nom qui ne soit pas vide</translation>
     </message>
     <message>
         <source>the name is longer than %1 characters</source>
@@ -1099,18 +1102,18 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>option --add-person needs --birth</source>
-        <translation>l'option --add-person demande --birth</translation>
+        <translation>l&apos;option --add-person demande --birth</translation>
     </message>
     <message>
         <source>no saved person is called %1</source>
-        <translation>aucune personne enregistrée ne s'appelle %1</translation>
+        <translation>aucune personne enregistrée ne s&apos;appelle %1</translation>
     </message>
 </context>
 <context>
     <name>TPictureSizeDialog</name>
     <message>
         <source>Picture Size</source>
-        <translation>Taille de l'image</translation>
+        <translation>Taille de l&apos;image</translation>
     </message>
     <message>
         <source> px</source>
@@ -1118,7 +1121,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Device pixels per pixel: a sharper picture of the same chart</source>
-        <translation>Pixels de l'appareil par pixel : une image plus nette du même graphique</translation>
+        <translation>Pixels de l&apos;appareil par pixel : une image plus nette du même graphique</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
@@ -1134,7 +1137,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 × %2 pixels is more than %3 either way.</source>
-        <translation>%1 × %2 pixels, c'est plus de %3 dans un sens.</translation>
+        <translation>%1 × %2 pixels, c&apos;est plus de %3 dans un sens.</translation>
     </message>
     <message>
         <source>A drawing of %1 × %2 pixels, sharp at any size.</source>
@@ -1175,15 +1178,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d'écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>cannot write %1: the folder does not exist</source>
-        <translation>impossible d'écrire %1 : le dossier n'existe pas</translation>
+        <translation>impossible d&apos;écrire %1 : le dossier n&apos;existe pas</translation>
     </message>
     <message>
         <source>cannot write %1: its folder is not writable</source>
-        <translation>impossible d'écrire %1 : son dossier n'est pas accessible en écriture</translation>
+        <translation>impossible d&apos;écrire %1 : son dossier n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
         <source>its owner and group cannot be kept (%1)</source>
@@ -1191,30 +1194,30 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>the contents could not be made</source>
-        <translation>le contenu n'a pas pu être fait</translation>
+        <translation>le contenu n&apos;a pas pu être fait</translation>
     </message>
     <message>
         <source>the file is as it was</source>
-        <translation>le fichier est tel qu'il était</translation>
+        <translation>le fichier est tel qu&apos;il était</translation>
     </message>
     <message>
         <source>no file was made</source>
-        <translation>aucun fichier n'a été créé</translation>
+        <translation>aucun fichier n&apos;a été créé</translation>
     </message>
     <message>
         <source>cannot write %1: %2; %3</source>
-        <translation>impossible d'écrire %1 : %2 ; %3</translation>
+        <translation>impossible d&apos;écrire %1 : %2 ; %3</translation>
     </message>
 </context>
 <context>
     <name>TSettings</name>
     <message>
         <source>cannot write the settings file %1; it is as it was</source>
-        <translation>impossible d'écrire le fichier des réglages %1 ; il est tel qu'il était</translation>
+        <translation>impossible d&apos;écrire le fichier des réglages %1 ; il est tel qu&apos;il était</translation>
     </message>
     <message>
         <source>it is not a settings file of Trivane</source>
-        <translation>ce n'est pas un fichier de réglages de Trivane</translation>
+        <translation>ce n&apos;est pas un fichier de réglages de Trivane</translation>
     </message>
     <message>
         <source>a saved person in it is damaged</source>
@@ -1226,7 +1229,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it cannot be read</source>
@@ -1234,7 +1237,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>it is not text</source>
-        <translation>ce n'est pas du texte</translation>
+        <translation>ce n&apos;est pas du texte</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be used (%2) nor moved aside</source>
@@ -1250,7 +1253,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be used (%2); it is as it was</source>
-        <translation>le fichier des réglages %1 est inutilisable (%2) ; il est tel qu'il était</translation>
+        <translation>le fichier des réglages %1 est inutilisable (%2) ; il est tel qu&apos;il était</translation>
     </message>
 </context>
 <context>
@@ -1272,15 +1275,15 @@ Voulez-vous le remplacer ?</translation>
     <name>TStatusModes</name>
     <message>
         <source>option --cycles names no cycle</source>
-        <translation>l'option --cycles ne désigne aucun cycle</translation>
+        <translation>l&apos;option --cycles ne désigne aucun cycle</translation>
     </message>
     <message>
         <source>option --name needs --birth beside it with --status</source>
-        <translation>l'option --name demande --birth à côté avec --status</translation>
+        <translation>l&apos;option --name demande --birth à côté avec --status</translation>
     </message>
     <message>
         <source>option --birth needs --name beside it with --status</source>
-        <translation>l'option --birth demande --name à côté avec --status</translation>
+        <translation>l&apos;option --birth demande --name à côté avec --status</translation>
     </message>
     <message>
         <source>no person to tell about: give --person NAME, or --name and --birth, or save a person with --add-person</source>
@@ -1290,11 +1293,11 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>TTrayProgram</name>
     <message>
-        <source>Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report</source>
+        <source>Ruvidiraz Urodevadir Udavari - Today&apos;s Biorhythm Report</source>
         <translation>Ruvidiraz Urodevadir Udavari - Rapport du biorythme du jour</translation>
     </message>
     <message>
-        <source>&amp;Show Today's Report</source>
+        <source>&amp;Show Today&apos;s Report</source>
         <translation>&amp;Afficher le rapport du jour</translation>
     </message>
     <message>
@@ -1306,24 +1309,24 @@ Voulez-vous le remplacer ?</translation>
     <name>TTrayState</name>
     <message>
         <source>%1 and %2</source>
-        <extracomment>The last two of a list of cycles, "A, B and C".</extracomment>
+        <extracomment>The last two of a list of cycles, &quot;A, B and C&quot;.</extracomment>
         <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1: a %2 today (%3)</source>
         <extracomment>The notification of a critical day: the person, the kind of day, the cycles.</extracomment>
-        <translation>%1 : aujourd'hui, un %2 (%3)</translation>
+        <translation>%1 : aujourd&apos;hui, un %2 (%3)</translation>
     </message>
 </context>
 <context>
     <name>TVCard</name>
     <message>
         <source>line %1 continues a line that is not there</source>
-        <translation>la ligne %1 prolonge une ligne qui n'existe pas</translation>
+        <translation>la ligne %1 prolonge une ligne qui n&apos;existe pas</translation>
     </message>
     <message>
         <source>%1 has no name (FN)</source>
-        <translation>%1 n'a pas de nom (FN)</translation>
+        <translation>%1 n&apos;a pas de nom (FN)</translation>
     </message>
     <message>
         <source>%1 has an empty name (FN)</source>
@@ -1335,7 +1338,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 has no birthday (BDAY)</source>
-        <translation>%1 n'a pas d'anniversaire (BDAY)</translation>
+        <translation>%1 n&apos;a pas d&apos;anniversaire (BDAY)</translation>
     </message>
     <message>
         <source>%1 names a person whose card came before it</source>
@@ -1355,23 +1358,23 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 has a name that is not %2 text</source>
-        <translation>%1 a un nom qui n'est pas du texte %2</translation>
+        <translation>%1 a un nom qui n&apos;est pas du texte %2</translation>
     </message>
     <message>
         <source>%1 has the birthday %2, which has no year</source>
-        <translation>%1 a l'anniversaire %2, qui n'a pas d'année</translation>
+        <translation>%1 a l&apos;anniversaire %2, qui n&apos;a pas d&apos;année</translation>
     </message>
     <message>
         <source>%1 has the birthday %2, which is not a date of the form YYYYMMDD or YYYY-MM-DD</source>
-        <translation>%1 a l'anniversaire %2, qui n'est pas une date de la forme YYYYMMDD ou YYYY-MM-DD</translation>
+        <translation>%1 a l&apos;anniversaire %2, qui n&apos;est pas une date de la forme YYYYMMDD ou YYYY-MM-DD</translation>
     </message>
     <message>
         <source>%1 has the birthday %2, which does not exist</source>
-        <translation>%1 a l'anniversaire %2, qui n'existe pas</translation>
+        <translation>%1 a l&apos;anniversaire %2, qui n&apos;existe pas</translation>
     </message>
     <message>
         <source>it is not a vCard file: it does not start with BEGIN:VCARD</source>
-        <translation>ce n'est pas un fichier vCard : il ne commence pas par BEGIN:VCARD</translation>
+        <translation>ce n&apos;est pas un fichier vCard : il ne commence pas par BEGIN:VCARD</translation>
     </message>
     <message>
         <source>line %1 is outside any card</source>
@@ -1379,7 +1382,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>line %1 is not a vCard property</source>
-        <translation>la ligne %1 n'est pas une propriété vCard</translation>
+        <translation>la ligne %1 n&apos;est pas une propriété vCard</translation>
     </message>
     <message>
         <source>line %1 begins a card inside card %2</source>
@@ -1387,7 +1390,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>card %1 has no END:VCARD: the file is cut short</source>
-        <translation>la carte %1 n'a pas de END:VCARD : le fichier est tronqué</translation>
+        <translation>la carte %1 n&apos;a pas de END:VCARD : le fichier est tronqué</translation>
     </message>
 </context>
 <context>
@@ -1405,14 +1408,14 @@ Esc, Ctrl+W  hide the window
 Ctrl+Q  quit
 Ctrl+Tab, Ctrl+Shift+Tab  next and previous tab
 F1  this help</source>
-        <translation>Trivane %1 affiche les cycles du biorythme d'une personne.
+        <translation>Trivane %1 affiche les cycles du biorythme d&apos;une personne.
 
 Tapez une date de naissance sous la forme %2 ou 1990-05-17, puis appuyez sur Entrée.
 
 Ctrl+S  enregistrer la personne
 Alt+Gauche, Alt+Droite  la veille, le lendemain
-Alt+Début  retour à aujourd'hui
-Ctrl+P  imprimer l'onglet ouvert
+Alt+Début  retour à aujourd&apos;hui
+Ctrl+P  imprimer l&apos;onglet ouvert
 Échap, Ctrl+W  masquer la fenêtre
 Ctrl+Q  quitter
 Ctrl+Tab, Ctrl+Maj+Tab  onglet suivant et précédent

@@ -5,7 +5,7 @@
     <name>QComboBox</name>
     <message>
         <source>Open the combo box selection popup</source>
-        <translation>Apri l'elenco di scelta</translation>
+        <translation>Apri l&apos;elenco di scelta</translation>
     </message>
 </context>
 <context>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Theme, colours, notifications, start at login, forget everything, exit</source>
-        <translation>Tema, colori, notifiche, avvio all'accesso, dimentica tutto, esci</translation>
+        <translation>Tema, colori, notifiche, avvio all&apos;accesso, dimentica tutto, esci</translation>
     </message>
     <message>
         <source>Save the open tab as a file, or print it</source>
@@ -175,7 +175,7 @@
         <translation>Tutte le persone e le impostazioni salvate sono state dimenticate.</translation>
     </message>
     <message>
-        <source>Today's Biorhythm Report</source>
+        <source>Today&apos;s Biorhythm Report</source>
         <translation>Rapporto del bioritmo di oggi</translation>
     </message>
 </context>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>The first day of the span</source>
-        <translation>Il primo giorno dell'intervallo</translation>
+        <translation>Il primo giorno dell&apos;intervallo</translation>
     </message>
     <message>
         <source>How many days from the first on to rank, at most %1</source>
@@ -198,7 +198,7 @@
         <translation>Quanti dei giorni migliori elencare</translation>
     </message>
     <message>
-        <source>The best days, best first: the group's score and each member's</source>
+        <source>The best days, best first: the group&apos;s score and each member&apos;s</source>
         <translation>I giorni migliori, il migliore per primo: il punteggio del gruppo e di ciascun membro</translation>
     </message>
 </context>
@@ -218,9 +218,9 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The chart's tooltip: a cycle's name and its value, "Physical: 75.74%".
+        <extracomment>The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.
 ----------
-The tray's tooltip: a cycle's name and its value, "Physical: 75.74%".</extracomment>
+The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -228,7 +228,7 @@ The tray's tooltip: a cycle's name and its value, "Physical: 75.74%".</extracomm
     <name>TCommandLine</name>
     <message>
         <source>Usage: trivane                        start the biorhythm monitor in the notification area
-       trivane --report [OPTIONS]     write today's biorhythm report and exit
+       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
        trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
                                       ends in .png, .jpg, .jpeg, .svg or .pdf
        trivane --critical [OPTIONS]   list the critical days and exit
@@ -246,21 +246,21 @@ The tray's tooltip: a cycle's name and its value, "Physical: 75.74%".</extracomm
                                       write the saved people as vCard 4.0 or JSON
        trivane --status [--format text|json|waybar] [OPTIONS]
                                       one line for status bars: the day of --person,
-                                      of --name and --birth, or of the tray's person
+                                      of --name and --birth, or of the tray&apos;s person
        trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
                                       the best days of a group of 1 to 20 people: no
                                       member has a critical day, the mean summary is
                                       highest
 
 Options of all:
-  --name TEXT                         the person's name (default "Orvel")
+  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;)
   --birth YYYY-MM-DD                  the birth date (default: the day of --now)
   --person NAME                       the name and birth date of a saved person
   --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
                                       that day (default: the clock)
   --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
                                       Spanish, Portuguese, French, Italian or Dutch
-                                      (default: the desktop's language when Trivane has
+                                      (default: the desktop&apos;s language when Trivane has
                                       it, else English)
 
 Report, critical-day and compatibility options:
@@ -271,7 +271,7 @@ Report, critical-day and compatibility options:
   --format FORMAT                     html (default), json or pdf for the report;
                                       text (default), html, json or ics for the critical
                                       days; text or json for the compatibility
-  --theme light|dark                  the report's (html, pdf) and the critical days'
+  --theme light|dark                  the report&apos;s (html, pdf) and the critical days&apos;
                                       (html) colours for a light or a dark page
   --palette classic|safe              their classic colours, or colours that stay apart
                                       for colour-blind eyes
@@ -293,9 +293,9 @@ Chart options:
   --theme light|dark                  the colours for a light or a dark page (default light)
   --palette classic|safe              the classic colours, or colours that stay apart for
                                       colour-blind eyes (default classic)
-  --second YYYY-MM-DD                 a second person's birth date, shown beside (the
+  --second YYYY-MM-DD                 a second person&apos;s birth date, shown beside (the
                                       person compared with --compat)
-  --second-name TEXT                  the second person's name
+  --second-name TEXT                  the second person&apos;s name
   --combine                           one curve per cycle for both persons together
   --page a4|letter                    a PDF chart on a sheet of paper across instead of
                                       a page of its own size (a pixel being 1/96 inch)
@@ -327,7 +327,7 @@ A written file appears whole or not at all. Bad input is reported on standard er
 with exit status 2 and changes no file; a file that cannot be written is reported
 with exit status 1 and left as it was.
 </source>
-        <translation>Uso: trivane                          avvia il monitor del bioritmo nell'area di
+        <translation>Uso: trivane                          avvia il monitor del bioritmo nell&apos;area di
                                       notifica
      trivane --report [OPTIONS]       scrivi il rapporto del bioritmo di oggi ed
                                       esci
@@ -353,7 +353,7 @@ with exit status 1 and left as it was.
      trivane --status [--format text|json|waybar] [OPTIONS]
                                       una riga per le barre di stato: il giorno
                                       di --person, di --name e --birth o della
-                                      persona dell'area di notifica
+                                      persona dell&apos;area di notifica
      trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
                                       i giorni migliori di un gruppo da 1 a 20
                                       persone: nessun membro ha un giorno
@@ -361,22 +361,22 @@ with exit status 1 and left as it was.
 
 Opzioni di tutti:
   --name TEXT                         il nome della persona (predefinito
-                                      "Orvel")
+                                      &quot;Orvel&quot;)
   --birth YYYY-MM-DD                  la data di nascita (predefinita: il giorno
                                       di --now)
   --person NAME                       il nome e la data di nascita di una
                                       persona salvata
   --now YYYY-MM-DD[THH:MM[:SS]]       il momento mostrato; una data da sola è
-                                      l'inizio di quel giorno (predefinito:
-                                      l'orologio)
+                                      l&apos;inizio di quel giorno (predefinito:
+                                      l&apos;orologio)
   --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  la lingua delle parole: inglese, tedesco,
                                       spagnolo, portoghese, francese, italiano o
                                       olandese (predefinita: la lingua del
                                       desktop se Trivane la ha, altrimenti
-                                      l'inglese)
+                                      l&apos;inglese)
 
 Opzioni del rapporto, dei giorni critici e della compatibilità:
-  --output FILE                       scrivi in FILE invece che sull'output
+  --output FILE                       scrivi in FILE invece che sull&apos;output
                                       standard; -, /dev/stdout, /dev/stderr,
                                       /dev/fd/N e /proc/self/fd/N scrivono su
                                       quel flusso aperto, accodando dove esso
@@ -394,7 +394,7 @@ Opzioni del rapporto, dei giorni critici e della compatibilità:
 Opzioni dei giorni critici e della compatibilità:
   --cycles LIST                       i cicli, come per il grafico (predefiniti
                                       0,1,2)
-  --from YYYY-MM-DD                   il primo giorno dell'elenco (predefinito:
+  --from YYYY-MM-DD                   il primo giorno dell&apos;elenco (predefinito:
                                       il giorno di --now)
   --days N                            giorni elencati, 1..3660 (predefinito 30)
 
@@ -405,7 +405,7 @@ Opzioni del grafico:
                                       separati da virgole (predefiniti 0,1,2:
                                       Fisico, Sensibilità, Intellettuale); una
                                       LIST vuota non ne mostra nessuno
-  --size WxH                          dimensioni dell'immagine, 50..8192 in ogni
+  --size WxH                          dimensioni dell&apos;immagine, 50..8192 in ogni
                                       senso (predefinite 800x400)
   --scale S                           disegna con S volte i pixel, 1..4, tutto
                                       in scala (predefinito 1); al massimo 8192
@@ -431,13 +431,13 @@ Opzioni dello stato:
   --cycles LIST, --palette classic|safe
                                       i cicli e i colori del riepilogo
                                       (predefiniti: quelli della finestra e
-                                      dell'area di notifica)
+                                      dell&apos;area di notifica)
 
 Opzioni dei giorni migliori:
   --person NAME, --name TEXT --birth YYYY-MM-DD
                                       un membro, ogni opzione tutte le volte che
                                       serve
-  --from YYYY-MM-DD, --days N         l'intervallo, N in 1..366 (predefinito 30)
+  --from YYYY-MM-DD, --days N         l&apos;intervallo, N in 1..366 (predefinito 30)
   --top K                             i K giorni migliori, 1..366 (predefinito
                                       5)
   --cycles LIST                       i cicli (predefiniti 0,1,2)
@@ -454,29 +454,29 @@ Opzioni delle persone:
   -v, --version                       mostra la versione
 
 Un file scritto compare intero o non compare affatto. Un input errato viene segnalato
-sullo standard error con lo stato d'uscita 2 e non modifica alcun file; un file che
-non si può scrivere viene segnalato con lo stato d'uscita 1 e resta com'era.
+sullo standard error con lo stato d&apos;uscita 2 e non modifica alcun file; un file che
+non si può scrivere viene segnalato con lo stato d&apos;uscita 1 e resta com&apos;era.
 </translation>
     </message>
     <message>
         <source>option %1 names %2, which is not open</source>
-        <translation>l'opzione %1 indica %2, che non è aperto</translation>
+        <translation>l&apos;opzione %1 indica %2, che non è aperto</translation>
     </message>
     <message>
         <source>option %1 names %2, which is not open for writing</source>
-        <translation>l'opzione %1 indica %2, che non è aperto in scrittura</translation>
+        <translation>l&apos;opzione %1 indica %2, che non è aperto in scrittura</translation>
     </message>
     <message>
         <source>option %1 needs a file name</source>
-        <translation>l'opzione %1 richiede un nome di file</translation>
+        <translation>l&apos;opzione %1 richiede un nome di file</translation>
     </message>
     <message>
         <source>option --second-name needs --second</source>
-        <translation>l'opzione --second-name richiede --second</translation>
+        <translation>l&apos;opzione --second-name richiede --second</translation>
     </message>
     <message>
         <source>option --combine needs --second</source>
-        <translation>l'opzione --combine richiede --second</translation>
+        <translation>l&apos;opzione --combine richiede --second</translation>
     </message>
     <message>
         <source>size %1x%2 at scale %3 is more than %4 pixels each way</source>
@@ -484,7 +484,7 @@ non si può scrivere viene segnalato con lo stato d'uscita 1 e resta com'era.
     </message>
     <message>
         <source>a window of %1 days around %2 starts before the year 1</source>
-        <translation>una finestra di %1 giorni intorno al %2 comincia prima dell'anno 1</translation>
+        <translation>una finestra di %1 giorni intorno al %2 comincia prima dell&apos;anno 1</translation>
     </message>
     <message>
         <source>the chart goes to a file, not to %1: give one that ends in .png, .jpg, .jpeg, .svg or .pdf</source>
@@ -496,15 +496,15 @@ non si può scrivere viene segnalato con lo stato d'uscita 1 e resta com'era.
     </message>
     <message>
         <source>option --page needs a chart that ends in .pdf</source>
-        <translation>l'opzione --page richiede un grafico che termini in .pdf</translation>
+        <translation>l&apos;opzione --page richiede un grafico che termini in .pdf</translation>
     </message>
     <message>
         <source>option --cycles names no cycle</source>
-        <translation>l'opzione --cycles non indica alcun ciclo</translation>
+        <translation>l&apos;opzione --cycles non indica alcun ciclo</translation>
     </message>
     <message>
         <source>option --compat needs --second</source>
-        <translation>l'opzione --compat richiede --second</translation>
+        <translation>l&apos;opzione --compat richiede --second</translation>
     </message>
     <message>
         <source>give only one of --report, --chart, --critical, --compat, --people, --add-person and --remove-person</source>
@@ -538,7 +538,7 @@ non si può scrivere viene segnalato con lo stato d'uscita 1 e resta com'era.
         <translation>Confronta con</translation>
     </message>
     <message>
-        <source>Draw a second person's cycles with the first person's</source>
+        <source>Draw a second person&apos;s cycles with the first person&apos;s</source>
         <translation>Disegna i cicli di una seconda persona con quelli della prima</translation>
     </message>
     <message>
@@ -550,15 +550,15 @@ non si può scrivere viene segnalato con lo stato d'uscita 1 e resta com'era.
         <translation>Scrivi un nome o scegli una persona salvata</translation>
     </message>
     <message>
-        <source>Second person's name</source>
+        <source>Second person&apos;s name</source>
         <translation>Nome della seconda persona</translation>
     </message>
     <message>
-        <source>Second person's name, or a saved person</source>
+        <source>Second person&apos;s name, or a saved person</source>
         <translation>Nome della seconda persona, o una persona salvata</translation>
     </message>
     <message>
-        <source>Second person's birth date</source>
+        <source>Second person&apos;s birth date</source>
         <translation>Data di nascita della seconda persona</translation>
     </message>
     <message>
@@ -570,7 +570,7 @@ non si può scrivere viene segnalato con lo stato d'uscita 1 e resta com'era.
         <translation>Affiancati</translation>
     </message>
     <message>
-        <source>Each person's curves drawn on their own</source>
+        <source>Each person&apos;s curves drawn on their own</source>
         <translation>Le curve di ciascuna persona disegnate a parte</translation>
     </message>
     <message>
@@ -578,7 +578,7 @@ non si può scrivere viene segnalato con lo stato d'uscita 1 e resta com'era.
         <translation>Combinati</translation>
     </message>
     <message>
-        <source>One curve per cycle: the mean of the two people's values</source>
+        <source>One curve per cycle: the mean of the two people&apos;s values</source>
         <translation>Una curva per ciclo: la media dei valori delle due persone</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@ non si può scrivere viene segnalato con lo stato d'uscita 1 e resta com'era.
     </message>
     <message>
         <source>Each critical day of the span and its kind</source>
-        <translation>Ogni giorno critico dell'intervallo e il suo tipo</translation>
+        <translation>Ogni giorno critico dell&apos;intervallo e il suo tipo</translation>
     </message>
     <message>
         <source>First day</source>
@@ -622,7 +622,7 @@ non si può scrivere viene segnalato con lo stato d'uscita 1 e resta com'era.
     </message>
     <message>
         <source>The last day to list, at most ten years after the first</source>
-        <translation>L'ultimo giorno da elencare, al massimo dieci anni dopo il primo</translation>
+        <translation>L&apos;ultimo giorno da elencare, al massimo dieci anni dopo il primo</translation>
     </message>
     <message>
         <source>Export to calendar…</source>
@@ -776,11 +776,11 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>option --best-days takes --name and --birth in pairs: %1 names and %2 birth dates were given</source>
-        <translation>l'opzione --best-days prende --name e --birth a coppie: sono stati dati %1 nomi e %2 date di nascita</translation>
+        <translation>l&apos;opzione --best-days prende --name e --birth a coppie: sono stati dati %1 nomi e %2 date di nascita</translation>
     </message>
     <message>
         <source>option --best-days needs people: give --person NAME, or --name and --birth, for each member</source>
-        <translation>l'opzione --best-days richiede delle persone: indica --person NAME, o --name e --birth, per ogni membro</translation>
+        <translation>l&apos;opzione --best-days richiede delle persone: indica --person NAME, o --name e --birth, per ogni membro</translation>
     </message>
     <message>
         <source>a group holds at most %1 people, not %2</source>
@@ -788,7 +788,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>option --cycles names no cycle</source>
-        <translation>l'opzione --cycles non indica alcun ciclo</translation>
+        <translation>l&apos;opzione --cycles non indica alcun ciclo</translation>
     </message>
 </context>
 <context>
@@ -798,7 +798,7 @@ Vuoi sostituirlo?</translation>
         <translation>Qt WebEngine è necessario per mostrare il rapporto!</translation>
     </message>
     <message>
-        <source>The report's browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
+        <source>The report&apos;s browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
         <translation>Il browser del rapporto continua a chiudersi inaspettatamente. Verrà riavviato la prossima volta che il rapporto sarà mostrato.</translation>
     </message>
 </context>
@@ -848,19 +848,19 @@ Vuoi sostituirlo?</translation>
     <name>TOptions</name>
     <message>
         <source>option %1 takes no value</source>
-        <translation>l'opzione %1 non prende valori</translation>
+        <translation>l&apos;opzione %1 non prende valori</translation>
     </message>
     <message>
         <source>option %1 given twice</source>
-        <translation>l'opzione %1 è data due volte</translation>
+        <translation>l&apos;opzione %1 è data due volte</translation>
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation>l'opzione %1 richiede un valore</translation>
+        <translation>l&apos;opzione %1 richiede un valore</translation>
     </message>
     <message>
         <source>option %1 does not go with %2</source>
-        <translation>l'opzione %1 non va con %2</translation>
+        <translation>l&apos;opzione %1 non va con %2</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -875,7 +875,7 @@ Vuoi sostituirlo?</translation>
     <name>TParsers</name>
     <message>
         <source>year of %1 is outside 1..9999</source>
-        <translation>l'anno di %1 è fuori da 1..9999</translation>
+        <translation>l&apos;anno di %1 è fuori da 1..9999</translation>
     </message>
     <message>
         <source>month of %1 is outside 1..12</source>
@@ -895,7 +895,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>the time of %1 does not exist</source>
-        <translation>l'ora di %1 non esiste</translation>
+        <translation>l&apos;ora di %1 non esiste</translation>
     </message>
     <message>
         <source>period %1 is not one of 10, 15, ..., 365 days</source>
@@ -1010,7 +1010,10 @@ Vuoi sostituirlo?</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n person(s) to %1.</source>
-        <translation><numerusform>Esportata %n persona in %1.</numerusform><numerusform>Esportate %n persone in %1.</numerusform></translation>
+        <translation>
+            <numerusform>Esportata %n persona in %1.</numerusform>
+            <numerusform>Esportate %n persone in %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1040,8 +1043,8 @@ Vuoi sostituirlo?</translation>
         <translation>non è JSON: %1 al byte %2</translation>
     </message>
     <message>
-        <source>it is not a JSON file of people: it has no list "people"</source>
-        <translation>non è un file JSON di persone: non ha alcuna lista "people"</translation>
+        <source>it is not a JSON file of people: it has no list &quot;people&quot;</source>
+        <translation>non è un file JSON di persone: non ha alcuna lista &quot;people&quot;</translation>
     </message>
     <message>
         <source>entry %1</source>
@@ -1083,11 +1086,11 @@ Vuoi sostituirlo?</translation>
     <name>TPeopleModes</name>
     <message>
         <source>option %1 needs --name</source>
-        <translation>l'opzione %1 richiede --name</translation>
+        <translation>l&apos;opzione %1 richiede --name</translation>
     </message>
     <message>
         <source>option --name needs a name that is not empty</source>
-        <translation>l'opzione --name richiede un nome non vuoto</translation>
+        <translation>l&apos;opzione --name richiede un nome non vuoto</translation>
     </message>
     <message>
         <source>the name is longer than %1 characters</source>
@@ -1095,7 +1098,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>option --add-person needs --birth</source>
-        <translation>l'opzione --add-person richiede --birth</translation>
+        <translation>l&apos;opzione --add-person richiede --birth</translation>
     </message>
     <message>
         <source>no saved person is called %1</source>
@@ -1106,7 +1109,7 @@ Vuoi sostituirlo?</translation>
     <name>TPictureSizeDialog</name>
     <message>
         <source>Picture Size</source>
-        <translation>Dimensioni dell'immagine</translation>
+        <translation>Dimensioni dell&apos;immagine</translation>
     </message>
     <message>
         <source> px</source>
@@ -1114,7 +1117,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Device pixels per pixel: a sharper picture of the same chart</source>
-        <translation>Pixel del dispositivo per pixel: un'immagine più nitida dello stesso grafico</translation>
+        <translation>Pixel del dispositivo per pixel: un&apos;immagine più nitida dello stesso grafico</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
@@ -1138,7 +1141,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>A picture of %1 × %2 pixels.</source>
-        <translation>Un'immagine di %1 × %2 pixel.</translation>
+        <translation>Un&apos;immagine di %1 × %2 pixel.</translation>
     </message>
 </context>
 <context>
@@ -1191,7 +1194,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>the file is as it was</source>
-        <translation>il file è com'era</translation>
+        <translation>il file è com&apos;era</translation>
     </message>
     <message>
         <source>no file was made</source>
@@ -1206,7 +1209,7 @@ Vuoi sostituirlo?</translation>
     <name>TSettings</name>
     <message>
         <source>cannot write the settings file %1; it is as it was</source>
-        <translation>impossibile scrivere il file delle impostazioni %1; è com'era</translation>
+        <translation>impossibile scrivere il file delle impostazioni %1; è com&apos;era</translation>
     </message>
     <message>
         <source>it is not a settings file of Trivane</source>
@@ -1246,14 +1249,14 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>the settings file %1 cannot be used (%2); it is as it was</source>
-        <translation>il file delle impostazioni %1 non si può usare (%2); è com'era</translation>
+        <translation>il file delle impostazioni %1 non si può usare (%2); è com&apos;era</translation>
     </message>
 </context>
 <context>
     <name>TStartAtLoginItem</name>
     <message>
         <source>Start at &amp;login</source>
-        <translation>Avvia all'&amp;accesso</translation>
+        <translation>Avvia all&apos;&amp;accesso</translation>
     </message>
     <message>
         <source>Trivane</source>
@@ -1261,22 +1264,22 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Start at login: %1</source>
-        <translation>Avvio all'accesso: %1</translation>
+        <translation>Avvio all&apos;accesso: %1</translation>
     </message>
 </context>
 <context>
     <name>TStatusModes</name>
     <message>
         <source>option --cycles names no cycle</source>
-        <translation>l'opzione --cycles non indica alcun ciclo</translation>
+        <translation>l&apos;opzione --cycles non indica alcun ciclo</translation>
     </message>
     <message>
         <source>option --name needs --birth beside it with --status</source>
-        <translation>l'opzione --name richiede --birth accanto con --status</translation>
+        <translation>l&apos;opzione --name richiede --birth accanto con --status</translation>
     </message>
     <message>
         <source>option --birth needs --name beside it with --status</source>
-        <translation>l'opzione --birth richiede --name accanto con --status</translation>
+        <translation>l&apos;opzione --birth richiede --name accanto con --status</translation>
     </message>
     <message>
         <source>no person to tell about: give --person NAME, or --name and --birth, or save a person with --add-person</source>
@@ -1286,11 +1289,11 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>TTrayProgram</name>
     <message>
-        <source>Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report</source>
+        <source>Ruvidiraz Urodevadir Udavari - Today&apos;s Biorhythm Report</source>
         <translation>Ruvidiraz Urodevadir Udavari - Rapporto del bioritmo di oggi</translation>
     </message>
     <message>
-        <source>&amp;Show Today's Report</source>
+        <source>&amp;Show Today&apos;s Report</source>
         <translation>&amp;Mostra il rapporto di oggi</translation>
     </message>
     <message>
@@ -1302,7 +1305,7 @@ Vuoi sostituirlo?</translation>
     <name>TTrayState</name>
     <message>
         <source>%1 and %2</source>
-        <extracomment>The last two of a list of cycles, "A, B and C".</extracomment>
+        <extracomment>The last two of a list of cycles, &quot;A, B and C&quot;.</extracomment>
         <translation>%1 e %2</translation>
     </message>
     <message>
@@ -1315,7 +1318,7 @@ Vuoi sostituirlo?</translation>
     <name>TVCard</name>
     <message>
         <source>line %1 continues a line that is not there</source>
-        <translation>la riga %1 continua una riga che non c'è</translation>
+        <translation>la riga %1 continua una riga che non c&apos;è</translation>
     </message>
     <message>
         <source>%1 has no name (FN)</source>
@@ -1355,7 +1358,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>%1 has the birthday %2, which has no year</source>
-        <translation>%1 ha il compleanno %2, che non ha l'anno</translation>
+        <translation>%1 ha il compleanno %2, che non ha l&apos;anno</translation>
     </message>
     <message>
         <source>%1 has the birthday %2, which is not a date of the form YYYYMMDD or YYYY-MM-DD</source>

@@ -175,7 +175,7 @@
         <translation>Alle opgeslagen personen en instellingen zijn vergeten.</translation>
     </message>
     <message>
-        <source>Today's Biorhythm Report</source>
+        <source>Today&apos;s Biorhythm Report</source>
         <translation>Bioritmerapport van vandaag</translation>
     </message>
 </context>
@@ -198,7 +198,7 @@
         <translation>Hoeveel van de beste dagen worden opgesomd</translation>
     </message>
     <message>
-        <source>The best days, best first: the group's score and each member's</source>
+        <source>The best days, best first: the group&apos;s score and each member&apos;s</source>
         <translation>De beste dagen, de beste eerst: de score van de groep en van elk lid</translation>
     </message>
 </context>
@@ -218,9 +218,9 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The chart's tooltip: a cycle's name and its value, "Physical: 75.74%".
+        <extracomment>The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.
 ----------
-The tray's tooltip: a cycle's name and its value, "Physical: 75.74%".</extracomment>
+The tray&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.74%&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -228,7 +228,7 @@ The tray's tooltip: a cycle's name and its value, "Physical: 75.74%".</extracomm
     <name>TCommandLine</name>
     <message>
         <source>Usage: trivane                        start the biorhythm monitor in the notification area
-       trivane --report [OPTIONS]     write today's biorhythm report and exit
+       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
        trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
                                       ends in .png, .jpg, .jpeg, .svg or .pdf
        trivane --critical [OPTIONS]   list the critical days and exit
@@ -246,21 +246,21 @@ The tray's tooltip: a cycle's name and its value, "Physical: 75.74%".</extracomm
                                       write the saved people as vCard 4.0 or JSON
        trivane --status [--format text|json|waybar] [OPTIONS]
                                       one line for status bars: the day of --person,
-                                      of --name and --birth, or of the tray's person
+                                      of --name and --birth, or of the tray&apos;s person
        trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
                                       the best days of a group of 1 to 20 people: no
                                       member has a critical day, the mean summary is
                                       highest
 
 Options of all:
-  --name TEXT                         the person's name (default "Orvel")
+  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;)
   --birth YYYY-MM-DD                  the birth date (default: the day of --now)
   --person NAME                       the name and birth date of a saved person
   --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
                                       that day (default: the clock)
   --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
                                       Spanish, Portuguese, French, Italian or Dutch
-                                      (default: the desktop's language when Trivane has
+                                      (default: the desktop&apos;s language when Trivane has
                                       it, else English)
 
 Report, critical-day and compatibility options:
@@ -271,7 +271,7 @@ Report, critical-day and compatibility options:
   --format FORMAT                     html (default), json or pdf for the report;
                                       text (default), html, json or ics for the critical
                                       days; text or json for the compatibility
-  --theme light|dark                  the report's (html, pdf) and the critical days'
+  --theme light|dark                  the report&apos;s (html, pdf) and the critical days&apos;
                                       (html) colours for a light or a dark page
   --palette classic|safe              their classic colours, or colours that stay apart
                                       for colour-blind eyes
@@ -293,9 +293,9 @@ Chart options:
   --theme light|dark                  the colours for a light or a dark page (default light)
   --palette classic|safe              the classic colours, or colours that stay apart for
                                       colour-blind eyes (default classic)
-  --second YYYY-MM-DD                 a second person's birth date, shown beside (the
+  --second YYYY-MM-DD                 a second person&apos;s birth date, shown beside (the
                                       person compared with --compat)
-  --second-name TEXT                  the second person's name
+  --second-name TEXT                  the second person&apos;s name
   --combine                           one curve per cycle for both persons together
   --page a4|letter                    a PDF chart on a sheet of paper across instead of
                                       a page of its own size (a pixel being 1/96 inch)
@@ -364,7 +364,7 @@ with exit status 1 and left as it was.
                                       de gemiddelde stand is het hoogst
 
 Opties van alles:
-  --name TEXT                         de naam van de persoon (standaard "Orvel")
+  --name TEXT                         de naam van de persoon (standaard &quot;Orvel&quot;)
   --birth YYYY-MM-DD                  de geboortedatum (standaard: de dag van
                                       --now)
   --person NAME                       de naam en geboortedatum van een
@@ -405,7 +405,7 @@ Grafiekopties:
   --period DAYS                       getoonde dagen, 10..365 in stappen van 5
                                       (standaard 30)
   --cycles LIST                       getoonde cycli, op nummer 0..6 of naam,
-                                      gescheiden door komma's (standaard 0,1,2:
+                                      gescheiden door komma&apos;s (standaard 0,1,2:
                                       Fysiek, Gevoeligheid, Intellectueel); een
                                       lege LIST toont er geen
   --size WxH                          afbeeldingsgrootte, 50..8192 in elke
@@ -540,7 +540,7 @@ was.
         <translation>Vergelijken met</translation>
     </message>
     <message>
-        <source>Draw a second person's cycles with the first person's</source>
+        <source>Draw a second person&apos;s cycles with the first person&apos;s</source>
         <translation>De cycli van een tweede persoon met die van de eerste tekenen</translation>
     </message>
     <message>
@@ -552,15 +552,15 @@ was.
         <translation>Typ een naam of kies een opgeslagen persoon</translation>
     </message>
     <message>
-        <source>Second person's name</source>
+        <source>Second person&apos;s name</source>
         <translation>Naam van de tweede persoon</translation>
     </message>
     <message>
-        <source>Second person's name, or a saved person</source>
+        <source>Second person&apos;s name, or a saved person</source>
         <translation>Naam van de tweede persoon, of een opgeslagen persoon</translation>
     </message>
     <message>
-        <source>Second person's birth date</source>
+        <source>Second person&apos;s birth date</source>
         <translation>Geboortedatum van de tweede persoon</translation>
     </message>
     <message>
@@ -572,7 +572,7 @@ was.
         <translation>Naast elkaar</translation>
     </message>
     <message>
-        <source>Each person's curves drawn on their own</source>
+        <source>Each person&apos;s curves drawn on their own</source>
         <translation>De curven van elke persoon apart getekend</translation>
     </message>
     <message>
@@ -580,7 +580,7 @@ was.
         <translation>Gecombineerd</translation>
     </message>
     <message>
-        <source>One curve per cycle: the mean of the two people's values</source>
+        <source>One curve per cycle: the mean of the two people&apos;s values</source>
         <translation>Eén curve per cyclus: het gemiddelde van de waarden van beide personen</translation>
     </message>
     <message>
@@ -800,7 +800,7 @@ Wilt u het vervangen?</translation>
         <translation>Qt WebEngine is nodig om het rapport te tonen!</translation>
     </message>
     <message>
-        <source>The report's browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
+        <source>The report&apos;s browser keeps ending unexpectedly. It is started again the next time the report is shown.</source>
         <translation>De browser van het rapport stopt steeds onverwacht. Hij wordt opnieuw gestart wanneer het rapport de volgende keer wordt getoond.</translation>
     </message>
 </context>
@@ -1012,7 +1012,10 @@ Wilt u het vervangen?</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n person(s) to %1.</source>
-        <translation><numerusform>%n persoon geëxporteerd naar %1.</numerusform><numerusform>%n personen geëxporteerd naar %1.</numerusform></translation>
+        <translation>
+            <numerusform>%n persoon geëxporteerd naar %1.</numerusform>
+            <numerusform>%n personen geëxporteerd naar %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1042,8 +1045,8 @@ Wilt u het vervangen?</translation>
         <translation>het is geen JSON: %1 bij byte %2</translation>
     </message>
     <message>
-        <source>it is not a JSON file of people: it has no list "people"</source>
-        <translation>het is geen JSON-bestand met personen: het heeft geen lijst "people"</translation>
+        <source>it is not a JSON file of people: it has no list &quot;people&quot;</source>
+        <translation>het is geen JSON-bestand met personen: het heeft geen lijst &quot;people&quot;</translation>
     </message>
     <message>
         <source>entry %1</source>
@@ -1288,11 +1291,11 @@ Wilt u het vervangen?</translation>
 <context>
     <name>TTrayProgram</name>
     <message>
-        <source>Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report</source>
+        <source>Ruvidiraz Urodevadir Udavari - Today&apos;s Biorhythm Report</source>
         <translation>Ruvidiraz Urodevadir Udavari - Bioritmerapport van vandaag</translation>
     </message>
     <message>
-        <source>&amp;Show Today's Report</source>
+        <source>&amp;Show Today&apos;s Report</source>
         <translation>Rapport van vandaag &amp;tonen</translation>
     </message>
     <message>
@@ -1304,7 +1307,7 @@ Wilt u het vervangen?</translation>
     <name>TTrayState</name>
     <message>
         <source>%1 and %2</source>
-        <extracomment>The last two of a list of cycles, "A, B and C".</extracomment>
+        <extracomment>The last two of a list of cycles, &quot;A, B and C&quot;.</extracomment>
         <translation>%1 en %2</translation>
     </message>
     <message>

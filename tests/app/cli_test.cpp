@@ -174,7 +174,8 @@ TEST(CommandLine, HelpIsInTheLanguage) {
     QSet<QByteArray> helps;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Start);
-        const TRun run = Trivane(c.Arguments + QStringList{"--help"}, {.Environment = c.Environment});
+        const TRun run =
+            Trivane(c.Arguments + QStringList{"--help"}, {.Environment = c.Environment});
         ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
         EXPECT_TRUE(run.Out.startsWith(c.Start)) << run.Out.left(200).constData();
         EXPECT_TRUE(QString::fromUtf8(run.Out).simplified().contains(QString::fromUtf8(c.Lang)))
@@ -195,12 +196,16 @@ TEST(CommandLine, MistakesAreToldInTheLanguage) {
         const char* Message;
     };
     const std::vector<TCase> cases = {
-        {{}, {"--report", "--birth", "1990-13-01"}, "trivane: month of '1990-13-01' is outside 1..12\n"},
-        {{}, {"--birth", "1990-13-01", "--report", "--lang", "Deu"},
+        {{},
+         {"--report", "--birth", "1990-13-01"},
+         "trivane: month of '1990-13-01' is outside 1..12\n"},
+        {{},
+         {"--birth", "1990-13-01", "--report", "--lang", "Deu"},
          "trivane: der Monat von '1990-13-01' liegt außerhalb von 1..12\n"},
         {{{"LC_ALL", "fr_FR.UTF-8"}}, {"--bogus"}, "trivane: option inconnue '--bogus'\n"},
         {{}, {"--lang=nld", "extra"}, "trivane: onverwacht argument 'extra'\n"},
-        {{{"LANG", "es_ES.UTF-8"}, {"LC_ALL", std::nullopt}}, {"--critical", "--days", "0"},
+        {{{"LANG", "es_ES.UTF-8"}, {"LC_ALL", std::nullopt}},
+         {"--critical", "--days", "0"},
          "trivane: '0' no es un número de días en 1..3660\n"},
     };
     for (const TCase& c : cases) {

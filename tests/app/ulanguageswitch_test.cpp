@@ -126,7 +126,8 @@ TEST_F(LanguageSwitchTest, TheChartsReadoutSaysTheCycleAndTheValueInTheLanguage)
     EXPECT_TRUE(values.contains(QRegularExpression(QStringLiteral("\nKörperlich: -?\\d+,\\d\\d%"))))
         << values.toStdString();
     Choose("Eng");
-    EXPECT_TRUE(readout->ValuesOn(DayNumberOf(Window->ChartInputs().Now)).contains(QStringLiteral("\nPhysical: ")));
+    EXPECT_TRUE(readout->ValuesOn(DayNumberOf(Window->ChartInputs().Now))
+                    .contains(QStringLiteral("\nPhysical: ")));
 }
 
 TEST_F(LanguageSwitchTest, AWindowStartsInTheLanguageKept) {
@@ -154,7 +155,8 @@ TEST_F(LanguageSwitchTest, TheTrayFollowsTheLanguageChosenInTheWindow) {
     // The window's process keeps the choice in the settings file; the tray reads it there.
     TSettings elsewhere;
     elsewhere.SetPreference(SettingKey::Language, QStringLiteral("Nld"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return first() == QStringLiteral("Rapport van vandaag &tonen"); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return first() == QStringLiteral("Rapport van vandaag &tonen"); }, 5000))
         << first().toStdString();
     EXPECT_EQ(menu->actions().constLast()->text(), QStringLiteral("&Afsluiten"));
     EXPECT_TRUE(tray.TrayIcon()->toolTip().endsWith(QStringLiteral("Bioritmerapport van vandaag")))

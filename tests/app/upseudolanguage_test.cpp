@@ -73,8 +73,11 @@ struct TText {
 
 // What a person reads on a widget: its own words, its tooltip and what a screen reader says.
 void ReadWidget(QWidget* Widget, QList<TText>& Texts) {
-    const QString where = QString::fromLatin1(Widget->metaObject()->className()) + u' ' + Widget->objectName();
-    const auto add = [&](const QString& Kind, const QString& Text) { Texts.append({where + u' ' + Kind, Text}); };
+    const QString where =
+        QString::fromLatin1(Widget->metaObject()->className()) + u' ' + Widget->objectName();
+    const auto add = [&](const QString& Kind, const QString& Text) {
+        Texts.append({where + u' ' + Kind, Text});
+    };
     if (Widget->isWindow())
         add("title", Widget->windowTitle());
     add("tooltip", Widget->toolTip());
@@ -100,11 +103,14 @@ void ReadWidget(QWidget* Widget, QList<TText>& Texts) {
     }
     if (auto* table = qobject_cast<QTableWidget*>(Widget)) {
         for (int i = 0; i < table->columnCount(); ++i)
-            add("heading", table->horizontalHeaderItem(i) ? table->horizontalHeaderItem(i)->text() : QString());
+            add("heading", table->horizontalHeaderItem(i) ? table->horizontalHeaderItem(i)->text()
+                                                          : QString());
     }
     for (QAction* action : Widget->actions()) {
         add("action", action->text());
-        add("action tooltip", action->toolTip() == QString(action->text()).remove(u'&') ? QString() : action->toolTip());
+        add("action tooltip", action->toolTip() == QString(action->text()).remove(u'&')
+                                  ? QString()
+                                  : action->toolTip());
     }
 }
 
@@ -143,8 +149,9 @@ protected:
 
     void ExpectTranslated(const QList<TText>& Texts, const QString& Scene) {
         for (const TText& text : Texts)
-            EXPECT_FALSE(Untranslated(text.Text)) << Scene.toStdString() << ": " << text.Where.toStdString()
-                                                  << ": \"" << text.Text.toStdString() << '"';
+            EXPECT_FALSE(Untranslated(text.Text))
+                << Scene.toStdString() << ": " << text.Where.toStdString() << ": \""
+                << text.Text.toStdString() << '"';
     }
 
     // The menu's items and each submenu's, the submenus opened with the arrow keys.
@@ -235,7 +242,8 @@ TEST_F(PseudoLanguageTest, EveryTextOfTheWindowItsTabsMenusAndDialogsIsTranslate
     box.subControls = QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
     box.text = compare->title();
     box.features = QStyleOptionFrame::None;
-    const QRect tick = compare->style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxCheckBox, compare);
+    const QRect tick = compare->style()->subControlRect(QStyle::CC_GroupBox, &box,
+                                                        QStyle::SC_GroupBoxCheckBox, compare);
     QTest::mouseClick(compare, Qt::LeftButton, {}, tick.center());
     ASSERT_TRUE(compare->isChecked());
     ExpectTranslated(VisibleTexts(&window), QStringLiteral("comparing"));
@@ -244,7 +252,9 @@ TEST_F(PseudoLanguageTest, EveryTextOfTheWindowItsTabsMenusAndDialogsIsTranslate
         auto* button = window.findChild<QToolButton*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr) << name;
         WhileOpen([&] { QTest::mouseClick(button, Qt::LeftButton); },
-                  [&](QWidget* Open) { ReadMenu(qobject_cast<QMenu*>(Open), QString::fromLatin1(name)); });
+                  [&](QWidget* Open) {
+                      ReadMenu(qobject_cast<QMenu*>(Open), QString::fromLatin1(name));
+                  });
     }
 
     // The help, the status line's words and the question before a saved person goes, asked
@@ -267,7 +277,9 @@ TEST_F(PseudoLanguageTest, EveryTextOfTheWindowItsTabsMenusAndDialogsIsTranslate
     auto* remove = window.findChild<QPushButton*>(QStringLiteral("DeletePerson"));
     ASSERT_NE(remove, nullptr);
     WhileOpen([&] { QTest::mouseClick(remove, Qt::LeftButton); },
-              [&](QWidget* Open) { ExpectTranslated(VisibleTexts(Open), QStringLiteral("delete question")); });
+              [&](QWidget* Open) {
+                  ExpectTranslated(VisibleTexts(Open), QStringLiteral("delete question"));
+              });
     ExpectTranslated(VisibleTexts(&window), QStringLiteral("not deleted"));
 }
 
@@ -287,7 +299,8 @@ TEST_F(PseudoLanguageTest, TheTraysMenuAndTooltipAreTranslated) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     ReadMenu(menu, QStringLiteral("tray menu"));
     menu->hide();
-    ExpectTranslated({{QStringLiteral("tray tooltip"), tray.TrayIcon()->toolTip()}}, QStringLiteral("tray"));
+    ExpectTranslated({{QStringLiteral("tray tooltip"), tray.TrayIcon()->toolTip()}},
+                     QStringLiteral("tray"));
 }
 
 }  // namespace
