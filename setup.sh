@@ -14,7 +14,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 clang libclang-rt-14-dev time python3-icalendar
   desktop-file-utils appstream lintian dpkg-dev fakeroot file binutils man-db
   dbus python3-dbus python3-gi faketime librsvg2-bin at-spi2-core python3-pyatspi qt6-svg-dev
-  poppler-utils weston qt6-wayland
+  poppler-utils weston qt6-wayland qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
 install_missing() {

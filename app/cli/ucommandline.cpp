@@ -9,7 +9,9 @@
 #include "app/settings/usavefile.h"
 #include "bio/ubio.h"
 #include "lang/ulang.h"
+#include "lang/ulanguages.h"
 #include "lang/utext.h"
+#include "lang/utranslations.h"
 #include "report/ucriticaltext.h"
 #include "report/uics.h"
 #include "report/ujson.h"
@@ -42,7 +44,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-const char* const Usage =
+const char* const Usage = QT_TRANSLATE_NOOP(
+    "TCommandLine",
     "Usage: trivane                        start the biorhythm monitor in the notification area\n"
     "       trivane --report [OPTIONS]     write today's biorhythm report and exit\n"
     "       trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE\n"
@@ -141,7 +144,7 @@ const char* const Usage =
     "\n"
     "A written file appears whole or not at all. Bad input is reported on standard error\n"
     "with exit status 2 and changes no file; a file that cannot be written is reported\n"
-    "with exit status 1 and left as it was.\n";
+    "with exit status 1 and left as it was.\n");
 
 // Midnight of the calendar day of a moment.
 TDateTime DateOf(TDateTime Moment) {
@@ -188,9 +191,11 @@ std::optional<TStream> StreamOf(const QString& Path) {
 void CheckStream(const QString& Option, const TStream& Stream) {
     const int descriptorFlags = fcntl(Stream.Fd, F_GETFD);
     if (descriptorFlags < 0 || (descriptorFlags & FD_CLOEXEC) != 0)
-        Fail(QStringLiteral("option %1 names %2, which is not open").arg(Option, Stream.Name));
+        Fail(QCoreApplication::translate("TCommandLine", "option %1 names %2, which is not open")
+                 .arg(Option, Stream.Name));
     if ((fcntl(Stream.Fd, F_GETFL) & O_ACCMODE) == O_RDONLY) {
-        Fail(QStringLiteral("option %1 names %2, which is not open for writing")
+        Fail(QCoreApplication::translate("TCommandLine",
+                                         "option %1 names %2, which is not open for writing")
                  .arg(Option, Stream.Name));
     }
 }
@@ -198,7 +203,8 @@ void CheckStream(const QString& Option, const TStream& Stream) {
 // Refuses a target that cannot become the file before anything is computed.
 void CheckTarget(const QString& Option, const QString& Path) {
     if (Path.isEmpty())
-        Fail(QStringLiteral("option %1 needs a file name").arg(Option));
+        Fail(
+            QCoreApplication::translate("TCommandLine", "option %1 needs a file name").arg(Option));
     if (const std::optional<TStream> stream = StreamOf(Path)) {
         CheckStream(Option, *stream);
         return;
@@ -331,9 +337,9 @@ TChartRequest ChartRequestOf(const TOptions& Options, const TClock& ReadClock) {
                               {"--format", bool(Options.Format)}});
     RefuseDaysOptions("--chart", Options);
     if (!Options.Second && Options.SecondName)
-        Fail(QStringLiteral("option --second-name needs --second"));
+        Fail(QCoreApplication::translate("TCommandLine", "option --second-name needs --second"));
     if (!Options.Second && Options.Combine)
-        Fail(QStringLiteral("option --combine needs --second"));
+        Fail(QCoreApplication::translate("TCommandLine", "option --combine needs --second"));
 
     TChartRequest request;
     request.Path = *Options.Chart;
@@ -354,7 +360,8 @@ TChartRequest ChartRequestOf(const TOptions& Options, const TClock& ReadClock) {
         inputs.Look.Palette = ParsePalette(*Options.Palette);
     // A larger picture would take gigabytes that the machine may not have.
     if (std::max(inputs.Size.width(), inputs.Size.height()) * inputs.Scale > MaxChartSide) {
-        Fail(QStringLiteral("size %1x%2 at scale %3 is more than %4 pixels each way")
+        Fail(QCoreApplication::translate("TCommandLine",
+                                         "size %1x%2 at scale %3 is more than %4 pixels each way")
                  .arg(inputs.Size.width())
                  .arg(inputs.Size.height())
                  .arg(inputs.Scale)
@@ -368,26 +375,31 @@ TChartRequest ChartRequestOf(const TOptions& Options, const TClock& ReadClock) {
     try {
         ChartWindowAround(inputs.Now, inputs.Period);
     } catch (const EConvertError&) {
-        Fail(QStringLiteral("a window of %1 days around %2 starts before the year 1")
+        Fail(QCoreApplication::translate("TCommandLine",
+                                         "a window of %1 days around %2 starts before the year 1")
                  .arg(inputs.Period)
                  .arg(Options.Now ? Quoted(*Options.Now) : QStringLiteral("now")));
     }
     // A picture goes to a file of its kind; these names have no suffix to say which.
     if (const std::optional<TStream> stream = StreamOf(request.Path)) {
-        Fail(QStringLiteral("the chart goes to a file, not to %1: give one that ends in .png, "
-                            ".jpg, .jpeg, .svg or .pdf")
+        Fail(QCoreApplication::translate(
+                 "TCommandLine",
+                 "the chart goes to a file, not to %1: give one that ends in .png, "
+                 ".jpg, .jpeg, .svg or .pdf")
                  .arg(stream->Name));
     }
     CheckTarget(QStringLiteral("--chart"), request.Path);
     const std::optional<TChartFormat> format = ChartFormatOf(request.Path);
     if (!format) {
-        Fail(QStringLiteral("the chart %1 must end in .png, .jpg, .jpeg, .svg or .pdf")
+        Fail(QCoreApplication::translate("TCommandLine",
+                                         "the chart %1 must end in .png, .jpg, .jpeg, .svg or .pdf")
                  .arg(Quoted(request.Path)));
     }
     request.Format = *format;
     if (Options.Page) {
         if (request.Format != TChartFormat::Pdf)
-            Fail(QStringLiteral("option --page needs a chart that ends in .pdf"));
+            Fail(QCoreApplication::translate("TCommandLine",
+                                             "option --page needs a chart that ends in .pdf"));
         request.Page = ParsePage(*Options.Page);
     }
     return request;
@@ -407,7 +419,7 @@ TChosenCycles ChosenCycles(const TOptions& Options) {
     TChosenCycles cycles =
         ::ChosenCycles(ParseCycles(Options.Cycles.value_or(QStringLiteral("0,1,2"))));
     if (cycles.Periods.empty())
-        Fail(QStringLiteral("option --cycles names no cycle"));
+        Fail(QCoreApplication::translate("TCommandLine", "option --cycles names no cycle"));
     return cycles;
 }
 
@@ -479,7 +491,7 @@ int RunCompat(const TOptions& Options, const TClock& ReadClock) {
     RefuseOptions("--compat", {{"--theme", bool(Options.Theme)}, {"--palette", bool(Options.Palette)}});
     RefuseDaysOptions("--compat", Options);
     if (!Options.Second)
-        Fail(QStringLiteral("option --compat needs --second"));
+        Fail(QCoreApplication::translate("TCommandLine", "option --compat needs --second"));
     const TDateTime now = NowOf(Options, ReadClock);
     TCompatTable table;
     table.First.Name = CheckedName(Options.Name, "Orvel");
@@ -518,15 +530,19 @@ int CheckOneMode(const TOptions& Options) {
                       int(Options.Compat) + int(Options.People) + int(Options.AddPerson) +
                       int(Options.RemovePerson);
     if (modes > 1) {
-        Fail(QStringLiteral("give only one of --report, --chart, --critical, --compat, "
-                            "--people, --add-person and --remove-person"));
+        Fail(
+            QCoreApplication::translate("TCommandLine",
+                                        "give only one of --report, --chart, --critical, --compat, "
+                                        "--people, --add-person and --remove-person"));
     }
     const int moreModes = int(Options.Status) + int(Options.BestDays) +
                           int(bool(Options.ImportPeople)) + int(bool(Options.ExportPeople));
     if (modes + moreModes > 1) {
-        Fail(QStringLiteral("give only one of --report, --chart, --critical, --compat, "
-                            "--people, --add-person, --remove-person, --status, "
-                            "--best-days, --import-people and --export-people"));
+        Fail(
+            QCoreApplication::translate("TCommandLine",
+                                        "give only one of --report, --chart, --critical, --compat, "
+                                        "--people, --add-person, --remove-person, --status, "
+                                        "--best-days, --import-people and --export-people"));
     }
     return modes;
 }
@@ -540,7 +556,9 @@ void WriteStandardOutput(const QByteArray& Text) {
 void CheckListedSpan(DayNumber From, int32_t Days) {
     static const DayNumber LastDay = EncodeDayNumber(9999, 12, 31);
     if (int64_t{From} + Days - 1 > LastDay)
-        Fail(QStringLiteral("the %1 days from %2 run past 9999-12-31").arg(Days).arg(IsoDate(From)));
+        Fail(QCoreApplication::translate("TCommandLine", "the %1 days from %2 run past 9999-12-31")
+                 .arg(Days)
+                 .arg(IsoDate(From)));
 }
 
 TDateTime CommandLineNow(const TOptions& Options, const TClock& ReadClock) {
@@ -567,14 +585,36 @@ QByteArray CommandLineAnswer(const QStringList& Arguments, const TClock& ReadClo
         return ReportAnswer(options, ReadClock);
     if (options.Critical)
         return CriticalAnswer(options, ReadClock);
-    Fail(QStringLiteral("an answer is one of --status, --report and --critical"));
+    Fail(QCoreApplication::translate("TCommandLine",
+                                     "an answer is one of --status, --report and --critical"));
+}
+
+// The language of the human text: --lang's when it names one, the desktop's otherwise.
+// Looked for before the options are read, so that a mistake in them is told in it too.
+QString ArgumentsLang(const QStringList& Arguments) {
+    std::optional<QString> chosen;
+    for (qsizetype i = 0; i < Arguments.size(); ++i) {
+        const QString& argument = Arguments[i];
+        if (argument == QLatin1String("--lang") && i + 1 < Arguments.size())
+            chosen = Arguments[i + 1];
+        else if (argument.startsWith(QLatin1String("--lang=")))
+            chosen = argument.mid(7);
+    }
+    if (chosen) {
+        for (const TLanguage& language : Languages()) {
+            if (chosen->compare(QLatin1String(language.Code), Qt::CaseInsensitive) == 0)
+                return QString::fromLatin1(language.Code);
+        }
+    }
+    return ChosenLang(std::nullopt);
 }
 
 int RunCommandLine(const QStringList& Arguments, const TClock& ReadClock) {
+    TTranslations::Use(ArgumentsLang(Arguments));
     try {
         TOptions options = ParseOptions(Arguments);
         if (options.Help) {
-            WriteStandardOutput(Usage);
+            WriteStandardOutput(QCoreApplication::translate("TCommandLine", Usage).toUtf8());
             return ExitOk;
         }
         if (options.Version) {
@@ -597,7 +637,8 @@ int RunCommandLine(const QStringList& Arguments, const TClock& ReadClock) {
         if (options.RemovePerson)
             return RunRemovePerson(options);
         if (modes == 0)
-            Fail(QStringLiteral(
+            Fail(QCoreApplication::translate(
+                "TCommandLine",
                 "nothing to do: give --report, --chart, --critical or --compat (see --help)"));
         TakeSavedPerson(options);
         if (options.Chart)

@@ -7,6 +7,7 @@
 #include "report/ucriticaltext.h"
 #include "report/ujson.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ int32_t WholeNumber(const QString& Text, int32_t Most, const char* What) {
     static const QRegularExpression Digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,9}")));
     const int32_t value = Digits.match(Text).hasMatch() ? Text.toInt() : 0;
     if (value < 1 || value > Most) {
-        Fail(QStringLiteral("%1 %2 is not a whole number 1..%3")
+        Fail(QCoreApplication::translate("TGroupModes", "%1 %2 is not a whole number 1..%3")
                  .arg(QLatin1String(What), Quoted(Text))
                  .arg(Most));
     }
@@ -33,7 +34,9 @@ int32_t GroupSpan(const std::optional<QString>& Days) {
         return 30;
     const int32_t days = ParseDays(*Days);
     if (days > MaxBestDaysSpan)
-        Fail(QStringLiteral("%1 is not a number of days in 1..%2").arg(Quoted(*Days)).arg(MaxBestDaysSpan));
+        Fail(QCoreApplication::translate("TGroupModes", "%1 is not a number of days in 1..%2")
+                 .arg(Quoted(*Days))
+                 .arg(MaxBestDaysSpan));
     return days;
 }
 
@@ -87,26 +90,31 @@ std::vector<TPerson> GroupMembers(const TOptions& Options) {
             }
             const std::optional<TPerson> person = settings->FindPerson(value);
             if (!person)
-                Fail(QStringLiteral("no saved person is called %1").arg(Quoted(value)));
+                Fail(QCoreApplication::translate("TGroupModes", "no saved person is called %1")
+                         .arg(Quoted(value)));
             members.push_back(*person);
         }
     }
     if (names.size() != births.size()) {
-        Fail(QStringLiteral("option --best-days takes --name and --birth in pairs: %1 names and %2 "
-                            "birth dates were given")
+        Fail(QCoreApplication::translate(
+                 "TGroupModes",
+                 "option --best-days takes --name and --birth in pairs: %1 names and %2 "
+                 "birth dates were given")
                  .arg(names.size())
                  .arg(births.size()));
     }
     for (qsizetype i = 0; i < names.size(); ++i)
         members.push_back({ParseName(names.at(i)), DayNumberOf(ParseDate(births.at(i)))});
     if (members.empty()) {
-        Fail(QStringLiteral("option --best-days needs people: give --person NAME, or --name and "
-                            "--birth, for each member"));
+        Fail(QCoreApplication::translate(
+            "TGroupModes",
+            "option --best-days needs people: give --person NAME, or --name and "
+            "--birth, for each member"));
     }
     // The same person given twice, by name and as a saved person, counts once.
     members = OrderedGroup(std::move(members));
     if (members.size() > size_t(MaxGroupMembers)) {
-        Fail(QStringLiteral("a group holds at most %1 people, not %2")
+        Fail(QCoreApplication::translate("TGroupModes", "a group holds at most %1 people, not %2")
                  .arg(MaxGroupMembers)
                  .arg(members.size()));
     }
@@ -128,7 +136,7 @@ int RunBestDays(const TOptions& Options, const TClock& ReadClock) {
     const TChosenCycles cycles =
         ChosenCycles(ParseCycles(Options.Cycles.value_or(QStringLiteral("0,1,2"))));
     if (cycles.Periods.empty())
-        Fail(QStringLiteral("option --cycles names no cycle"));
+        Fail(QCoreApplication::translate("TGroupModes", "option --cycles names no cycle"));
     std::vector<TPerson> members = GroupMembers(Options);
     const TDateTime now = CommandLineNow(Options, ReadClock);
     const DayNumber from = DayNumberOf(Options.From ? ParseDate(*Options.From) : now);

@@ -2,6 +2,8 @@
 
 #include "lang/utext.h"
 
+#include <QCoreApplication>
+
 #include <map>
 
 [[noreturn]] void Fail(const QString& Message) {
@@ -65,10 +67,11 @@ TOptions ParseOptions(const QStringList& Arguments) {
         }
         if (const auto flag = Flags.find(option); flag != Flags.end()) {
             if (attached)
-                Fail(QStringLiteral("option %1 takes no value").arg(option));
+                Fail(QCoreApplication::translate("TOptions", "option %1 takes no value")
+                         .arg(option));
             // A flag repeated is as likely a slip as a value repeated (-h and --help are one).
             if (options.*(flag->second))
-                Fail(QStringLiteral("option %1 given twice").arg(option));
+                Fail(QCoreApplication::translate("TOptions", "option %1 given twice").arg(option));
             options.*(flag->second) = true;
             options.Given.append(option);
             continue;
@@ -76,13 +79,15 @@ TOptions ParseOptions(const QStringList& Arguments) {
         const auto valued = Valued.find(option);
         if (valued == Valued.end()) {
             Fail(option.startsWith(u'-')
-                     ? QStringLiteral("unknown option %1").arg(Quoted(option))
-                     : QStringLiteral("unexpected argument %1").arg(Quoted(option)));
+                     ? QCoreApplication::translate("TOptions", "unknown option %1")
+                           .arg(Quoted(option))
+                     : QCoreApplication::translate("TOptions", "unexpected argument %1")
+                           .arg(Quoted(option)));
         }
         std::optional<QString>& slot = options.*(valued->second);
         const bool member = MemberOptions.contains(option);
         if (slot && !(member && mayRepeat))
-            Fail(QStringLiteral("option %1 given twice").arg(option));
+            Fail(QCoreApplication::translate("TOptions", "option %1 given twice").arg(option));
         options.Given.append(option);
         QString value;
         if (attached) {
@@ -90,7 +95,7 @@ TOptions ParseOptions(const QStringList& Arguments) {
         } else if (i + 1 < Arguments.size()) {
             value = Arguments[++i];
         } else {
-            Fail(QStringLiteral("option %1 needs a value").arg(option));
+            Fail(QCoreApplication::translate("TOptions", "option %1 needs a value").arg(option));
         }
         if (!slot)
             slot = value;
@@ -100,7 +105,7 @@ TOptions ParseOptions(const QStringList& Arguments) {
     if (!options.BestDays) {
         for (const QString& option : MemberOptions) {
             if (options.Given.count(option) > 1)
-                Fail(QStringLiteral("option %1 given twice").arg(option));
+                Fail(QCoreApplication::translate("TOptions", "option %1 given twice").arg(option));
         }
     }
     return options;
@@ -110,13 +115,15 @@ TOptions ParseOptions(const QStringList& Arguments) {
 void RefuseOptions(const char* Mode, const std::vector<std::pair<const char*, bool>>& Present) {
     for (const auto& [option, given] : Present) {
         if (given)
-            Fail(QStringLiteral("option %1 does not go with %2").arg(option, Mode));
+            Fail(QCoreApplication::translate("TOptions", "option %1 does not go with %2")
+                     .arg(option, Mode));
     }
 }
 
 void AllowOnly(const QString& Mode, const TOptions& Options, const QStringList& Allowed) {
     for (const QString& option : Options.Given) {
         if (option != Mode && !Allowed.contains(option))
-            Fail(QStringLiteral("option %1 does not go with %2").arg(option, Mode));
+            Fail(QCoreApplication::translate("TOptions", "option %1 does not go with %2")
+                     .arg(option, Mode));
     }
 }

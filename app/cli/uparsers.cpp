@@ -5,6 +5,7 @@
 #include "lang/utext.h"
 #include "report/ureport.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -26,13 +27,16 @@ DayNumber CheckedDayNumber(const QString& Text, const QRegularExpressionMatch& M
     const int month = Match.captured(2).toInt();
     const int day = Match.captured(3).toInt();
     if (year < 1)
-        Fail(QStringLiteral("year of %1 is outside 1..9999").arg(Quoted(Text)));
+        Fail(QCoreApplication::translate("TParsers", "year of %1 is outside 1..9999")
+                 .arg(Quoted(Text)));
     if (month < 1 || month > 12)
-        Fail(QStringLiteral("month of %1 is outside 1..12").arg(Quoted(Text)));
+        Fail(QCoreApplication::translate("TParsers", "month of %1 is outside 1..12")
+                 .arg(Quoted(Text)));
     try {
         return EncodeDayNumber(year, month, day);
     } catch (const EConvertError&) {
-        Fail(QStringLiteral("the date %1 does not exist").arg(Quoted(Text)));
+        Fail(QCoreApplication::translate("TParsers", "the date %1 does not exist")
+                 .arg(Quoted(Text)));
     }
 }
 
@@ -51,7 +55,8 @@ TDateTime ParseDate(const QString& Text) {
         WholeText(QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})"));
     const QRegularExpressionMatch match = Date.match(Text);
     if (!match.hasMatch())
-        Fail(QStringLiteral("%1 is not a date of the form YYYY-MM-DD").arg(Quoted(Text)));
+        Fail(QCoreApplication::translate("TParsers", "%1 is not a date of the form YYYY-MM-DD")
+                 .arg(Quoted(Text)));
     return MomentOf(CheckedDayNumber(Text, match), 0, 0, 0);
 }
 
@@ -60,8 +65,10 @@ TDateTime ParseMoment(const QString& Text) {
         QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})(?:T([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?)?"));
     const QRegularExpressionMatch match = Moment.match(Text);
     if (!match.hasMatch()) {
-        Fail(QStringLiteral("%1 is not a moment of the form YYYY-MM-DDTHH:MM[:SS] or a date "
-                            "YYYY-MM-DD")
+        Fail(QCoreApplication::translate(
+                 "TParsers",
+                 "%1 is not a moment of the form YYYY-MM-DDTHH:MM[:SS] or a date "
+                 "YYYY-MM-DD")
                  .arg(Quoted(Text)));
     }
     const DayNumber day = CheckedDayNumber(Text, match);
@@ -70,7 +77,8 @@ TDateTime ParseMoment(const QString& Text) {
     const int minute = match.captured(5).toInt();
     const int second = match.captured(6).toInt();
     if (hour > 23 || minute > 59 || second > 59) {
-        Fail(QStringLiteral("the time of %1 does not exist").arg(Quoted(Text)));
+        Fail(QCoreApplication::translate("TParsers", "the time of %1 does not exist")
+                 .arg(Quoted(Text)));
     }
     return MomentOf(day, hour, minute, second);
 }
@@ -79,7 +87,9 @@ int32_t ParsePeriod(const QString& Text) {
     static const QRegularExpression Digits = WholeText(QStringLiteral("[0-9]{1,9}"));
     const int32_t period = Digits.match(Text).hasMatch() ? Text.toInt() : -1;
     if (period < 10 || period > 365 || period % 5 != 0)
-        Fail(QStringLiteral("period %1 is not one of 10, 15, ..., 365 days").arg(Quoted(Text)));
+        Fail(
+            QCoreApplication::translate("TParsers", "period %1 is not one of 10, 15, ..., 365 days")
+                .arg(Quoted(Text)));
     return period;
 }
 
@@ -87,11 +97,12 @@ QSize ParseSize(const QString& Text) {
     static const QRegularExpression Size = WholeText(QStringLiteral("([0-9]{1,9})x([0-9]{1,9})"));
     const QRegularExpressionMatch match = Size.match(Text);
     if (!match.hasMatch())
-        Fail(QStringLiteral("%1 is not a size of the form WIDTHxHEIGHT").arg(Quoted(Text)));
+        Fail(QCoreApplication::translate("TParsers", "%1 is not a size of the form WIDTHxHEIGHT")
+                 .arg(Quoted(Text)));
     const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
     const auto outside = [](int side) { return side < MinChartSide || side > MaxChartSide; };
     if (outside(size.width()) || outside(size.height())) {
-        Fail(QStringLiteral("size %1 is outside %2..%3 each way")
+        Fail(QCoreApplication::translate("TParsers", "size %1 is outside %2..%3 each way")
                  .arg(Quoted(Text))
                  .arg(MinChartSide)
                  .arg(MaxChartSide));
@@ -103,7 +114,9 @@ int32_t ParseScale(const QString& Text) {
     static const QRegularExpression Scale = WholeText(QStringLiteral("[0-9]{1,9}"));
     const int value = Scale.match(Text).hasMatch() ? Text.toInt() : 0;
     if (value < 1 || value > MaxChartScale)
-        Fail(QStringLiteral("scale %1 is not a whole number 1..%2").arg(Quoted(Text)).arg(MaxChartScale));
+        Fail(QCoreApplication::translate("TParsers", "scale %1 is not a whole number 1..%2")
+                 .arg(Quoted(Text))
+                 .arg(MaxChartScale));
     return value;
 }
 
@@ -112,7 +125,8 @@ TChartTheme ParseTheme(const QString& Text) {
         return TChartTheme::Light;
     if (Text.compare(QLatin1String("dark"), Qt::CaseInsensitive) == 0)
         return TChartTheme::Dark;
-    Fail(QStringLiteral("theme %1 is not light or dark").arg(Quoted(Text)));
+    Fail(
+        QCoreApplication::translate("TParsers", "theme %1 is not light or dark").arg(Quoted(Text)));
 }
 
 TChartPalette ParsePalette(const QString& Text) {
@@ -120,7 +134,8 @@ TChartPalette ParsePalette(const QString& Text) {
         return TChartPalette::Classic;
     if (Text.compare(QLatin1String("safe"), Qt::CaseInsensitive) == 0)
         return TChartPalette::Safe;
-    Fail(QStringLiteral("palette %1 is not classic or safe").arg(Quoted(Text)));
+    Fail(QCoreApplication::translate("TParsers", "palette %1 is not classic or safe")
+             .arg(Quoted(Text)));
 }
 
 TChartPage ParsePage(const QString& Text) {
@@ -128,7 +143,7 @@ TChartPage ParsePage(const QString& Text) {
         return TChartPage::A4;
     if (Text.compare(QLatin1String("letter"), Qt::CaseInsensitive) == 0)
         return TChartPage::Letter;
-    Fail(QStringLiteral("page %1 is not a4 or letter").arg(Quoted(Text)));
+    Fail(QCoreApplication::translate("TParsers", "page %1 is not a4 or letter").arg(Quoted(Text)));
 }
 
 std::vector<bool> ParseCycles(const QString& Text) {
@@ -148,7 +163,8 @@ std::vector<bool> ParseCycles(const QString& Text) {
                 found = i;
         }
         if (found == shown.size())
-            Fail(QStringLiteral("unknown cycle %1: give 0..6 or a name such as Physical")
+            Fail(QCoreApplication::translate(
+                     "TParsers", "unknown cycle %1: give 0..6 or a name such as Physical")
                      .arg(Quoted(cycle)));
         shown[found] = true;
     }
@@ -157,7 +173,8 @@ std::vector<bool> ParseCycles(const QString& Text) {
 
 QString ParseName(const QString& Text) {
     if (CharacterCount(Text) > PersonNameCapacity)
-        Fail(QStringLiteral("the name is longer than %1 characters").arg(PersonNameCapacity));
+        Fail(QCoreApplication::translate("TParsers", "the name is longer than %1 characters")
+                 .arg(PersonNameCapacity));
     return Text;
 }
 
@@ -165,7 +182,9 @@ int32_t ParseDays(const QString& Text) {
     static const QRegularExpression Digits = WholeText(QStringLiteral("[0-9]{1,9}"));
     const int32_t days = Digits.match(Text).hasMatch() ? Text.toInt() : -1;
     if (days < 1 || days > MaxCriticalDays)
-        Fail(QStringLiteral("%1 is not a number of days in 1..%2").arg(Quoted(Text)).arg(MaxCriticalDays));
+        Fail(QCoreApplication::translate("TParsers", "%1 is not a number of days in 1..%2")
+                 .arg(Quoted(Text))
+                 .arg(MaxCriticalDays));
     return days;
 }
 
@@ -174,7 +193,7 @@ QString ParseFormat(const QString& Text, const QStringList& Allowed) {
         if (Text.compare(format, Qt::CaseInsensitive) == 0)
             return format;
     }
-    Fail(QStringLiteral("format %1 is not one of %2")
+    Fail(QCoreApplication::translate("TParsers", "format %1 is not one of %2")
              .arg(Quoted(Text), Allowed.join(QStringLiteral(", "))));
 }
 
@@ -184,7 +203,7 @@ QString ParseLang(const QString& Text) {
         if (Text.compare(code, Qt::CaseInsensitive) == 0)
             return code;
     }
-    Fail(QStringLiteral("language %1 is not one of %2")
+    Fail(QCoreApplication::translate("TParsers", "language %1 is not one of %2")
              .arg(Quoted(Text), LanguageCodes(QStringLiteral(", "))));
 }
 

@@ -5,6 +5,7 @@
 #include "lang/utext.h"
 #include "report/ujson.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -30,7 +31,9 @@ TPeopleFormat FormatOf(const char* Option, const QString& Path, const std::optio
     }
     if (const std::optional<TPeopleFormat> format = PeopleFormatOf(Path))
         return *format;
-    Fail(QStringLiteral("the file %1 of %2 must end in .vcf or .json (or give --format vcf or json)")
+    Fail(QCoreApplication::translate(
+             "TPeopleFiles",
+             "the file %1 of %2 must end in .vcf or .json (or give --format vcf or json)")
              .arg(Quoted(Path), QLatin1String(Option)));
 }
 
@@ -45,13 +48,18 @@ QByteArray ReadWhole(const QString& Path) {
     const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly)
                                       : (file.setFileName(Path), file.open(QIODevice::ReadOnly));
     if (!opened || QFileInfo(Path).isDir())
-        Fail(QStringLiteral("cannot read %1: %2")
-                 .arg(Quoted(Path), QFileInfo(Path).isDir() ? QStringLiteral("it is a folder") : file.errorString()));
+        Fail(QCoreApplication::translate("TPeopleFiles", "cannot read %1: %2")
+                 .arg(Quoted(Path), QFileInfo(Path).isDir() ? QCoreApplication::translate(
+                                                                  "TPeopleFiles", "it is a folder")
+                                                            : file.errorString()));
     const QByteArray bytes = file.read(MaxPeopleFile + 1);
     if (bytes.size() > MaxPeopleFile)
-        Fail(QStringLiteral("%1 is larger than 64 MiB: not a file of people").arg(Quoted(Path)));
+        Fail(QCoreApplication::translate("TPeopleFiles",
+                                         "%1 is larger than 64 MiB: not a file of people")
+                 .arg(Quoted(Path)));
     if (file.error() != QFileDevice::NoError)
-        Fail(QStringLiteral("cannot read %1: %2").arg(Quoted(Path), file.errorString()));
+        Fail(QCoreApplication::translate("TPeopleFiles", "cannot read %1: %2")
+                 .arg(Quoted(Path), file.errorString()));
     return bytes;
 }
 
@@ -83,14 +91,18 @@ TVCardPeople ReadPeopleJson(const QByteArray& Bytes) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(Bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        throw EVCardFile(QStringLiteral("it is not JSON: %1 at byte %2")
-                             .arg(error.errorString())
-                             .arg(error.offset)
-                             .toStdString());
+        throw EVCardFile(
+            QCoreApplication::translate("TPeopleFiles", "it is not JSON: %1 at byte %2")
+                .arg(error.errorString())
+                .arg(error.offset)
+                .toStdString());
     }
     const QJsonValue list = document.object().value(QStringLiteral("people"));
     if (!document.isObject() || !list.isArray())
-        throw EVCardFile("it is not a JSON file of people: it has no list \"people\"");
+        throw EVCardFile(
+            QCoreApplication::translate(
+                "TPeopleFiles", "it is not a JSON file of people: it has no list \"people\"")
+                .toStdString());
     TVCardPeople result;
     std::set<QString> names;
     int number = 0;
@@ -98,17 +110,24 @@ TVCardPeople ReadPeopleJson(const QByteArray& Bytes) {
         ++number;
         const QString name = ExportText(entry.toObject().value(QStringLiteral("name")).toString());
         const QString birth = entry.toObject().value(QStringLiteral("birth")).toString();
-        const QString which = name.isEmpty() ? QStringLiteral("entry %1").arg(number)
-                                             : QStringLiteral("entry %1 (%2)").arg(number).arg(Quoted(name));
+        const QString which =
+            name.isEmpty() ? QCoreApplication::translate("TPeopleFiles", "entry %1").arg(number)
+                           : QCoreApplication::translate("TPeopleFiles", "entry %1 (%2)")
+                                 .arg(QString::number(number), Quoted(name));
+        const auto skip = [&](const char* Why) {
+            result.Skipped.append(QCoreApplication::translate("TPeopleFiles", Why).arg(which));
+        };
         std::optional<DayNumber> day;
         if (name.trimmed().isEmpty())
-            result.Skipped.append(which + QStringLiteral(" has no name"));
+            skip(QT_TRANSLATE_NOOP("TPeopleFiles", "%1 has no name"));
         else if (CharacterCount(name) > SavedNameMaxLength)
-            result.Skipped.append(which + QStringLiteral(" has a name longer than %1 characters").arg(SavedNameMaxLength));
+            result.Skipped.append(QCoreApplication::translate(
+                                      "TPeopleFiles", "%1 has a name longer than %2 characters")
+                                      .arg(which, QString::number(SavedNameMaxLength)));
         else if (!(day = IsoBirth(birth)))
-            result.Skipped.append(which + QStringLiteral(" has no birth date of the form YYYY-MM-DD"));
+            skip(QT_TRANSLATE_NOOP("TPeopleFiles", "%1 has no birth date of the form YYYY-MM-DD"));
         else if (!names.insert(name).second)
-            result.Skipped.append(which + QStringLiteral(" names a person whose entry came before it"));
+            skip(QT_TRANSLATE_NOOP("TPeopleFiles", "%1 names a person whose entry came before it"));
         else
             result.People.push_back({name, *day});
     }
@@ -120,13 +139,15 @@ TVCardPeople ReadPeopleFile(const QString& Path, TPeopleFormat Format) {
     try {
         return Format == TPeopleFormat::Json ? ReadPeopleJson(bytes) : ReadVCards(bytes);
     } catch (const EVCardFile& error) {
-        Fail(QStringLiteral("cannot import %1: %2; nothing was changed")
-                 .arg(Quoted(Path), QString::fromStdString(error.what())));
+        Fail(
+            QCoreApplication::translate("TPeopleFiles", "cannot import %1: %2; nothing was changed")
+                .arg(Quoted(Path), QString::fromStdString(error.what())));
     }
 }
 
 QString TPeopleImport::Summary() const {
-    return QStringLiteral("%1 added, %2 updated, %3 unchanged, %4 skipped")
+    return QCoreApplication::translate("TPeopleImport",
+                                       "%1 added, %2 updated, %3 unchanged, %4 skipped")
         .arg(Added)
         .arg(Updated)
         .arg(Unchanged)
@@ -161,7 +182,9 @@ int RunImportPeople(const TOptions& Options) {
     const QString path = *Options.ImportPeople;
     const TVCardPeople read = ReadPeopleFile(path, FormatOf("--import-people", path, Options.Format));
     for (const QString& line : read.Skipped)
-        std::fprintf(stderr, "trivane: skipped %s\n", qPrintable(line));
+        std::fprintf(
+            stderr, "trivane: %s\n",
+            qPrintable(QCoreApplication::translate("TPeopleFiles", "skipped %1").arg(line)));
 
     TSettings settings;
     SayDamage(settings);

@@ -5,6 +5,8 @@
 #include "lang/utext.h"
 #include "report/ujson.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
@@ -18,11 +20,14 @@ void SayDamage(const TSettings& Settings) {
 // A name to save or remove: given, not empty, and no longer than the window's field holds.
 QString SavedName(const TOptions& Options, const char* Mode) {
     if (!Options.Name)
-        Fail(QStringLiteral("option %1 needs --name").arg(QLatin1String(Mode)));
+        Fail(QCoreApplication::translate("TPeopleModes", "option %1 needs --name")
+                 .arg(QLatin1String(Mode)));
     if (Options.Name->trimmed().isEmpty())
-        Fail(QStringLiteral("option --name needs a name that is not empty"));
+        Fail(QCoreApplication::translate("TPeopleModes",
+                                         "option --name needs a name that is not empty"));
     if (CharacterCount(*Options.Name) > SavedNameMaxLength)
-        Fail(QStringLiteral("the name is longer than %1 characters").arg(SavedNameMaxLength));
+        Fail(QCoreApplication::translate("TPeopleModes", "the name is longer than %1 characters")
+                 .arg(SavedNameMaxLength));
     return *Options.Name;
 }
 
@@ -55,7 +60,7 @@ int RunAddPerson(const TOptions& Options) {
               {QStringLiteral("--name"), QStringLiteral("--birth")});
     const QString name = SavedName(Options, "--add-person");
     if (!Options.Birth)
-        Fail(QStringLiteral("option --add-person needs --birth"));
+        Fail(QCoreApplication::translate("TPeopleModes", "option --add-person needs --birth"));
     const DayNumber birth = DayNumberOf(ParseDate(*Options.Birth));
     TSettings settings;
     SayDamage(settings);
@@ -69,7 +74,8 @@ int RunRemovePerson(const TOptions& Options) {
     TSettings settings;
     SayDamage(settings);
     if (!settings.RemovePerson(name))
-        Fail(QStringLiteral("no saved person is called %1").arg(Quoted(name)));
+        Fail(QCoreApplication::translate("TPeopleModes", "no saved person is called %1")
+                 .arg(Quoted(name)));
     return ExitOk;
 }
 
@@ -81,7 +87,8 @@ void TakeSavedPerson(TOptions& Options) {
     SayDamage(settings);
     const std::optional<TPerson> person = settings.FindPerson(*Options.Person);
     if (!person)
-        Fail(QStringLiteral("no saved person is called %1").arg(Quoted(*Options.Person)));
+        Fail(QCoreApplication::translate("TPeopleModes", "no saved person is called %1")
+                 .arg(Quoted(*Options.Person)));
     Options.Name = person->Name;
     Options.Birth = IsoDate(person->Birth);
 }

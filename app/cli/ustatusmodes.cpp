@@ -5,6 +5,8 @@
 #include "app/settings/uwindowmemory.h"
 #include "report/ustatus.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
@@ -16,7 +18,7 @@ TChosenCycles StatusCycles(const TOptions& Options, const TSettings* Settings) {
                                                    : TChartInputs::CyclesShownAtStart();
     TChosenCycles cycles = ChosenCycles(shown);
     if (cycles.Periods.empty())
-        Fail(QStringLiteral("option --cycles names no cycle"));
+        Fail(QCoreApplication::translate("TStatusModes", "option --cycles names no cycle"));
     return cycles;
 }
 
@@ -59,9 +61,11 @@ QByteArray StatusAnswer(TOptions& Options, const TClock& ReadClock) {
     const QString lang = CommandLineLang(Options.Lang);
     TakeSavedPerson(Options);
     if (Options.Name && !Options.Birth)
-        Fail(QStringLiteral("option --name needs --birth beside it with --status"));
+        Fail(QCoreApplication::translate("TStatusModes",
+                                         "option --name needs --birth beside it with --status"));
     if (Options.Birth && !Options.Name)
-        Fail(QStringLiteral("option --birth needs --name beside it with --status"));
+        Fail(QCoreApplication::translate("TStatusModes",
+                                         "option --birth needs --name beside it with --status"));
     std::optional<TPerson> person;
     if (Options.Name)
         person = TPerson{ParseName(*Options.Name), DayNumberOf(ParseDate(*Options.Birth))};
@@ -78,8 +82,10 @@ QByteArray StatusAnswer(TOptions& Options, const TClock& ReadClock) {
     if (!person)
         person = TrayPerson(*settings);
     if (!person) {
-        Fail(QStringLiteral("no person to tell about: give --person NAME, or --name and --birth, "
-                            "or save a person with --add-person"));
+        Fail(QCoreApplication::translate(
+            "TStatusModes",
+            "no person to tell about: give --person NAME, or --name and --birth, "
+            "or save a person with --add-person"));
     }
     const TChosenCycles cycles = StatusCycles(Options, settings ? &*settings : nullptr);
     const TChartPalette palette =

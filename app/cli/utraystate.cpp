@@ -5,10 +5,13 @@
 #include "bio/ucritical.h"
 #include "bio/usummary.h"
 #include "lang/ulang.h"
+#include "lang/ulanguages.h"
 #include "lang/utext.h"
+#include "lang/utranslations.h"
 #include "plot/uoutput.h"
 #include "report/ureport.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QPolygonF>
@@ -19,8 +22,9 @@ namespace {
 QString Listed(const QStringList& Names) {
     if (Names.size() < 2)
         return Names.join(QString());
-    return Names.mid(0, Names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           Names.back();
+    //: The last two of a list of cycles, "A, B and C".
+    return QCoreApplication::translate("TTrayState", "%1 and %2")
+        .arg(Names.mid(0, Names.size() - 1).join(QStringLiteral(", ")), Names.back());
 }
 
 // "Ann: a double critical day today (Physical, Intellectual)": the kind of day once, in the
@@ -31,7 +35,8 @@ QString NotificationOf(const QString& Name, const QStringList& Critical, TCritic
         return {};
     QString KindWords = Phrases.Lookup(CriticalKindKey(Kind));
     KindWords[0] = KindWords[0].toLower();
-    return QStringLiteral("%1: a %2 today (%3)")
+    //: The notification of a critical day: the person, the kind of day, the cycles.
+    return QCoreApplication::translate("TTrayState", "%1: a %2 today (%3)")
         .arg(DirectionIsolated(Name), KindWords, Critical.join(QStringLiteral(", ")));
 }
 
@@ -41,7 +46,9 @@ TTrayState TrayStateOf(const TPerson& Person, const std::vector<bool>& Shown, Da
                        const TColorScale& Scale) {
     TLang Phrases;
     Phrases.Resource = QStringLiteral("rep_lng");
-    Phrases.Lang = QStringLiteral("Eng");
+    // The words of the program's language; the pseudo-language's come from English.
+    Phrases.Lang = TTranslations::Current();
+    Phrases.Fallback = EnglishLang;
     TReportRequest Request;
     Request.BirthDate = Person.Birth - DayNumberOffset;
     Request.Today = Today - DayNumberOffset;
@@ -57,15 +64,19 @@ TTrayState TrayStateOf(const TPerson& Person, const std::vector<bool>& Shown, Da
         const int32_t Period = DefaultCycles[I].Period;
         const QString CycleName = Phrases.Lookup(QString::fromLatin1(DefaultCycles[I].Name));
         Periods.push_back(Period);
-        ToolTip += u'\n' + CycleName + QStringLiteral(": ") +
-                   QLocale().toString(ReportPercent(Request, Period), 'f', 2) + u'%';
+        //: The tray's tooltip: a cycle's name and its value, "Physical: 75.74%".
+        ToolTip +=
+            u'\n' +
+            QCoreApplication::translate("TChartReadout", "%1: %2")
+                .arg(CycleName, QLocale().toString(ReportPercent(Request, Period), 'f', 2) + u'%');
         if (IsCriticalDay(Person.Birth, Today, Period))
             State.CriticalCycles.append(CycleName);
     }
     State.Kind = CriticalKind(int32_t(State.CriticalCycles.size()));
     if (State.Kind != TCriticalKind::None) {
-        ToolTip += u'\n' + Phrases.Lookup(CriticalKindKey(State.Kind)) + QStringLiteral(": ") +
-                   Listed(State.CriticalCycles);
+        ToolTip += u'\n' + QCoreApplication::translate("TChartReadout", "%1: %2")
+                               .arg(Phrases.Lookup(CriticalKindKey(State.Kind)),
+                                    Listed(State.CriticalCycles));
     }
     State.ToolTip = ToolTip;
     State.Colour = SummaryColour(DaySummary(Person.Birth, Periods, Today), Scale);

@@ -5,6 +5,7 @@
 #include "report/uics.h"
 #include "report/ujson.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUuid>
@@ -14,6 +15,11 @@
 #include <utility>
 
 namespace {
+
+// The reader's words in the program's language.
+QString Words(const char* Text) {
+    return QCoreApplication::translate("TVCard", Text);
+}
 
 [[noreturn]] void Damaged(const QString& Why) {
     throw EVCardFile(Why.toStdString());
@@ -41,7 +47,9 @@ std::vector<TLine> UnfoldedLines(const QByteArray& Bytes) {
         start = end + (Bytes.mid(end, 2) == "\r\n" ? 2 : 1);
         if (!line.isEmpty() && (line.at(0) == ' ' || line.at(0) == '\t')) {
             if (lines.empty())
-                Damaged(QStringLiteral("line %1 continues a line that is not there").arg(number));
+                Damaged(
+                    Words(QT_TRANSLATE_NOOP("TVCard", "line %1 continues a line that is not there"))
+                        .arg(number));
             lines.back().Text += line.mid(1);
         } else {
             lines.push_back({line, number});
@@ -191,30 +199,39 @@ public:
         FCard = Card.Number;
         FName.clear();
         if (!Card.Name)
-            return Skip(QStringLiteral("has no name (FN)"));
+            return Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 has no name (FN)")).arg(CardWords()));
         const std::optional<QString> name = NameOf(*Card.Name);
         if (!name)
             return;
         if (name->trimmed().isEmpty())
-            return Skip(QStringLiteral("has an empty name (FN)"));
+            return Skip(
+                Words(QT_TRANSLATE_NOOP("TVCard", "%1 has an empty name (FN)")).arg(CardWords()));
         FName = *name;
         if (CharacterCount(FName) > SavedNameMaxLength)
-            return Skip(QStringLiteral("has a name longer than %1 characters").arg(SavedNameMaxLength));
+            return Skip(
+                Words(QT_TRANSLATE_NOOP("TVCard", "%1 has a name longer than %2 characters"))
+                    .arg(CardWords(), QString::number(SavedNameMaxLength)));
         if (!Card.Birthday)
-            return Skip(QStringLiteral("has no birthday (BDAY)"));
+            return Skip(
+                Words(QT_TRANSLATE_NOOP("TVCard", "%1 has no birthday (BDAY)")).arg(CardWords()));
         const std::optional<DayNumber> birth = BirthOf(*Card.Birthday);
         if (!birth)
             return;
         if (!FNames.insert(FName).second)
-            return Skip(QStringLiteral("names a person whose card came before it"));
+            return Skip(
+                Words(QT_TRANSLATE_NOOP("TVCard", "%1 names a person whose card came before it"))
+                    .arg(CardWords()));
         FResult.People.push_back({FName, *birth});
     }
 
 private:
-    void Skip(const QString& Why) {
-        const QString card = FName.isEmpty() ? QStringLiteral("card %1").arg(FCard)
-                                             : QStringLiteral("card %1 (%2)").arg(FCard).arg(Quoted(FName));
-        FResult.Skipped.append(card + u' ' + Why);
+    void Skip(const QString& Why) { FResult.Skipped.append(Why); }
+
+    // The card a line is about: its number, and its name once that is known.
+    QString CardWords() const {
+        return FName.isEmpty() ? Words(QT_TRANSLATE_NOOP("TVCard", "card %1")).arg(FCard)
+                               : Words(QT_TRANSLATE_NOOP("TVCard", "card %1 (%2)"))
+                                     .arg(QString::number(FCard), Quoted(FName));
     }
 
     // The name as text in its character set (UTF-8 unless the card says otherwise).
@@ -225,14 +242,17 @@ private:
         QStringDecoder decoder = charset.isEmpty() ? QStringDecoder(QStringDecoder::Utf8)
                                                    : QStringDecoder(charset.constData());
         if (!decoder.isValid()) {
-            Skip(QStringLiteral("has a name in the character set %1, which is not known here")
-                     .arg(Quoted(QString::fromLatin1(charset))));
+            Skip(Words(QT_TRANSLATE_NOOP(
+                           "TVCard",
+                           "%1 has a name in the character set %2, which is not known here"))
+                     .arg(CardWords(), Quoted(QString::fromLatin1(charset))));
             return std::nullopt;
         }
         const QString text = decoder.decode(bytes);
         if (decoder.hasError()) {
-            Skip(QStringLiteral("has a name that is not %1 text")
-                     .arg(charset.isEmpty() ? QStringLiteral("UTF-8") : QString::fromLatin1(charset)));
+            Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 has a name that is not %2 text"))
+                     .arg(CardWords(), charset.isEmpty() ? QStringLiteral("UTF-8")
+                                                         : QString::fromLatin1(charset)));
             return std::nullopt;
         }
         return ExportText(Unescaped(text));
@@ -245,14 +265,18 @@ private:
         static const QRegularExpression YearLess(
             QRegularExpression::anchoredPattern(QStringLiteral("--[0-9]{2}-?[0-9]{2}(?:T.*)?")));
         const QString value = QString::fromLatin1(Property.Value).trimmed();
-        const QString shown = QStringLiteral("has the birthday %1, which").arg(Quoted(value));
+        const QString shown = Quoted(value);
         if (YearLess.match(value).hasMatch()) {
-            Skip(shown + QStringLiteral(" has no year"));
+            Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 has the birthday %2, which has no year"))
+                     .arg(CardWords(), shown));
             return std::nullopt;
         }
         const QRegularExpressionMatch match = Date.match(value);
         if (Property.Param("VALUE").toLower() == "text" || !match.hasMatch()) {
-            Skip(shown + QStringLiteral(" is not a date of the form YYYYMMDD or YYYY-MM-DD"));
+            Skip(Words(QT_TRANSLATE_NOOP("TVCard",
+                                         "%1 has the birthday %2, which is not a date of the form "
+                                         "YYYYMMDD or YYYY-MM-DD"))
+                     .arg(CardWords(), shown));
             return std::nullopt;
         }
         const int first = match.hasCaptured(1) ? 1 : 4;
@@ -260,7 +284,8 @@ private:
         // Apple's contacts write a year-less birthday in a year they mark as omitted.
         const QByteArray omitted = Property.Param("X-APPLE-OMIT-YEAR");
         if (!omitted.isEmpty() && omitted.toInt() == year) {
-            Skip(shown + QStringLiteral(" has no year"));
+            Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 has the birthday %2, which has no year"))
+                     .arg(CardWords(), shown));
             return std::nullopt;
         }
         try {
@@ -268,7 +293,8 @@ private:
                 throw EConvertError("year 0");
             return EncodeDayNumber(year, match.captured(first + 1).toInt(), match.captured(first + 2).toInt());
         } catch (const EConvertError&) {
-            Skip(shown + QStringLiteral(" does not exist"));
+            Skip(Words(QT_TRANSLATE_NOOP("TVCard", "%1 has the birthday %2, which does not exist"))
+                     .arg(CardWords(), shown));
             return std::nullopt;
         }
     }
@@ -299,19 +325,23 @@ TVCardPeople ReadVCards(const QByteArray& Bytes) {
         if (!card) {
             if (!property || !Is(*property, "BEGIN", "VCARD")) {
                 if (cards == 0)
-                    Damaged(QStringLiteral("it is not a vCard file: it does not start with BEGIN:VCARD"));
-                Damaged(QStringLiteral("line %1 is outside any card").arg(line.Number));
+                    Damaged(Words(QT_TRANSLATE_NOOP(
+                        "TVCard", "it is not a vCard file: it does not start with BEGIN:VCARD")));
+                Damaged(Words(QT_TRANSLATE_NOOP("TVCard", "line %1 is outside any card"))
+                            .arg(line.Number));
             }
             card = TCard{++cards, std::nullopt, std::nullopt};
             continue;
         }
         if (!property)
-            Damaged(QStringLiteral("line %1 is not a vCard property").arg(line.Number));
+            Damaged(Words(QT_TRANSLATE_NOOP("TVCard", "line %1 is not a vCard property"))
+                        .arg(line.Number));
         // A quoted-printable value that ends in '=' goes on in the next line.
         while (property->QuotedPrintable() && property->Value.endsWith('=') && i + 1 < lines.size())
             property->Value = property->Value.chopped(1) + lines[++i].Text;
         if (Is(*property, "BEGIN", "VCARD"))
-            Damaged(QStringLiteral("line %1 begins a card inside card %2").arg(line.Number).arg(card->Number));
+            Damaged(Words(QT_TRANSLATE_NOOP("TVCard", "line %1 begins a card inside card %2"))
+                        .arg(QString::number(line.Number), QString::number(card->Number)));
         if (Is(*property, "END", "VCARD")) {
             reader.Take(*card);
             card.reset();
@@ -322,7 +352,9 @@ TVCardPeople ReadVCards(const QByteArray& Bytes) {
         }
     }
     if (card)
-        Damaged(QStringLiteral("card %1 has no END:VCARD: the file is cut short").arg(card->Number));
+        Damaged(
+            Words(QT_TRANSLATE_NOOP("TVCard", "card %1 has no END:VCARD: the file is cut short"))
+                .arg(card->Number));
     return result;
 }
 

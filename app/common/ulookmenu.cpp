@@ -22,18 +22,26 @@
 
 #include "app/settings/usettings.h"
 
+#include "lang/utranslations.h"
+
+#include <QCoreApplication>
+
 namespace {
 
 // As kept in the settings file, and as shown in the menu.
 constexpr std::array<std::pair<const char*, const char*>, 3> ThemeNames{{
-    {"auto", "&Automatic"},
-    {"light", "&Light"},
-    {"dark", "&Dark"},
+    {"auto", QT_TRANSLATE_NOOP("TLookMenu", "&Automatic")},
+    {"light", QT_TRANSLATE_NOOP("TLookMenu", "&Light")},
+    {"dark", QT_TRANSLATE_NOOP("TLookMenu", "&Dark")},
 }};
 constexpr std::array<std::pair<const char*, const char*>, 2> PaletteNames{{
-    {"classic", "&Classic"},
-    {"safe", "Colour-&blind safe"},
+    {"classic", QT_TRANSLATE_NOOP("TLookMenu", "&Classic")},
+    {"safe", QT_TRANSLATE_NOOP("TLookMenu", "Colour-&blind safe")},
 }};
+
+QString LookWords(const char* Text) {
+    return QCoreApplication::translate("TLookMenu", Text);
+}
 
 // The index of Text among the kept names; Fallback for a name this version does not know.
 template <size_t N>
@@ -48,14 +56,17 @@ size_t IndexOf(const std::array<std::pair<const char*, const char*>, N>& Names, 
 
 // A submenu of exclusive choices, Names[Current] ticked; Choose gets the index picked.
 template <size_t N>
-void AddChoiceMenu(QMenu& Menu, QAction* Before, const QString& Title, const QString& Name,
+void AddChoiceMenu(QMenu& Menu, QAction* Before, const char* Title, const QString& Name,
                    const std::array<std::pair<const char*, const char*>, N>& Names, size_t Current,
                    const std::function<void(size_t)>& Choose) {
-    auto* sub = new QMenu(Title, &Menu);
+    auto* sub = new QMenu(&Menu);
     sub->setObjectName(Name + QStringLiteral("Menu"));
+    Retranslated(sub, [sub, Title] { sub->setTitle(LookWords(Title)); });
     auto* group = new QActionGroup(sub);
     for (size_t i = 0; i < N; ++i) {
-        QAction* item = sub->addAction(QString::fromUtf8(Names[i].second));
+        QAction* item = sub->addAction(QString());
+        const char* words = Names[i].second;
+        Retranslated(item, [item, words] { item->setText(LookWords(words)); });
         item->setObjectName(Name + u'_' + QLatin1String(Names[i].first));
         item->setCheckable(true);
         item->setChecked(Current == i);
@@ -256,10 +267,11 @@ void TColorSchemePortal::Settle() {
 TLookMenu::TLookMenu(QMenu& Menu, QAction* Before, TSettings* Settings, QObject* Parent)
     : QObject(Parent), FSettings(Settings), FMenu(Menu) {
     ReadSettings();
-    AddChoiceMenu(Menu, Before, QStringLiteral("&Theme"), QStringLiteral("Theme"), ThemeNames,
-                  size_t(FTheme), [this](size_t I) { ChooseTheme(TThemeChoice(I)); });
-    AddChoiceMenu(Menu, Before, QStringLiteral("&Colours"), QStringLiteral("Colours"), PaletteNames,
-                  size_t(FPalette), [this](size_t I) { ChoosePalette(TChartPalette(I)); });
+    AddChoiceMenu(Menu, Before, QT_TRANSLATE_NOOP("TLookMenu", "&Theme"), QStringLiteral("Theme"),
+                  ThemeNames, size_t(FTheme), [this](size_t I) { ChooseTheme(TThemeChoice(I)); });
+    AddChoiceMenu(Menu, Before, QT_TRANSLATE_NOOP("TLookMenu", "&Colours"),
+                  QStringLiteral("Colours"), PaletteNames, size_t(FPalette),
+                  [this](size_t I) { ChoosePalette(TChartPalette(I)); });
     // The style first: a new style may give the application its own palette.
     UseVisibleIndicators();
     FDesktop = QApplication::palette();

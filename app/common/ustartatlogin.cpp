@@ -2,18 +2,21 @@
 
 #include "app/common/uautostart.h"
 
+#include "lang/utranslations.h"
+
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
 
 TStartAtLoginItem::TStartAtLoginItem(QMenu* Menu, QAction* Before, QString Program)
-    : QAction(QStringLiteral("Start at &login"), Menu), FProgram(std::move(Program)) {
+    : QAction(Menu), FProgram(std::move(Program)) {
+    Retranslated(this, [this] { setText(tr("Start at &login")); });
     setObjectName(QStringLiteral("StartAtLogin1"));
     setCheckable(true);
     if (FProgram.isEmpty())
         FProgram = QCoreApplication::applicationFilePath();
     ShowError = [](const QString& Message) {
-        QMessageBox::warning(nullptr, QStringLiteral("Trivane"), Message);
+        QMessageBox::warning(nullptr, tr("Trivane"), Message);
     };
     Menu->insertAction(Before, this);
     // The user may have removed or edited the entry since the menu last opened.
@@ -26,5 +29,5 @@ void TStartAtLoginItem::Toggle(bool Checked) {
     const QString error = SetAutostart(Checked, FProgram);
     setChecked(AutostartEnabled());
     if (!error.isEmpty() && ShowError)
-        ShowError(QStringLiteral("Start at login: %1").arg(error));
+        ShowError(tr("Start at login: %1").arg(error));
 }

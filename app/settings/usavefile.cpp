@@ -2,6 +2,7 @@
 
 #include "lang/utext.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 #include <QRandomGenerator>
@@ -86,11 +87,12 @@ int Resolve(const QByteArray& Path, TTarget& Target) {
 QString Problem(const QString& Path, const TTarget& Target, int ResolveError) {
     const QString Shown = Quoted(Path);
     if (Path.isEmpty())
-        return QStringLiteral("a file name is needed");
+        return QCoreApplication::translate("TSaveFile", "a file name is needed");
     if (ResolveError == ELOOP)
         return QStringLiteral("%1 is a loop of links").arg(Shown);
     if (ResolveError != 0)
-        return QStringLiteral("cannot write %1: %2").arg(Shown, SystemFault(ResolveError).Why);
+        return QCoreApplication::translate("TSaveFile", "cannot write %1: %2")
+            .arg(Shown, SystemFault(ResolveError).Why);
     if (Target.Name.isEmpty() || (Target.Exists && S_ISDIR(Target.Status.st_mode)))
         return QStringLiteral("%1 is a folder, not a file").arg(Shown);
     // A rename would put a plain file in place of a FIFO or a device.
@@ -98,7 +100,9 @@ QString Problem(const QString& Path, const TTarget& Target, int ResolveError) {
         return QStringLiteral("%1 is not a regular file").arg(Shown);
     struct stat Folder {};
     if (stat(Target.Folder.constData(), &Folder) != 0 || !S_ISDIR(Folder.st_mode))
-        return QStringLiteral("cannot write %1: the folder does not exist").arg(Shown);
+        return QCoreApplication::translate("TSaveFile",
+                                           "cannot write %1: the folder does not exist")
+            .arg(Shown);
     // The other names would keep the old contents while this one got the new.
     if (Target.Exists && Target.Status.st_nlink > 1) {
         return QStringLiteral("%1 has %2 hard links, which replacing it would split")
@@ -109,7 +113,9 @@ QString Problem(const QString& Path, const TTarget& Target, int ResolveError) {
     if (Target.Exists && (access(Target.Path().constData(), W_OK) != 0 || (Target.Status.st_mode & 0222) == 0))
         return QStringLiteral("%1 is not writable").arg(Shown);
     if (access(Target.Folder.constData(), W_OK | X_OK) != 0)
-        return QStringLiteral("cannot write %1: its folder is not writable").arg(Shown);
+        return QCoreApplication::translate("TSaveFile",
+                                           "cannot write %1: its folder is not writable")
+            .arg(Shown);
     return {};
 }
 
@@ -285,8 +291,9 @@ void KeepOwnerAndMode(int Fd, const TTarget& Target, const TSaveOptions& Options
         const uid_t Owner = Target.Status.st_uid;
         const gid_t Group = Target.Status.st_gid;
         if ((Own.st_uid != Owner || Own.st_gid != Group) && fchown(Fd, Owner, Group) != 0) {
-            throw TSaveFault{QStringLiteral("its owner and group cannot be kept (%1)")
-                                 .arg(SystemFault(errno).Why)};
+            throw TSaveFault{
+                QCoreApplication::translate("TSaveFile", "its owner and group cannot be kept (%1)")
+                    .arg(SystemFault(errno).Why)};
         }
     }
     const mode_t Mode = Options.Mode ? *Options.Mode : Target.Status.st_mode & 07777;
@@ -312,7 +319,8 @@ void WriteBeside(const TTarget& Target, const TFileWriter& Write, const TSaveOpt
     if (const int Error = Device.Finish())
         throw SystemFault(Error);
     if (!Written)
-        throw TSaveFault{QStringLiteral("the contents could not be made")};
+        throw TSaveFault{
+            QCoreApplication::translate("TSaveFile", "the contents could not be made")};
     KeepOwnerAndMode(File.Fd(), Target, Options);
     // Some file systems have nothing to synchronise and say so with EINVAL.
     if (fsync(File.Fd()) != 0 && errno != EINVAL)
@@ -338,9 +346,10 @@ void SaveFileWhole(const QString& Path, const TFileWriter& Write, const TSaveOpt
     try {
         WriteBeside(Target, Write, Options);
     } catch (const TSaveFault& Fault) {
-        const QString Kept = Target.Exists ? QStringLiteral("the file is as it was")
-                                           : QStringLiteral("no file was made");
-        throw ESaveFile(QStringLiteral("cannot write %1: %2; %3")
+        const QString Kept = Target.Exists
+                                 ? QCoreApplication::translate("TSaveFile", "the file is as it was")
+                                 : QCoreApplication::translate("TSaveFile", "no file was made");
+        throw ESaveFile(QCoreApplication::translate("TSaveFile", "cannot write %1: %2; %3")
                             .arg(Quoted(Path), Fault.Why, Kept)
                             .toStdString());
     }

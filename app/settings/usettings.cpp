@@ -5,6 +5,7 @@
 #include "bio/udays.h"
 #include "lang/utext.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -50,7 +51,9 @@ std::optional<DayNumber> BirthOfText(const QString& Text) {
 }
 
 QString CannotWrite(const QString& Path) {
-    return QStringLiteral("cannot write the settings file %1; it is as it was").arg(Quoted(Path));
+    return QCoreApplication::translate("TSettings",
+                                       "cannot write the settings file %1; it is as it was")
+        .arg(Quoted(Path));
 }
 
 // Values read back from the file are text where the program wrote numbers and flags, so
@@ -69,10 +72,10 @@ struct TRead {
 
 QString DamageIn(const TIniFile& Entries) {
     if (!Entries.Contains(VersionKey))
-        return QStringLiteral("it is not a settings file of Trivane");
+        return QCoreApplication::translate("TSettings", "it is not a settings file of Trivane");
     for (const QString& Key : Entries.ChildKeys(PeopleGroup)) {
         if (!NameOfKey(Key) || !BirthOfText(Entries.Value(PeopleGroup + u'/' + Key).toString()))
-            return QStringLiteral("a saved person in it is damaged");
+            return QCoreApplication::translate("TSettings", "a saved person in it is damaged");
     }
     return {};
 }
@@ -82,28 +85,28 @@ TRead ReadFile(const QString& Path) {
     struct stat Status {};
     if (stat(QFile::encodeName(Path).constData(), &Status) != 0) {
         if (errno != ENOENT)
-            Read.Why = QStringLiteral("it cannot be reached");
+            Read.Why = QCoreApplication::translate("TSettings", "it cannot be reached");
         return Read;
     }
     Read.Exists = true;
     if (!S_ISREG(Status.st_mode)) {
-        Read.Why = QStringLiteral("it is not a plain file");
+        Read.Why = QCoreApplication::translate("TSettings", "it is not a plain file");
         return Read;
     }
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly)) {
-        Read.Why = QStringLiteral("it cannot be read");
+        Read.Why = QCoreApplication::translate("TSettings", "it cannot be read");
         return Read;
     }
     const QByteArray Contents = File.readAll();
     if (File.error() != QFileDevice::NoError) {
-        Read.Why = QStringLiteral("it cannot be read");
+        Read.Why = QCoreApplication::translate("TSettings", "it cannot be read");
         return Read;
     }
     QStringDecoder Decoder(QStringDecoder::Utf8);
     (void)Decoder.decode(Contents);
     if (Contents.contains('\0') || Decoder.hasError()) {
-        Read.Why = QStringLiteral("it is not text");
+        Read.Why = QCoreApplication::translate("TSettings", "it is not text");
         return Read;
     }
     // An empty file is where remembering starts: it holds no settings yet.
@@ -111,7 +114,7 @@ TRead ReadFile(const QString& Path) {
         return Read;
     std::optional<TIniFile> Entries = TIniFile::Parse(Contents);
     if (!Entries) {
-        Read.Why = QStringLiteral("it is not a settings file of Trivane");
+        Read.Why = QCoreApplication::translate("TSettings", "it is not a settings file of Trivane");
         return Read;
     }
     Read.Why = DamageIn(*Entries);
@@ -160,12 +163,15 @@ void TSettings::MoveAside(const QString& Why) {
         Aside = FPath + QStringLiteral(".damaged-") + Stamp + QLatin1Char('-') + QString::number(Extra);
     if (::rename(QFile::encodeName(FPath).constData(), QFile::encodeName(Aside).constData()) != 0) {
         throw std::runtime_error(
-            QStringLiteral("the settings file %1 cannot be used (%2) nor moved aside")
+            QCoreApplication::translate("TSettings",
+                                        "the settings file %1 cannot be used (%2) nor moved aside")
                 .arg(Quoted(FPath), Why)
                 .toStdString());
     }
-    FDamage = QStringLiteral("the settings file %1 could not be used (%2); it was kept as %3 "
-                             "and the settings start afresh")
+    FDamage = QCoreApplication::translate(
+                  "TSettings",
+                  "the settings file %1 could not be used (%2); it was kept as %3 "
+                  "and the settings start afresh")
                   .arg(Quoted(FPath), Why, Quoted(Aside));
 }
 
@@ -271,7 +277,10 @@ void TSettings::Forget() {
 void TSettings::MakeFolder() {
     const QString Folder = QFileInfo(FPath).absolutePath();
     if (!QDir().mkpath(Folder))
-        throw std::runtime_error(QStringLiteral("cannot make the folder %1").arg(Quoted(Folder)).toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("TSettings", "cannot make the folder %1")
+                .arg(Quoted(Folder))
+                .toStdString());
 }
 
 // Two programs changing the file at once take turns under the lock, and each starts from
@@ -284,9 +293,11 @@ void TSettings::Change(bool MayMake, const std::function<void(TIniFile&)>& Apply
         throw std::runtime_error(CannotWrite(FPath).toStdString());
     TRead Current = ReadFile(FPath);
     if (!Current.Why.isEmpty()) {
-        throw std::runtime_error(QStringLiteral("the settings file %1 cannot be used (%2); it is as it was")
-                                     .arg(Quoted(FPath), Current.Why)
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("TSettings",
+                                        "the settings file %1 cannot be used (%2); it is as it was")
+                .arg(Quoted(FPath), Current.Why)
+                .toStdString());
     }
     // Forgotten meanwhile by another program: only a choice to keep makes the file again.
     if (!Current.Exists && !MayMake) {

@@ -11,6 +11,7 @@
 #include "app/cli/utraystate.h"
 #include "app/tray/uwindowprocess.h"
 #include "bio/ubio.h"
+#include "lang/utranslations.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -23,7 +24,8 @@
 
 namespace {
 
-const QString TrayHint = QStringLiteral("Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
+const char* const TrayHint =
+    QT_TRANSLATE_NOOP("TTrayProgram", "Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
 const QString IconResource = QStringLiteral(":/trivane.png");
 
 }  // namespace
@@ -35,7 +37,7 @@ TTrayProgram::TTrayProgram(const TWindowProgram& Window, std::function<TDateTime
                                  Window.LingerMs, this)) {
     FIconBase = QImage(IconResource).convertToFormat(QImage::Format_ARGB32);
     FIconPicture = FIconBase;
-    FToolTip = TrayHint;
+    FToolTip = tr(TrayHint);
     OpenSettings();
     CreatePopupMenu();
     CreateDBusService();
@@ -72,13 +74,14 @@ void TTrayProgram::CreatePopupMenu() {
     PopupMenu1 = new QMenu;
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     connect(this, &QObject::destroyed, PopupMenu1, &QObject::deleteLater);
-    QAction* show = PopupMenu1->addAction(QStringLiteral("&Show Today's Report"));
+    QAction* show = PopupMenu1->addAction(QString());
+    Retranslated(show, [show] { show->setText(tr("&Show Today's Report")); });
     show->setObjectName(QStringLiteral("ShowTodaysReport1"));
     connect(show, &QAction::triggered, this, [this] { ShowWindow(); });
     FItems = AddProgramItems(*PopupMenu1, FSettings.get(), this);
     BuildStatusScale(ColourScale, FItems.Look->Palette());
     if (const QString damage = FSettings ? FSettings->DamageMessage() : QString(); !damage.isEmpty())
-        SendNotification(QStringLiteral("Trivane"), damage, nullptr);
+        SendNotification(tr("Trivane"), damage, nullptr);
 }
 
 // The icon as last painted, with its tooltip and menu, goes to the host that is there now.
@@ -187,7 +190,7 @@ std::optional<TPerson> TTrayProgram::TrayPerson(std::vector<bool>& Shown) const 
 
 // Before there is a day to tell of, the icon is the program's own, as it ships.
 void TTrayProgram::PaintOwnIcon() {
-    ShowIcon(FIconBase, TrayHint);
+    ShowIcon(FIconBase, tr(TrayHint));
 }
 
 // An unchanged icon or tooltip is not sent to the notification area again.
@@ -233,7 +236,7 @@ void TTrayProgram::NotifyCriticalDay() {
         const TTrayState state = TrayStateOf(*person, shown, *today, ColourScale);
         if (state.Kind == TCriticalKind::None)
             return;
-        if (SendNotification(QStringLiteral("Trivane"), state.Notification, FTrayIcon))
+        if (SendNotification(tr("Trivane"), state.Notification, FTrayIcon))
             FSettings->SetValue(SettingKey::NotifiedDay, day);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: cannot send today's notification: %s\n", error.what());

@@ -3,6 +3,8 @@
 #include "app/window/uchecklistbox.h"
 #include "app/window/udatefield.h"
 #include "app/cli/ugroupmodes.h"
+
+#include "lang/utranslations.h"
 #include "report/ucriticaltext.h"
 #include "report/ustatus.h"
 
@@ -37,13 +39,11 @@ QString Percent(float Summary) {
     return QString::number(StatusPercent(Summary)) + u'%';
 }
 
-QSpinBox* NumberBox(QWidget* Parent, const char* Name, int Most, int Value, const QString& Tip) {
+QSpinBox* NumberBox(QWidget* Parent, const char* Name, int Most, int Value) {
     auto* box = new QSpinBox(Parent);
     box->setObjectName(QLatin1String(Name));
     box->setRange(1, Most);
     box->setValue(Value);
-    box->setToolTip(Tip);
-    box->setAccessibleDescription(Tip);
     return box;
 }
 
@@ -57,7 +57,7 @@ TBestDaysPart::TBestDaysPart(QWidget* Parent) : QGroupBox(Parent) {
     connect(FFrom, &TDateField::dateChanged, this, &TBestDaysPart::Recompute);
     connect(FDays, &QSpinBox::valueChanged, this, &TBestDaysPart::Recompute);
     connect(FTop, &QSpinBox::valueChanged, this, &TBestDaysPart::Recompute);
-    Retranslate();
+    Retranslated(this, [this] { Retranslate(); });
 }
 
 void TBestDaysPart::CreateControls() {
@@ -66,8 +66,6 @@ void TBestDaysPart::CreateControls() {
     FPeopleLabel = new QLabel(this);
     FPeopleList = new TCheckListBox(this);
     FPeopleList->setObjectName(QStringLiteral("BestDaysPeople"));
-    FPeopleList->setToolTip(QStringLiteral("Tick the saved people whose best days to find"));
-    FPeopleList->setAccessibleDescription(FPeopleList->toolTip());
     peopleColumn->addWidget(FPeopleLabel);
     peopleColumn->addWidget(FPeopleList, 1);
     layout->addLayout(peopleColumn);
@@ -77,13 +75,10 @@ void TBestDaysPart::CreateControls() {
     FFromLabel = new QLabel(this);
     FFrom = new TDateField(this);
     FFrom->setObjectName(QStringLiteral("BestDaysFrom"));
-    FFrom->setToolTip(QStringLiteral("The first day of the span"));
     FDaysLabel = new QLabel(this);
-    FDays = NumberBox(this, "BestDaysSpan", MaxBestDaysSpan, DefaultSpan,
-                      QStringLiteral("How many days from the first on to rank, at most %1").arg(MaxBestDaysSpan));
+    FDays = NumberBox(this, "BestDaysSpan", MaxBestDaysSpan, DefaultSpan);
     FTopLabel = new QLabel(this);
-    FTop = NumberBox(this, "BestDaysTop", MaxBestDaysSpan, DefaultTop,
-                     QStringLiteral("How many of the best days to list"));
+    FTop = NumberBox(this, "BestDaysTop", MaxBestDaysSpan, DefaultTop);
     for (QWidget* widget : std::initializer_list<QWidget*>{FFromLabel, FFrom, FDaysLabel, FDays, FTopLabel, FTop})
         span->addWidget(widget);
     span->addStretch(1);
@@ -95,8 +90,6 @@ void TBestDaysPart::CreateControls() {
     daysColumn->addWidget(FMessage);
     FTable = new QTableWidget(0, 2, this);
     FTable->setObjectName(QStringLiteral("BestDaysTable"));
-    FTable->setToolTip(QStringLiteral("The best days, best first: the group's score and each member's"));
-    FTable->setAccessibleDescription(FTable->toolTip());
     FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     FTable->verticalHeader()->hide();
@@ -119,6 +112,15 @@ void TBestDaysPart::Retranslate() {
     label(FDaysLabel, FDays, "bdDays");
     label(FTopLabel, FTop, "bdTop");
     FTable->setAccessibleName(FPhrases.Lookup(QStringLiteral("bdList")));
+    const auto describe = [](QWidget* Control, const QString& Tip) {
+        Control->setToolTip(Tip);
+        Control->setAccessibleDescription(Tip);
+    };
+    describe(FPeopleList, tr("Tick the saved people whose best days to find"));
+    FFrom->setToolTip(tr("The first day of the span"));
+    describe(FDays, tr("How many days from the first on to rank, at most %1").arg(MaxBestDaysSpan));
+    describe(FTop, tr("How many of the best days to list"));
+    describe(FTable, tr("The best days, best first: the group's score and each member's"));
 }
 
 QString TBestDaysPart::Message() const {

@@ -17,9 +17,12 @@
 #include "app/settings/usettings.h"
 #include "app/window/uwindowkeys.h"
 #include "app/window/uwindowlayout.h"
+
+#include "app/cli/uexport.h"
 #include "bio/ubio.h"
 #include "lang/ulang.h"
 #include "lang/utext.h"
+#include "lang/utranslations.h"
 #include "plot/uotherpanels.h"
 #include "app/window/uiepanel.h"
 #include "report/ureport.h"
@@ -46,9 +49,7 @@
 
 namespace {
 
-const QString WindowCaption = QStringLiteral("Today's Biorhythm Report");
 const QString IconResource = QStringLiteral(":/trivane.png");
-const QString PeriodHint = QStringLiteral("Period for a display and reports (days)");
 
 DayNumber BirthDayOf(const QDate& Date) {
     // The date edit never holds an unreadable date; were it empty, the empty date stands in.
@@ -92,7 +93,7 @@ TBMonitor::~TBMonitor() {
 }
 
 void TBMonitor::CreateControls() {
-    setWindowTitle(WindowCaption);
+    Retranslated(this, [this] { setWindowTitle(tr("Today's Biorhythm Report")); });
     // The title bar offers the window menu, maximising and closing; no minimising, since
     // closing already hides the window to the tray.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -127,9 +128,8 @@ void TBMonitor::CreateControls() {
 }
 
 QWidget* TBMonitor::CreateReportSettings() {
-    auto* group = new QGroupBox(QStringLiteral(" Report Settings "));
+    auto* group = new QGroupBox;
     group->setObjectName(QStringLiteral("GroupBox2"));
-    group->setAccessibleName(QStringLiteral("Report Settings"));
     auto* layout = new QHBoxLayout(group);
 
     auto* panel4 = new QWidget(group);
@@ -137,12 +137,10 @@ QWidget* TBMonitor::CreateReportSettings() {
     periodLayout->setContentsMargins(0, 0, 0, 0);
     // A column of 103 pixels, as wide as its spin box needs, never less than the caption.
     periodLayout->addSpacerItem(new QSpacerItem(103, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    QLabel* periodLabel = CaptionLabel(QStringLiteral("Calculation &Period"), panel4);
+    QLabel* periodLabel = CaptionLabel(QString(), panel4);
     periodLayout->addWidget(periodLabel);
     UpDownPeriod = new TPeriodBox(panel4);
     UpDownPeriod->setObjectName(QStringLiteral("UpDownPeriod"));
-    UpDownPeriod->setToolTip(PeriodHint);
-    UpDownPeriod->setAccessibleName(QStringLiteral("Calculation period in days"));
     periodLabel->setBuddy(UpDownPeriod);
     periodLayout->addWidget(UpDownPeriod);
     // Under the period rather than beside it: the row keeps a width small screens have.
@@ -153,27 +151,38 @@ QWidget* TBMonitor::CreateReportSettings() {
 
     bv = new TCheckListBox(group);
     bv->setObjectName(QStringLiteral("bv"));
-    bv->setAccessibleName(QStringLiteral("Cycles shown"));
-    bv->setToolTip(QStringLiteral("Tick the cycles the chart shows"));
-    // A list's screen-reader description is its own, not its tooltip.
-    bv->setAccessibleDescription(bv->toolTip());
     layout->addWidget(bv, 1);
+    Retranslated(group, [=, this] {
+        group->setTitle(tr(" Report Settings "));
+        group->setAccessibleName(tr("Report Settings"));
+        periodLabel->setText(tr("Calculation &Period"));
+        UpDownPeriod->setToolTip(tr("Period for a display and reports (days)"));
+        UpDownPeriod->setAccessibleName(tr("Calculation period in days"));
+        bv->setAccessibleName(tr("Cycles shown"));
+        bv->setToolTip(tr("Tick the cycles the chart shows"));
+        // A list's screen-reader description is its own, not its tooltip.
+        bv->setAccessibleDescription(bv->toolTip());
+    });
     return group;
 }
 
 void TBMonitor::CreatePages() {
     PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    // Without a name of its own it is an anonymous stop on the way to the tabs.
-    PageControl1->setAccessibleName(QStringLiteral("Chart and report"));
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     auto* reportLayout = new QVBoxLayout(TabSheet2);
     reportLayout->setContentsMargins(0, 0, 0, 0);
-    PageControl1->addTab(TabSheet1, QStringLiteral("Cycles"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Report"));
+    PageControl1->addTab(TabSheet1, QString());
+    PageControl1->addTab(TabSheet2, QString());
+    Retranslated(PageControl1, [this] {
+        // Without a name of its own it is an anonymous stop on the way to the tabs.
+        PageControl1->setAccessibleName(tr("Chart and report"));
+        PageControl1->setTabText(0, tr("Cycles"));
+        PageControl1->setTabText(1, tr("Report"));
+    });
     CreateCriticalPage();
 }
 
@@ -215,16 +224,20 @@ void TBMonitor::CreateExportMenu() {
     buttons->addWidget(FExporter->Button());
     auto* menuButton = new QToolButton(corner);
     menuButton->setObjectName(QStringLiteral("WindowMenuButton"));
-    menuButton->setText(QStringLiteral("&Menu"));
-    menuButton->setAccessibleName(QStringLiteral("Menu"));
-    menuButton->setToolTip(QStringLiteral("Theme, colours, notifications, start at login, forget everything, exit"));
+    Retranslated(menuButton, [this, menuButton] {
+        menuButton->setText(tr("&Menu"));
+        menuButton->setAccessibleName(tr("Menu"));
+        menuButton->setToolTip(
+            tr("Theme, colours, notifications, start at login, forget everything, exit"));
+        FExporter->Button()->setToolTip(tr("Save the open tab as a file, or print it"));
+    });
     menuButton->setMenu(FWindowMenu);
     menuButton->setPopupMode(QToolButton::InstantPopup);
     buttons->addWidget(menuButton);
     PageControl1->setCornerWidget(corner, Qt::TopRightCorner);
-    connect(FExporter, &TExportMenu::Saved, this,
-            [this](const QString& Path) { Tell(QStringLiteral("Saved %1.").arg(QDir::toNativeSeparators(Path))); });
-    FExporter->Button()->setToolTip(QStringLiteral("Save the open tab as a file, or print it"));
+    connect(FExporter, &TExportMenu::Saved, this, [this](const QString& Path) {
+        Tell(tr("Saved %1.").arg(QDir::toNativeSeparators(Path)));
+    });
 }
 
 void TBMonitor::ConnectControls() {
@@ -295,7 +308,6 @@ void TBMonitor::FillCycleList() {
         item->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
     }
     bv->FitRows(bv->count());
-    setWindowTitle(phrases.Lookup(windowTitle()));
 }
 
 void TBMonitor::ShowWindow(const QByteArray& ActivationToken) {
@@ -368,9 +380,7 @@ void TBMonitor::RefreshReport() {
     // Without a browser too: the view draws the newest report at once while its engine
     // starts, and hands it to the browser once there is one.
     try {
-        QStringList lines = LoadReportTemplate();
-        BuildReport(lines, ReportRequest());
-        FReportView->LoadHtml(JoinReport(lines));
+        FReportView->LoadHtml(ReportPage(ReportRequest()));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: cannot build the report: %s\n", error.what());
     }

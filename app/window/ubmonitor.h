@@ -150,6 +150,8 @@ private:
     void CreateLanguageControls(QLayout* Row);
     void CreateCriticalPage();
     void RestoreLanguage();
+    // The language the settings now name, once another program changed it.
+    void FollowLanguage();
     // The menu of the program's choices, a button beside Export.
     void CreateWindowMenu();
     void OpenSettings();

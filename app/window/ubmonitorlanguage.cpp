@@ -5,6 +5,8 @@
 #include "app/window/ucriticalpage.h"
 #include "app/window/ulanguagebox.h"
 
+#include "lang/utranslations.h"
+
 #include <QLayout>
 #include <QTabWidget>
 
@@ -28,6 +30,17 @@ void TBMonitor::CreateCriticalPage() {
 
 void TBMonitor::RestoreLanguage() {
     FLanguageBox->SetLang(TLanguageBox::SavedLang(FSettings.get()));
+    if (FLanguageBox->Lang() != TTranslations::Current())
+        TTranslations::Use(FLanguageBox->Lang());
+}
+
+void TBMonitor::FollowLanguage() {
+    if (FLanguageBox->Lang() == TTranslations::Current())
+        return;
+    FLanguageBox->SetLang(TTranslations::Current());
+    FillCycleList();
+    RecomputeChart();
+    RefreshReport();
 }
 
 // Everything with words follows at once: the chart's legend and months, the report, the
@@ -38,6 +51,7 @@ void TBMonitor::LanguageChosen(const QString& Code) {
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: cannot keep the language: %s\n", error.what());
     }
+    TTranslations::Use(Code);
     FillCycleList();
     RecomputeChart();
     RefreshReport();

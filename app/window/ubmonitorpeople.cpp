@@ -14,6 +14,10 @@
 #include "app/settings/usettings.h"
 #include "app/settings/usettingswatch.h"
 #include "app/window/uwindowlayout.h"
+
+#include "lang/utranslations.h"
+
+#include "app/window/ucharacterlimit.h"
 #include "bio/ubio.h"
 #include "lang/utext.h"
 
@@ -56,9 +60,8 @@ QLabel* CentredStaticText(const QString& Caption, int Width, QWidget* Parent) {
 }  // namespace
 
 QWidget* TBMonitor::CreatePersonData() {
-    auto* group = new QGroupBox(QStringLiteral(" Person Data "));
+    auto* group = new QGroupBox;
     group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setAccessibleName(QStringLiteral("Person Data"));
     group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(group);
     // 257 pixels less the frame as a least width, room for the date and its two buttons: a
@@ -66,44 +69,34 @@ QWidget* TBMonitor::CreatePersonData() {
     // their own.
     layout->addSpacerItem(new QSpacerItem(257 - 2 * 12, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
-    QLabel* nameLabel = CentredStaticText(QStringLiteral("&Name "), 73, group);
+    QLabel* nameLabel = CentredStaticText(QString(), 73, group);
     layout->addWidget(nameLabel);
     FPersonPicker = new TPersonPicker(group);
     FPersonPicker->setObjectName(QStringLiteral("PersonPicker"));
     Name = FPersonPicker->NameEdit();
     Name->setObjectName(QStringLiteral("Name"));
-    Name->setToolTip(QStringLiteral("Person name"));
-    Name->setAccessibleName(QStringLiteral("Person name"));
-    // The box is named by its caption; the field in it is the person's name.
-    FPersonPicker->setAccessibleName(QStringLiteral("Name"));
-    FPersonPicker->setToolTip(QStringLiteral("Type a name, or choose a saved person"));
     nameLabel->setBuddy(FPersonPicker);
     layout->addWidget(FPersonPicker);
 
-    QLabel* bornLabel = CentredStaticText(QStringLiteral("&Birth Date"), 73, group);
+    QLabel* bornLabel = CentredStaticText(QString(), 73, group);
     layout->addWidget(bornLabel);
     auto* row = new QHBoxLayout;
     DateBorn = new TDateField(group);
     DateBorn->setObjectName(QStringLiteral("DateBorn"));
-    DateBorn->setToolTip(QStringLiteral("Birth date"));
-    DateBorn->setAccessibleName(QStringLiteral("Birth date"));
-    DateBorn->calendarWidget()->setWindowTitle(QStringLiteral("Date"));
     DateBorn->setMinimumWidth(129);
     DateBorn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     bornLabel->setBuddy(DateBorn);
     row->addWidget(DateBorn);
-    auto* save = new QPushButton(QStringLiteral("Save"), group);
+    auto* save = new QPushButton(group);
     save->setObjectName(QStringLiteral("SavePerson"));
-    save->setToolTip(QStringLiteral("Save person (Ctrl+S)"));
-    auto* remove = new QPushButton(QStringLiteral("Delete"), group);
+    auto* remove = new QPushButton(group);
     remove->setObjectName(QStringLiteral("DeletePerson"));
-    remove->setToolTip(QStringLiteral("Delete person"));
     row->addWidget(save);
     row->addWidget(remove);
     layout->addLayout(row);
     layout->addStretch();
 
-    auto* saveAction = new QAction(QStringLiteral("Save person"), this);
+    auto* saveAction = new QAction(this);
     saveAction->setObjectName(QStringLiteral("SavePersonAction"));
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAction->setShortcutContext(Qt::WindowShortcut);
@@ -111,6 +104,25 @@ QWidget* TBMonitor::CreatePersonData() {
     connect(saveAction, &QAction::triggered, this, &TBMonitor::SavePerson);
     connect(save, &QPushButton::clicked, this, &TBMonitor::SavePerson);
     connect(remove, &QPushButton::clicked, this, &TBMonitor::DeletePerson);
+    Retranslated(group, [=, this] {
+        group->setTitle(tr(" Person Data "));
+        group->setAccessibleName(tr("Person Data"));
+        nameLabel->setText(tr("&Name "));
+        Name->setToolTip(tr("Person name"));
+        Name->setAccessibleName(tr("Person name"));
+        // The box is named by its caption; the field in it is the person's name.
+        FPersonPicker->setAccessibleName(tr("Name"));
+        FPersonPicker->setToolTip(tr("Type a name, or choose a saved person"));
+        bornLabel->setText(tr("&Birth Date"));
+        DateBorn->setToolTip(tr("Birth date"));
+        DateBorn->setAccessibleName(tr("Birth date"));
+        DateBorn->calendarWidget()->setWindowTitle(tr("Date"));
+        save->setText(tr("Save"));
+        save->setToolTip(tr("Save person (Ctrl+S)"));
+        remove->setText(tr("Delete"));
+        remove->setToolTip(tr("Delete person"));
+        saveAction->setText(tr("Save person"));
+    });
     return group;
 }
 
@@ -130,8 +142,7 @@ void TBMonitor::CreateWindowMenu() {
 }
 
 bool TBMonitor::Confirm(const QString& Question) {
-    return QMessageBox::question(this, QStringLiteral("Trivane"), Question,
-                                 QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(this, tr("Trivane"), Question, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -141,7 +152,7 @@ void TBMonitor::CreateStatusLine() {
     FStatusLine = new QLabel(this);
     FStatusLine->setObjectName(QStringLiteral("StatusLine"));
     FStatusLine->setTextFormat(Qt::PlainText);
-    FStatusLine->setAccessibleName(QStringLiteral("Status"));
+    Retranslated(FStatusLine, [this] { FStatusLine->setAccessibleName(tr("Status")); });
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(FStatusLine, 1);
     FStatusClear = new QTimer(this);
@@ -160,7 +171,7 @@ QString TBMonitor::Told() const {
 }
 
 void TBMonitor::Inform(const QString& Text) {
-    QMessageBox::information(this, QStringLiteral("Trivane"), Text);
+    QMessageBox::information(this, tr("Trivane"), Text);
 }
 
 void TBMonitor::OpenSettings() {
@@ -171,6 +182,8 @@ void TBMonitor::SettingsChanged() {
     if (!FSettings->Reload())
         return;
     FollowSettings(FItems, FSettings.get());
+    // The language chosen in another of the program's windows, or by hand in the file.
+    FollowLanguage();
     const bool wasSaved = FPersonPicker->IndexOf(FPersonName) >= 0;
     FillPersonPicker();
     const int index = FPersonPicker->IndexOf(FPersonName);
@@ -220,57 +233,57 @@ void TBMonitor::PersonChosen(const QString& Chosen, const QDate& Birth) {
 void TBMonitor::SavePerson() {
     // Ctrl+S while a date is being typed saves that date, or nothing while it is refused.
     if (auto* field = qobject_cast<TDateField*>(DateBorn); field && !field->TakeEntry()) {
-        Tell(QStringLiteral("Not saved: correct the birth date to save the person."));
+        Tell(tr("Not saved: correct the birth date to save the person."));
         return;
     }
     const QString name = Name->text();
     if (name.trimmed().isEmpty() || !FSettings) {
-        Tell(FSettings ? QStringLiteral("Not saved: type a name to save the person.")
-                       : QStringLiteral("Not saved: the settings file cannot be used."));
+        Tell(FSettings ? tr("Not saved: type a name to save the person.")
+                       : tr("Not saved: the settings file cannot be used."));
         return;
     }
     try {
         FSettings->SavePerson({name, ChartInputs().Person.Birth});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: %s\n", error.what());
-        QMessageBox::warning(this, QStringLiteral("Trivane"), QString::fromStdString(error.what()));
+        QMessageBox::warning(this, tr("Trivane"), QString::fromStdString(error.what()));
         return;
     }
     FillPersonPicker();
     RememberWindowState();
-    Tell(QStringLiteral("Saved %1, born %2.").arg(DirectionIsolated(name), DateBorn->text()));
+    Tell(tr("Saved %1, born %2.").arg(DirectionIsolated(name), DateBorn->text()));
 }
 
 void TBMonitor::DeletePerson() {
     const QString name = Name->text();
     if (!FSettings || !FSettings->FindPerson(name)) {
         Tell(name.trimmed().isEmpty()
-                 ? QStringLiteral("Nothing deleted: choose a saved person first.")
-                 : QStringLiteral("Nothing deleted: %1 is not a saved person.").arg(DirectionIsolated(name)));
+                 ? tr("Nothing deleted: choose a saved person first.")
+                 : tr("Nothing deleted: %1 is not a saved person.").arg(DirectionIsolated(name)));
         return;
     }
-    if (!Confirm(QStringLiteral("Delete the saved person \u2068%1\u2069?").arg(name)))
+    if (!Confirm(tr("Delete the saved person \u2068%1\u2069?").arg(name)))
         return;
     const int position = FPersonPicker->IndexOf(name);
     try {
         FSettings->RemovePerson(name);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "trivane: %s\n", error.what());
-        QMessageBox::warning(this, QStringLiteral("Trivane"), QString::fromStdString(error.what()));
+        QMessageBox::warning(this, tr("Trivane"), QString::fromStdString(error.what()));
         return;
     }
     FillPersonPicker();
     // The one after her in the list takes her place, or the one before when she was last.
     ShowSavedPerson(std::min(position, FPersonPicker->count() - 1));
-    Tell(QStringLiteral("Deleted %1.").arg(DirectionIsolated(name)));
+    Tell(tr("Deleted %1.").arg(DirectionIsolated(name)));
 }
 
 void TBMonitor::ForgetEverything() {
-    if (!FSettings || !Confirm(QStringLiteral("Forget every saved person and setting?")))
+    if (!FSettings || !Confirm(tr("Forget every saved person and setting?")))
         return;
     FSettings->Forget();
     FillPersonPicker();
-    Tell(QStringLiteral("Every saved person and setting is forgotten."));
+    Tell(tr("Every saved person and setting is forgotten."));
 }
 
 void TBMonitor::RestoreSettings() {

@@ -2,6 +2,8 @@
 
 #include "bio/ubiocoll.h"
 #include "lang/ulang.h"
+#include "lang/ulanguages.h"
+#include "lang/utranslations.h"
 #include "plot/uotherpanels.h"
 #include "report/ureport.h"
 
@@ -43,7 +45,9 @@ QString PersonHeading(const TPerson& Person) {
 
 TChartReadout::TChartReadout(TStdPanel& View, const TBioColl& Cycles)
     : QObject(&View), FView(View), FCycles(Cycles) {
-    FView.setAccessibleName(QStringLiteral("Biorhythm chart"));
+    FWords.Resource = QStringLiteral("cust_lng");
+    FWords.Fallback = EnglishLang;
+    Retranslated(this, [this] { FView.setAccessibleName(tr("Biorhythm chart")); });
     FView.OnMouseMove = [this](TDPanel* Sender, TShiftState, int32_t X, int32_t Y) {
         MouseMoved(Sender, X, Y);
     };
@@ -52,6 +56,7 @@ TChartReadout::TChartReadout(TStdPanel& View, const TBioColl& Cycles)
 void TChartReadout::Update(const TChartInputs& Inputs) {
     FWindow = ChartWindowAround(Inputs.Now, Inputs.Period);
     FInputs = Inputs;
+    FWords.Lang = Inputs.Lang;
     FHaveInputs = true;
     FView.setAccessibleDescription(Describe(FWindow.Today));
 }
@@ -67,7 +72,8 @@ QString TChartReadout::DescribePerson(const TPerson& Person, DayNumber Day) cons
     // The report's own phrases: the description says what the report says.
     TLang phrases;
     phrases.Resource = QStringLiteral("rep_lng");
-    phrases.Lang = ReportLang;
+    phrases.Lang = FInputs.Lang;
+    phrases.Fallback = ReportLang;
     const TReportRequest request = RequestFor(Person, Day);
     QStringList cycles;
     for (int32_t i = 0; i < FCycles.Count(); ++i) {
@@ -79,12 +85,13 @@ QString TChartReadout::DescribePerson(const TPerson& Person, DayNumber Day) cons
                 .toPlainText()
                 .simplified();
         cycles << QStringLiteral("%1 %2, %3")
-                      .arg(entry.CycleName, PercentText(ReportPercent(request, entry.CyclePeriod)),
-                           trend);
+                      .arg(CycleWord(entry.CycleName),
+                           PercentText(ReportPercent(request, entry.CyclePeriod)), trend);
     }
-    QString text = QStringLiteral("Biorhythm of %1 on %2").arg(Person.Name, DayString(Day));
-    return cycles.isEmpty() ? text + QStringLiteral(": no cycle shown.")
-                            : text + QStringLiteral(": ") + cycles.join(QStringLiteral("; ")) + u'.';
+    if (cycles.isEmpty())
+        return tr("Biorhythm of %1 on %2: no cycle shown.").arg(Person.Name, DayString(Day));
+    return tr("Biorhythm of %1 on %2: %3.")
+        .arg(Person.Name, DayString(Day), cycles.join(QStringLiteral("; ")));
 }
 
 QString TChartReadout::ValuesOn(DayNumber Day) const {
@@ -100,12 +107,17 @@ QString TChartReadout::ValuesOn(DayNumber Day) const {
         for (int32_t i = 0; i < FCycles.Count(); ++i) {
             if (size_t(i) < FInputs.Shown.size() && FInputs.Shown[size_t(i)]) {
                 const TBioEntry& entry = FCycles.Entry(i);
-                lines << entry.CycleName + QStringLiteral(": ") +
-                             PercentText(ReportPercent(request, entry.CyclePeriod));
+                //: The chart's tooltip: a cycle's name and its value, "Physical: 75.74%".
+                lines << tr("%1: %2").arg(CycleWord(entry.CycleName),
+                                          PercentText(ReportPercent(request, entry.CyclePeriod)));
             }
         }
     }
     return lines.join(u'\n');
+}
+
+QString TChartReadout::CycleWord(const QString& Name) const {
+    return FWords.Lookup(Name);
 }
 
 // X and Y are pixels of the plot area, which the view has just mapped onto the scene's

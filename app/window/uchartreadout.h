@@ -6,6 +6,7 @@
 // are worked out from the inputs, so a mouse move never renders the chart again.
 
 #include "bio/uchartinputs.h"
+#include "lang/ulang.h"
 
 #include <QObject>
 #include <QString>
@@ -35,10 +36,14 @@ public:
 private:
     QString DescribePerson(const TPerson& Person, DayNumber Day) const;
     void MouseMoved(TDPanel* Sender, int32_t X, int32_t Y);
+    // A cycle's name in the chart's language, as the cycle list shows it.
+    QString CycleWord(const QString& Name) const;
 
     TStdPanel& FView;
     const TBioColl& FCycles;
     TChartInputs FInputs;
     TChartWindow FWindow;
     bool FHaveInputs = false;
+    // The phrase file of the cycle names, read once.
+    mutable TLang FWords;
 };

@@ -6,6 +6,7 @@
 #include "bio/ubiocoll.h"
 #include "bio/ucompat.h"
 #include "lang/ulang.h"
+#include "lang/utranslations.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -17,12 +18,29 @@
 
 #include <cstdio>
 
-TCompareBar::TCompareBar(QWidget* Parent) : QGroupBox(QStringLiteral(" Compare with "), Parent) {
-    setObjectName(QStringLiteral("CompareWith"));
+void TCompareBar::Retranslate() {
+    setTitle(tr(" Compare with "));
     // The caption's blanks set it off from the frame, like the window's other boxes; a
     // screen reader says the words alone.
-    setAccessibleName(QStringLiteral("Compare with"));
-    setToolTip(QStringLiteral("Draw a second person's cycles with the first person's"));
+    setAccessibleName(tr("Compare with"));
+    setToolTip(tr("Draw a second person's cycles with the first person's"));
+    FPicker->setAccessibleName(tr("Second person"));
+    FPicker->setToolTip(tr("Type a name or choose a saved person"));
+    FName->setAccessibleName(tr("Second person's name"));
+    FName->setToolTip(tr("Second person's name, or a saved person"));
+    FName->setPlaceholderText(tr("Second person"));
+    FBirth->setAccessibleName(tr("Second person's birth date"));
+    FBirth->setToolTip(tr("Second person's birth date"));
+    FBirth->SetNoDateText(tr("Birth date"));
+    FSideBySide->setText(tr("Side by side"));
+    FSideBySide->setToolTip(tr("Each person's curves drawn on their own"));
+    FCombined->setText(tr("Combined"));
+    FCombined->setToolTip(tr("One curve per cycle: the mean of the two people's values"));
+    ShowMissing();
+}
+
+TCompareBar::TCompareBar(QWidget* Parent) : QGroupBox(Parent) {
+    setObjectName(QStringLiteral("CompareWith"));
     setCheckable(true);
     setChecked(false);
     // One row under the chart, so that the chart keeps nearly all its height.
@@ -30,29 +48,20 @@ TCompareBar::TCompareBar(QWidget* Parent) : QGroupBox(QStringLiteral(" Compare w
 
     FPicker = new TPersonPicker(this);
     FPicker->setObjectName(QStringLiteral("SecondPicker"));
-    FPicker->setAccessibleName(QStringLiteral("Second person"));
-    FPicker->setToolTip(QStringLiteral("Type a name or choose a saved person"));
     FName = FPicker->NameEdit();
     FName->setObjectName(QStringLiteral("SecondName"));
-    FName->setAccessibleName(QStringLiteral("Second person's name"));
-    FName->setToolTip(QStringLiteral("Second person's name, or a saved person"));
-    FName->setPlaceholderText(QStringLiteral("Second person"));
     layout->addWidget(FPicker, 1);
 
     FBirth = new TDateField(this);
     FBirth->setObjectName(QStringLiteral("SecondBirth"));
-    FBirth->setAccessibleName(QStringLiteral("Second person's birth date"));
-    FBirth->setToolTip(QStringLiteral("Second person's birth date"));
-    FBirth->AllowNoDate(QStringLiteral("Birth date"));
+    FBirth->AllowNoDate(tr("Birth date"));
     layout->addWidget(FBirth);
 
-    FSideBySide = new QRadioButton(QStringLiteral("Side by side"), this);
+    FSideBySide = new QRadioButton(this);
     FSideBySide->setObjectName(QStringLiteral("SideBySide"));
     FSideBySide->setChecked(true);
-    FSideBySide->setToolTip(QStringLiteral("Each person's curves drawn on their own"));
-    FCombined = new QRadioButton(QStringLiteral("Combined"), this);
+    FCombined = new QRadioButton(this);
     FCombined->setObjectName(QStringLiteral("Combined"));
-    FCombined->setToolTip(QStringLiteral("One curve per cycle: the mean of the two people's values"));
     auto* group = new QButtonGroup(this);
     group->addButton(FSideBySide);
     group->addButton(FCombined);
@@ -72,6 +81,7 @@ TCompareBar::TCompareBar(QWidget* Parent) : QGroupBox(QStringLiteral(" Compare w
     connect(FBirth, &TDateField::dateChanged, this, &TCompareBar::BirthEdited);
     connect(FCombined, &QRadioButton::toggled, this, &TCompareBar::Changed);
     connect(FPicker, &TPersonPicker::PersonChosen, this, &TCompareBar::PersonChosen);
+    Retranslated(this, [this] { Retranslate(); });
 }
 
 void TCompareBar::SetPeople(const std::vector<TPerson>& People) {
@@ -112,8 +122,8 @@ void TCompareBar::BirthEdited() {
 
 void TCompareBar::ShowMissing() {
     const bool named = !FName->text().trimmed().isEmpty();
-    FMissing->setText(named ? QStringLiteral("Type a birth date to compare")
-                            : QStringLiteral("Choose a second person to compare"));
+    FMissing->setText(named ? tr("Type a birth date to compare")
+                            : tr("Choose a second person to compare"));
     FMissing->setVisible(isChecked() && !Second());
 }
 

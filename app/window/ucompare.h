@@ -53,6 +53,8 @@ private:
     void BirthEdited();
     // Shows what is missing while the box is ticked and nobody is compared.
     void ShowMissing();
+    // The texts in the current language.
+    void Retranslate();
 
     TPersonPicker* FPicker = nullptr;
     QLineEdit* FName = nullptr;

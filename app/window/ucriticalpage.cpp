@@ -7,6 +7,8 @@
 #include "bio/ucritical.h"
 #include "report/uics.h"
 
+#include "lang/utranslations.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -48,8 +50,6 @@ TCriticalPage::TCriticalPage(QWidget* Parent) : QWidget(Parent) {
     layout->addWidget(CreateSpanControls());
     FTable = new QTableWidget(0, 2, this);
     FTable->setObjectName(QStringLiteral("CriticalTable"));
-    FTable->setToolTip(QStringLiteral("Each critical day of the span and its kind"));
-    FTable->setAccessibleDescription(FTable->toolTip());
     FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     FTable->verticalHeader()->hide();
@@ -59,17 +59,17 @@ TCriticalPage::TCriticalPage(QWidget* Parent) : QWidget(Parent) {
     layout->addWidget(FBestDays, 1);
 
     AskFileName = [this](const QString& Proposed) {
-        return AskSaveFileName(this, {QStringLiteral("Export to calendar"),
-                                      QStringLiteral("iCalendar files (*.ics)"), CalendarSuffix},
-                               Proposed);
+        return AskSaveFileName(
+            this, {tr("Export to calendar"), tr("iCalendar files (*.ics)"), CalendarSuffix},
+            Proposed);
     };
     AskReplace = [this](const QString& Path) {
-        return AskReplaceFile(this, QStringLiteral("Export to calendar"), Path);
+        return AskReplaceFile(this, tr("Export to calendar"), Path);
     };
     ShowError = [this](const QString& Message) {
-        QMessageBox::warning(this, QStringLiteral("Trivane"), Message);
+        QMessageBox::warning(this, tr("Trivane"), Message);
     };
-    Retranslate();
+    Retranslated(this, [this] { Retranslate(); });
 }
 
 QWidget* TCriticalPage::CreateSpanControls() {
@@ -87,16 +87,11 @@ QWidget* TCriticalPage::CreateSpanControls() {
     FBetween->setObjectName(QStringLiteral("CriticalBetween"));
     FFrom = new TDateField(row);
     FFrom->setObjectName(QStringLiteral("CriticalFrom"));
-    FFrom->setAccessibleName(QStringLiteral("First day"));
-    FFrom->setToolTip(QStringLiteral("The first day to list"));
     FAnd = new QLabel(row);
     FTo = new TDateField(row);
     FTo->setObjectName(QStringLiteral("CriticalTo"));
-    FTo->setAccessibleName(QStringLiteral("Last day"));
-    FTo->setToolTip(QStringLiteral("The last day to list, at most ten years after the first"));
-    FExport = new QPushButton(QStringLiteral("Export to calendar…"), row);
+    FExport = new QPushButton(row);
     FExport->setObjectName(QStringLiteral("CriticalExport"));
-    FExport->setToolTip(QStringLiteral("Save the listed days as an iCalendar file"));
     for (QWidget* widget : std::initializer_list<QWidget*>{FNext, FDays, FBetween, FFrom, FAnd, FTo})
         layout->addWidget(widget);
     layout->addStretch(1);
@@ -127,6 +122,14 @@ void TCriticalPage::Retranslate() {
         {FPhrases.Lookup(QStringLiteral("Date")), FPhrases.Lookup(QStringLiteral("Kind"))});
     FTable->setAccessibleName(FPhrases.Lookup(QStringLiteral("bcr")));
     FDays->setAccessibleName(FPhrases.Lookup(QStringLiteral("nday")));
+    FTable->setToolTip(tr("Each critical day of the span and its kind"));
+    FTable->setAccessibleDescription(FTable->toolTip());
+    FFrom->setAccessibleName(tr("First day"));
+    FFrom->setToolTip(tr("The first day to list"));
+    FTo->setAccessibleName(tr("Last day"));
+    FTo->setToolTip(tr("The last day to list, at most ten years after the first"));
+    FExport->setText(tr("Export to calendar…"));
+    FExport->setToolTip(tr("Save the listed days as an iCalendar file"));
 }
 
 QString TCriticalPage::Title() {

@@ -1,6 +1,7 @@
 #include "app/window/udatefield.h"
 
 #include "bio/udays.h"
+#include "lang/utranslations.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
@@ -114,9 +115,8 @@ QDate ParseAnyDate(const QString& Text) {
 
 TDateField::TDateField(QWidget* Parent) : QDateEdit(Parent) {
     setCalendarPopup(true);
-    calendarWidget()->setFirstDayOfWeek(QLocale().firstDayOfWeek());
     calendarWidget()->installEventFilter(this);
-    setDisplayFormat(ShortDateFormat());
+    Retranslated(this, [this] { FollowLanguage(); });
     SetRange(FirstCalendarDate, LastCalendarDate);
     // A date is taken on Enter or when the field is left, never halfway through typing.
     setKeyboardTracking(false);
@@ -139,6 +139,27 @@ void TDateField::SetRange(const QDate& First, const QDate& Last) {
     // A date moved below the range lands on its first day, not on no date.
     if (!HasDate())
         setDate(First);
+}
+
+// Month names, the order of day, month and year and the first day of the week are the
+// language's, as the default locale now gives them.
+void TDateField::FollowLanguage() {
+    const QLocale locale;
+    setLocale(locale);
+    calendarWidget()->setLocale(locale);
+    calendarWidget()->setFirstDayOfWeek(locale.firstDayOfWeek());
+    setDisplayFormat(ShortDateFormat());
+    if (FInvalid) {
+        FToolTip = RefusalText();
+        setAccessibleDescription(FToolTip);
+    }
+}
+
+void TDateField::SetNoDateText(const QString& Text) {
+    if (FNoDateText.isEmpty())
+        return;
+    FNoDateText = Text;
+    setSpecialValueText(Text);
 }
 
 void TDateField::AllowNoDate(const QString& Text) {
@@ -420,11 +441,11 @@ void TDateField::SetInvalid(bool Invalid) {
 QString TDateField::RefusalText() const {
     const QLocale locale;
     if (ParseAnyDate(lineEdit()->text()).isValid()) {
-        return QStringLiteral("Choose a date from %1 to %2")
+        return tr("Choose a date from %1 to %2")
             .arg(locale.toString(FirstDate(), displayFormat()),
                  locale.toString(maximumDate(), displayFormat()));
     }
     const QDate example = HasDate() ? date() : QDate::currentDate();
-    return QStringLiteral("Not a date: type it as %1 or %2")
+    return tr("Not a date: type it as %1 or %2")
         .arg(locale.toString(example, displayFormat()), example.toString(Qt::ISODate));
 }

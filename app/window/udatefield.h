@@ -24,6 +24,8 @@ public:
     // Lets the field hold no date, which it shows as Text; it starts without one. An empty
     // entry then clears the date.
     void AllowNoDate(const QString& Text);
+    // The text shown for no date, in a field that allows none, in another language.
+    void SetNoDateText(const QString& Text);
     // Whether the field holds a date: false only for a field that allows none and has none.
     bool HasDate() const;
     // No date, in a field that allows none.
@@ -69,6 +71,8 @@ private:
     // Back to the date's own text, nothing marked.
     void StopTyping();
     void SetInvalid(bool Invalid);
+    // The current language's date format, calendar and refusal text.
+    void FollowLanguage();
     // Whether the key belongs to the free entry rather than to the window or the date edit.
     bool EditsEntry(const QKeyEvent& Event) const;
 

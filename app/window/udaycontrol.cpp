@@ -3,6 +3,8 @@
 #include "app/window/udatefield.h"
 #include "app/window/uwindowlayout.h"
 
+#include "lang/utranslations.h"
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,16 +20,18 @@ namespace {
 const DayNumber FirstDay = 0;
 const DayNumber LastDay = EncodeDayNumber(9999, 12, 31);
 
-// Spoken is what the button does, not the arrow it shows.
-QToolButton* DayButton(const QString& Name, const QString& Text, const QString& Spoken,
-                       const QString& Hint, QWidget* Parent) {
+QToolButton* DayButton(const QString& Name, const QString& Text, QWidget* Parent) {
     auto* button = new QToolButton(Parent);
     button->setObjectName(Name);
     button->setText(Text);
-    button->setAccessibleName(Spoken);
-    button->setToolTip(Hint);
     button->setAutoRaise(false);
     return button;
+}
+
+// Spoken is what the button does, not the arrow it shows.
+void Describe(QToolButton* Button, const QString& Spoken, const QString& Hint) {
+    Button->setAccessibleName(Spoken);
+    Button->setToolTip(Hint);
 }
 
 }  // namespace
@@ -37,29 +41,34 @@ TDayControl::TDayControl(QWidget* Window, QWidget* Parent)
     setObjectName(QStringLiteral("DayControl"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(CaptionLabel(QStringLiteral("Day"), this));
+    QLabel* caption = CaptionLabel(QString(), this);
+    layout->addWidget(caption);
 
     FEdit = new TDateField(this);
     FEdit->setObjectName(QStringLiteral("DayEdit"));
-    FEdit->setAccessibleName(QStringLiteral("Day shown"));
-    FEdit->setToolTip(QStringLiteral("The day the chart is centred on and the report is for"));
     FEdit->SetRange(CalendarDate(FirstDay), CalendarDate(LastDay));
     layout->addWidget(FEdit);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
-    FPrevious = DayButton(QStringLiteral("PreviousDay"), QStringLiteral("\u25C0"),
-                          QStringLiteral("Previous day"), QStringLiteral("Previous day (Alt+Left)"), this);
-    FToDay = DayButton(QStringLiteral("TodayButton"), QStringLiteral("Today"), QStringLiteral("Today"),
-                       QStringLiteral("Back to today (Alt+Home)"), this);
-    FNext = DayButton(QStringLiteral("NextDay"), QStringLiteral("\u25B6"), QStringLiteral("Next day"),
-                      QStringLiteral("Next day (Alt+Right)"), this);
+    FPrevious = DayButton(QStringLiteral("PreviousDay"), QStringLiteral("\u25C0"), this);
+    FToDay = DayButton(QStringLiteral("TodayButton"), QString(), this);
+    FNext = DayButton(QStringLiteral("NextDay"), QStringLiteral("\u25B6"), this);
     row->addWidget(FPrevious);
     row->addWidget(FToDay, 1);
     row->addWidget(FNext);
     layout->addLayout(row);
     layout->addStretch();
     ShowDay();
+    Retranslated(this, [this, caption] {
+        caption->setText(tr("Day"));
+        FEdit->setAccessibleName(tr("Day shown"));
+        FEdit->setToolTip(tr("The day the chart is centred on and the report is for"));
+        Describe(FPrevious, tr("Previous day"), tr("Previous day (Alt+Left)"));
+        FToDay->setText(tr("Today"));
+        Describe(FToDay, tr("Today"), tr("Back to today (Alt+Home)"));
+        Describe(FNext, tr("Next day"), tr("Next day (Alt+Right)"));
+    });
 
     connect(FEdit, &QDateEdit::dateChanged, this, &TDayControl::DateEdited);
     connect(FPrevious, &QToolButton::clicked, this, [this] { StepDays(-1); });
@@ -76,12 +85,14 @@ void TDayControl::CreateShortcuts(QWidget* Window) {
         QKeyCombination Keys;
         int Days;
     } shortcuts[] = {
-        {"PreviousDayAction", "Previous day", Qt::ALT | Qt::Key_Left, -1},
-        {"NextDayAction", "Next day", Qt::ALT | Qt::Key_Right, +1},
-        {"TodayAction", "Today", Qt::ALT | Qt::Key_Home, 0},
+        {"PreviousDayAction", QT_TR_NOOP("Previous day"), Qt::ALT | Qt::Key_Left, -1},
+        {"NextDayAction", QT_TR_NOOP("Next day"), Qt::ALT | Qt::Key_Right, +1},
+        {"TodayAction", QT_TR_NOOP("Today"), Qt::ALT | Qt::Key_Home, 0},
     };
     for (const auto& shortcut : shortcuts) {
-        auto* action = new QAction(QString::fromLatin1(shortcut.Text), this);
+        auto* action = new QAction(this);
+        const char* text = shortcut.Text;
+        Retranslated(action, [this, action, text] { action->setText(tr(text)); });
         action->setObjectName(QString::fromLatin1(shortcut.Name));
         action->setShortcut(QKeySequence(shortcut.Keys));
         action->setShortcutContext(Qt::WindowShortcut);

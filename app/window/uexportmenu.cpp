@@ -4,7 +4,10 @@
 #include "app/cli/uparsers.h"
 #include "app/settings/usavefile.h"
 
+#include "lang/utranslations.h"
+
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -42,7 +45,7 @@ QSize ProposedPictureSize(QSize OnScreen) {
 
 TPictureSizeDialog::TPictureSizeDialog(QWidget* Parent, const TPictureSize& Proposed, bool Pixels)
     : QDialog(Parent) {
-    setWindowTitle(QStringLiteral("Picture Size"));
+    setWindowTitle(tr("Picture Size"));
     const auto spin = [this](const char* Name, int Least, int Most, int Value) {
         auto* box = new QSpinBox(this);
         box->setObjectName(QLatin1String(Name));
@@ -53,22 +56,22 @@ TPictureSizeDialog::TPictureSizeDialog(QWidget* Parent, const TPictureSize& Prop
         return box;
     };
     FWidth = spin("PictureWidth", MinChartSide, MaxChartSide, Proposed.Size.width());
-    FWidth->setSuffix(QStringLiteral(" px"));
+    FWidth->setSuffix(tr(" px"));
     FHeight = spin("PictureHeight", MinChartSide, MaxChartSide, Proposed.Size.height());
-    FHeight->setSuffix(QStringLiteral(" px"));
+    FHeight->setSuffix(tr(" px"));
     FScale = spin("PictureScale", 1, MaxChartScale, Proposed.Scale);
     FScale->setSuffix(QStringLiteral(" \u00D7"));
     FScale->setAccessibleDescription(
-        QStringLiteral("Device pixels per pixel: a sharper picture of the same chart"));
+        tr("Device pixels per pixel: a sharper picture of the same chart"));
     FResult = new QLabel(this);
     FResult->setObjectName(QStringLiteral("PictureResult"));
     FButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Width:"), FWidth);
-    form->addRow(QStringLiteral("&Height:"), FHeight);
+    form->addRow(tr("&Width:"), FWidth);
+    form->addRow(tr("&Height:"), FHeight);
     if (Pixels)
-        form->addRow(QStringLiteral("&Scale:"), FScale);
+        form->addRow(tr("&Scale:"), FScale);
     else
         FScale->hide();
     auto* layout = new QVBoxLayout(this);
@@ -77,10 +80,10 @@ TPictureSizeDialog::TPictureSizeDialog(QWidget* Parent, const TPictureSize& Prop
     layout->addWidget(FButtons);
 
     // Wide enough for the longest refusal, so that the dialog need not grow while one types.
-    const QString longest =
-        QStringLiteral("%1 \u00D7 %1 pixels is more than %2 either way.")
-            .arg(MaxChartSide * MaxChartScale)
-            .arg(MaxChartSide);
+    const QString longest = tr("%1 \u00D7 %2 pixels is more than %3 either way.")
+                                .arg(MaxChartSide * MaxChartScale)
+                                .arg(MaxChartSide * MaxChartScale)
+                                .arg(MaxChartSide);
     FResult->setMinimumWidth(FResult->fontMetrics().horizontalAdvance(longest));
 
     connect(FButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -102,18 +105,17 @@ void TPictureSizeDialog::Check() {
     const QSize pixels = value.Size * value.Scale;
     const bool fits = std::max(pixels.width(), pixels.height()) <= MaxChartSide;
     if (!fits) {
-        FResult->setText(QStringLiteral("%1 \u00D7 %2 pixels is more than %3 either way.")
+        FResult->setText(tr("%1 \u00D7 %2 pixels is more than %3 either way.")
                              .arg(pixels.width())
                              .arg(pixels.height())
                              .arg(MaxChartSide));
     } else if (FScale->isHidden()) {
-        FResult->setText(QStringLiteral("A drawing of %1 \u00D7 %2 pixels, sharp at any size.")
+        FResult->setText(tr("A drawing of %1 \u00D7 %2 pixels, sharp at any size.")
                              .arg(pixels.width())
                              .arg(pixels.height()));
     } else {
-        FResult->setText(QStringLiteral("A picture of %1 \u00D7 %2 pixels.")
-                             .arg(pixels.width())
-                             .arg(pixels.height()));
+        FResult->setText(
+            tr("A picture of %1 \u00D7 %2 pixels.").arg(pixels.width()).arg(pixels.height()));
     }
     FButtons->button(QDialogButtonBox::Ok)->setEnabled(fits);
 }
@@ -150,10 +152,11 @@ QString AskSaveFileName(QWidget* Parent, const TSaveFormat& Format, const QStrin
 }
 
 bool AskReplaceFile(QWidget* Parent, const QString& Title, const QString& Path) {
-    QMessageBox box(QMessageBox::Warning, Title,
-                    QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                        .arg(QDir::toNativeSeparators(Path)),
-                    QMessageBox::Yes | QMessageBox::No, Parent);
+    QMessageBox box(
+        QMessageBox::Warning, Title,
+        QCoreApplication::translate("TExportMenu", "%1 already exists.\nDo you want to replace it?")
+            .arg(QDir::toNativeSeparators(Path)),
+        QMessageBox::Yes | QMessageBox::No, Parent);
     // A file's name is shown as it is, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
@@ -164,24 +167,28 @@ TExportMenu::TExportMenu(QWidget* Window, TSources Sources)
     : QObject(Window), FWindow(Window), FSources(std::move(Sources)) {
     FButton = new QToolButton(Window);
     FButton->setObjectName(QStringLiteral("ExportButton"));
-    FButton->setText(QStringLiteral("&Export"));
+
     FButton->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(FButton);
     FButton->setMenu(menu);
-    AddSaveAction(QStringLiteral("Save Chart as &PNG..."), QStringLiteral("PNG picture (*.png)"),
-                  QStringLiteral("png"), true);
-    AddSaveAction(QStringLiteral("Save Chart as &JPEG..."),
-                  QStringLiteral("JPEG picture (*.jpg *.jpeg)"), QStringLiteral("jpg"), true);
-    AddSaveAction(QStringLiteral("Save Chart as &SVG..."), QStringLiteral("SVG drawing (*.svg)"),
-                  QStringLiteral("svg"), true);
-    AddSaveAction(QStringLiteral("Save Chart as PD&F..."), QStringLiteral("PDF document (*.pdf)"),
-                  QStringLiteral("pdf"), true);
-    AddSaveAction(QStringLiteral("Save Report as &HTML..."),
-                  QStringLiteral("Web page (*.html *.htm)"), QStringLiteral("html"), false);
-    AddSaveAction(QStringLiteral("Save Report as P&DF..."), QStringLiteral("PDF document (*.pdf)"),
-                  QStringLiteral("pdf"), false);
+    AddSaveAction(QT_TR_NOOP("Save Chart as &PNG..."), QT_TR_NOOP("PNG picture (*.png)"), "png",
+                  true);
+    AddSaveAction(QT_TR_NOOP("Save Chart as &JPEG..."), QT_TR_NOOP("JPEG picture (*.jpg *.jpeg)"),
+                  "jpg", true);
+    AddSaveAction(QT_TR_NOOP("Save Chart as &SVG..."), QT_TR_NOOP("SVG drawing (*.svg)"), "svg",
+                  true);
+    AddSaveAction(QT_TR_NOOP("Save Chart as PD&F..."), QT_TR_NOOP("PDF document (*.pdf)"), "pdf",
+                  true);
+    AddSaveAction(QT_TR_NOOP("Save Report as &HTML..."), QT_TR_NOOP("Web page (*.html *.htm)"),
+                  "html", false);
+    AddSaveAction(QT_TR_NOOP("Save Report as P&DF..."), QT_TR_NOOP("PDF document (*.pdf)"), "pdf",
+                  false);
     menu->addSeparator();
-    FPrint = new QAction(QStringLiteral("&Print..."), Window);
+    FPrint = new QAction(Window);
+    Retranslated(FButton, [this] {
+        FButton->setText(tr("&Export"));
+        FPrint->setText(tr("&Print..."));
+    });
     FPrint->setObjectName(QStringLiteral("PrintAction"));
     FPrint->setShortcut(QKeySequence::Print);
     FPrint->setShortcutContext(Qt::WindowShortcut);
@@ -190,14 +197,17 @@ TExportMenu::TExportMenu(QWidget* Window, TSources Sources)
     connect(FPrint, &QAction::triggered, this, &TExportMenu::PrintClick);
 }
 
-void TExportMenu::AddSaveAction(const QString& Text, const QString& Filter,
-                                const QString& Suffix, bool Chart) {
-    QAction* action = FButton->menu()->addAction(Text);
-    QString caption = Text;
-    caption.remove(u'&');
-    caption.remove(QStringLiteral("..."));
-    const TSaveFormat format{caption, Filter, Suffix};
-    connect(action, &QAction::triggered, this, [this, format, Chart] {
+void TExportMenu::AddSaveAction(const char* Text, const char* Filter, const char* Suffix,
+                                bool Chart) {
+    QAction* action = FButton->menu()->addAction(QString());
+    Retranslated(action, [action, Text] { action->setText(tr(Text)); });
+    connect(action, &QAction::triggered, this, [this, Text, Filter, Suffix, Chart] {
+        // The dialog's title is the item's words, without its key and dots.
+        QString caption = tr(Text);
+        caption.remove(u'&');
+        caption.remove(QStringLiteral("..."));
+        caption.remove(u'\u2026');
+        const TSaveFormat format{caption, tr(Filter), QString::fromLatin1(Suffix)};
         const QString path = ChooseSaveName(
             [this, &format](const QString& Proposed) { return AskFileName(format, Proposed); },
             [this](const QString& Path) { return AskReplace(Path); }, format.Suffix);
@@ -236,7 +246,7 @@ bool TExportMenu::SaveChart(const QString& Path, const std::optional<TPictureSiz
         ExportChart(inputs, Path);
         return true;
     } catch (const std::bad_alloc&) {
-        ShowError(QStringLiteral("Not enough memory to draw the chart; no file was changed."));
+        ShowError(tr("Not enough memory to draw the chart; no file was changed."));
     } catch (const std::exception& error) {
         ShowError(QString::fromStdString(error.what()));
     }
@@ -248,7 +258,7 @@ bool TExportMenu::SaveReport(const QString& Path) {
         ExportReport(FSources.Report(), Path);
         return true;
     } catch (const std::bad_alloc&) {
-        ShowError(QStringLiteral("Not enough memory to make the report; no file was changed."));
+        ShowError(tr("Not enough memory to make the report; no file was changed."));
     } catch (const std::exception& error) {
         ShowError(QString::fromStdString(error.what()));
     }
@@ -268,7 +278,7 @@ void TExportMenu::PrintClick() {
         if (AskPrinter(printer))
             PrintOpenTab(printer);
     } catch (const std::exception& error) {
-        ShowError(QStringLiteral("Cannot print: %1").arg(QString::fromStdString(error.what())));
+        ShowError(tr("Cannot print: %1").arg(QString::fromStdString(error.what())));
     }
 }
 
@@ -284,11 +294,11 @@ std::optional<TPictureSize> TExportMenu::AskPictureSize(const TPictureSize& Prop
 }
 
 bool TExportMenu::AskReplace(const QString& Path) {
-    return AskReplaceFile(FWindow, QStringLiteral("Export"), Path);
+    return AskReplaceFile(FWindow, tr("Export"), Path);
 }
 
 void TExportMenu::ShowError(const QString& Message) {
-    QMessageBox::warning(FWindow, QStringLiteral("Export"), Message);
+    QMessageBox::warning(FWindow, tr("Export"), Message);
 }
 
 bool TExportMenu::AskPrinter(QPrinter& Printer) {

@@ -130,8 +130,9 @@ protected:
     virtual bool AskPrinter(QPrinter& Printer);
 
 private:
-    void AddSaveAction(const QString& Text, const QString& Filter, const QString& Suffix,
-                       bool Chart);
+    // Text and Filter are untranslated texts, which the item translates as the language
+    // changes.
+    void AddSaveAction(const char* Text, const char* Filter, const char* Suffix, bool Chart);
     void PrintClick();
     void SaveChartAs(const QString& Path);
 

@@ -2,13 +2,16 @@
 
 #include "app/settings/usettings.h"
 #include "lang/ulanguages.h"
+#include "lang/utranslations.h"
 
 #include <optional>
 
 TLanguageBox::TLanguageBox(QWidget* Parent) : QComboBox(Parent) {
     setObjectName(QStringLiteral("LanguageBox"));
-    setToolTip(QStringLiteral("The language of the chart, the report and the critical days"));
-    setAccessibleName(QStringLiteral("Language"));
+    Retranslated(this, [this] {
+        setToolTip(tr("The language of the chart, the report and the critical days"));
+        setAccessibleName(tr("Language"));
+    });
     for (const TLanguage& language : Languages())
         addItem(QString::fromUtf8(language.Name), QString::fromLatin1(language.Code));
     connect(this, &QComboBox::activated, this, [this](int Index) {

@@ -5,8 +5,10 @@
 #include "app/settings/usavefile.h"
 #include "app/settings/usettings.h"
 #include "lang/utext.h"
+#include "lang/utranslations.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,9 +19,21 @@
 
 namespace {
 
-const QString VCardFilter = QStringLiteral("vCard files (*.vcf *.vcard)");
-const QString JsonFilter = QStringLiteral("JSON files (*.json)");
-const QString ExportCaption = QStringLiteral("Export people");
+QString Words(const char* Text) {
+    return QCoreApplication::translate("TPeopleActions", Text);
+}
+
+QString VCardFilter() {
+    return Words(QT_TRANSLATE_NOOP("TPeopleActions", "vCard files (*.vcf *.vcard)"));
+}
+
+QString JsonFilter() {
+    return Words(QT_TRANSLATE_NOOP("TPeopleActions", "JSON files (*.json)"));
+}
+
+QString ExportCaption() {
+    return Words(QT_TRANSLATE_NOOP("TPeopleActions", "Export people"));
+}
 
 // A message of the command line's ("cannot import 'x': ...") as a line of the status line:
 // a capital first letter and a full stop.
@@ -33,13 +47,15 @@ QString Sentence(const char* Message) {
 }
 
 QString NotPeopleFile(const QString& Path) {
-    return QStringLiteral("the file %1 must end in .vcf or .json").arg(Quoted(Path));
+    return Words(QT_TRANSLATE_NOOP("TPeopleActions", "the file %1 must end in .vcf or .json"))
+        .arg(Quoted(Path));
 }
 
 QString AskImportFile(QWidget* Parent) {
-    QFileDialog dialog(Parent, QStringLiteral("Import people"), QString(),
-                       QStringLiteral("Contacts (*.vcf *.vcard *.json);;") + VCardFilter + QStringLiteral(";;") +
-                           JsonFilter);
+    QFileDialog dialog(
+        Parent, Words(QT_TRANSLATE_NOOP("TPeopleActions", "Import people")), QString(),
+        Words(QT_TRANSLATE_NOOP("TPeopleActions", "Contacts (*.vcf *.vcard *.json)")) +
+            QStringLiteral(";;") + VCardFilter() + QStringLiteral(";;") + JsonFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -50,19 +66,23 @@ QString AskImportFile(QWidget* Parent) {
 // The save dialog of both formats; the one chosen is the suffix the dialog gives a name
 // typed without one.
 QString AskExportFile(QWidget* Parent, const QString& Proposed) {
-    QFileDialog dialog(Parent, ExportCaption, QString(), VCardFilter + QStringLiteral(";;") + JsonFilter);
+    const QString json = JsonFilter();
+    QFileDialog dialog(Parent, ExportCaption(), QString(),
+                       VCardFilter() + QStringLiteral(";;") + json);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("vcf"));
     // ChooseSaveName asks about an existing file once the name has its suffix.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& Filter) {
-        dialog.setDefaultSuffix(Filter == JsonFilter ? QStringLiteral("json") : QStringLiteral("vcf"));
-    });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, json](const QString& Filter) {
+                         dialog.setDefaultSuffix(Filter == json ? QStringLiteral("json")
+                                                                : QStringLiteral("vcf"));
+                     });
     if (!Proposed.isEmpty()) {
         dialog.selectFile(Proposed);
         if (PeopleFormatOf(Proposed) == TPeopleFormat::Json)
-            dialog.selectNameFilter(JsonFilter);
+            dialog.selectNameFilter(json);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -74,16 +94,22 @@ QString AskExportFile(QWidget* Parent, const QString& Proposed) {
 TPeopleActions::TPeopleActions(QWidget* Window, std::function<TSettings*()> Settings,
                                std::function<void(const QString&)> Tell)
     : QObject(Window), FWindow(Window), FSettings(std::move(Settings)), FTell(std::move(Tell)) {
-    FImport = new QAction(QStringLiteral("&Import people…"), Window);
+    FImport = new QAction(Window);
     FImport->setObjectName(QStringLiteral("ImportPeopleAction"));
-    FImport->setToolTip(QStringLiteral("Save the people of a vCard or JSON file"));
-    FExport = new QAction(QStringLiteral("E&xport people…"), Window);
+    FExport = new QAction(Window);
     FExport->setObjectName(QStringLiteral("ExportPeopleAction"));
-    FExport->setToolTip(QStringLiteral("Write the saved people to a vCard or JSON file"));
+    Retranslated(this, [this] {
+        FImport->setText(tr("&Import people…"));
+        FImport->setToolTip(tr("Save the people of a vCard or JSON file"));
+        FExport->setText(tr("E&xport people…"));
+        FExport->setToolTip(tr("Write the saved people to a vCard or JSON file"));
+    });
 
     AskOpenName = [this] { return AskImportFile(FWindow); };
     AskSaveName = [this](const QString& Proposed) { return AskExportFile(FWindow, Proposed); };
-    AskReplace = [this](const QString& Path) { return AskReplaceFile(FWindow, ExportCaption, Path); };
+    AskReplace = [this](const QString& Path) {
+        return AskReplaceFile(FWindow, ExportCaption(), Path);
+    };
 
     connect(FImport, &QAction::triggered, this, &TPeopleActions::ImportClick);
     connect(FExport, &QAction::triggered, this, &TPeopleActions::ExportClick);
@@ -93,8 +119,8 @@ bool TPeopleActions::ImportFrom(const QString& Path) {
     const std::optional<TPeopleFormat> format = PeopleFormatOf(Path);
     TSettings* settings = FSettings();
     if (!format || !settings) {
-        FTell(QStringLiteral("Nothing imported: %1.")
-                  .arg(format ? QStringLiteral("the settings file cannot be used") : NotPeopleFile(Path)));
+        FTell(tr("Nothing imported: %1.")
+                  .arg(format ? tr("the settings file cannot be used") : NotPeopleFile(Path)));
         return false;
     }
     TPeopleImport done;
@@ -106,7 +132,7 @@ bool TPeopleActions::ImportFrom(const QString& Path) {
         FTell(Sentence(error.what()));
         return false;
     }
-    FTell(QStringLiteral("Imported %1: %2.").arg(QFileInfo(Path).fileName(), done.Summary()));
+    FTell(tr("Imported %1: %2.").arg(QFileInfo(Path).fileName(), done.Summary()));
     const bool changed = done.Added + done.Updated > 0;
     if (changed)
         emit PeopleChanged();
@@ -118,8 +144,8 @@ bool TPeopleActions::ExportTo(const QString& Path) {
     TSettings* settings = FSettings();
     const std::vector<TPerson> people = settings ? settings->People() : std::vector<TPerson>{};
     if (!format || people.empty()) {
-        FTell(QStringLiteral("Not exported: %1.")
-                  .arg(!format ? NotPeopleFile(Path) : QStringLiteral("no person is saved")));
+        FTell(
+            tr("Not exported: %1.").arg(!format ? NotPeopleFile(Path) : tr("no person is saved")));
         return false;
     }
     try {
@@ -128,10 +154,8 @@ bool TPeopleActions::ExportTo(const QString& Path) {
         FTell(Sentence(error.what()));
         return false;
     }
-    FTell(QStringLiteral("Exported %1 %2 to %3.")
-              .arg(people.size())
-              .arg(people.size() == 1 ? QStringLiteral("person") : QStringLiteral("people"),
-                   QDir::toNativeSeparators(Path)));
+    FTell(tr("Exported %n person(s) to %1.", nullptr, int(people.size()))
+              .arg(QDir::toNativeSeparators(Path)));
     return true;
 }
 

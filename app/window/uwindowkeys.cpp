@@ -116,18 +116,18 @@ void ShowKeyboardFocus(QWidget& Window) {
 }
 
 QString HelpText() {
-    return QStringLiteral(
-               "Trivane %1 shows the biorhythm cycles of a person.\n\n"
-               "Type a birth date as %2 or as 1990-05-17, "
-               "then press Enter.\n\n"
-               "Ctrl+S  save the person\n"
-               "Alt+Left, Alt+Right  the day before, the day after\n"
-               "Alt+Home  back to today\n"
-               "Ctrl+P  print the open tab\n"
-               "Esc, Ctrl+W  hide the window\n"
-               "Ctrl+Q  quit\n"
-               "Ctrl+Tab, Ctrl+Shift+Tab  next and previous tab\n"
-               "F1  this help")
+    return QCoreApplication::translate("TWindowKeys",
+                                       "Trivane %1 shows the biorhythm cycles of a person.\n\n"
+                                       "Type a birth date as %2 or as 1990-05-17, "
+                                       "then press Enter.\n\n"
+                                       "Ctrl+S  save the person\n"
+                                       "Alt+Left, Alt+Right  the day before, the day after\n"
+                                       "Alt+Home  back to today\n"
+                                       "Ctrl+P  print the open tab\n"
+                                       "Esc, Ctrl+W  hide the window\n"
+                                       "Ctrl+Q  quit\n"
+                                       "Ctrl+Tab, Ctrl+Shift+Tab  next and previous tab\n"
+                                       "F1  this help")
         .arg(QStringLiteral(TRIVANE_VERSION),
              QLocale().toString(QDate(1990, 5, 17), ShortDateFormat()));
 }

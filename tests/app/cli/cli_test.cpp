@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,70 @@ TEST(CommandLine, HelpAndVersion) {
     const TRun version = Trivane({"--version"});
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_TRUE(version.Out.startsWith("trivane "));
+}
+
+// The help in each language, the desktop's or --lang's: its own first words and its own
+// words for the options' meaning, the options themselves as they are typed.
+TEST(CommandLine, HelpIsInTheLanguage) {
+    struct TCase {
+        std::map<QString, std::optional<QString>> Environment;
+        QStringList Arguments;
+        const char* Start;
+        const char* Lang;
+    };
+    const std::vector<TCase> cases = {
+        {{}, {}, "Usage: trivane ", "the language of the words"},
+        {{}, {"--lang", "Deu"}, "Aufruf: trivane ", "die Sprache der Wörter"},
+        {{{"LC_ALL", "es_ES.UTF-8"}}, {}, "Uso: trivane ", "el idioma de las palabras"},
+        {{{"LANGUAGE", "pt_BR"}}, {}, "Uso: trivane ", "o idioma das palavras"},
+        {{}, {"--lang=fra"}, "Usage : trivane ", "la langue des mots"},
+        {{{"LC_ALL", "de_DE.UTF-8"}}, {"--lang", "Ita"}, "Uso: trivane ", "la lingua delle parole"},
+        {{{"LC_ALL", "nl_BE.UTF-8"}}, {}, "Gebruik: trivane ", "de taal van de woorden"},
+    };
+    QSet<QByteArray> helps;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Start);
+        const TRun run =
+            Trivane(c.Arguments + QStringList{"--help"}, {.Environment = c.Environment});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
+        EXPECT_TRUE(run.Out.startsWith(c.Start)) << run.Out.left(200).constData();
+        EXPECT_TRUE(QString::fromUtf8(run.Out).simplified().contains(QString::fromUtf8(c.Lang)))
+            << run.Out.constData();
+        EXPECT_TRUE(run.Out.contains("--lang Eng|Deu|Spa|Por|Fra|Ita|Nld "));
+        helps.insert(run.Out);
+    }
+    // Spanish and Portuguese both begin with "Uso:"; no two languages' helps are alike.
+    EXPECT_EQ(helps.size(), qsizetype(cases.size()));
+}
+
+// A mistake is told in the language too, --lang's even when the mistake comes before it, and
+// still changes nothing and ends with status 2.
+TEST(CommandLine, MistakesAreToldInTheLanguage) {
+    struct TCase {
+        std::map<QString, std::optional<QString>> Environment;
+        QStringList Arguments;
+        const char* Message;
+    };
+    const std::vector<TCase> cases = {
+        {{},
+         {"--report", "--birth", "1990-13-01"},
+         "trivane: month of '1990-13-01' is outside 1..12\n"},
+        {{},
+         {"--birth", "1990-13-01", "--report", "--lang", "Deu"},
+         "trivane: der Monat von '1990-13-01' liegt außerhalb von 1..12\n"},
+        {{{"LC_ALL", "fr_FR.UTF-8"}}, {"--bogus"}, "trivane: option inconnue '--bogus'\n"},
+        {{}, {"--lang=nld", "extra"}, "trivane: onverwacht argument 'extra'\n"},
+        {{{"LANG", "es_ES.UTF-8"}, {"LC_ALL", std::nullopt}},
+         {"--critical", "--days", "0"},
+         "trivane: '0' no es un número de días en 1..3660\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Message);
+        const TRun run = Trivane(c.Arguments, {.Environment = c.Environment});
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(QString::fromUtf8(run.Err), QString::fromUtf8(c.Message));
+        EXPECT_TRUE(run.Out.isEmpty());
+    }
 }
 
 // Without --lang the words are the desktop's language when Trivane has it; --lang wins.

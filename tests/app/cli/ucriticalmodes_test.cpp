@@ -231,7 +231,12 @@ TEST(CompatMode, TextAndJsonInEveryLanguage) {
         EXPECT_TRUE(text.startsWith(Utf8(words.Compatibility) + ": ")) << outcome.Out;
         EXPECT_TRUE(text.contains(Utf8(words.Physical) + " (23)")) << outcome.Out;
         EXPECT_TRUE(text.contains(Utf8(words.Intellectual) + " (33)")) << outcome.Out;
-        EXPECT_EQ(text.count("100.00 %"), 4) << outcome.Out;
+        // The language's own decimal sign as it is written in the user's region, the United
+        // States here: "100.00 %" in English and in the Spanish of the United States,
+        // "100,00 %" in German.
+        const std::string_view code = words.Lang;
+        const QString hundred = code == "Eng" || code == "Spa" ? "100.00 %" : "100,00 %";
+        EXPECT_EQ(text.count(hundred), 4) << outcome.Out;
         EXPECT_TRUE(text.contains("\n" + Utf8(words.Overall) + " ")) << outcome.Out;
 
         const TOutcome json = RunCaptured(same + lang + QStringList{"--format", "json"});

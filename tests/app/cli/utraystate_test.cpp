@@ -1,6 +1,7 @@
 #include "app/cli/utraystate.h"
 
 #include "bio/usummary.h"
+#include "lang/utranslations.h"
 #include "plot/uoutput.h"
 #include "report/ureport.h"
 
@@ -118,6 +119,54 @@ TEST_F(TrayStateTest, PictureShowsTheColourAndTheMark) {
         EXPECT_EQ(Picture.pixel(31, 5), QColor(Qt::blue).rgb());
         EXPECT_EQ(Picture.pixel(15, 15), Critical ? QColor(Qt::black).rgb() : Expected);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The tray speaks the program's language: the notification's sentence, the tooltip's cycles
+// and critical-day words, and its numbers and dates.
+TEST_F(TrayStateTest, NotificationAndTooltipAreInTheProgramsLanguage) {
+    struct TCase {
+        const char* Lang;
+        const char* Notification;
+        const char* ToolTipLine;
+        // The first cycle's value, with the decimal sign of the language where the tests'
+        // user lives (the United States: Spanish keeps the point).
+        const char* Physical;
+    };
+    const std::vector<TCase> cases = {
+        {"Deu",
+         "\u2068Ann\u2069: heute ein dreifach kritischer Tag (Körperlich, Sensibilität, "
+         "Intellektuell)",
+         "Dreifach kritischer Tag: Körperlich, Sensibilität und Intellektuell",
+         "\nKörperlich: 56,74%\n"},
+        {"Spa", "\u2068Ann\u2069: hoy es un día crítico triple (Físico, Sensibilidad, Intelectual)",
+         "Día crítico triple: Físico, Sensibilidad y Intelectual", "\nFísico: 56.74%\n"},
+        {"Fra",
+         "\u2068Ann\u2069 : aujourd'hui, un jour critique triple (Physique, Sensibilité, "
+         "Intellectuel)",
+         "Jour critique triple : Physique, Sensibilité et Intellectuel", "\nPhysique : 56,74%\n"},
+        {"Nld",
+         "\u2068Ann\u2069: vandaag een drievoudig kritieke dag (Fysiek, Gevoeligheid, "
+         "Intellectueel)",
+         "Drievoudig kritieke dag: Fysiek, Gevoeligheid en Intellectueel", "\nFysiek: 56,74%\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Lang);
+        TTranslations::Use(QString::fromLatin1(c.Lang));
+        const TTrayState State = TrayStateOf(Ann, FirstThree, Ann.Birth, Scale);
+        EXPECT_EQ(State.Notification, QString::fromUtf8(c.Notification));
+        EXPECT_TRUE(State.ToolTip.contains(QString::fromUtf8(c.ToolTipLine)))
+            << State.ToolTip.toStdString();
+        EXPECT_TRUE(State.ToolTip.contains(QString::fromUtf8(c.Physical)))
+            << State.ToolTip.toStdString();
+    }
+    TTranslations::Use(QStringLiteral("Eng"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_TRUE(TrayStateOf(Ann, FirstThree, Ann.Birth, Scale)
+                    .Notification.contains("a triple critical day today"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/tray/unotifier.h"
 #include "app/tray/utrayprogram.h"
+#include "traytesting.h"
 #include "app/settings/usettings.h"
 
 #include <QAction>
@@ -157,13 +158,6 @@ TEST(Notifications, ExactlyOneNotificationWhateverTheServiceDoes) {
         ASSERT_TRUE(ServiceGone());
     }
 }
-
-// The program in the notification area, with no window ever asked for.
-class TTestTray : public TTrayProgram {
-public:
-    explicit TTestTray(TDateTime* Now) : TTrayProgram({"/bin/false", {}, {}, 1000}, [Now] { return *Now; }) {}
-    bool TrayAvailable() const override { return true; }
-};
 
 TEST(Notifications, OneNotificationOnACriticalDayThroughTheSessionBus) {
     ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";

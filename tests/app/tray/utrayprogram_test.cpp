@@ -1,4 +1,5 @@
 #include "app/tray/utrayprogram.h"
+#include "traytesting.h"
 
 #include "app/settings/usettings.h"
 #include "app/tray/uwindowprocess.h"
@@ -23,13 +24,7 @@ const QString Hint = QStringLiteral("Ruvidiraz Urodevadir Udavari - Today's Bior
 
 // The program in the notification area, its window the stand-in of tests/app/fakewindow.py,
 // ended a fifth of a second after it was hidden.
-class TTestTray : public TTrayProgram {
-public:
-    explicit TTestTray(TDateTime* Now)
-        : TTrayProgram({QStringLiteral("python3"), {QStringLiteral(TRIVANE_FAKE_WINDOW)}, {}, 200},
-                       [Now] { return *Now; }) {}
-    bool TrayAvailable() const override { return true; }
-};
+const TWindowProgram FakeWindow{QStringLiteral("python3"), {QStringLiteral(TRIVANE_FAKE_WINDOW)}, {}, 200};
 
 class TrayProgramTest : public ConfigHomeTest {
 protected:
@@ -45,8 +40,7 @@ protected:
 
     // The icon is made once the stand-in's notification area is seen.
     void Start() {
-        Tray = std::make_unique<TTestTray>(&Now);
-        Tray->FollowTrayHosts();
+        Tray = std::make_unique<TTestTray>(&Now, FakeWindow);
     }
     QString ToolTip() const { return Tray->TrayIcon()->toolTip(); }
     QRgb IconColour() const { return Tray->IconPicture().pixel(1, 1); }
