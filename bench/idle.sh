@@ -16,8 +16,9 @@
 # threads); then a click shows the window, Ctrl+Tab its Report tab, and once the report is
 # on the screen (the report's light blue heading in a screenshot) and 5 s later Escape hides
 # the window. HIDDEN_SECONDS after that (the window's process ends 120 s after the window
-# hid) the same figures for every process of Trivane's, with the tray's wake-ups of the
-# last WINDOW_SECONDS. Then a click shows the window again, on the Report tab it was left
+# hid) the same figures for every process of Trivane's, with the tray's wake-ups counted
+# for WINDOW_SECONDS from SETTLE_SECONDS after the window's process ended (or as late as
+# needed to end at HIDDEN_SECONDS), so that its end is not counted as waiting. Then a click shows the window again, on the Report tab it was left
 # on, and the time until the report is on the screen is printed (each look is a
 # screenshot of some tens of ms).
 #
@@ -212,11 +213,21 @@ measure_platform() {
   sleep "$settle"
   tray_wakeups=-
   row "hidden ${settle} s"
+  # The tray's wake-ups are counted once its window's process has ended and it settled, so
+  # that the end itself is not counted; the count ends HIDDEN_SECONDS after the hide or
+  # later.
+  wait_for "$hidden" window_process_gone || true
+  if [ -z "$(pgrep -P "$trivane_pid")" ]; then
+    ends+=("$platform: the window's process ended $((SECONDS - closed)) s after the hide")
+  else
+    ends+=("$platform: the window's process still runs $((SECONDS - closed)) s after the hide")
+  fi
+  sleep "$settle"
   local later=$((hidden - window - (SECONDS - closed)))
-  echo "$platform: waiting ${later} s, then counting the ${window} s that end ${hidden} s after the hide"
   [ "$later" -gt 0 ] && sleep "$later"
+  echo "$platform: counting ${window} s, from $((SECONDS - closed)) s after the hide"
   count_wakeups "report opened once, hidden"
-  row "hidden ${hidden} s"
+  row "hidden $((SECONDS - closed)) s"
   kill -0 "$trivane_pid" || fail "$platform: trivane ended"
   check_tray "${hidden} s after the report"
   if [ "$last_rss" -gt "$max_all_kib" ]; then
@@ -238,6 +249,10 @@ measure_platform() {
   for pid in $tree; do timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true; done
 }
 
+window_process_gone() {
+  [ -z "$(pgrep -P "$trivane_pid")" ]
+}
+
 # The tray program's own goals.
 check_tray() {
   if awk -v w="$tray_wakeups" -v s="$window" -v max="$max_wakeups_per_minute" \
@@ -253,6 +268,7 @@ check_tray() {
 rows=()
 verdicts=()
 backs=()
+ends=()
 : >"$work/woke"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 if [[ " $platforms " == *" x11 "* ]]; then
@@ -277,7 +293,7 @@ printf '%-8s %-26s %6s %5s %9s %9s %6s %9s %9s  %s\n' "" "" "tray" "/min" "tray 
 printf '%-8s %-26s %6s %5s %9s %9s %6s %9s %9s\n' "" "" "wakes" "" "KiB" "KiB" "mapped" "KiB" "KiB"
 printf '%s\n' "${rows[@]}"
 echo
-printf '%s\n' "${backs[@]}"
+printf '%s\n' "${ends[@]}" "${backs[@]}"
 echo
 cat "$work/woke"
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
