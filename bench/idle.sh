@@ -152,7 +152,10 @@ wayland_report_shows() {
   weston_screenshot "$work/shot.png" || return 1
   convert "$work/shot.png" -crop "${3}x${4}+${1}+${2}" "$work/crop.png" && blue_in "$work/crop.png"
 }
-x11_click() { xdotool mousemove "$icon_x" "$icon_y" click 1; }
+# The pointer goes to the icon first; then a press and a release at once, as `xdotool click`
+# waits some 100 ms after the release before it returns.
+x11_point() { xdotool mousemove "$icon_x" "$icon_y" sleep 0.1; }
+x11_click() { xdotool mousedown 1 mouseup 1; }
 x11_window_shows() { visible_window >/dev/null 2>&1; }
 x11_window_gone() { ! visible_window >/dev/null 2>&1; }
 x11_keys() {
@@ -161,6 +164,7 @@ x11_keys() {
   [ -n "$id" ] && xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
   xdotool key "$@"
 }
+wayland_point() { :; }
 wayland_click() {
   dbus-send --session --type=method_call --dest="${item% *}" "${item#* }" \
     org.kde.StatusNotifierItem.Activate int32:0 int32:0
@@ -201,6 +205,7 @@ measure_platform() {
   check_tray "before the window opened"
 
   echo "$platform: the window, its Report tab, then hidden"
+  "${platform}_point"
   "${platform}_click"
   wait_for 20 "${platform}_window_shows" || fail "$platform: the click showed no window"
   sleep 1
@@ -235,6 +240,7 @@ measure_platform() {
   fi
 
   local start
+  "${platform}_point"
   start=$(date +%s%N)
   "${platform}_click"
   if wait_for 20 "${platform}_report_shows"; then

@@ -16,8 +16,8 @@
 # wayland platform, the same watcher). Beside each wall-clock time: the CPU time the
 # program had used by then (user and system, in steps of the kernel's clock tick).
 #
-# Click to window: a fresh Trivane, its icon clicked (X11: a click on trayer's icon with
-# xdotool; Wayland: the item's Activate through dbus-send) while no window process runs
+# Click to window: a fresh Trivane, its icon clicked (X11: the pointer on trayer's icon,
+# then a press and a release with xdotool, the time taken from just before them; Wayland: the item's Activate through dbus-send) while no window process runs
 # (cold: the window's process must start) and, after Escape hid the window, again while
 # it still runs (warm). The window counts as on the screen once it is mapped (X11:
 # xdotool's visible windows, polled) or has a view in weston's scene graph (weston-debug,
@@ -173,7 +173,10 @@ report_live() {
 }
 
 # What a platform does for the click timings: click the icon, see the window, give keys.
-x11_click() { xdotool mousemove "$icon_x" "$icon_y" click 1; }
+# The pointer goes to the icon first; then a press and a release at once, as `xdotool click`
+# waits some 100 ms after the release before it returns.
+x11_point() { xdotool mousemove "$icon_x" "$icon_y" sleep 0.1; }
+x11_click() { xdotool mousedown 1 mouseup 1; }
 x11_window_shows() { visible_window >/dev/null 2>&1; }
 x11_window_gone() { ! visible_window >/dev/null 2>&1; }
 x11_keys() {
@@ -182,6 +185,7 @@ x11_keys() {
   [ -n "$id" ] && xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
   xdotool key "$@"
 }
+wayland_point() { :; }
 wayland_click() {
   dbus-send --session --type=method_call --dest="${item% *}" "${item#* }" \
     org.kde.StatusNotifierItem.Activate int32:0 int32:0
@@ -213,6 +217,7 @@ click_case() {
     until_true "$(stamp; echo "$REPLY")" icon_registered "$pid" || fail "$label: no icon"
     item=$(tail -n1 "$work/items" 2>/dev/null || true)
     sleep 1
+    "${platform}_point"
     stamp
     start=$REPLY
     "${platform}_click"
@@ -229,6 +234,7 @@ click_case() {
     until_true "$(stamp; echo "$REPLY")" "${platform}_window_gone" || fail "$label: Escape did not hide the window"
     sleep 1
     [ "$(pgrep -P "$pid" | wc -l)" -ge 1 ] || fail "$label: the window's process ended at once"
+    "${platform}_point"
     stamp
     start=$REPLY
     "${platform}_click"
