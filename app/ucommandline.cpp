@@ -92,7 +92,7 @@ const char* const Usage =
     "\n"
     "The options:\n"
     "  --name TEXT                         the person's name (default \"Orvel\"); --status\n"
-    "                                      takes it with --birth only\n"
+    "                                      takes it only with --birth beside it\n"
     "  --birth YYYY-MM-DD                  the birth date (default: the day of --now)\n"
     "  --person NAME                       the name and birth date of a saved person\n"
     "                                      instead of --name and --birth; --best-days takes\n"
