@@ -1,35 +1,65 @@
 #!/usr/bin/env bash
-# How long the real `trivane` takes from its start to its tray icon being registered, with
-# an X11 notification area (trayer) and with a StatusNotifierItem host (the tests' sni.py
-# watcher), each with no settings file and with a settings file of 1,000 saved people.
+# How fast the real `trivane` comes up, on X11 and on Wayland:
 #
-#   bench/startup.sh [TRIVANE] [RUNS]
+#   bench/startup.sh [TRIVANE] [RUNS] [BARE_TRAY]
 #
-# Defaults: build/app/trivane, 11 runs of each of the four cases. Everything runs on an Xvfb
-# desktop with openbox and on a private session bus (as every desktop has one); the X11 runs
-# have trayer and no watcher on the bus, the StatusNotifierItem runs the watcher and no
-# trayer. The time runs from just before the program is started to the moment its icon
-# window is mapped in trayer (looked for every 5 ms with xdotool, which itself takes a few
-# ms) or its item is registered with the watcher (the watcher's file looked at every 5 ms).
-# Prints each run's wall-clock time and the CPU time the program had used by then (user and
-# system, in steps of the kernel's clock tick), each case's medians in milliseconds, and the
-# load average: on a busy machine the CPU time is the figure to go by.
-# Exits 77 when a desktop tool is missing.
+# Defaults: build/app/trivane, 11 runs of each case, bench/bare_tray of the same build (a Qt
+# program that only shows a tray icon). STARTUP_PLATFORMS="x11 wayland" chooses the
+# platforms. Everything runs on a private session bus, as every desktop has one.
+#
+# Start to icon: the time from just before the program is started to its icon being
+# registered, Trivane and the bare tray program started in turn (the order swapped every
+# run, so that both see the same load), with an X11 notification area (Xvfb, openbox,
+# trayer; the icon's window mapped, looked for with xdotool every few ms, each look itself
+# a process of a few ms), with a StatusNotifierItem host on X11 (the tests' sni.py watcher,
+# which writes each registration as it comes) and under Wayland (weston in Xvfb, Qt's
+# wayland platform, the same watcher). Beside each wall-clock time: the CPU time the
+# program had used by then (user and system, in steps of the kernel's clock tick).
+#
+# Click to window: a fresh Trivane, its icon clicked (X11: the pointer on trayer's icon,
+# then a press and a release with xdotool, the time taken from just before them; Wayland: the item's Activate through dbus-send) while no window process runs
+# (cold: the window's process must start) and, after Escape hid the window, again while
+# it still runs (warm). The window counts as on the screen once it is mapped (X11:
+# xdotool's visible windows, polled) or has a view in weston's scene graph (weston-debug,
+# polled; a look takes some ms, which the figures include). After the cold click the
+# window is given Ctrl+Tab at once, for the Report tab; the report's page counts as live
+# once the web engine's DevTools server (QTWEBENGINE_REMOTE_DEBUGGING, for these runs
+# only) lists a page titled "Trivane Report", whichever process runs the engine. Those
+# times are taken from the click and from the Ctrl+Tab.
+#
+# Prints each run, each case's medians and the ratio of Trivane's median to the bare
+# program's, and the load average: on a busy machine the CPU times are the figures to go
+# by. Exits 77 when a desktop tool is missing, 1 when a run fails.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 binary=$(realpath "${1:-$here/../build/app/trivane}")
 runs=${2:-11}
+bare=$(realpath "${3:-$(dirname "$binary")/../bench/bare_tray}")
+platforms=${STARTUP_PLATFORMS:-x11 wayland}
+[ -x "$bare" ] || { echo "no bare tray program at $bare: build the target bare_tray"; exit 1; }
 
 source "$here/../tests/e2e/desktop.sh"
-require_tools Xvfb openbox trayer xdotool dbus-daemon
+require_tools Xvfb openbox trayer xdotool wmctrl dbus-daemon dbus-send curl
+case " $platforms " in *" wayland "*) require_tools weston weston-debug ;; esac
 /usr/bin/python3 -c 'import dbus, dbus.mainloop.glib; from gi.repository import GLib' 2>/dev/null ||
   { echo "SKIP: Debian's python3-dbus and python3-gi are needed"; exit 77; }
 desktop_scratch
 program_environment
+start_session_bus
+mkdir -p "$work/config"
+export XDG_CONFIG_HOME=$work/config
+: >"$work/items"
 
-now_ms() {
-  echo $(($(date +%s%N) / 1000000))
+# The wall clock in ms, in REPLY, without starting a process.
+stamp() {
+  local now=${EPOCHREALTIME/./}
+  REPLY=$((now / 1000))
+}
+since() {
+  local start=$1
+  stamp
+  REPLY=$((REPLY - start))
 }
 
 # The CPU time (user and system) that process $1 has used so far, in ms.
@@ -42,91 +72,221 @@ median() {
   printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
 }
 
-# A settings folder whose file holds $1 people: the program saves the first, which makes
-# the file as the program writes it; the others are added in the same form (a person's key
-# is the UTF-8 of the name in hexadecimal), as a thousand starts of the program would take
-# minutes here.
-people_folder() {
-  local count=$1 folder=$work/config-$1 i name
-  mkdir -p "$folder"
-  XDG_CONFIG_HOME=$folder "$binary" --add-person --name "Person 1" --birth 1950-02-03 ||
-    fail "could not save a person"
-  for ((i = 2; i <= count; i++)); do
-    name=$(printf 'Person %d' "$i" | od -An -tx1 | tr -d ' \n')
-    printf '%s=%d-%02d-%02d\n' "$name" $((1940 + i % 70)) $((1 + i % 12)) $((1 + i % 28))
-  done >>"$folder/trivane/trivane.conf"
-  XDG_CONFIG_HOME=$folder "$binary" --people | wc -l | grep -qx "$count" ||
-    fail "the settings file does not hold $count people"
-  echo "$folder"
+# The process $1 and all its descendants, one a line.
+process_tree() {
+  local child
+  echo "$1"
+  for child in $(pgrep -P "$1"); do process_tree "$child"; done
 }
-
-# The registration the case waits for: the icon's window in trayer, or one more item
-# registered with the watcher than before the start.
-icon_registered() {
-  if [ "$host" = x11 ]; then
-    tray_icon_centre >/dev/null 2>&1
-  else
-    [ "$(wc -l <"$work/items")" -gt "$items_before" ]
-  fi
-}
-
-# One case: RUNS starts with the settings of XDG_CONFIG_HOME=$2; adds a line to $summary.
-measure_case() {
-  local label=$1 config=$2 times=() cpus=() start elapsed
-  for _ in $(seq "$runs"); do
-    items_before=$(wc -l <"$work/items" 2>/dev/null || echo 0)
-    start=$(now_ms)
-    XDG_CONFIG_HOME=$config "$binary" >"$work/trivane.log" 2>&1 &
-    trivane_pid=$!
-    until icon_registered; do
-      [ $(($(now_ms) - start)) -lt 20000 ] || fail "$label: no tray icon appeared"
-      sleep 0.005
-    done
-    elapsed=$(($(now_ms) - start))
-    times+=("$elapsed")
-    cpus+=("$(cpu_ms "$trivane_pid")")
-    kill "$trivane_pid"
-    wait "$trivane_pid" 2>/dev/null || true
-    sleep 0.3
+# Ends the program $1 and every process it started, and waits for them.
+end_program() {
+  local tree pid
+  tree=$(process_tree "$1")
+  kill $tree 2>/dev/null || true
+  for pid in $tree; do
+    timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
   done
-  echo "$label, wall (ms): ${times[*]}"
-  echo "$label, CPU (ms): ${cpus[*]}"
-  summary+=("$(printf '%-34s %6s %6s' "$label" "$(median "${times[@]}")" "$(median "${cpus[@]}")")")
+  wait "$1" 2>/dev/null || true
 }
 
-# A session bus of our own for every case: the program looks for a StatusNotifierItem host
-# there before it falls back to the X11 notification area.
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
-pids+=($!)
-wait_for 10 grep -q . "$work/bus" || fail "the session bus did not start"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+# An icon of process $1 in trayer: a mapped window of icon size.
+x11_icon_shows() {
+  local window WIDTH HEIGHT X Y SCREEN
+  for window in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)" || continue
+    [ "$WIDTH" -ge 16 ] && [ "$WIDTH" -le 48 ] && [ "$HEIGHT" -ge 16 ] && [ "$HEIGHT" -le 48 ] &&
+      { icon_x=$((X + WIDTH / 2)) icon_y=$((Y + HEIGHT / 2)); return 0; }
+  done
+  return 1
+}
+# One more item registered with the watcher than before the start.
+item_registered() {
+  [ "$(wc -l <"$work/items")" -gt "$items_before" ]
+}
+icon_registered() {
+  if [ "$host" = trayer ]; then x11_icon_shows "$1"; else item_registered; fi
+}
 
-echo "making a settings file of 1,000 people"
-empty=$work/config-0
-mkdir -p "$empty"
-thousand=$(people_folder 1000)
-start_desktop
-: >"$work/items"
+start_watcher() {
+  : >"$work/items"
+  /usr/bin/python3 "$here/../tests/e2e/sni.py" watch "$work/items" &
+  watcher_pid=$!
+  pids+=($watcher_pid)
+  wait_for 10 timeout 5 dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
+    /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
+    string:org.kde.StatusNotifierWatcher string:IsStatusNotifierHostRegistered ||
+    fail "the watcher did not start"
+}
+stop_watcher() {
+  kill "$watcher_pid" 2>/dev/null || true
+  wait "$watcher_pid" 2>/dev/null || true
+}
+
+# One start of program $1 to its icon; sets elapsed and cpu (ms).
+start_once() {
+  local program=$1 start pid
+  items_before=$(wc -l <"$work/items" 2>/dev/null || echo 0)
+  stamp
+  start=$REPLY
+  "$program" >>"$work/start.log" 2>&1 &
+  pid=$!
+  until icon_registered "$pid"; do
+    since "$start"
+    [ "$REPLY" -lt 20000 ] || fail "$program: no icon registered in 20 s ($host)"
+    kill -0 "$pid" 2>/dev/null || fail "$program ended before its icon showed: $(tail -n 3 "$work/start.log")"
+    sleep 0.003
+  done
+  since "$start"
+  elapsed=$REPLY
+  cpu=$(cpu_ms "$pid")
+  end_program "$pid"
+  sleep 0.3
+}
+
+# RUNS starts of Trivane and of the bare program in turn; adds a line to $summary.
+start_case() {
+  local label=$1 i ours=() ourcpu=() theirs=() theircpu=()
+  for ((i = 1; i <= runs; i++)); do
+    if ((i % 2)); then
+      start_once "$binary"; ours+=("$elapsed"); ourcpu+=("$cpu")
+      start_once "$bare"; theirs+=("$elapsed"); theircpu+=("$cpu")
+    else
+      start_once "$bare"; theirs+=("$elapsed"); theircpu+=("$cpu")
+      start_once "$binary"; ours+=("$elapsed"); ourcpu+=("$cpu")
+    fi
+  done
+  echo "$label, trivane wall (ms): ${ours[*]}"
+  echo "$label, trivane CPU (ms):  ${ourcpu[*]}"
+  echo "$label, bare wall (ms):    ${theirs[*]}"
+  echo "$label, bare CPU (ms):     ${theircpu[*]}"
+  local mo mt co ct
+  mo=$(median "${ours[@]}") mt=$(median "${theirs[@]}")
+  co=$(median "${ourcpu[@]}") ct=$(median "${theircpu[@]}")
+  summary+=("$(printf '%-28s %8s %8s %7s %8s %8s' "$label" "$mo" "$mt" \
+    "$(awk -v a="$mo" -v b="$mt" 'BEGIN { printf "%.2f", a / b }')" "$co" "$ct")")
+}
+
+# The DevTools server lists the report's page: the engine has it.
+report_live() {
+  curl -s --max-time 1 "http://127.0.0.1:$devtools_port/json/list" 2>/dev/null |
+    grep -q '"title": "Trivane Report"'
+}
+
+# What a platform does for the click timings: click the icon, see the window, give keys.
+# The pointer goes to the icon first; then a press and a release at once, as `xdotool click`
+# waits some 100 ms after the release before it returns.
+x11_point() { xdotool mousemove "$icon_x" "$icon_y" sleep 0.1; }
+x11_click() { xdotool mousedown 1 mouseup 1; }
+x11_window_shows() { visible_window >/dev/null 2>&1; }
+x11_window_gone() { ! visible_window >/dev/null 2>&1; }
+x11_keys() {
+  local id
+  id=$(visible_window 2>/dev/null | head -n1)
+  [ -n "$id" ] && xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+  xdotool key "$@"
+}
+wayland_point() { :; }
+wayland_click() {
+  dbus-send --session --type=method_call --dest="${item% *}" "${item#* }" \
+    org.kde.StatusNotifierItem.Activate int32:0 int32:0
+}
+wayland_window_shows() { weston_window_shows; }
+wayland_window_gone() { no_weston_window; }
+wayland_keys() { weston_key "$@"; }
+
+# Polls "$@" as fast as it goes for up to 20 s; REPLY is the time since $start when it held.
+until_true() {
+  local start=$1
+  shift
+  until "$@"; do
+    since "$start"
+    [ "$REPLY" -lt 20000 ] || return 1
+    sleep 0.002
+  done
+  since "$start"
+}
+
+# RUNS fresh programs: a cold click, Ctrl+Tab at once, Escape, a warm click.
+click_case() {
+  local label=$1 platform=$2 i start keyed pid cold=() warm=() live=() keylive=()
+  for ((i = 1; i <= runs; i++)); do
+    rm -rf "$XDG_CONFIG_HOME"/*
+    items_before=$(wc -l <"$work/items" 2>/dev/null || echo 0)
+    QTWEBENGINE_REMOTE_DEBUGGING=127.0.0.1:$devtools_port "$binary" >>"$work/click.log" 2>&1 &
+    pid=$!
+    until_true "$(stamp; echo "$REPLY")" icon_registered "$pid" || fail "$label: no icon"
+    item=$(tail -n1 "$work/items" 2>/dev/null || true)
+    sleep 1
+    "${platform}_point"
+    stamp
+    start=$REPLY
+    "${platform}_click"
+    until_true "$start" "${platform}_window_shows" || fail "$label: the cold click showed no window"
+    cold+=("$REPLY")
+    stamp
+    keyed=$REPLY
+    "${platform}_keys" ctrl+Tab
+    until_true "$start" report_live || fail "$label: the report's page did not come"
+    live+=("$REPLY")
+    keylive+=("$((REPLY - (keyed - start)))")
+    sleep 1
+    "${platform}_keys" Escape
+    until_true "$(stamp; echo "$REPLY")" "${platform}_window_gone" || fail "$label: Escape did not hide the window"
+    sleep 1
+    [ "$(pgrep -P "$pid" | wc -l)" -ge 1 ] || fail "$label: the window's process ended at once"
+    "${platform}_point"
+    stamp
+    start=$REPLY
+    "${platform}_click"
+    until_true "$start" "${platform}_window_shows" || fail "$label: the warm click showed no window"
+    warm+=("$REPLY")
+    end_program "$pid"
+    sleep 0.5
+  done
+  echo "$label, cold click to window (ms):        ${cold[*]}"
+  echo "$label, warm click to window (ms):        ${warm[*]}"
+  echo "$label, cold click to live report (ms):   ${live[*]}"
+  echo "$label, its Ctrl+Tab to live report (ms): ${keylive[*]}"
+  clicks+=("$(printf '%-28s %8s %8s %10s %10s' "$label" "$(median "${cold[@]}")" \
+    "$(median "${warm[@]}")" "$(median "${live[@]}")" "$(median "${keylive[@]}")")")
+}
+
+devtools_port=$((20000 + $$ % 20000))
 summary=()
+clicks=()
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-host=x11
-start_tray
-measure_case "X11 tray, no settings" "$empty"
-measure_case "X11 tray, 1,000 people" "$thousand"
-kill "$tray_pid"
+if [[ " $platforms " == *" x11 "* ]]; then
+  start_desktop
+  host=trayer
+  start_tray
+  start_case "X11, trayer"
+  click_case "X11, trayer" x11
+  kill "$tray_pid"
+  wait "$tray_pid" 2>/dev/null || true
+  host=sni
+  start_watcher
+  start_case "X11, StatusNotifierItem"
+  stop_watcher
+fi
 
-host=sni
-/usr/bin/python3 "$here/../tests/e2e/sni.py" watch "$work/items" &
-pids+=($!)
-wait_for 10 dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
-  /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
-  string:org.kde.StatusNotifierWatcher string:IsStatusNotifierHostRegistered ||
-  fail "the watcher did not start"
-measure_case "StatusNotifierItem, no settings" "$empty"
-measure_case "StatusNotifierItem, 1,000 people" "$thousand"
+if [[ " $platforms " == *" wayland "* ]]; then
+  start_weston x11 --debug
+  wayland_environment
+  export XDG_CONFIG_HOME=$work/config
+  host=sni
+  start_watcher
+  start_case "Wayland, StatusNotifierItem"
+  click_case "Wayland" wayland
+  stop_watcher
+fi
 
 echo
-echo "medians of $runs runs, start to icon registered: wall and CPU time (ms)"
+echo "medians of $runs runs, start to icon registered (ms): wall of trivane and of the bare"
+echo "program, their ratio, CPU of trivane and of the bare program"
 printf '%s\n' "${summary[@]}"
+echo
+echo "medians of $runs runs (ms): cold click to window, warm click to window, cold click to"
+echo "the live report, Ctrl+Tab to the live report"
+printf '%s\n' "${clicks[@]}"
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -227,242 +227,6 @@ The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.
 <context>
     <name>TCommandLine</name>
     <message>
-        <source>Usage: trivane                        start the biorhythm monitor in the notification area
-       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
-       trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
-                                      ends in .png, .jpg, .jpeg, .svg or .pdf
-       trivane --critical [OPTIONS]   list the critical days and exit
-       trivane --compat --second YYYY-MM-DD [OPTIONS]
-                                      compare the person with a second one and exit
-       trivane --people [--format text|json]
-                                      list the saved people and exit
-       trivane --add-person --name TEXT --birth YYYY-MM-DD
-                                      save a person (replacing one of the same name)
-       trivane --remove-person --name TEXT
-                                      remove a saved person
-       trivane --import-people FILE.vcf|FILE.json
-                                      save the people of a vCard or JSON file
-       trivane --export-people FILE.vcf|FILE.json
-                                      write the saved people as vCard 4.0 or JSON
-       trivane --status [--format text|json|waybar] [OPTIONS]
-                                      one line for status bars: the day of --person,
-                                      of --name and --birth, or of the tray&apos;s person
-       trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
-                                      the best days of a group of 1 to 20 people: no
-                                      member has a critical day, the mean summary is
-                                      highest
-
-Options of all:
-  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;)
-  --birth YYYY-MM-DD                  the birth date (default: the day of --now)
-  --person NAME                       the name and birth date of a saved person
-  --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
-                                      that day (default: the clock)
-  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
-                                      Spanish, Portuguese, French, Italian or Dutch
-                                      (default: the desktop&apos;s language when Trivane has
-                                      it, else English)
-
-Report, critical-day and compatibility options:
-  --output FILE                       write to FILE instead of standard output; -,
-                                      /dev/stdout, /dev/stderr, /dev/fd/N and
-                                      /proc/self/fd/N write to that open stream,
-                                      appending where it appends
-  --format FORMAT                     html (default), json or pdf for the report;
-                                      text (default), html, json or ics for the critical
-                                      days; text or json for the compatibility
-  --theme light|dark                  the report&apos;s (html, pdf) and the critical days&apos;
-                                      (html) colours for a light or a dark page
-  --palette classic|safe              their classic colours, or colours that stay apart
-                                      for colour-blind eyes
-
-Critical-day and compatibility options:
-  --cycles LIST                       the cycles, as for the chart (default 0,1,2)
-  --from YYYY-MM-DD                   the first day of the list (default: the day of --now)
-  --days N                            days listed, 1..3660 (default 30)
-
-Chart options:
-  --period DAYS                       days shown, 10..365 in steps of 5 (default 30)
-  --cycles LIST                       cycles shown, by number 0..6 or name, comma
-                                      separated (default 0,1,2: Physical, Sensitivity,
-                                      Intellectual); an empty LIST shows none
-  --size WxH                          picture size, 50..8192 each way (default 800x400)
-  --scale S                           draw at S times the pixels, 1..4, everything scaled
-                                      (default 1); at most 8192 pixels each way
-  --bw                                black and white
-  --theme light|dark                  the colours for a light or a dark page (default light)
-  --palette classic|safe              the classic colours, or colours that stay apart for
-                                      colour-blind eyes (default classic)
-  --second YYYY-MM-DD                 a second person&apos;s birth date, shown beside (the
-                                      person compared with --compat)
-  --second-name TEXT                  the second person&apos;s name
-  --combine                           one curve per cycle for both persons together
-  --page a4|letter                    a PDF chart on a sheet of paper across instead of
-                                      a page of its own size (a pixel being 1/96 inch)
-
-Status options:
-  --format FORMAT                     text (default), json or waybar
-  --cycles LIST, --palette classic|safe
-                                      the cycles and the colours of the summary
-                                      (default: those of the window and the tray)
-
-Best-day options:
-  --person NAME, --name TEXT --birth YYYY-MM-DD
-                                      a member, each option as often as needed
-  --from YYYY-MM-DD, --days N         the span, N in 1..366 (default 30)
-  --top K                             the best K days, 1..366 (default 5)
-  --cycles LIST                       the cycles (default 0,1,2)
-  --format FORMAT                     text (default), json or ics
-
-People options:
-  --format FORMAT                     text (default: the birth date, a tab, the name)
-                                      or json for --people
-  --format vcf|json                   the kind of file of --import-people and
-                                      --export-people (default: after its suffix)
-
-  -h, --help                          show this text
-  -v, --version                       show the version
-
-A written file appears whole or not at all. Bad input is reported on standard error
-with exit status 2 and changes no file; a file that cannot be written is reported
-with exit status 1 and left as it was.
-</source>
-        <translation>Aufruf: trivane                       den Biorhythmus-Monitor im
-                                      Benachrichtigungsfeld starten
-        trivane --report [OPTIONS]    den heutigen Biorhythmus-Bericht schreiben
-                                      und beenden
-        trivane --chart FILE [OPTIONS]
-                                      das Zyklendiagramm des Reiters Zyklen
-                                      zeichnen und beenden; FILE endet auf .png,
-                                      .jpg, .jpeg, .svg oder .pdf
-        trivane --critical [OPTIONS]  die kritischen Tage auflisten und beenden
-        trivane --compat --second YYYY-MM-DD [OPTIONS]
-                                      die Person mit einer zweiten vergleichen
-                                      und beenden
-        trivane --people [--format text|json]
-                                      die gespeicherten Personen auflisten und
-                                      beenden
-        trivane --add-person --name TEXT --birth YYYY-MM-DD
-                                      eine Person speichern (eine gleichnamige
-                                      wird ersetzt)
-        trivane --remove-person --name TEXT
-                                      eine gespeicherte Person entfernen
-        trivane --import-people FILE.vcf|FILE.json
-                                      die Personen einer vCard- oder JSON-Datei
-                                      speichern
-        trivane --export-people FILE.vcf|FILE.json
-                                      die gespeicherten Personen als vCard 4.0
-                                      oder JSON schreiben
-        trivane --status [--format text|json|waybar] [OPTIONS]
-                                      eine Zeile für Statusleisten: der Tag von
-                                      --person, von --name und --birth oder der
-                                      Person des Benachrichtigungsfelds
-        trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
-                                      die besten Tage einer Gruppe von 1 bis 20
-                                      Personen: kein Mitglied hat einen
-                                      kritischen Tag, die mittlere Bilanz ist am
-                                      höchsten
-
-Optionen für alles:
-  --name TEXT                         der Name der Person (Vorgabe &quot;Orvel&quot;)
-  --birth YYYY-MM-DD                  das Geburtsdatum (Vorgabe: der Tag von
-                                      --now)
-  --person NAME                       Name und Geburtsdatum einer gespeicherten
-                                      Person
-  --now YYYY-MM-DD[THH:MM[:SS]]       der gezeigte Zeitpunkt, ein Datum allein
-                                      ist der Beginn dieses Tages (Vorgabe: die
-                                      Uhr)
-  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  die Sprache der Wörter: Englisch, Deutsch,
-                                      Spanisch, Portugiesisch, Französisch,
-                                      Italienisch oder Niederländisch (Vorgabe:
-                                      die Sprache des Desktops, wenn Trivane sie
-                                      hat, sonst Englisch)
-
-Optionen für Bericht, kritische Tage und Kompatibilität:
-  --output FILE                       in FILE statt in die Standardausgabe
-                                      schreiben; -, /dev/stdout, /dev/stderr,
-                                      /dev/fd/N und /proc/self/fd/N schreiben in
-                                      diesen offenen Strom, angehängt, wo er
-                                      anhängt
-  --format FORMAT                     html (Vorgabe), json oder pdf für den
-                                      Bericht; text (Vorgabe), html, json oder
-                                      ics für die kritischen Tage; text oder
-                                      json für die Kompatibilität
-  --theme light|dark                  die Farben des Berichts (html, pdf) und
-                                      der kritischen Tage (html) für eine helle
-                                      oder dunkle Seite
-  --palette classic|safe              ihre klassischen Farben oder Farben, die
-                                      auch farbenblinde Augen unterscheiden
-
-Optionen für kritische Tage und Kompatibilität:
-  --cycles LIST                       die Zyklen, wie für das Diagramm (Vorgabe
-                                      0,1,2)
-  --from YYYY-MM-DD                   der erste Tag der Liste (Vorgabe: der Tag
-                                      von --now)
-  --days N                            aufgelistete Tage, 1..3660 (Vorgabe 30)
-
-Diagrammoptionen:
-  --period DAYS                       gezeigte Tage, 10..365 in Schritten von 5
-                                      (Vorgabe 30)
-  --cycles LIST                       gezeigte Zyklen, nach Nummer 0..6 oder
-                                      Name, durch Kommas getrennt (Vorgabe
-                                      0,1,2: Körperlich, Sensibilität,
-                                      Intellektuell); eine leere LIST zeigt
-                                      keinen
-  --size WxH                          Bildgröße, 50..8192 in jeder Richtung
-                                      (Vorgabe 800x400)
-  --scale S                           mit S-mal so vielen Pixeln zeichnen, 1..4,
-                                      alles skaliert (Vorgabe 1); höchstens 8192
-                                      Pixel in jeder Richtung
-  --bw                                schwarz-weiß
-  --theme light|dark                  die Farben für eine helle oder dunkle
-                                      Seite (Vorgabe light)
-  --palette classic|safe              die klassischen Farben oder Farben, die
-                                      auch farbenblinde Augen unterscheiden
-                                      (Vorgabe classic)
-  --second YYYY-MM-DD                 das Geburtsdatum einer zweiten Person,
-                                      daneben gezeigt (die mit --compat
-                                      verglichene Person)
-  --second-name TEXT                  der Name der zweiten Person
-  --combine                           eine Kurve je Zyklus für beide Personen
-                                      zusammen
-  --page a4|letter                    ein PDF-Diagramm quer auf einem Blatt
-                                      Papier statt auf einer Seite eigener Größe
-                                      (ein Pixel ist 1/96 Zoll)
-
-Statusoptionen:
-  --format FORMAT                     text (Vorgabe), json oder waybar
-  --cycles LIST, --palette classic|safe
-                                      die Zyklen und die Farben der Bilanz
-                                      (Vorgabe: die des Fensters und des
-                                      Benachrichtigungsfelds)
-
-Optionen für beste Tage:
-  --person NAME, --name TEXT --birth YYYY-MM-DD
-                                      ein Mitglied, jede Option so oft wie nötig
-  --from YYYY-MM-DD, --days N         der Zeitraum, N in 1..366 (Vorgabe 30)
-  --top K                             die besten K Tage, 1..366 (Vorgabe 5)
-  --cycles LIST                       die Zyklen (Vorgabe 0,1,2)
-  --format FORMAT                     text (Vorgabe), json oder ics
-
-Personenoptionen:
-  --format FORMAT                     text (Vorgabe: das Geburtsdatum, ein
-                                      Tabulator, der Name) oder json für
-                                      --people
-  --format vcf|json                   die Dateiart von --import-people und
-                                      --export-people (Vorgabe: nach ihrer
-                                      Endung)
-
-  -h, --help                          diesen Text zeigen
-  -v, --version                       die Version zeigen
-
-Eine geschriebene Datei erscheint ganz oder gar nicht. Falsche Eingaben werden in der
-Standardfehlerausgabe mit dem Rückgabewert 2 gemeldet und ändern keine Datei; eine
-Datei, die nicht geschrieben werden kann, wird mit dem Rückgabewert 1 gemeldet und
-bleibt, wie sie war.
-</translation>
-    </message>
-    <message>
         <source>option %1 names %2, which is not open</source>
         <translation>Option %1 nennt %2, das nicht offen ist</translation>
     </message>
@@ -529,6 +293,115 @@ bleibt, wie sie war.
     <message>
         <source>nothing to do: give --report, --chart, --critical or --compat (see --help)</source>
         <translation>nichts zu tun: geben Sie --report, --chart, --critical oder --compat an (siehe --help)</translation>
+    </message>
+    <message>
+        <source>Usage: trivane                        start the biorhythm monitor in the notification area
+       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
+       trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
+                                      ends in .png, .jpg, .jpeg, .svg or .pdf
+       trivane --critical [OPTIONS]   list the critical days and exit
+       trivane --compat --second YYYY-MM-DD [OPTIONS]
+                                      compare the person with a second one and exit
+       trivane --status [OPTIONS]     one line for status bars: the day of --person,
+                                      of --name and --birth, or of the tray&apos;s person
+       trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
+                                      the best days of a group of 1 to 20 people: no
+                                      member has a critical day, the mean summary is
+                                      highest
+       trivane --people [--format text|json]
+                                      list the saved people and exit
+       trivane --add-person --name TEXT --birth YYYY-MM-DD
+                                      save a person (replacing one of the same name)
+       trivane --remove-person --name TEXT
+                                      remove a saved person
+       trivane --import-people FILE.vcf|FILE.json [--format vcf|json]
+                                      save the people of a vCard or JSON file
+       trivane --export-people FILE.vcf|FILE.json [--format vcf|json]
+                                      write the saved people as vCard 4.0 or JSON
+
+The options each mode takes:
+  --report         --name --birth --person --now --lang --format --theme --palette
+                   --output
+  --chart          --name --birth --person --now --lang --period --cycles --size
+                   --scale --bw --theme --palette --second --second-name --combine
+                   --page
+  --critical       --name --birth --person --now --lang --cycles --from --days
+                   --format --theme --palette --output
+  --compat         --second --second-name --name --birth --person --now --lang
+                   --cycles --format --output
+  --status         --name --birth --person --now --lang --cycles --palette --format
+                   --output
+  --best-days      --name --birth --person --now --lang --cycles --from --days --top
+                   --format --output
+  --people         --format
+  --add-person     --name --birth
+  --remove-person  --name
+  --import-people  --format
+  --export-people  --format
+
+The options:
+  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;); --status
+                                      takes it only with --birth beside it
+  --birth YYYY-MM-DD                  the birth date (default: the day of --now)
+  --person NAME                       the name and birth date of a saved person
+                                      instead of --name and --birth; --best-days takes
+                                      members of both kinds, each option as often as
+                                      needed
+  --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
+                                      that day (default: the clock)
+  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
+                                      Spanish, Portuguese, French, Italian or Dutch
+                                      (default: the desktop&apos;s language when Trivane has
+                                      it, else English)
+  --output FILE                       write to FILE instead of standard output; -,
+                                      /dev/stdout, /dev/stderr, /dev/fd/N and
+                                      /proc/self/fd/N write to that open stream,
+                                      appending where it appends
+  --format FORMAT                     html (default), json or pdf for --report;
+                                      text (default), html, json or ics for --critical;
+                                      text (default) or json for --compat;
+                                      text (default), json or waybar for --status;
+                                      text (default), json or ics for --best-days;
+                                      text (default: the birth date, a tab, the name)
+                                      or json for --people; vcf or json for
+                                      --import-people and --export-people (default:
+                                      after the file&apos;s suffix)
+  --theme light|dark                  the colours for a light or a dark page (default
+                                      light): of the chart, of the report as html or
+                                      pdf, of the critical days as html
+  --palette classic|safe              the classic colours, or colours that stay apart
+                                      for colour-blind eyes (default classic): where
+                                      --theme goes, and the summary of --status
+                                      (default there: the tray&apos;s)
+  --cycles LIST                       the cycles, by number 0..6 or name, comma
+                                      separated (default 0,1,2: Physical, Sensitivity,
+                                      Intellectual; for --status the tray&apos;s); an empty
+                                      LIST shows none on the chart and is refused
+                                      elsewhere
+  --from YYYY-MM-DD                   the first day listed (default: the day of --now)
+  --days N                            days listed, 1..3660 for --critical and 1..366
+                                      for --best-days (default 30)
+  --top K                             the best K days, 1..366 (default 5)
+  --period DAYS                       days shown, 10..365 in steps of 5 (default 30)
+  --size WxH                          picture size, 50..8192 each way (default 800x400)
+  --scale S                           draw at S times the pixels, 1..4, everything scaled
+                                      (default 1); at most 8192 pixels each way
+  --bw                                black and white
+  --second YYYY-MM-DD                 a second person&apos;s birth date: the person --compat
+                                      compares with, or shown beside on the chart
+  --second-name TEXT                  the second person&apos;s name
+  --combine                           one curve per cycle for both persons together
+  --page a4|letter                    a PDF chart on a sheet of paper across instead of
+                                      a page of its own size (a pixel being 1/96 inch)
+
+  -h, --help                          show this text
+  -v, --version                       show the version
+
+A written file appears whole or not at all. Bad input is reported on standard error
+with exit status 2 and changes no file; a file that cannot be written is reported
+with exit status 1 and left as it was.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

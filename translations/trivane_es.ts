@@ -227,242 +227,6 @@ The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.
 <context>
     <name>TCommandLine</name>
     <message>
-        <source>Usage: trivane                        start the biorhythm monitor in the notification area
-       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
-       trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
-                                      ends in .png, .jpg, .jpeg, .svg or .pdf
-       trivane --critical [OPTIONS]   list the critical days and exit
-       trivane --compat --second YYYY-MM-DD [OPTIONS]
-                                      compare the person with a second one and exit
-       trivane --people [--format text|json]
-                                      list the saved people and exit
-       trivane --add-person --name TEXT --birth YYYY-MM-DD
-                                      save a person (replacing one of the same name)
-       trivane --remove-person --name TEXT
-                                      remove a saved person
-       trivane --import-people FILE.vcf|FILE.json
-                                      save the people of a vCard or JSON file
-       trivane --export-people FILE.vcf|FILE.json
-                                      write the saved people as vCard 4.0 or JSON
-       trivane --status [--format text|json|waybar] [OPTIONS]
-                                      one line for status bars: the day of --person,
-                                      of --name and --birth, or of the tray&apos;s person
-       trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
-                                      the best days of a group of 1 to 20 people: no
-                                      member has a critical day, the mean summary is
-                                      highest
-
-Options of all:
-  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;)
-  --birth YYYY-MM-DD                  the birth date (default: the day of --now)
-  --person NAME                       the name and birth date of a saved person
-  --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
-                                      that day (default: the clock)
-  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
-                                      Spanish, Portuguese, French, Italian or Dutch
-                                      (default: the desktop&apos;s language when Trivane has
-                                      it, else English)
-
-Report, critical-day and compatibility options:
-  --output FILE                       write to FILE instead of standard output; -,
-                                      /dev/stdout, /dev/stderr, /dev/fd/N and
-                                      /proc/self/fd/N write to that open stream,
-                                      appending where it appends
-  --format FORMAT                     html (default), json or pdf for the report;
-                                      text (default), html, json or ics for the critical
-                                      days; text or json for the compatibility
-  --theme light|dark                  the report&apos;s (html, pdf) and the critical days&apos;
-                                      (html) colours for a light or a dark page
-  --palette classic|safe              their classic colours, or colours that stay apart
-                                      for colour-blind eyes
-
-Critical-day and compatibility options:
-  --cycles LIST                       the cycles, as for the chart (default 0,1,2)
-  --from YYYY-MM-DD                   the first day of the list (default: the day of --now)
-  --days N                            days listed, 1..3660 (default 30)
-
-Chart options:
-  --period DAYS                       days shown, 10..365 in steps of 5 (default 30)
-  --cycles LIST                       cycles shown, by number 0..6 or name, comma
-                                      separated (default 0,1,2: Physical, Sensitivity,
-                                      Intellectual); an empty LIST shows none
-  --size WxH                          picture size, 50..8192 each way (default 800x400)
-  --scale S                           draw at S times the pixels, 1..4, everything scaled
-                                      (default 1); at most 8192 pixels each way
-  --bw                                black and white
-  --theme light|dark                  the colours for a light or a dark page (default light)
-  --palette classic|safe              the classic colours, or colours that stay apart for
-                                      colour-blind eyes (default classic)
-  --second YYYY-MM-DD                 a second person&apos;s birth date, shown beside (the
-                                      person compared with --compat)
-  --second-name TEXT                  the second person&apos;s name
-  --combine                           one curve per cycle for both persons together
-  --page a4|letter                    a PDF chart on a sheet of paper across instead of
-                                      a page of its own size (a pixel being 1/96 inch)
-
-Status options:
-  --format FORMAT                     text (default), json or waybar
-  --cycles LIST, --palette classic|safe
-                                      the cycles and the colours of the summary
-                                      (default: those of the window and the tray)
-
-Best-day options:
-  --person NAME, --name TEXT --birth YYYY-MM-DD
-                                      a member, each option as often as needed
-  --from YYYY-MM-DD, --days N         the span, N in 1..366 (default 30)
-  --top K                             the best K days, 1..366 (default 5)
-  --cycles LIST                       the cycles (default 0,1,2)
-  --format FORMAT                     text (default), json or ics
-
-People options:
-  --format FORMAT                     text (default: the birth date, a tab, the name)
-                                      or json for --people
-  --format vcf|json                   the kind of file of --import-people and
-                                      --export-people (default: after its suffix)
-
-  -h, --help                          show this text
-  -v, --version                       show the version
-
-A written file appears whole or not at all. Bad input is reported on standard error
-with exit status 2 and changes no file; a file that cannot be written is reported
-with exit status 1 and left as it was.
-</source>
-        <translation>Uso: trivane                          iniciar el monitor del biorritmo en el
-                                      área de notificación
-     trivane --report [OPTIONS]       escribir el informe del biorritmo de hoy y
-                                      salir
-     trivane --chart FILE [OPTIONS]   dibujar la gráfica de ciclos de la pestaña
-                                      Ciclos y salir; FILE termina en .png,
-                                      .jpg, .jpeg, .svg o .pdf
-     trivane --critical [OPTIONS]     listar los días críticos y salir
-     trivane --compat --second YYYY-MM-DD [OPTIONS]
-                                      comparar la persona con una segunda y
-                                      salir
-     trivane --people [--format text|json]
-                                      listar las personas guardadas y salir
-     trivane --add-person --name TEXT --birth YYYY-MM-DD
-                                      guardar una persona (reemplazando a otra
-                                      del mismo nombre)
-     trivane --remove-person --name TEXT
-                                      quitar una persona guardada
-     trivane --import-people FILE.vcf|FILE.json
-                                      guardar las personas de un archivo vCard o
-                                      JSON
-     trivane --export-people FILE.vcf|FILE.json
-                                      escribir las personas guardadas como vCard
-                                      4.0 o JSON
-     trivane --status [--format text|json|waybar] [OPTIONS]
-                                      una línea para barras de estado: el día de
-                                      --person, de --name y --birth o de la
-                                      persona del área de notificación
-     trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
-                                      los mejores días de un grupo de 1 a 20
-                                      personas: ningún miembro tiene un día
-                                      crítico y el resumen medio es el más alto
-
-Opciones de todos:
-  --name TEXT                         el nombre de la persona (predeterminado
-                                      &quot;Orvel&quot;)
-  --birth YYYY-MM-DD                  la fecha de nacimiento (predeterminada: el
-                                      día de --now)
-  --person NAME                       el nombre y la fecha de nacimiento de una
-                                      persona guardada
-  --now YYYY-MM-DD[THH:MM[:SS]]       el momento mostrado; una fecha sola es el
-                                      comienzo de ese día (predeterminado: el
-                                      reloj)
-  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  el idioma de las palabras: inglés, alemán,
-                                      español, portugués, francés, italiano o
-                                      neerlandés (predeterminado: el idioma del
-                                      escritorio si Trivane lo tiene; si no,
-                                      inglés)
-
-Opciones del informe, de los días críticos y de la compatibilidad:
-  --output FILE                       escribir en FILE en vez de en la salida
-                                      estándar; -, /dev/stdout, /dev/stderr,
-                                      /dev/fd/N y /proc/self/fd/N escriben en
-                                      ese flujo abierto, añadiendo donde añade
-  --format FORMAT                     html (predeterminado), json o pdf para el
-                                      informe; text (predeterminado), html, json
-                                      o ics para los días críticos; text o json
-                                      para la compatibilidad
-  --theme light|dark                  los colores del informe (html, pdf) y de
-                                      los días críticos (html) para una página
-                                      clara u oscura
-  --palette classic|safe              sus colores clásicos, o colores que se
-                                      distinguen también para ojos daltónicos
-
-Opciones de los días críticos y de la compatibilidad:
-  --cycles LIST                       los ciclos, como para la gráfica
-                                      (predeterminados 0,1,2)
-  --from YYYY-MM-DD                   el primer día de la lista (predeterminado:
-                                      el día de --now)
-  --days N                            días listados, 1..3660 (predeterminado 30)
-
-Opciones de la gráfica:
-  --period DAYS                       días mostrados, 10..365 de 5 en 5
-                                      (predeterminado 30)
-  --cycles LIST                       ciclos mostrados, por número 0..6 o
-                                      nombre, separados por comas
-                                      (predeterminados 0,1,2: Físico,
-                                      Sensibilidad, Intelectual); una LIST vacía
-                                      no muestra ninguno
-  --size WxH                          tamaño de la imagen, 50..8192 en cada
-                                      sentido (predeterminado 800x400)
-  --scale S                           dibujar con S veces los píxeles, 1..4,
-                                      todo a escala (predeterminado 1); como
-                                      mucho 8192 píxeles en cada sentido
-  --bw                                blanco y negro
-  --theme light|dark                  los colores para una página clara u oscura
-                                      (predeterminado light)
-  --palette classic|safe              los colores clásicos, o colores que se
-                                      distinguen también para ojos daltónicos
-                                      (predeterminado classic)
-  --second YYYY-MM-DD                 la fecha de nacimiento de una segunda
-                                      persona, mostrada al lado (la persona
-                                      comparada con --compat)
-  --second-name TEXT                  el nombre de la segunda persona
-  --combine                           una curva por ciclo para las dos personas
-                                      juntas
-  --page a4|letter                    una gráfica PDF apaisada en una hoja de
-                                      papel en vez de en una página de su propio
-                                      tamaño (un píxel es 1/96 de pulgada)
-
-Opciones del estado:
-  --format FORMAT                     text (predeterminado), json o waybar
-  --cycles LIST, --palette classic|safe
-                                      los ciclos y los colores del resumen
-                                      (predeterminados: los de la ventana y del
-                                      área de notificación)
-
-Opciones de los mejores días:
-  --person NAME, --name TEXT --birth YYYY-MM-DD
-                                      un miembro, cada opción tantas veces como
-                                      haga falta
-  --from YYYY-MM-DD, --days N         el intervalo, N en 1..366 (predeterminado
-                                      30)
-  --top K                             los K mejores días, 1..366 (predeterminado
-                                      5)
-  --cycles LIST                       los ciclos (predeterminados 0,1,2)
-  --format FORMAT                     text (predeterminado), json o ics
-
-Opciones de las personas:
-  --format FORMAT                     text (predeterminado: la fecha de
-                                      nacimiento, un tabulador, el nombre) o
-                                      json para --people
-  --format vcf|json                   el tipo de archivo de --import-people y
-                                      --export-people (predeterminado: según su
-                                      extensión)
-
-  -h, --help                          mostrar este texto
-  -v, --version                       mostrar la versión
-
-Un archivo escrito aparece entero o no aparece. Una entrada errónea se indica en la
-salida de error estándar con el estado de salida 2 y no cambia ningún archivo; un
-archivo que no se puede escribir se indica con el estado de salida 1 y queda como
-estaba.
-</translation>
-    </message>
-    <message>
         <source>option %1 names %2, which is not open</source>
         <translation>la opción %1 indica %2, que no está abierto</translation>
     </message>
@@ -529,6 +293,115 @@ estaba.
     <message>
         <source>nothing to do: give --report, --chart, --critical or --compat (see --help)</source>
         <translation>nada que hacer: indique --report, --chart, --critical o --compat (vea --help)</translation>
+    </message>
+    <message>
+        <source>Usage: trivane                        start the biorhythm monitor in the notification area
+       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
+       trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
+                                      ends in .png, .jpg, .jpeg, .svg or .pdf
+       trivane --critical [OPTIONS]   list the critical days and exit
+       trivane --compat --second YYYY-MM-DD [OPTIONS]
+                                      compare the person with a second one and exit
+       trivane --status [OPTIONS]     one line for status bars: the day of --person,
+                                      of --name and --birth, or of the tray&apos;s person
+       trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
+                                      the best days of a group of 1 to 20 people: no
+                                      member has a critical day, the mean summary is
+                                      highest
+       trivane --people [--format text|json]
+                                      list the saved people and exit
+       trivane --add-person --name TEXT --birth YYYY-MM-DD
+                                      save a person (replacing one of the same name)
+       trivane --remove-person --name TEXT
+                                      remove a saved person
+       trivane --import-people FILE.vcf|FILE.json [--format vcf|json]
+                                      save the people of a vCard or JSON file
+       trivane --export-people FILE.vcf|FILE.json [--format vcf|json]
+                                      write the saved people as vCard 4.0 or JSON
+
+The options each mode takes:
+  --report         --name --birth --person --now --lang --format --theme --palette
+                   --output
+  --chart          --name --birth --person --now --lang --period --cycles --size
+                   --scale --bw --theme --palette --second --second-name --combine
+                   --page
+  --critical       --name --birth --person --now --lang --cycles --from --days
+                   --format --theme --palette --output
+  --compat         --second --second-name --name --birth --person --now --lang
+                   --cycles --format --output
+  --status         --name --birth --person --now --lang --cycles --palette --format
+                   --output
+  --best-days      --name --birth --person --now --lang --cycles --from --days --top
+                   --format --output
+  --people         --format
+  --add-person     --name --birth
+  --remove-person  --name
+  --import-people  --format
+  --export-people  --format
+
+The options:
+  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;); --status
+                                      takes it only with --birth beside it
+  --birth YYYY-MM-DD                  the birth date (default: the day of --now)
+  --person NAME                       the name and birth date of a saved person
+                                      instead of --name and --birth; --best-days takes
+                                      members of both kinds, each option as often as
+                                      needed
+  --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
+                                      that day (default: the clock)
+  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
+                                      Spanish, Portuguese, French, Italian or Dutch
+                                      (default: the desktop&apos;s language when Trivane has
+                                      it, else English)
+  --output FILE                       write to FILE instead of standard output; -,
+                                      /dev/stdout, /dev/stderr, /dev/fd/N and
+                                      /proc/self/fd/N write to that open stream,
+                                      appending where it appends
+  --format FORMAT                     html (default), json or pdf for --report;
+                                      text (default), html, json or ics for --critical;
+                                      text (default) or json for --compat;
+                                      text (default), json or waybar for --status;
+                                      text (default), json or ics for --best-days;
+                                      text (default: the birth date, a tab, the name)
+                                      or json for --people; vcf or json for
+                                      --import-people and --export-people (default:
+                                      after the file&apos;s suffix)
+  --theme light|dark                  the colours for a light or a dark page (default
+                                      light): of the chart, of the report as html or
+                                      pdf, of the critical days as html
+  --palette classic|safe              the classic colours, or colours that stay apart
+                                      for colour-blind eyes (default classic): where
+                                      --theme goes, and the summary of --status
+                                      (default there: the tray&apos;s)
+  --cycles LIST                       the cycles, by number 0..6 or name, comma
+                                      separated (default 0,1,2: Physical, Sensitivity,
+                                      Intellectual; for --status the tray&apos;s); an empty
+                                      LIST shows none on the chart and is refused
+                                      elsewhere
+  --from YYYY-MM-DD                   the first day listed (default: the day of --now)
+  --days N                            days listed, 1..3660 for --critical and 1..366
+                                      for --best-days (default 30)
+  --top K                             the best K days, 1..366 (default 5)
+  --period DAYS                       days shown, 10..365 in steps of 5 (default 30)
+  --size WxH                          picture size, 50..8192 each way (default 800x400)
+  --scale S                           draw at S times the pixels, 1..4, everything scaled
+                                      (default 1); at most 8192 pixels each way
+  --bw                                black and white
+  --second YYYY-MM-DD                 a second person&apos;s birth date: the person --compat
+                                      compares with, or shown beside on the chart
+  --second-name TEXT                  the second person&apos;s name
+  --combine                           one curve per cycle for both persons together
+  --page a4|letter                    a PDF chart on a sheet of paper across instead of
+                                      a page of its own size (a pixel being 1/96 inch)
+
+  -h, --help                          show this text
+  -v, --version                       show the version
+
+A written file appears whole or not at all. Bad input is reported on standard error
+with exit status 2 and changes no file; a file that cannot be written is reported
+with exit status 1 and left as it was.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

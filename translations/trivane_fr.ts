@@ -227,242 +227,6 @@ The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.
 <context>
     <name>TCommandLine</name>
     <message>
-        <source>Usage: trivane                        start the biorhythm monitor in the notification area
-       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
-       trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
-                                      ends in .png, .jpg, .jpeg, .svg or .pdf
-       trivane --critical [OPTIONS]   list the critical days and exit
-       trivane --compat --second YYYY-MM-DD [OPTIONS]
-                                      compare the person with a second one and exit
-       trivane --people [--format text|json]
-                                      list the saved people and exit
-       trivane --add-person --name TEXT --birth YYYY-MM-DD
-                                      save a person (replacing one of the same name)
-       trivane --remove-person --name TEXT
-                                      remove a saved person
-       trivane --import-people FILE.vcf|FILE.json
-                                      save the people of a vCard or JSON file
-       trivane --export-people FILE.vcf|FILE.json
-                                      write the saved people as vCard 4.0 or JSON
-       trivane --status [--format text|json|waybar] [OPTIONS]
-                                      one line for status bars: the day of --person,
-                                      of --name and --birth, or of the tray&apos;s person
-       trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
-                                      the best days of a group of 1 to 20 people: no
-                                      member has a critical day, the mean summary is
-                                      highest
-
-Options of all:
-  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;)
-  --birth YYYY-MM-DD                  the birth date (default: the day of --now)
-  --person NAME                       the name and birth date of a saved person
-  --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
-                                      that day (default: the clock)
-  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
-                                      Spanish, Portuguese, French, Italian or Dutch
-                                      (default: the desktop&apos;s language when Trivane has
-                                      it, else English)
-
-Report, critical-day and compatibility options:
-  --output FILE                       write to FILE instead of standard output; -,
-                                      /dev/stdout, /dev/stderr, /dev/fd/N and
-                                      /proc/self/fd/N write to that open stream,
-                                      appending where it appends
-  --format FORMAT                     html (default), json or pdf for the report;
-                                      text (default), html, json or ics for the critical
-                                      days; text or json for the compatibility
-  --theme light|dark                  the report&apos;s (html, pdf) and the critical days&apos;
-                                      (html) colours for a light or a dark page
-  --palette classic|safe              their classic colours, or colours that stay apart
-                                      for colour-blind eyes
-
-Critical-day and compatibility options:
-  --cycles LIST                       the cycles, as for the chart (default 0,1,2)
-  --from YYYY-MM-DD                   the first day of the list (default: the day of --now)
-  --days N                            days listed, 1..3660 (default 30)
-
-Chart options:
-  --period DAYS                       days shown, 10..365 in steps of 5 (default 30)
-  --cycles LIST                       cycles shown, by number 0..6 or name, comma
-                                      separated (default 0,1,2: Physical, Sensitivity,
-                                      Intellectual); an empty LIST shows none
-  --size WxH                          picture size, 50..8192 each way (default 800x400)
-  --scale S                           draw at S times the pixels, 1..4, everything scaled
-                                      (default 1); at most 8192 pixels each way
-  --bw                                black and white
-  --theme light|dark                  the colours for a light or a dark page (default light)
-  --palette classic|safe              the classic colours, or colours that stay apart for
-                                      colour-blind eyes (default classic)
-  --second YYYY-MM-DD                 a second person&apos;s birth date, shown beside (the
-                                      person compared with --compat)
-  --second-name TEXT                  the second person&apos;s name
-  --combine                           one curve per cycle for both persons together
-  --page a4|letter                    a PDF chart on a sheet of paper across instead of
-                                      a page of its own size (a pixel being 1/96 inch)
-
-Status options:
-  --format FORMAT                     text (default), json or waybar
-  --cycles LIST, --palette classic|safe
-                                      the cycles and the colours of the summary
-                                      (default: those of the window and the tray)
-
-Best-day options:
-  --person NAME, --name TEXT --birth YYYY-MM-DD
-                                      a member, each option as often as needed
-  --from YYYY-MM-DD, --days N         the span, N in 1..366 (default 30)
-  --top K                             the best K days, 1..366 (default 5)
-  --cycles LIST                       the cycles (default 0,1,2)
-  --format FORMAT                     text (default), json or ics
-
-People options:
-  --format FORMAT                     text (default: the birth date, a tab, the name)
-                                      or json for --people
-  --format vcf|json                   the kind of file of --import-people and
-                                      --export-people (default: after its suffix)
-
-  -h, --help                          show this text
-  -v, --version                       show the version
-
-A written file appears whole or not at all. Bad input is reported on standard error
-with exit status 2 and changes no file; a file that cannot be written is reported
-with exit status 1 and left as it was.
-</source>
-        <translation>Usage : trivane                       lancer le moniteur du biorythme dans la
-                                      zone de notification
-        trivane --report [OPTIONS]    écrire le rapport du biorythme du jour et
-                                      quitter
-        trivane --chart FILE [OPTIONS]
-                                      tracer le graphique des cycles de l&apos;onglet
-                                      Cycles et quitter ; FILE se termine par
-                                      .png, .jpg, .jpeg, .svg ou .pdf
-        trivane --critical [OPTIONS]  lister les jours critiques et quitter
-        trivane --compat --second YYYY-MM-DD [OPTIONS]
-                                      comparer la personne avec une deuxième et
-                                      quitter
-        trivane --people [--format text|json]
-                                      lister les personnes enregistrées et
-                                      quitter
-        trivane --add-person --name TEXT --birth YYYY-MM-DD
-                                      enregistrer une personne (en remplaçant
-                                      celle du même nom)
-        trivane --remove-person --name TEXT
-                                      retirer une personne enregistrée
-        trivane --import-people FILE.vcf|FILE.json
-                                      enregistrer les personnes d&apos;un fichier
-                                      vCard ou JSON
-        trivane --export-people FILE.vcf|FILE.json
-                                      écrire les personnes enregistrées en vCard
-                                      4.0 ou JSON
-        trivane --status [--format text|json|waybar] [OPTIONS]
-                                      une ligne pour les barres d&apos;état : le jour
-                                      de --person, de --name et --birth ou de la
-                                      personne de la zone de notification
-        trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
-                                      les meilleurs jours d&apos;un groupe de 1 à 20
-                                      personnes : aucun membre n&apos;a de jour
-                                      critique, le bilan moyen est le plus haut
-
-Options de tous :
-  --name TEXT                         le nom de la personne (par défaut &quot;Orvel&quot;)
-  --birth YYYY-MM-DD                  la date de naissance (par défaut : le jour
-                                      de --now)
-  --person NAME                       le nom et la date de naissance d&apos;une
-                                      personne enregistrée
-  --now YYYY-MM-DD[THH:MM[:SS]]       le moment affiché, une date seule étant le
-                                      début de ce jour (par défaut : l&apos;horloge)
-  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  la langue des mots : anglais, allemand,
-                                      espagnol, portugais, français, italien ou
-                                      néerlandais (par défaut : la langue du
-                                      bureau si Trivane l&apos;a, sinon l&apos;anglais)
-
-Options du rapport, des jours critiques et de la compatibilité :
-  --output FILE                       écrire dans FILE au lieu de la sortie
-                                      standard ; -, /dev/stdout, /dev/stderr,
-                                      /dev/fd/N et /proc/self/fd/N écrivent dans
-                                      ce flux ouvert, en ajoutant là où il
-                                      ajoute
-  --format FORMAT                     html (par défaut), json ou pdf pour le
-                                      rapport ; text (par défaut), html, json ou
-                                      ics pour les jours critiques ; text ou
-                                      json pour la compatibilité
-  --theme light|dark                  les couleurs du rapport (html, pdf) et des
-                                      jours critiques (html) pour une page
-                                      claire ou sombre
-  --palette classic|safe              leurs couleurs classiques, ou des couleurs
-                                      qui restent distinctes pour des yeux
-                                      daltoniens
-
-Options des jours critiques et de la compatibilité :
-  --cycles LIST                       les cycles, comme pour le graphique (par
-                                      défaut 0,1,2)
-  --from YYYY-MM-DD                   le premier jour de la liste (par défaut :
-                                      le jour de --now)
-  --days N                            jours listés, 1..3660 (par défaut 30)
-
-Options du graphique :
-  --period DAYS                       jours affichés, 10..365 par pas de 5 (par
-                                      défaut 30)
-  --cycles LIST                       cycles affichés, par numéro 0..6 ou par
-                                      nom, séparés par des virgules (par défaut
-                                      0,1,2 : Physique, Sensibilité,
-                                      Intellectuel) ; une LIST vide n&apos;en affiche
-                                      aucun
-  --size WxH                          taille de l&apos;image, 50..8192 dans chaque
-                                      sens (par défaut 800x400)
-  --scale S                           dessiner avec S fois plus de pixels, 1..4,
-                                      tout mis à l&apos;échelle (par défaut 1) ; au
-                                      plus 8192 pixels dans chaque sens
-  --bw                                noir et blanc
-  --theme light|dark                  les couleurs pour une page claire ou
-                                      sombre (par défaut light)
-  --palette classic|safe              les couleurs classiques, ou des couleurs
-                                      qui restent distinctes pour des yeux
-                                      daltoniens (par défaut classic)
-  --second YYYY-MM-DD                 la date de naissance d&apos;une deuxième
-                                      personne, affichée à côté (la personne
-                                      comparée avec --compat)
-  --second-name TEXT                  le nom de la deuxième personne
-  --combine                           une courbe par cycle pour les deux
-                                      personnes ensemble
-  --page a4|letter                    un graphique PDF à l&apos;italienne sur une
-                                      feuille de papier au lieu d&apos;une page à sa
-                                      taille (un pixel valant 1/96 de pouce)
-
-Options de l&apos;état :
-  --format FORMAT                     text (par défaut), json ou waybar
-  --cycles LIST, --palette classic|safe
-                                      les cycles et les couleurs du bilan (par
-                                      défaut : ceux de la fenêtre et de la zone
-                                      de notification)
-
-Options des meilleurs jours :
-  --person NAME, --name TEXT --birth YYYY-MM-DD
-                                      un membre, chaque option autant de fois
-                                      que nécessaire
-  --from YYYY-MM-DD, --days N         la période, N dans 1..366 (par défaut 30)
-  --top K                             les K meilleurs jours, 1..366 (par défaut
-                                      5)
-  --cycles LIST                       les cycles (par défaut 0,1,2)
-  --format FORMAT                     text (par défaut), json ou ics
-
-Options des personnes :
-  --format FORMAT                     text (par défaut : la date de naissance,
-                                      une tabulation, le nom) ou json pour
-                                      --people
-  --format vcf|json                   le type de fichier de --import-people et
-                                      --export-people (par défaut : selon son
-                                      suffixe)
-
-  -h, --help                          afficher ce texte
-  -v, --version                       afficher la version
-
-Un fichier écrit apparaît en entier ou pas du tout. Une entrée erronée est signalée
-sur la sortie d&apos;erreur standard avec le code de sortie 2 et ne modifie aucun fichier ;
-un fichier qui ne peut pas être écrit est signalé avec le code de sortie 1 et reste
-tel qu&apos;il était.
-</translation>
-    </message>
-    <message>
         <source>option %1 names %2, which is not open</source>
         <translation>l&apos;option %1 désigne %2, qui n&apos;est pas ouvert</translation>
     </message>
@@ -529,6 +293,115 @@ tel qu&apos;il était.
     <message>
         <source>nothing to do: give --report, --chart, --critical or --compat (see --help)</source>
         <translation>rien à faire : donnez --report, --chart, --critical ou --compat (voir --help)</translation>
+    </message>
+    <message>
+        <source>Usage: trivane                        start the biorhythm monitor in the notification area
+       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
+       trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
+                                      ends in .png, .jpg, .jpeg, .svg or .pdf
+       trivane --critical [OPTIONS]   list the critical days and exit
+       trivane --compat --second YYYY-MM-DD [OPTIONS]
+                                      compare the person with a second one and exit
+       trivane --status [OPTIONS]     one line for status bars: the day of --person,
+                                      of --name and --birth, or of the tray&apos;s person
+       trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
+                                      the best days of a group of 1 to 20 people: no
+                                      member has a critical day, the mean summary is
+                                      highest
+       trivane --people [--format text|json]
+                                      list the saved people and exit
+       trivane --add-person --name TEXT --birth YYYY-MM-DD
+                                      save a person (replacing one of the same name)
+       trivane --remove-person --name TEXT
+                                      remove a saved person
+       trivane --import-people FILE.vcf|FILE.json [--format vcf|json]
+                                      save the people of a vCard or JSON file
+       trivane --export-people FILE.vcf|FILE.json [--format vcf|json]
+                                      write the saved people as vCard 4.0 or JSON
+
+The options each mode takes:
+  --report         --name --birth --person --now --lang --format --theme --palette
+                   --output
+  --chart          --name --birth --person --now --lang --period --cycles --size
+                   --scale --bw --theme --palette --second --second-name --combine
+                   --page
+  --critical       --name --birth --person --now --lang --cycles --from --days
+                   --format --theme --palette --output
+  --compat         --second --second-name --name --birth --person --now --lang
+                   --cycles --format --output
+  --status         --name --birth --person --now --lang --cycles --palette --format
+                   --output
+  --best-days      --name --birth --person --now --lang --cycles --from --days --top
+                   --format --output
+  --people         --format
+  --add-person     --name --birth
+  --remove-person  --name
+  --import-people  --format
+  --export-people  --format
+
+The options:
+  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;); --status
+                                      takes it only with --birth beside it
+  --birth YYYY-MM-DD                  the birth date (default: the day of --now)
+  --person NAME                       the name and birth date of a saved person
+                                      instead of --name and --birth; --best-days takes
+                                      members of both kinds, each option as often as
+                                      needed
+  --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
+                                      that day (default: the clock)
+  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
+                                      Spanish, Portuguese, French, Italian or Dutch
+                                      (default: the desktop&apos;s language when Trivane has
+                                      it, else English)
+  --output FILE                       write to FILE instead of standard output; -,
+                                      /dev/stdout, /dev/stderr, /dev/fd/N and
+                                      /proc/self/fd/N write to that open stream,
+                                      appending where it appends
+  --format FORMAT                     html (default), json or pdf for --report;
+                                      text (default), html, json or ics for --critical;
+                                      text (default) or json for --compat;
+                                      text (default), json or waybar for --status;
+                                      text (default), json or ics for --best-days;
+                                      text (default: the birth date, a tab, the name)
+                                      or json for --people; vcf or json for
+                                      --import-people and --export-people (default:
+                                      after the file&apos;s suffix)
+  --theme light|dark                  the colours for a light or a dark page (default
+                                      light): of the chart, of the report as html or
+                                      pdf, of the critical days as html
+  --palette classic|safe              the classic colours, or colours that stay apart
+                                      for colour-blind eyes (default classic): where
+                                      --theme goes, and the summary of --status
+                                      (default there: the tray&apos;s)
+  --cycles LIST                       the cycles, by number 0..6 or name, comma
+                                      separated (default 0,1,2: Physical, Sensitivity,
+                                      Intellectual; for --status the tray&apos;s); an empty
+                                      LIST shows none on the chart and is refused
+                                      elsewhere
+  --from YYYY-MM-DD                   the first day listed (default: the day of --now)
+  --days N                            days listed, 1..3660 for --critical and 1..366
+                                      for --best-days (default 30)
+  --top K                             the best K days, 1..366 (default 5)
+  --period DAYS                       days shown, 10..365 in steps of 5 (default 30)
+  --size WxH                          picture size, 50..8192 each way (default 800x400)
+  --scale S                           draw at S times the pixels, 1..4, everything scaled
+                                      (default 1); at most 8192 pixels each way
+  --bw                                black and white
+  --second YYYY-MM-DD                 a second person&apos;s birth date: the person --compat
+                                      compares with, or shown beside on the chart
+  --second-name TEXT                  the second person&apos;s name
+  --combine                           one curve per cycle for both persons together
+  --page a4|letter                    a PDF chart on a sheet of paper across instead of
+                                      a page of its own size (a pixel being 1/96 inch)
+
+  -h, --help                          show this text
+  -v, --version                       show the version
+
+A written file appears whole or not at all. Bad input is reported on standard error
+with exit status 2 and changes no file; a file that cannot be written is reported
+with exit status 1 and left as it was.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -227,238 +227,6 @@ The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.
 <context>
     <name>TCommandLine</name>
     <message>
-        <source>Usage: trivane                        start the biorhythm monitor in the notification area
-       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
-       trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
-                                      ends in .png, .jpg, .jpeg, .svg or .pdf
-       trivane --critical [OPTIONS]   list the critical days and exit
-       trivane --compat --second YYYY-MM-DD [OPTIONS]
-                                      compare the person with a second one and exit
-       trivane --people [--format text|json]
-                                      list the saved people and exit
-       trivane --add-person --name TEXT --birth YYYY-MM-DD
-                                      save a person (replacing one of the same name)
-       trivane --remove-person --name TEXT
-                                      remove a saved person
-       trivane --import-people FILE.vcf|FILE.json
-                                      save the people of a vCard or JSON file
-       trivane --export-people FILE.vcf|FILE.json
-                                      write the saved people as vCard 4.0 or JSON
-       trivane --status [--format text|json|waybar] [OPTIONS]
-                                      one line for status bars: the day of --person,
-                                      of --name and --birth, or of the tray&apos;s person
-       trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
-                                      the best days of a group of 1 to 20 people: no
-                                      member has a critical day, the mean summary is
-                                      highest
-
-Options of all:
-  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;)
-  --birth YYYY-MM-DD                  the birth date (default: the day of --now)
-  --person NAME                       the name and birth date of a saved person
-  --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
-                                      that day (default: the clock)
-  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
-                                      Spanish, Portuguese, French, Italian or Dutch
-                                      (default: the desktop&apos;s language when Trivane has
-                                      it, else English)
-
-Report, critical-day and compatibility options:
-  --output FILE                       write to FILE instead of standard output; -,
-                                      /dev/stdout, /dev/stderr, /dev/fd/N and
-                                      /proc/self/fd/N write to that open stream,
-                                      appending where it appends
-  --format FORMAT                     html (default), json or pdf for the report;
-                                      text (default), html, json or ics for the critical
-                                      days; text or json for the compatibility
-  --theme light|dark                  the report&apos;s (html, pdf) and the critical days&apos;
-                                      (html) colours for a light or a dark page
-  --palette classic|safe              their classic colours, or colours that stay apart
-                                      for colour-blind eyes
-
-Critical-day and compatibility options:
-  --cycles LIST                       the cycles, as for the chart (default 0,1,2)
-  --from YYYY-MM-DD                   the first day of the list (default: the day of --now)
-  --days N                            days listed, 1..3660 (default 30)
-
-Chart options:
-  --period DAYS                       days shown, 10..365 in steps of 5 (default 30)
-  --cycles LIST                       cycles shown, by number 0..6 or name, comma
-                                      separated (default 0,1,2: Physical, Sensitivity,
-                                      Intellectual); an empty LIST shows none
-  --size WxH                          picture size, 50..8192 each way (default 800x400)
-  --scale S                           draw at S times the pixels, 1..4, everything scaled
-                                      (default 1); at most 8192 pixels each way
-  --bw                                black and white
-  --theme light|dark                  the colours for a light or a dark page (default light)
-  --palette classic|safe              the classic colours, or colours that stay apart for
-                                      colour-blind eyes (default classic)
-  --second YYYY-MM-DD                 a second person&apos;s birth date, shown beside (the
-                                      person compared with --compat)
-  --second-name TEXT                  the second person&apos;s name
-  --combine                           one curve per cycle for both persons together
-  --page a4|letter                    a PDF chart on a sheet of paper across instead of
-                                      a page of its own size (a pixel being 1/96 inch)
-
-Status options:
-  --format FORMAT                     text (default), json or waybar
-  --cycles LIST, --palette classic|safe
-                                      the cycles and the colours of the summary
-                                      (default: those of the window and the tray)
-
-Best-day options:
-  --person NAME, --name TEXT --birth YYYY-MM-DD
-                                      a member, each option as often as needed
-  --from YYYY-MM-DD, --days N         the span, N in 1..366 (default 30)
-  --top K                             the best K days, 1..366 (default 5)
-  --cycles LIST                       the cycles (default 0,1,2)
-  --format FORMAT                     text (default), json or ics
-
-People options:
-  --format FORMAT                     text (default: the birth date, a tab, the name)
-                                      or json for --people
-  --format vcf|json                   the kind of file of --import-people and
-                                      --export-people (default: after its suffix)
-
-  -h, --help                          show this text
-  -v, --version                       show the version
-
-A written file appears whole or not at all. Bad input is reported on standard error
-with exit status 2 and changes no file; a file that cannot be written is reported
-with exit status 1 and left as it was.
-</source>
-        <translation>Uso: trivane                          avvia il monitor del bioritmo nell&apos;area di
-                                      notifica
-     trivane --report [OPTIONS]       scrivi il rapporto del bioritmo di oggi ed
-                                      esci
-     trivane --chart FILE [OPTIONS]   disegna il grafico dei cicli della scheda
-                                      Cicli ed esci; FILE termina in .png, .jpg,
-                                      .jpeg, .svg o .pdf
-     trivane --critical [OPTIONS]     elenca i giorni critici ed esci
-     trivane --compat --second YYYY-MM-DD [OPTIONS]
-                                      confronta la persona con una seconda ed
-                                      esci
-     trivane --people [--format text|json]
-                                      elenca le persone salvate ed esci
-     trivane --add-person --name TEXT --birth YYYY-MM-DD
-                                      salva una persona (sostituendo quella con
-                                      lo stesso nome)
-     trivane --remove-person --name TEXT
-                                      rimuovi una persona salvata
-     trivane --import-people FILE.vcf|FILE.json
-                                      salva le persone di un file vCard o JSON
-     trivane --export-people FILE.vcf|FILE.json
-                                      scrivi le persone salvate come vCard 4.0 o
-                                      JSON
-     trivane --status [--format text|json|waybar] [OPTIONS]
-                                      una riga per le barre di stato: il giorno
-                                      di --person, di --name e --birth o della
-                                      persona dell&apos;area di notifica
-     trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
-                                      i giorni migliori di un gruppo da 1 a 20
-                                      persone: nessun membro ha un giorno
-                                      critico, il riepilogo medio è il più alto
-
-Opzioni di tutti:
-  --name TEXT                         il nome della persona (predefinito
-                                      &quot;Orvel&quot;)
-  --birth YYYY-MM-DD                  la data di nascita (predefinita: il giorno
-                                      di --now)
-  --person NAME                       il nome e la data di nascita di una
-                                      persona salvata
-  --now YYYY-MM-DD[THH:MM[:SS]]       il momento mostrato; una data da sola è
-                                      l&apos;inizio di quel giorno (predefinito:
-                                      l&apos;orologio)
-  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  la lingua delle parole: inglese, tedesco,
-                                      spagnolo, portoghese, francese, italiano o
-                                      olandese (predefinita: la lingua del
-                                      desktop se Trivane la ha, altrimenti
-                                      l&apos;inglese)
-
-Opzioni del rapporto, dei giorni critici e della compatibilità:
-  --output FILE                       scrivi in FILE invece che sull&apos;output
-                                      standard; -, /dev/stdout, /dev/stderr,
-                                      /dev/fd/N e /proc/self/fd/N scrivono su
-                                      quel flusso aperto, accodando dove esso
-                                      accoda
-  --format FORMAT                     html (predefinito), json o pdf per il
-                                      rapporto; text (predefinito), html, json o
-                                      ics per i giorni critici; text o json per
-                                      la compatibilità
-  --theme light|dark                  i colori del rapporto (html, pdf) e dei
-                                      giorni critici (html) per una pagina
-                                      chiara o scura
-  --palette classic|safe              i loro colori classici, o colori che
-                                      restano distinti per occhi daltonici
-
-Opzioni dei giorni critici e della compatibilità:
-  --cycles LIST                       i cicli, come per il grafico (predefiniti
-                                      0,1,2)
-  --from YYYY-MM-DD                   il primo giorno dell&apos;elenco (predefinito:
-                                      il giorno di --now)
-  --days N                            giorni elencati, 1..3660 (predefinito 30)
-
-Opzioni del grafico:
-  --period DAYS                       giorni mostrati, 10..365 a passi di 5
-                                      (predefinito 30)
-  --cycles LIST                       cicli mostrati, per numero 0..6 o nome,
-                                      separati da virgole (predefiniti 0,1,2:
-                                      Fisico, Sensibilità, Intellettuale); una
-                                      LIST vuota non ne mostra nessuno
-  --size WxH                          dimensioni dell&apos;immagine, 50..8192 in ogni
-                                      senso (predefinite 800x400)
-  --scale S                           disegna con S volte i pixel, 1..4, tutto
-                                      in scala (predefinito 1); al massimo 8192
-                                      pixel in ogni senso
-  --bw                                bianco e nero
-  --theme light|dark                  i colori per una pagina chiara o scura
-                                      (predefinito light)
-  --palette classic|safe              i colori classici, o colori che restano
-                                      distinti per occhi daltonici (predefinito
-                                      classic)
-  --second YYYY-MM-DD                 la data di nascita di una seconda persona,
-                                      mostrata accanto (la persona confrontata
-                                      con --compat)
-  --second-name TEXT                  il nome della seconda persona
-  --combine                           una curva per ciclo per le due persone
-                                      insieme
-  --page a4|letter                    un grafico PDF orizzontale su un foglio di
-                                      carta invece che su una pagina della sua
-                                      dimensione (un pixel vale 1/96 di pollice)
-
-Opzioni dello stato:
-  --format FORMAT                     text (predefinito), json o waybar
-  --cycles LIST, --palette classic|safe
-                                      i cicli e i colori del riepilogo
-                                      (predefiniti: quelli della finestra e
-                                      dell&apos;area di notifica)
-
-Opzioni dei giorni migliori:
-  --person NAME, --name TEXT --birth YYYY-MM-DD
-                                      un membro, ogni opzione tutte le volte che
-                                      serve
-  --from YYYY-MM-DD, --days N         l&apos;intervallo, N in 1..366 (predefinito 30)
-  --top K                             i K giorni migliori, 1..366 (predefinito
-                                      5)
-  --cycles LIST                       i cicli (predefiniti 0,1,2)
-  --format FORMAT                     text (predefinito), json o ics
-
-Opzioni delle persone:
-  --format FORMAT                     text (predefinito: la data di nascita, una
-                                      tabulazione, il nome) o json per --people
-  --format vcf|json                   il tipo di file di --import-people e
-                                      --export-people (predefinito: secondo il
-                                      suffisso)
-
-  -h, --help                          mostra questo testo
-  -v, --version                       mostra la versione
-
-Un file scritto compare intero o non compare affatto. Un input errato viene segnalato
-sullo standard error con lo stato d&apos;uscita 2 e non modifica alcun file; un file che
-non si può scrivere viene segnalato con lo stato d&apos;uscita 1 e resta com&apos;era.
-</translation>
-    </message>
-    <message>
         <source>option %1 names %2, which is not open</source>
         <translation>l&apos;opzione %1 indica %2, che non è aperto</translation>
     </message>
@@ -525,6 +293,115 @@ non si può scrivere viene segnalato con lo stato d&apos;uscita 1 e resta com&ap
     <message>
         <source>nothing to do: give --report, --chart, --critical or --compat (see --help)</source>
         <translation>niente da fare: indica --report, --chart, --critical o --compat (vedi --help)</translation>
+    </message>
+    <message>
+        <source>Usage: trivane                        start the biorhythm monitor in the notification area
+       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
+       trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
+                                      ends in .png, .jpg, .jpeg, .svg or .pdf
+       trivane --critical [OPTIONS]   list the critical days and exit
+       trivane --compat --second YYYY-MM-DD [OPTIONS]
+                                      compare the person with a second one and exit
+       trivane --status [OPTIONS]     one line for status bars: the day of --person,
+                                      of --name and --birth, or of the tray&apos;s person
+       trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
+                                      the best days of a group of 1 to 20 people: no
+                                      member has a critical day, the mean summary is
+                                      highest
+       trivane --people [--format text|json]
+                                      list the saved people and exit
+       trivane --add-person --name TEXT --birth YYYY-MM-DD
+                                      save a person (replacing one of the same name)
+       trivane --remove-person --name TEXT
+                                      remove a saved person
+       trivane --import-people FILE.vcf|FILE.json [--format vcf|json]
+                                      save the people of a vCard or JSON file
+       trivane --export-people FILE.vcf|FILE.json [--format vcf|json]
+                                      write the saved people as vCard 4.0 or JSON
+
+The options each mode takes:
+  --report         --name --birth --person --now --lang --format --theme --palette
+                   --output
+  --chart          --name --birth --person --now --lang --period --cycles --size
+                   --scale --bw --theme --palette --second --second-name --combine
+                   --page
+  --critical       --name --birth --person --now --lang --cycles --from --days
+                   --format --theme --palette --output
+  --compat         --second --second-name --name --birth --person --now --lang
+                   --cycles --format --output
+  --status         --name --birth --person --now --lang --cycles --palette --format
+                   --output
+  --best-days      --name --birth --person --now --lang --cycles --from --days --top
+                   --format --output
+  --people         --format
+  --add-person     --name --birth
+  --remove-person  --name
+  --import-people  --format
+  --export-people  --format
+
+The options:
+  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;); --status
+                                      takes it only with --birth beside it
+  --birth YYYY-MM-DD                  the birth date (default: the day of --now)
+  --person NAME                       the name and birth date of a saved person
+                                      instead of --name and --birth; --best-days takes
+                                      members of both kinds, each option as often as
+                                      needed
+  --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
+                                      that day (default: the clock)
+  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
+                                      Spanish, Portuguese, French, Italian or Dutch
+                                      (default: the desktop&apos;s language when Trivane has
+                                      it, else English)
+  --output FILE                       write to FILE instead of standard output; -,
+                                      /dev/stdout, /dev/stderr, /dev/fd/N and
+                                      /proc/self/fd/N write to that open stream,
+                                      appending where it appends
+  --format FORMAT                     html (default), json or pdf for --report;
+                                      text (default), html, json or ics for --critical;
+                                      text (default) or json for --compat;
+                                      text (default), json or waybar for --status;
+                                      text (default), json or ics for --best-days;
+                                      text (default: the birth date, a tab, the name)
+                                      or json for --people; vcf or json for
+                                      --import-people and --export-people (default:
+                                      after the file&apos;s suffix)
+  --theme light|dark                  the colours for a light or a dark page (default
+                                      light): of the chart, of the report as html or
+                                      pdf, of the critical days as html
+  --palette classic|safe              the classic colours, or colours that stay apart
+                                      for colour-blind eyes (default classic): where
+                                      --theme goes, and the summary of --status
+                                      (default there: the tray&apos;s)
+  --cycles LIST                       the cycles, by number 0..6 or name, comma
+                                      separated (default 0,1,2: Physical, Sensitivity,
+                                      Intellectual; for --status the tray&apos;s); an empty
+                                      LIST shows none on the chart and is refused
+                                      elsewhere
+  --from YYYY-MM-DD                   the first day listed (default: the day of --now)
+  --days N                            days listed, 1..3660 for --critical and 1..366
+                                      for --best-days (default 30)
+  --top K                             the best K days, 1..366 (default 5)
+  --period DAYS                       days shown, 10..365 in steps of 5 (default 30)
+  --size WxH                          picture size, 50..8192 each way (default 800x400)
+  --scale S                           draw at S times the pixels, 1..4, everything scaled
+                                      (default 1); at most 8192 pixels each way
+  --bw                                black and white
+  --second YYYY-MM-DD                 a second person&apos;s birth date: the person --compat
+                                      compares with, or shown beside on the chart
+  --second-name TEXT                  the second person&apos;s name
+  --combine                           one curve per cycle for both persons together
+  --page a4|letter                    a PDF chart on a sheet of paper across instead of
+                                      a page of its own size (a pixel being 1/96 inch)
+
+  -h, --help                          show this text
+  -v, --version                       show the version
+
+A written file appears whole or not at all. Bad input is reported on standard error
+with exit status 2 and changes no file; a file that cannot be written is reported
+with exit status 1 and left as it was.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -227,240 +227,6 @@ The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.
 <context>
     <name>TCommandLine</name>
     <message>
-        <source>Usage: trivane                        start the biorhythm monitor in the notification area
-       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
-       trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
-                                      ends in .png, .jpg, .jpeg, .svg or .pdf
-       trivane --critical [OPTIONS]   list the critical days and exit
-       trivane --compat --second YYYY-MM-DD [OPTIONS]
-                                      compare the person with a second one and exit
-       trivane --people [--format text|json]
-                                      list the saved people and exit
-       trivane --add-person --name TEXT --birth YYYY-MM-DD
-                                      save a person (replacing one of the same name)
-       trivane --remove-person --name TEXT
-                                      remove a saved person
-       trivane --import-people FILE.vcf|FILE.json
-                                      save the people of a vCard or JSON file
-       trivane --export-people FILE.vcf|FILE.json
-                                      write the saved people as vCard 4.0 or JSON
-       trivane --status [--format text|json|waybar] [OPTIONS]
-                                      one line for status bars: the day of --person,
-                                      of --name and --birth, or of the tray&apos;s person
-       trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
-                                      the best days of a group of 1 to 20 people: no
-                                      member has a critical day, the mean summary is
-                                      highest
-
-Options of all:
-  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;)
-  --birth YYYY-MM-DD                  the birth date (default: the day of --now)
-  --person NAME                       the name and birth date of a saved person
-  --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
-                                      that day (default: the clock)
-  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
-                                      Spanish, Portuguese, French, Italian or Dutch
-                                      (default: the desktop&apos;s language when Trivane has
-                                      it, else English)
-
-Report, critical-day and compatibility options:
-  --output FILE                       write to FILE instead of standard output; -,
-                                      /dev/stdout, /dev/stderr, /dev/fd/N and
-                                      /proc/self/fd/N write to that open stream,
-                                      appending where it appends
-  --format FORMAT                     html (default), json or pdf for the report;
-                                      text (default), html, json or ics for the critical
-                                      days; text or json for the compatibility
-  --theme light|dark                  the report&apos;s (html, pdf) and the critical days&apos;
-                                      (html) colours for a light or a dark page
-  --palette classic|safe              their classic colours, or colours that stay apart
-                                      for colour-blind eyes
-
-Critical-day and compatibility options:
-  --cycles LIST                       the cycles, as for the chart (default 0,1,2)
-  --from YYYY-MM-DD                   the first day of the list (default: the day of --now)
-  --days N                            days listed, 1..3660 (default 30)
-
-Chart options:
-  --period DAYS                       days shown, 10..365 in steps of 5 (default 30)
-  --cycles LIST                       cycles shown, by number 0..6 or name, comma
-                                      separated (default 0,1,2: Physical, Sensitivity,
-                                      Intellectual); an empty LIST shows none
-  --size WxH                          picture size, 50..8192 each way (default 800x400)
-  --scale S                           draw at S times the pixels, 1..4, everything scaled
-                                      (default 1); at most 8192 pixels each way
-  --bw                                black and white
-  --theme light|dark                  the colours for a light or a dark page (default light)
-  --palette classic|safe              the classic colours, or colours that stay apart for
-                                      colour-blind eyes (default classic)
-  --second YYYY-MM-DD                 a second person&apos;s birth date, shown beside (the
-                                      person compared with --compat)
-  --second-name TEXT                  the second person&apos;s name
-  --combine                           one curve per cycle for both persons together
-  --page a4|letter                    a PDF chart on a sheet of paper across instead of
-                                      a page of its own size (a pixel being 1/96 inch)
-
-Status options:
-  --format FORMAT                     text (default), json or waybar
-  --cycles LIST, --palette classic|safe
-                                      the cycles and the colours of the summary
-                                      (default: those of the window and the tray)
-
-Best-day options:
-  --person NAME, --name TEXT --birth YYYY-MM-DD
-                                      a member, each option as often as needed
-  --from YYYY-MM-DD, --days N         the span, N in 1..366 (default 30)
-  --top K                             the best K days, 1..366 (default 5)
-  --cycles LIST                       the cycles (default 0,1,2)
-  --format FORMAT                     text (default), json or ics
-
-People options:
-  --format FORMAT                     text (default: the birth date, a tab, the name)
-                                      or json for --people
-  --format vcf|json                   the kind of file of --import-people and
-                                      --export-people (default: after its suffix)
-
-  -h, --help                          show this text
-  -v, --version                       show the version
-
-A written file appears whole or not at all. Bad input is reported on standard error
-with exit status 2 and changes no file; a file that cannot be written is reported
-with exit status 1 and left as it was.
-</source>
-        <translation>Gebruik: trivane                      de bioritmemonitor in het systeemvak
-                                      starten
-         trivane --report [OPTIONS]   het bioritmerapport van vandaag schrijven
-                                      en afsluiten
-         trivane --chart FILE [OPTIONS]
-                                      de cyclusgrafiek van het tabblad Cycli
-                                      tekenen en afsluiten; FILE eindigt op
-                                      .png, .jpg, .jpeg, .svg of .pdf
-         trivane --critical [OPTIONS]
-                                      de kritieke dagen opsommen en afsluiten
-         trivane --compat --second YYYY-MM-DD [OPTIONS]
-                                      de persoon met een tweede vergelijken en
-                                      afsluiten
-         trivane --people [--format text|json]
-                                      de opgeslagen personen opsommen en
-                                      afsluiten
-         trivane --add-person --name TEXT --birth YYYY-MM-DD
-                                      een persoon opslaan (een met dezelfde naam
-                                      wordt vervangen)
-         trivane --remove-person --name TEXT
-                                      een opgeslagen persoon verwijderen
-         trivane --import-people FILE.vcf|FILE.json
-                                      de personen uit een vCard- of JSON-bestand
-                                      opslaan
-         trivane --export-people FILE.vcf|FILE.json
-                                      de opgeslagen personen als vCard 4.0 of
-                                      JSON schrijven
-         trivane --status [--format text|json|waybar] [OPTIONS]
-                                      één regel voor statusbalken: de dag van
-                                      --person, van --name en --birth of van de
-                                      persoon in het systeemvak
-         trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
-                                      de beste dagen van een groep van 1 tot 20
-                                      personen: geen lid heeft een kritieke dag,
-                                      de gemiddelde stand is het hoogst
-
-Opties van alles:
-  --name TEXT                         de naam van de persoon (standaard &quot;Orvel&quot;)
-  --birth YYYY-MM-DD                  de geboortedatum (standaard: de dag van
-                                      --now)
-  --person NAME                       de naam en geboortedatum van een
-                                      opgeslagen persoon
-  --now YYYY-MM-DD[THH:MM[:SS]]       het getoonde moment, een datum alleen is
-                                      het begin van die dag (standaard: de klok)
-  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  de taal van de woorden: Engels, Duits,
-                                      Spaans, Portugees, Frans, Italiaans of
-                                      Nederlands (standaard: de taal van het
-                                      bureaublad als Trivane die heeft, anders
-                                      Engels)
-
-Opties voor rapport, kritieke dagen en compatibiliteit:
-  --output FILE                       naar FILE schrijven in plaats van naar de
-                                      standaarduitvoer; -, /dev/stdout,
-                                      /dev/stderr, /dev/fd/N en /proc/self/fd/N
-                                      schrijven naar die open stroom, toevoegend
-                                      waar die toevoegt
-  --format FORMAT                     html (standaard), json of pdf voor het
-                                      rapport; text (standaard), html, json of
-                                      ics voor de kritieke dagen; text of json
-                                      voor de compatibiliteit
-  --theme light|dark                  de kleuren van het rapport (html, pdf) en
-                                      van de kritieke dagen (html) voor een
-                                      lichte of donkere pagina
-  --palette classic|safe              hun klassieke kleuren, of kleuren die ook
-                                      voor kleurenblinde ogen te onderscheiden
-                                      zijn
-
-Opties voor kritieke dagen en compatibiliteit:
-  --cycles LIST                       de cycli, zoals voor de grafiek (standaard
-                                      0,1,2)
-  --from YYYY-MM-DD                   de eerste dag van de lijst (standaard: de
-                                      dag van --now)
-  --days N                            opgesomde dagen, 1..3660 (standaard 30)
-
-Grafiekopties:
-  --period DAYS                       getoonde dagen, 10..365 in stappen van 5
-                                      (standaard 30)
-  --cycles LIST                       getoonde cycli, op nummer 0..6 of naam,
-                                      gescheiden door komma&apos;s (standaard 0,1,2:
-                                      Fysiek, Gevoeligheid, Intellectueel); een
-                                      lege LIST toont er geen
-  --size WxH                          afbeeldingsgrootte, 50..8192 in elke
-                                      richting (standaard 800x400)
-  --scale S                           tekenen met S keer zoveel pixels, 1..4,
-                                      alles geschaald (standaard 1); hoogstens
-                                      8192 pixels in elke richting
-  --bw                                zwart-wit
-  --theme light|dark                  de kleuren voor een lichte of donkere
-                                      pagina (standaard light)
-  --palette classic|safe              de klassieke kleuren, of kleuren die ook
-                                      voor kleurenblinde ogen te onderscheiden
-                                      zijn (standaard classic)
-  --second YYYY-MM-DD                 de geboortedatum van een tweede persoon,
-                                      ernaast getoond (de persoon die --compat
-                                      vergelijkt)
-  --second-name TEXT                  de naam van de tweede persoon
-  --combine                           één curve per cyclus voor beide personen
-                                      samen
-  --page a4|letter                    een PDF-grafiek liggend op een vel papier
-                                      in plaats van op een pagina van eigen
-                                      formaat (een pixel is 1/96 inch)
-
-Statusopties:
-  --format FORMAT                     text (standaard), json of waybar
-  --cycles LIST, --palette classic|safe
-                                      de cycli en de kleuren van de stand
-                                      (standaard: die van het venster en het
-                                      systeemvak)
-
-Opties voor beste dagen:
-  --person NAME, --name TEXT --birth YYYY-MM-DD
-                                      een lid, elke optie zo vaak als nodig
-  --from YYYY-MM-DD, --days N         de periode, N in 1..366 (standaard 30)
-  --top K                             de K beste dagen, 1..366 (standaard 5)
-  --cycles LIST                       de cycli (standaard 0,1,2)
-  --format FORMAT                     text (standaard), json of ics
-
-Opties voor personen:
-  --format FORMAT                     text (standaard: de geboortedatum, een
-                                      tab, de naam) of json voor --people
-  --format vcf|json                   het soort bestand van --import-people en
-                                      --export-people (standaard: naar de
-                                      extensie)
-
-  -h, --help                          deze tekst tonen
-  -v, --version                       de versie tonen
-
-Een geschreven bestand verschijnt helemaal of helemaal niet. Foute invoer wordt gemeld
-op de standaardfoutuitvoer met afsluitstatus 2 en wijzigt geen bestand; een bestand
-dat niet geschreven kan worden, wordt gemeld met afsluitstatus 1 en blijft zoals het
-was.
-</translation>
-    </message>
-    <message>
         <source>option %1 names %2, which is not open</source>
         <translation>optie %1 noemt %2, dat niet open is</translation>
     </message>
@@ -527,6 +293,115 @@ was.
     <message>
         <source>nothing to do: give --report, --chart, --critical or --compat (see --help)</source>
         <translation>niets te doen: geef --report, --chart, --critical of --compat (zie --help)</translation>
+    </message>
+    <message>
+        <source>Usage: trivane                        start the biorhythm monitor in the notification area
+       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
+       trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
+                                      ends in .png, .jpg, .jpeg, .svg or .pdf
+       trivane --critical [OPTIONS]   list the critical days and exit
+       trivane --compat --second YYYY-MM-DD [OPTIONS]
+                                      compare the person with a second one and exit
+       trivane --status [OPTIONS]     one line for status bars: the day of --person,
+                                      of --name and --birth, or of the tray&apos;s person
+       trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
+                                      the best days of a group of 1 to 20 people: no
+                                      member has a critical day, the mean summary is
+                                      highest
+       trivane --people [--format text|json]
+                                      list the saved people and exit
+       trivane --add-person --name TEXT --birth YYYY-MM-DD
+                                      save a person (replacing one of the same name)
+       trivane --remove-person --name TEXT
+                                      remove a saved person
+       trivane --import-people FILE.vcf|FILE.json [--format vcf|json]
+                                      save the people of a vCard or JSON file
+       trivane --export-people FILE.vcf|FILE.json [--format vcf|json]
+                                      write the saved people as vCard 4.0 or JSON
+
+The options each mode takes:
+  --report         --name --birth --person --now --lang --format --theme --palette
+                   --output
+  --chart          --name --birth --person --now --lang --period --cycles --size
+                   --scale --bw --theme --palette --second --second-name --combine
+                   --page
+  --critical       --name --birth --person --now --lang --cycles --from --days
+                   --format --theme --palette --output
+  --compat         --second --second-name --name --birth --person --now --lang
+                   --cycles --format --output
+  --status         --name --birth --person --now --lang --cycles --palette --format
+                   --output
+  --best-days      --name --birth --person --now --lang --cycles --from --days --top
+                   --format --output
+  --people         --format
+  --add-person     --name --birth
+  --remove-person  --name
+  --import-people  --format
+  --export-people  --format
+
+The options:
+  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;); --status
+                                      takes it only with --birth beside it
+  --birth YYYY-MM-DD                  the birth date (default: the day of --now)
+  --person NAME                       the name and birth date of a saved person
+                                      instead of --name and --birth; --best-days takes
+                                      members of both kinds, each option as often as
+                                      needed
+  --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
+                                      that day (default: the clock)
+  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
+                                      Spanish, Portuguese, French, Italian or Dutch
+                                      (default: the desktop&apos;s language when Trivane has
+                                      it, else English)
+  --output FILE                       write to FILE instead of standard output; -,
+                                      /dev/stdout, /dev/stderr, /dev/fd/N and
+                                      /proc/self/fd/N write to that open stream,
+                                      appending where it appends
+  --format FORMAT                     html (default), json or pdf for --report;
+                                      text (default), html, json or ics for --critical;
+                                      text (default) or json for --compat;
+                                      text (default), json or waybar for --status;
+                                      text (default), json or ics for --best-days;
+                                      text (default: the birth date, a tab, the name)
+                                      or json for --people; vcf or json for
+                                      --import-people and --export-people (default:
+                                      after the file&apos;s suffix)
+  --theme light|dark                  the colours for a light or a dark page (default
+                                      light): of the chart, of the report as html or
+                                      pdf, of the critical days as html
+  --palette classic|safe              the classic colours, or colours that stay apart
+                                      for colour-blind eyes (default classic): where
+                                      --theme goes, and the summary of --status
+                                      (default there: the tray&apos;s)
+  --cycles LIST                       the cycles, by number 0..6 or name, comma
+                                      separated (default 0,1,2: Physical, Sensitivity,
+                                      Intellectual; for --status the tray&apos;s); an empty
+                                      LIST shows none on the chart and is refused
+                                      elsewhere
+  --from YYYY-MM-DD                   the first day listed (default: the day of --now)
+  --days N                            days listed, 1..3660 for --critical and 1..366
+                                      for --best-days (default 30)
+  --top K                             the best K days, 1..366 (default 5)
+  --period DAYS                       days shown, 10..365 in steps of 5 (default 30)
+  --size WxH                          picture size, 50..8192 each way (default 800x400)
+  --scale S                           draw at S times the pixels, 1..4, everything scaled
+                                      (default 1); at most 8192 pixels each way
+  --bw                                black and white
+  --second YYYY-MM-DD                 a second person&apos;s birth date: the person --compat
+                                      compares with, or shown beside on the chart
+  --second-name TEXT                  the second person&apos;s name
+  --combine                           one curve per cycle for both persons together
+  --page a4|letter                    a PDF chart on a sheet of paper across instead of
+                                      a page of its own size (a pixel being 1/96 inch)
+
+  -h, --help                          show this text
+  -v, --version                       show the version
+
+A written file appears whole or not at all. Bad input is reported on standard error
+with exit status 2 and changes no file; a file that cannot be written is reported
+with exit status 1 and left as it was.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -227,236 +227,6 @@ The chart&apos;s tooltip: a cycle&apos;s name and its value, &quot;Physical: 75.
 <context>
     <name>TCommandLine</name>
     <message>
-        <source>Usage: trivane                        start the biorhythm monitor in the notification area
-       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
-       trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
-                                      ends in .png, .jpg, .jpeg, .svg or .pdf
-       trivane --critical [OPTIONS]   list the critical days and exit
-       trivane --compat --second YYYY-MM-DD [OPTIONS]
-                                      compare the person with a second one and exit
-       trivane --people [--format text|json]
-                                      list the saved people and exit
-       trivane --add-person --name TEXT --birth YYYY-MM-DD
-                                      save a person (replacing one of the same name)
-       trivane --remove-person --name TEXT
-                                      remove a saved person
-       trivane --import-people FILE.vcf|FILE.json
-                                      save the people of a vCard or JSON file
-       trivane --export-people FILE.vcf|FILE.json
-                                      write the saved people as vCard 4.0 or JSON
-       trivane --status [--format text|json|waybar] [OPTIONS]
-                                      one line for status bars: the day of --person,
-                                      of --name and --birth, or of the tray&apos;s person
-       trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
-                                      the best days of a group of 1 to 20 people: no
-                                      member has a critical day, the mean summary is
-                                      highest
-
-Options of all:
-  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;)
-  --birth YYYY-MM-DD                  the birth date (default: the day of --now)
-  --person NAME                       the name and birth date of a saved person
-  --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
-                                      that day (default: the clock)
-  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
-                                      Spanish, Portuguese, French, Italian or Dutch
-                                      (default: the desktop&apos;s language when Trivane has
-                                      it, else English)
-
-Report, critical-day and compatibility options:
-  --output FILE                       write to FILE instead of standard output; -,
-                                      /dev/stdout, /dev/stderr, /dev/fd/N and
-                                      /proc/self/fd/N write to that open stream,
-                                      appending where it appends
-  --format FORMAT                     html (default), json or pdf for the report;
-                                      text (default), html, json or ics for the critical
-                                      days; text or json for the compatibility
-  --theme light|dark                  the report&apos;s (html, pdf) and the critical days&apos;
-                                      (html) colours for a light or a dark page
-  --palette classic|safe              their classic colours, or colours that stay apart
-                                      for colour-blind eyes
-
-Critical-day and compatibility options:
-  --cycles LIST                       the cycles, as for the chart (default 0,1,2)
-  --from YYYY-MM-DD                   the first day of the list (default: the day of --now)
-  --days N                            days listed, 1..3660 (default 30)
-
-Chart options:
-  --period DAYS                       days shown, 10..365 in steps of 5 (default 30)
-  --cycles LIST                       cycles shown, by number 0..6 or name, comma
-                                      separated (default 0,1,2: Physical, Sensitivity,
-                                      Intellectual); an empty LIST shows none
-  --size WxH                          picture size, 50..8192 each way (default 800x400)
-  --scale S                           draw at S times the pixels, 1..4, everything scaled
-                                      (default 1); at most 8192 pixels each way
-  --bw                                black and white
-  --theme light|dark                  the colours for a light or a dark page (default light)
-  --palette classic|safe              the classic colours, or colours that stay apart for
-                                      colour-blind eyes (default classic)
-  --second YYYY-MM-DD                 a second person&apos;s birth date, shown beside (the
-                                      person compared with --compat)
-  --second-name TEXT                  the second person&apos;s name
-  --combine                           one curve per cycle for both persons together
-  --page a4|letter                    a PDF chart on a sheet of paper across instead of
-                                      a page of its own size (a pixel being 1/96 inch)
-
-Status options:
-  --format FORMAT                     text (default), json or waybar
-  --cycles LIST, --palette classic|safe
-                                      the cycles and the colours of the summary
-                                      (default: those of the window and the tray)
-
-Best-day options:
-  --person NAME, --name TEXT --birth YYYY-MM-DD
-                                      a member, each option as often as needed
-  --from YYYY-MM-DD, --days N         the span, N in 1..366 (default 30)
-  --top K                             the best K days, 1..366 (default 5)
-  --cycles LIST                       the cycles (default 0,1,2)
-  --format FORMAT                     text (default), json or ics
-
-People options:
-  --format FORMAT                     text (default: the birth date, a tab, the name)
-                                      or json for --people
-  --format vcf|json                   the kind of file of --import-people and
-                                      --export-people (default: after its suffix)
-
-  -h, --help                          show this text
-  -v, --version                       show the version
-
-A written file appears whole or not at all. Bad input is reported on standard error
-with exit status 2 and changes no file; a file that cannot be written is reported
-with exit status 1 and left as it was.
-</source>
-        <translation>Uso: trivane                          iniciar o monitor do biorritmo na área de
-                                      notificação
-     trivane --report [OPTIONS]       escrever o relatório do biorritmo de hoje
-                                      e sair
-     trivane --chart FILE [OPTIONS]   desenhar o gráfico dos ciclos do separador
-                                      Ciclos e sair; FILE termina em .png, .jpg,
-                                      .jpeg, .svg ou .pdf
-     trivane --critical [OPTIONS]     listar os dias críticos e sair
-     trivane --compat --second YYYY-MM-DD [OPTIONS]
-                                      comparar a pessoa com uma segunda e sair
-     trivane --people [--format text|json]
-                                      listar as pessoas guardadas e sair
-     trivane --add-person --name TEXT --birth YYYY-MM-DD
-                                      guardar uma pessoa (substituindo outra com
-                                      o mesmo nome)
-     trivane --remove-person --name TEXT
-                                      remover uma pessoa guardada
-     trivane --import-people FILE.vcf|FILE.json
-                                      guardar as pessoas de um ficheiro vCard ou
-                                      JSON
-     trivane --export-people FILE.vcf|FILE.json
-                                      escrever as pessoas guardadas como vCard
-                                      4.0 ou JSON
-     trivane --status [--format text|json|waybar] [OPTIONS]
-                                      uma linha para barras de estado: o dia de
-                                      --person, de --name e --birth ou da pessoa
-                                      da área de notificação
-     trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
-                                      os melhores dias de um grupo de 1 a 20
-                                      pessoas: nenhum membro tem um dia crítico
-                                      e o resumo médio é o mais alto
-
-Opções de todos:
-  --name TEXT                         o nome da pessoa (predefinido &quot;Orvel&quot;)
-  --birth YYYY-MM-DD                  a data de nascimento (predefinida: o dia
-                                      de --now)
-  --person NAME                       o nome e a data de nascimento de uma
-                                      pessoa guardada
-  --now YYYY-MM-DD[THH:MM[:SS]]       o momento mostrado; uma data sozinha é o
-                                      início desse dia (predefinido: o relógio)
-  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  o idioma das palavras: inglês, alemão,
-                                      espanhol, português, francês, italiano ou
-                                      neerlandês (predefinido: o idioma do
-                                      ambiente de trabalho se o Trivane o tiver;
-                                      senão, inglês)
-
-Opções do relatório, dos dias críticos e da compatibilidade:
-  --output FILE                       escrever em FILE em vez da saída padrão;
-                                      -, /dev/stdout, /dev/stderr, /dev/fd/N e
-                                      /proc/self/fd/N escrevem nesse fluxo
-                                      aberto, acrescentando onde ele acrescenta
-  --format FORMAT                     html (predefinido), json ou pdf para o
-                                      relatório; text (predefinido), html, json
-                                      ou ics para os dias críticos; text ou json
-                                      para a compatibilidade
-  --theme light|dark                  as cores do relatório (html, pdf) e dos
-                                      dias críticos (html) para uma página clara
-                                      ou escura
-  --palette classic|safe              as suas cores clássicas, ou cores que se
-                                      distinguem também para olhos daltónicos
-
-Opções dos dias críticos e da compatibilidade:
-  --cycles LIST                       os ciclos, como para o gráfico
-                                      (predefinidos 0,1,2)
-  --from YYYY-MM-DD                   o primeiro dia da lista (predefinido: o
-                                      dia de --now)
-  --days N                            dias listados, 1..3660 (predefinido 30)
-
-Opções do gráfico:
-  --period DAYS                       dias mostrados, 10..365 de 5 em 5
-                                      (predefinido 30)
-  --cycles LIST                       ciclos mostrados, por número 0..6 ou nome,
-                                      separados por vírgulas (predefinidos
-                                      0,1,2: Físico, Sensibilidade,
-                                      Intelectual); uma LIST vazia não mostra
-                                      nenhum
-  --size WxH                          tamanho da imagem, 50..8192 em cada
-                                      sentido (predefinido 800x400)
-  --scale S                           desenhar com S vezes os píxeis, 1..4, tudo
-                                      à escala (predefinido 1); no máximo 8192
-                                      píxeis em cada sentido
-  --bw                                preto e branco
-  --theme light|dark                  as cores para uma página clara ou escura
-                                      (predefinido light)
-  --palette classic|safe              as cores clássicas, ou cores que se
-                                      distinguem também para olhos daltónicos
-                                      (predefinido classic)
-  --second YYYY-MM-DD                 a data de nascimento de uma segunda
-                                      pessoa, mostrada ao lado (a pessoa
-                                      comparada com --compat)
-  --second-name TEXT                  o nome da segunda pessoa
-  --combine                           uma curva por ciclo para as duas pessoas
-                                      juntas
-  --page a4|letter                    um gráfico PDF ao alto numa folha de papel
-                                      deitada em vez de numa página do seu
-                                      tamanho (um píxel é 1/96 de polegada)
-
-Opções do estado:
-  --format FORMAT                     text (predefinido), json ou waybar
-  --cycles LIST, --palette classic|safe
-                                      os ciclos e as cores do resumo
-                                      (predefinidos: os da janela e da área de
-                                      notificação)
-
-Opções dos melhores dias:
-  --person NAME, --name TEXT --birth YYYY-MM-DD
-                                      um membro, cada opção tantas vezes quantas
-                                      for preciso
-  --from YYYY-MM-DD, --days N         o intervalo, N em 1..366 (predefinido 30)
-  --top K                             os K melhores dias, 1..366 (predefinido 5)
-  --cycles LIST                       os ciclos (predefinidos 0,1,2)
-  --format FORMAT                     text (predefinido), json ou ics
-
-Opções das pessoas:
-  --format FORMAT                     text (predefinido: a data de nascimento,
-                                      uma tabulação, o nome) ou json para
-                                      --people
-  --format vcf|json                   o tipo de ficheiro de --import-people e
-                                      --export-people (predefinido: pela sua
-                                      extensão)
-
-  -h, --help                          mostrar este texto
-  -v, --version                       mostrar a versão
-
-Um ficheiro escrito aparece inteiro ou não aparece. Uma entrada errada é indicada na
-saída de erro padrão com o estado de saída 2 e não altera nenhum ficheiro; um ficheiro
-que não pode ser escrito é indicado com o estado de saída 1 e fica como estava.
-</translation>
-    </message>
-    <message>
         <source>option %1 names %2, which is not open</source>
         <translation>a opção %1 indica %2, que não está aberto</translation>
     </message>
@@ -523,6 +293,115 @@ que não pode ser escrito é indicado com o estado de saída 1 e fica como estav
     <message>
         <source>nothing to do: give --report, --chart, --critical or --compat (see --help)</source>
         <translation>nada a fazer: indique --report, --chart, --critical ou --compat (veja --help)</translation>
+    </message>
+    <message>
+        <source>Usage: trivane                        start the biorhythm monitor in the notification area
+       trivane --report [OPTIONS]     write today&apos;s biorhythm report and exit
+       trivane --chart FILE [OPTIONS] draw the cycle chart of the Cycles tab and exit; FILE
+                                      ends in .png, .jpg, .jpeg, .svg or .pdf
+       trivane --critical [OPTIONS]   list the critical days and exit
+       trivane --compat --second YYYY-MM-DD [OPTIONS]
+                                      compare the person with a second one and exit
+       trivane --status [OPTIONS]     one line for status bars: the day of --person,
+                                      of --name and --birth, or of the tray&apos;s person
+       trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
+                                      the best days of a group of 1 to 20 people: no
+                                      member has a critical day, the mean summary is
+                                      highest
+       trivane --people [--format text|json]
+                                      list the saved people and exit
+       trivane --add-person --name TEXT --birth YYYY-MM-DD
+                                      save a person (replacing one of the same name)
+       trivane --remove-person --name TEXT
+                                      remove a saved person
+       trivane --import-people FILE.vcf|FILE.json [--format vcf|json]
+                                      save the people of a vCard or JSON file
+       trivane --export-people FILE.vcf|FILE.json [--format vcf|json]
+                                      write the saved people as vCard 4.0 or JSON
+
+The options each mode takes:
+  --report         --name --birth --person --now --lang --format --theme --palette
+                   --output
+  --chart          --name --birth --person --now --lang --period --cycles --size
+                   --scale --bw --theme --palette --second --second-name --combine
+                   --page
+  --critical       --name --birth --person --now --lang --cycles --from --days
+                   --format --theme --palette --output
+  --compat         --second --second-name --name --birth --person --now --lang
+                   --cycles --format --output
+  --status         --name --birth --person --now --lang --cycles --palette --format
+                   --output
+  --best-days      --name --birth --person --now --lang --cycles --from --days --top
+                   --format --output
+  --people         --format
+  --add-person     --name --birth
+  --remove-person  --name
+  --import-people  --format
+  --export-people  --format
+
+The options:
+  --name TEXT                         the person&apos;s name (default &quot;Orvel&quot;); --status
+                                      takes it only with --birth beside it
+  --birth YYYY-MM-DD                  the birth date (default: the day of --now)
+  --person NAME                       the name and birth date of a saved person
+                                      instead of --name and --birth; --best-days takes
+                                      members of both kinds, each option as often as
+                                      needed
+  --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of
+                                      that day (default: the clock)
+  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,
+                                      Spanish, Portuguese, French, Italian or Dutch
+                                      (default: the desktop&apos;s language when Trivane has
+                                      it, else English)
+  --output FILE                       write to FILE instead of standard output; -,
+                                      /dev/stdout, /dev/stderr, /dev/fd/N and
+                                      /proc/self/fd/N write to that open stream,
+                                      appending where it appends
+  --format FORMAT                     html (default), json or pdf for --report;
+                                      text (default), html, json or ics for --critical;
+                                      text (default) or json for --compat;
+                                      text (default), json or waybar for --status;
+                                      text (default), json or ics for --best-days;
+                                      text (default: the birth date, a tab, the name)
+                                      or json for --people; vcf or json for
+                                      --import-people and --export-people (default:
+                                      after the file&apos;s suffix)
+  --theme light|dark                  the colours for a light or a dark page (default
+                                      light): of the chart, of the report as html or
+                                      pdf, of the critical days as html
+  --palette classic|safe              the classic colours, or colours that stay apart
+                                      for colour-blind eyes (default classic): where
+                                      --theme goes, and the summary of --status
+                                      (default there: the tray&apos;s)
+  --cycles LIST                       the cycles, by number 0..6 or name, comma
+                                      separated (default 0,1,2: Physical, Sensitivity,
+                                      Intellectual; for --status the tray&apos;s); an empty
+                                      LIST shows none on the chart and is refused
+                                      elsewhere
+  --from YYYY-MM-DD                   the first day listed (default: the day of --now)
+  --days N                            days listed, 1..3660 for --critical and 1..366
+                                      for --best-days (default 30)
+  --top K                             the best K days, 1..366 (default 5)
+  --period DAYS                       days shown, 10..365 in steps of 5 (default 30)
+  --size WxH                          picture size, 50..8192 each way (default 800x400)
+  --scale S                           draw at S times the pixels, 1..4, everything scaled
+                                      (default 1); at most 8192 pixels each way
+  --bw                                black and white
+  --second YYYY-MM-DD                 a second person&apos;s birth date: the person --compat
+                                      compares with, or shown beside on the chart
+  --second-name TEXT                  the second person&apos;s name
+  --combine                           one curve per cycle for both persons together
+  --page a4|letter                    a PDF chart on a sheet of paper across instead of
+                                      a page of its own size (a pixel being 1/96 inch)
+
+  -h, --help                          show this text
+  -v, --version                       show the version
+
+A written file appears whole or not at all. Bad input is reported on standard error
+with exit status 2 and changes no file; a file that cannot be written is reported
+with exit status 1 and left as it was.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

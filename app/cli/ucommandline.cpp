@@ -44,6 +44,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What each mode takes is listed under "The options each mode takes", one entry a mode,
+// exactly the options its run lets through; tests/app/cli/ucommandline_test.cpp holds that
+// list against the parser's answers.
 const char* const Usage = QT_TRANSLATE_NOOP(
     "TCommandLine",
     "Usage: trivane                        start the biorhythm monitor in the notification area\n"
@@ -53,91 +56,97 @@ const char* const Usage = QT_TRANSLATE_NOOP(
     "       trivane --critical [OPTIONS]   list the critical days and exit\n"
     "       trivane --compat --second YYYY-MM-DD [OPTIONS]\n"
     "                                      compare the person with a second one and exit\n"
+    "       trivane --status [OPTIONS]     one line for status bars: the day of --person,\n"
+    "                                      of --name and --birth, or of the tray's person\n"
+    "       trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]\n"
+    "                                      the best days of a group of 1 to 20 people: no\n"
+    "                                      member has a critical day, the mean summary is\n"
+    "                                      highest\n"
     "       trivane --people [--format text|json]\n"
     "                                      list the saved people and exit\n"
     "       trivane --add-person --name TEXT --birth YYYY-MM-DD\n"
     "                                      save a person (replacing one of the same name)\n"
     "       trivane --remove-person --name TEXT\n"
     "                                      remove a saved person\n"
-    "       trivane --import-people FILE.vcf|FILE.json\n"
+    "       trivane --import-people FILE.vcf|FILE.json [--format vcf|json]\n"
     "                                      save the people of a vCard or JSON file\n"
-    "       trivane --export-people FILE.vcf|FILE.json\n"
+    "       trivane --export-people FILE.vcf|FILE.json [--format vcf|json]\n"
     "                                      write the saved people as vCard 4.0 or JSON\n"
-    "       trivane --status [--format text|json|waybar] [OPTIONS]\n"
-    "                                      one line for status bars: the day of --person,\n"
-    "                                      of --name and --birth, or of the tray's person\n"
-    "       trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]\n"
-    "                                      the best days of a group of 1 to 20 people: no\n"
-    "                                      member has a critical day, the mean summary is\n"
-    "                                      highest\n"
     "\n"
-    "Options of all:\n"
-    "  --name TEXT                         the person's name (default \"Orvel\")\n"
+    "The options each mode takes:\n"
+    "  --report         --name --birth --person --now --lang --format --theme --palette\n"
+    "                   --output\n"
+    "  --chart          --name --birth --person --now --lang --period --cycles --size\n"
+    "                   --scale --bw --theme --palette --second --second-name --combine\n"
+    "                   --page\n"
+    "  --critical       --name --birth --person --now --lang --cycles --from --days\n"
+    "                   --format --theme --palette --output\n"
+    "  --compat         --second --second-name --name --birth --person --now --lang\n"
+    "                   --cycles --format --output\n"
+    "  --status         --name --birth --person --now --lang --cycles --palette --format\n"
+    "                   --output\n"
+    "  --best-days      --name --birth --person --now --lang --cycles --from --days --top\n"
+    "                   --format --output\n"
+    "  --people         --format\n"
+    "  --add-person     --name --birth\n"
+    "  --remove-person  --name\n"
+    "  --import-people  --format\n"
+    "  --export-people  --format\n"
+    "\n"
+    "The options:\n"
+    "  --name TEXT                         the person's name (default \"Orvel\"); --status\n"
+    "                                      takes it only with --birth beside it\n"
     "  --birth YYYY-MM-DD                  the birth date (default: the day of --now)\n"
     "  --person NAME                       the name and birth date of a saved person\n"
+    "                                      instead of --name and --birth; --best-days takes\n"
+    "                                      members of both kinds, each option as often as\n"
+    "                                      needed\n"
     "  --now YYYY-MM-DD[THH:MM[:SS]]       the moment shown, a date alone being the start of\n"
     "                                      that day (default: the clock)\n"
     "  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  the language of the words: English, German,\n"
     "                                      Spanish, Portuguese, French, Italian or Dutch\n"
     "                                      (default: the desktop's language when Trivane has\n"
     "                                      it, else English)\n"
-    "\n"
-    "Report, critical-day and compatibility options:\n"
     "  --output FILE                       write to FILE instead of standard output; -,\n"
     "                                      /dev/stdout, /dev/stderr, /dev/fd/N and\n"
     "                                      /proc/self/fd/N write to that open stream,\n"
     "                                      appending where it appends\n"
-    "  --format FORMAT                     html (default), json or pdf for the report;\n"
-    "                                      text (default), html, json or ics for the critical\n"
-    "                                      days; text or json for the compatibility\n"
-    "  --theme light|dark                  the report's (html, pdf) and the critical days'\n"
-    "                                      (html) colours for a light or a dark page\n"
-    "  --palette classic|safe              their classic colours, or colours that stay apart\n"
-    "                                      for colour-blind eyes\n"
-    "\n"
-    "Critical-day and compatibility options:\n"
-    "  --cycles LIST                       the cycles, as for the chart (default 0,1,2)\n"
-    "  --from YYYY-MM-DD                   the first day of the list (default: the day of --now)\n"
-    "  --days N                            days listed, 1..3660 (default 30)\n"
-    "\n"
-    "Chart options:\n"
-    "  --period DAYS                       days shown, 10..365 in steps of 5 (default 30)\n"
-    "  --cycles LIST                       cycles shown, by number 0..6 or name, comma\n"
+    "  --format FORMAT                     html (default), json or pdf for --report;\n"
+    "                                      text (default), html, json or ics for --critical;\n"
+    "                                      text (default) or json for --compat;\n"
+    "                                      text (default), json or waybar for --status;\n"
+    "                                      text (default), json or ics for --best-days;\n"
+    "                                      text (default: the birth date, a tab, the name)\n"
+    "                                      or json for --people; vcf or json for\n"
+    "                                      --import-people and --export-people (default:\n"
+    "                                      after the file's suffix)\n"
+    "  --theme light|dark                  the colours for a light or a dark page (default\n"
+    "                                      light): of the chart, of the report as html or\n"
+    "                                      pdf, of the critical days as html\n"
+    "  --palette classic|safe              the classic colours, or colours that stay apart\n"
+    "                                      for colour-blind eyes (default classic): where\n"
+    "                                      --theme goes, and the summary of --status\n"
+    "                                      (default there: the tray's)\n"
+    "  --cycles LIST                       the cycles, by number 0..6 or name, comma\n"
     "                                      separated (default 0,1,2: Physical, Sensitivity,\n"
-    "                                      Intellectual); an empty LIST shows none\n"
+    "                                      Intellectual; for --status the tray's); an empty\n"
+    "                                      LIST shows none on the chart and is refused\n"
+    "                                      elsewhere\n"
+    "  --from YYYY-MM-DD                   the first day listed (default: the day of --now)\n"
+    "  --days N                            days listed, 1..3660 for --critical and 1..366\n"
+    "                                      for --best-days (default 30)\n"
+    "  --top K                             the best K days, 1..366 (default 5)\n"
+    "  --period DAYS                       days shown, 10..365 in steps of 5 (default 30)\n"
     "  --size WxH                          picture size, 50..8192 each way (default 800x400)\n"
     "  --scale S                           draw at S times the pixels, 1..4, everything scaled\n"
     "                                      (default 1); at most 8192 pixels each way\n"
     "  --bw                                black and white\n"
-    "  --theme light|dark                  the colours for a light or a dark page (default light)\n"
-    "  --palette classic|safe              the classic colours, or colours that stay apart for\n"
-    "                                      colour-blind eyes (default classic)\n"
-    "  --second YYYY-MM-DD                 a second person's birth date, shown beside (the\n"
-    "                                      person compared with --compat)\n"
+    "  --second YYYY-MM-DD                 a second person's birth date: the person --compat\n"
+    "                                      compares with, or shown beside on the chart\n"
     "  --second-name TEXT                  the second person's name\n"
     "  --combine                           one curve per cycle for both persons together\n"
     "  --page a4|letter                    a PDF chart on a sheet of paper across instead of\n"
     "                                      a page of its own size (a pixel being 1/96 inch)\n"
-    "\n"
-    "Status options:\n"
-    "  --format FORMAT                     text (default), json or waybar\n"
-    "  --cycles LIST, --palette classic|safe\n"
-    "                                      the cycles and the colours of the summary\n"
-    "                                      (default: those of the window and the tray)\n"
-    "\n"
-    "Best-day options:\n"
-    "  --person NAME, --name TEXT --birth YYYY-MM-DD\n"
-    "                                      a member, each option as often as needed\n"
-    "  --from YYYY-MM-DD, --days N         the span, N in 1..366 (default 30)\n"
-    "  --top K                             the best K days, 1..366 (default 5)\n"
-    "  --cycles LIST                       the cycles (default 0,1,2)\n"
-    "  --format FORMAT                     text (default), json or ics\n"
-    "\n"
-    "People options:\n"
-    "  --format FORMAT                     text (default: the birth date, a tab, the name)\n"
-    "                                      or json for --people\n"
-    "  --format vcf|json                   the kind of file of --import-people and\n"
-    "                                      --export-people (default: after its suffix)\n"
     "\n"
     "  -h, --help                          show this text\n"
     "  -v, --version                       show the version\n"
@@ -298,7 +307,8 @@ QByteArray ReportAnswer(const TOptions& Options, const TClock& ReadClock) {
                                {"--second", bool(Options.Second)},
                                {"--second-name", bool(Options.SecondName)},
                                {"--combine", Options.Combine},
-                               {"--page", bool(Options.Page)}});
+                               {"--page", bool(Options.Page)},
+                               {"--top", bool(Options.Top)}});
     RefuseDaysOptions("--report", Options);
     TReportRequest request;
     request.PersonName = CheckedName(Options.Name, "Orvel");
@@ -334,7 +344,8 @@ struct TChartRequest {
 
 TChartRequest ChartRequestOf(const TOptions& Options, const TClock& ReadClock) {
     RefuseOptions("--chart", {{"--output", bool(Options.Output)},
-                              {"--format", bool(Options.Format)}});
+                              {"--format", bool(Options.Format)},
+                              {"--top", bool(Options.Top)}});
     RefuseDaysOptions("--chart", Options);
     if (!Options.Second && Options.SecondName)
         Fail(QCoreApplication::translate("TCommandLine", "option --second-name needs --second"));
@@ -439,7 +450,8 @@ void RefuseChartOptions(const char* Mode, const TOptions& Options) {
                          {"--scale", bool(Options.Scale)},
                          {"--bw", Options.BlackAndWhite},
                          {"--combine", Options.Combine},
-                         {"--page", bool(Options.Page)}});
+                         {"--page", bool(Options.Page)},
+                         {"--top", bool(Options.Top)}});
 }
 
 QByteArray CriticalOutput(const TCriticalList& List, const QString& Format,

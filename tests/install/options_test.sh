@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every option that `trivane --help` lists has an entry of its own in the man page (a tagged
 # paragraph, .TP) and is named in the README's section on the command line, so that a new
-# option cannot be documented in one place and forgotten in the others.
+# option cannot be documented in one place and forgotten in the others; and the man page's
+# list of the options each mode takes says what --help's says.
 #   options_test.sh TRIVANE MANPAGE.1[.in] README.md
 # Before it trusts the check, the test removes each option in turn from copies of both and
 # makes sure the check then misses that option, and that one only: an option that is a
@@ -61,6 +62,39 @@ while read -r option; do
       fail "without $option, the check of $kind misses: $(echo $missing)"
   done
 done <"$work/options"
+
+# What each mode takes, from --help's list ("The options each mode takes:", an entry a mode
+# at the margin, its lines after it indented further) and from the man page's (".SS Options
+# of each mode", a tagged paragraph a mode): the two must say the same. Each entry becomes
+# a line "MODE OPTION...", its options sorted.
+entries_options() {
+  local mode rest
+  while read -r entry; do
+    { grep -oE -- '--[a-z][a-z-]*' <<<"$entry" || true; } | paste -sd' '
+  done | while read -r mode rest; do
+    [ -n "$mode" ] || continue
+    echo "$mode $(tr ' ' '\n' <<<"$rest" | sort -u | paste -sd' ')"
+  done | sort
+}
+awk '/^The options each mode takes:/ { inside = 1; next }
+     inside && /^$/ { exit }
+     inside && /^  --/ { if (line != "") print line; line = "" }
+     inside { line = line " " $0 }
+     END { if (line != "") print line }' "$work/help.txt" | entries_options >"$work/help-modes"
+sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' "$manpage" |
+  awk '/^\.SS Options of each mode/ { inside = 1; next }
+       inside && /^\.S[SH]/ { exit }
+       inside && /^\.TP/ { if (line != "") print line; line = ""; tagged = 1; next }
+       tagged { line = line " " $0 }
+       END { if (line != "") print line }' | entries_options >"$work/man-modes"
+[ "$(wc -l <"$work/help-modes")" -ge 11 ] ||
+  fail "--help lists what $(wc -l <"$work/help-modes") modes take, not every mode's"
+diff "$work/help-modes" "$work/man-modes" >"$work/modes.diff" ||
+  fail "the man page's options of each mode differ from --help's (<: --help, >: man page): $(cat "$work/modes.diff")"
+# The comparison itself: an option taken from one mode's entry in the man page is seen.
+sed -E '1s/ --[a-z-]+$//' "$work/man-modes" >"$work/man-modes-cut"
+! diff -q "$work/help-modes" "$work/man-modes-cut" >/dev/null ||
+  fail "an option taken out of the man page's first mode went unseen"
 
 echo "$(wc -l <"$work/options") options checked"
 [ "$failures" -eq 0 ] && echo "PASS"
