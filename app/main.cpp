@@ -8,13 +8,13 @@
 #include "app/tray/utrayprogram.h"
 #include "app/window/uwindowlink.h"
 #include "app/tray/uwindowprocess.h"
+#include "lang/utext.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <csignal>
-#include <cstdio>
 #include <memory>
 
 #include <unistd.h>
@@ -50,7 +50,7 @@ constexpr char WindowRole[] = "TRIVANE_WINDOW";
 // or a signal.
 int RunTray(TQtArguments& QtArguments) {
     if (const QByteArray missing = MissingDisplay(); !missing.isEmpty()) {
-        std::fprintf(stderr, "trivane: %s\n", missing.constData());
+        Warn(QString::fromLocal8Bit(missing));
         return ExitFailure;
     }
     // The launcher's token is for the window this start shows, here or in the running
@@ -74,7 +74,7 @@ int RunTray(TQtArguments& QtArguments) {
     if (claim == TSingleInstance::TClaim::HandedOver)
         return 0;
     if (claim == TSingleInstance::TClaim::NoAnswer) {
-        std::fprintf(stderr, "trivane: another Trivane is running but does not answer\n");
+        Warn(QStringLiteral("another Trivane is running but does not answer"));
         return ExitFailure;
     }
     TQuitOnSignals quitOnSignals;

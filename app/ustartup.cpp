@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -55,7 +54,7 @@ void QuietQt(QtMsgType Type, const QMessageLogContext&, const QString& Text) {
     if (Type == QtFatalMsg)
         SayAndExit(Text.simplified());
     if (Type == QtCriticalMsg)
-        std::fprintf(stderr, "trivane: %s\n", qPrintable(Text.simplified()));
+        Warn(Text.simplified());
 }
 
 }  // namespace

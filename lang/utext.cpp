@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <QTextBoundaryFinder>
 
+#include <cstdio>
 #include <vector>
 
 qsizetype CharacterCount(const QString& Text) {
@@ -161,4 +162,14 @@ QString MarkupSafe(const QString& Text) {
             safe[i] = QChar::ReplacementCharacter;
     }
     return safe;
+}
+
+void Warn(const QString& Text) {
+    const QByteArray line = QByteArrayLiteral("trivane: ") + Text.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+void Warn(const QString& Failed, const std::exception& Error) {
+    Warn(Failed + QStringLiteral(": ") + QString::fromUtf8(Error.what()));
 }

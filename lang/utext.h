@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <exception>
+
 // The number of characters as a reader counts them (grapheme clusters): an emoji with
 // its modifiers, or a letter with its combining marks, is one.
 qsizetype CharacterCount(const QString& Text);
@@ -35,3 +37,9 @@ QString Quoted(const QString& Text);
 // Text with every character that HTML and XML forbid (C0 controls but tab and line feed,
 // U+FFFE, U+FFFF, lone surrogates) replaced by U+FFFD.
 QString MarkupSafe(const QString& Text);
+
+// Says Text on standard error as one line, "trivane: Text", written at once so that lines of
+// two processes never mix: how the program tells what went wrong where no window can.
+void Warn(const QString& Text);
+// "trivane: Failed: " and what Error says, as Warn does.
+void Warn(const QString& Failed, const std::exception& Error);

@@ -661,13 +661,13 @@ int RunCommandLine(const QStringList& Arguments, const TClock& ReadClock) {
             return RunCompat(options, ReadClock);
         return RunReport(options, ReadClock);
     } catch (const ECommandLine& error) {
-        std::fprintf(stderr, "trivane: %s\n", error.what());
+        Warn(error.what());
         return ExitUsage;
     } catch (const std::bad_alloc&) {
-        std::fputs("trivane: out of memory; no file was changed\n", stderr);
+        Warn(QStringLiteral("out of memory; no file was changed"));
         return ExitFailure;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: %s\n", error.what());
+        Warn(error.what());
         return ExitFailure;
     }
 }

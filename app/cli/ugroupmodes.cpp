@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -86,7 +85,7 @@ std::vector<TPerson> GroupMembers(const TOptions& Options) {
             if (!settings) {
                 settings.emplace();
                 if (!settings->DamageMessage().isEmpty())
-                    std::fprintf(stderr, "trivane: %s\n", qPrintable(settings->DamageMessage()));
+                    Warn(settings->DamageMessage());
             }
             const std::optional<TPerson> person = settings->FindPerson(value);
             if (!person)

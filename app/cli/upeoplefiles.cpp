@@ -39,7 +39,7 @@ TPeopleFormat FormatOf(const char* Option, const QString& Path, const std::optio
 
 void SayDamage(const TSettings& Settings) {
     if (!Settings.DamageMessage().isEmpty())
-        std::fprintf(stderr, "trivane: %s\n", qPrintable(Settings.DamageMessage()));
+        Warn(Settings.DamageMessage());
 }
 
 QByteArray ReadWhole(const QString& Path) {

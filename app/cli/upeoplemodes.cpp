@@ -7,14 +7,13 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
 
 namespace {
 
 // A damaged settings file was moved aside on opening; the user hears of it once, here.
 void SayDamage(const TSettings& Settings) {
     if (!Settings.DamageMessage().isEmpty())
-        std::fprintf(stderr, "trivane: %s\n", qPrintable(Settings.DamageMessage()));
+        Warn(Settings.DamageMessage());
 }
 
 // A name to save or remove: given, not empty, and no longer than the window's field holds.

@@ -4,10 +4,10 @@
 #include "app/settings/usettings.h"
 #include "app/settings/uwindowmemory.h"
 #include "report/ustatus.h"
+#include "lang/utext.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
 
 namespace {
 
@@ -77,7 +77,7 @@ QByteArray StatusAnswer(TOptions& Options, const TClock& ReadClock) {
     if (!person || !Options.Cycles || !Options.Palette) {
         settings.emplace();
         if (!settings->DamageMessage().isEmpty())
-            std::fprintf(stderr, "trivane: %s\n", qPrintable(settings->DamageMessage()));
+            Warn(settings->DamageMessage());
     }
     if (!person)
         person = TrayPerson(*settings);

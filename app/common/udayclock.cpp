@@ -1,6 +1,7 @@
 #include "app/common/udayclock.h"
 
 #include "bio/udays.h"
+#include "lang/utext.h"
 
 #include <chrono>
 #include <cstdio>
@@ -47,7 +48,7 @@ std::optional<DayNumber> TDayClock::Today() const {
             "so there is no today to show\n",
             stderr);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: cannot read the clock: %s\n", error.what());
+        Warn(QStringLiteral("cannot read the clock"), error);
     }
     return std::nullopt;
 }

@@ -23,6 +23,7 @@
 #include "app/settings/usettings.h"
 
 #include "lang/utranslations.h"
+#include "lang/utext.h"
 
 #include <QCoreApplication>
 
@@ -393,7 +394,7 @@ void TLookMenu::Keep(const QString& Key, const QString& Value) {
     try {
         FSettings->SetPreference(Key, Value);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: %s\n", error.what());
+        Warn(error.what());
     }
 }
 

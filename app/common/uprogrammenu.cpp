@@ -6,12 +6,12 @@
 
 #include "app/window/ulanguagebox.h"
 #include "lang/utranslations.h"
+#include "lang/utext.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 
-#include <cstdio>
 #include <exception>
 
 namespace {
@@ -60,7 +60,7 @@ TProgramMenu AddProgramItems(QMenu& Menu, TSettings* Settings, QObject* Owner) {
         try {
             Settings->SetPreference(SettingKey::Notify, Checked);
         } catch (const std::exception& error) {
-            std::fprintf(stderr, "trivane: %s\n", error.what());
+            Warn(error.what());
         }
     });
     return items;

@@ -1,6 +1,7 @@
 #include "app/settings/usettingswatch.h"
 
 #include "app/settings/usettings.h"
+#include "lang/utext.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -47,11 +48,11 @@ std::unique_ptr<TSettings> OpenWatchedSettings(QObject* Owner, std::function<voi
     try {
         settings = std::make_unique<TSettings>();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: %s\n", error.what());
+        Warn(error.what());
         return nullptr;
     }
     if (const QString damage = settings->DamageMessage(); !damage.isEmpty())
-        std::fprintf(stderr, "trivane: %s\n", qPrintable(damage));
+        Warn(damage);
     QObject::connect(new TSettingsWatch(*settings, Owner), &TSettingsWatch::Changed, Owner, std::move(Changed));
     return settings;
 }

@@ -1,11 +1,11 @@
 #include "app/tray/udbusservice.h"
 
 #include "app/cli/uparsers.h"
+#include "lang/utext.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
 
-#include <cstdio>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -17,14 +17,6 @@ const QString TDBusService::InvalidArgsError =
     QStringLiteral("io.github.trivane.Trivane1.Error.InvalidArgs");
 const QString TDBusService::NoPersonError = QStringLiteral("io.github.trivane.Trivane1.Error.NoPerson");
 const QString TDBusService::FailedError = QStringLiteral("io.github.trivane.Trivane1.Error.Failed");
-
-namespace {
-
-void Say(const QString& Line) {
-    std::fprintf(stderr, "trivane: %s\n", qPrintable(Line));
-}
-
-}  // namespace
 
 TDBusService::TDBusService(TDBusHooks Hooks, QObject* Parent)
     : QObject(Parent), FHooks(std::move(Hooks)), FBus(QString()) {}
@@ -40,14 +32,14 @@ bool TDBusService::Start(const QDBusConnection& Bus) {
     if (FStarted)
         return true;
     if (!Bus.isConnected()) {
-        Say(QStringLiteral("no session bus: going on without D-Bus"));
+        Warn(QStringLiteral("no session bus: going on without D-Bus"));
         return false;
     }
     FBus = Bus;
     // The object comes first: a caller that the bus started the program for asks it as soon
     // as the name is taken.
     if (!FBus.registerObject(ObjectPath, this, QDBusConnection::ExportScriptableContents)) {
-        Say(QStringLiteral("the object %1 is on the session bus already: going on without D-Bus")
+        Warn(QStringLiteral("the object %1 is on the session bus already: going on without D-Bus")
                 .arg(ObjectPath));
         return false;
     }
@@ -58,7 +50,7 @@ bool TDBusService::Start(const QDBusConnection& Bus) {
                                           QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
         FBus.unregisterObject(ObjectPath);
-        Say(reply.isValid()
+        Warn(reply.isValid()
                 ? QStringLiteral("another program owns %1 on the session bus: going on without "
                                  "D-Bus")
                       .arg(ServiceName)

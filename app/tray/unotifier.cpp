@@ -1,4 +1,5 @@
 #include "app/tray/unotifier.h"
+#include "lang/utext.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -66,8 +67,7 @@ void Notify(QDBusConnection Bus, const QString& Title, const QString& Body,
         if (!Answer.isError() || ShownAnyway(Answer.error(), sent.elapsed(), ReplyTimeout))
             return;
         if (!Fallback())
-            std::fprintf(stderr, "trivane: cannot show a notification: %s\n",
-                         qPrintable(Answer.error().message()));
+            Warn(QStringLiteral("cannot show a notification: ") + Answer.error().message());
     });
 }
 

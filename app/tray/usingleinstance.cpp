@@ -1,6 +1,7 @@
 #include "app/tray/usingleinstance.h"
 
 #include "app/tray/ushowrequest.h"
+#include "lang/utext.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -77,8 +78,7 @@ void TSingleInstance::Listen() {
     FServer = new QLocalServer(this);
     FServer->setSocketOptions(QLocalServer::UserAccessOption);
     if (!FServer->listen(path)) {
-        std::fprintf(stderr, "trivane: cannot listen on %s: %s\n", qPrintable(path),
-                     qPrintable(FServer->errorString()));
+        Warn(QStringLiteral("cannot listen on %1: %2").arg(path, FServer->errorString()));
         return;
     }
     connect(FServer, &QLocalServer::newConnection, this, &TSingleInstance::Answer);

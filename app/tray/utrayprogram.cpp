@@ -12,6 +12,7 @@
 #include "app/tray/uwindowprocess.h"
 #include "bio/ubio.h"
 #include "lang/utranslations.h"
+#include "lang/utext.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -219,7 +220,7 @@ void TTrayProgram::UpdateTray() {
         ShowIcon(TrayPicture(FIconBase, state.Colour, state.Kind != TCriticalKind::None),
                  state.ToolTip);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: cannot paint today's state: %s\n", error.what());
+        Warn(QStringLiteral("cannot paint today's state"), error);
     }
 }
 
@@ -239,6 +240,6 @@ void TTrayProgram::NotifyCriticalDay() {
         if (SendNotification(tr("Trivane"), state.Notification, FTrayIcon))
             FSettings->SetValue(SettingKey::NotifiedDay, day);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: cannot send today's notification: %s\n", error.what());
+        Warn(QStringLiteral("cannot send today's notification"), error);
     }
 }

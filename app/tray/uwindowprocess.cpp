@@ -1,8 +1,8 @@
 #include "app/tray/uwindowprocess.h"
+#include "lang/utext.h"
 
 #include <QProcessEnvironment>
 
-#include <cstdio>
 
 TWindowProcess::TWindowProcess(QString Program, QStringList Arguments, QStringList Environment,
                                int LingerMs, QObject* Parent)
@@ -54,8 +54,7 @@ bool TWindowProcess::Start(const QByteArray& ActivationToken) {
     connect(FProcess, &QProcess::finished, this, &TWindowProcess::ProcessEnded);
     FProcess->start(FProgram, FArguments);
     if (!FProcess->waitForStarted()) {
-        std::fprintf(stderr, "trivane: cannot start the window: %s\n",
-                     qPrintable(FProcess->errorString()));
+        Warn(QStringLiteral("cannot start the window: ") + FProcess->errorString());
         return false;
     }
     Send("tray", {FTrayAvailable ? "1" : "0"});
@@ -128,7 +127,7 @@ void TWindowProcess::ProcessEnded(int ExitCode, QProcess::ExitStatus Status) {
     // Whatever it wrote last still counts.
     ReadMessages();
     if (!FEnding && (Status == QProcess::CrashExit || ExitCode != 0)) {
-        std::fputs("trivane: the window ended unexpectedly; it opens again at the next click\n", stderr);
+        Warn(QStringLiteral("the window ended unexpectedly; it opens again at the next click"));
     }
     FEnding = false;
     emit Ended();

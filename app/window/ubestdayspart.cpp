@@ -7,6 +7,7 @@
 #include "lang/utranslations.h"
 #include "report/ucriticaltext.h"
 #include "report/ustatus.h"
+#include "lang/utext.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 namespace {
@@ -203,7 +203,7 @@ void TBestDaysPart::Recompute() {
             FList = GroupBestDays(std::move(members), cycles, from, days, FTop->value(), FInputs.Lang);
         } catch (const std::exception& error) {
             // A span outside the calendar lists nothing rather than stopping the window.
-            std::fprintf(stderr, "trivane: cannot find the best days: %s\n", error.what());
+            Warn(QStringLiteral("cannot find the best days"), error);
             FList.Best.clear();
         }
         if (FList.Best.empty())

@@ -343,7 +343,7 @@ void TBMonitor::RecomputeChart() {
         FShownDay = DayNumberOf(FDay->Now());
     } catch (const std::exception& error) {
         // The chart keeps what it showed; an event handler must not let the error loose.
-        std::fprintf(stderr, "trivane: cannot draw the chart: %s\n", error.what());
+        Warn(QStringLiteral("cannot draw the chart"), error);
     }
     emit MemoryChanged();
 }
@@ -382,6 +382,6 @@ void TBMonitor::RefreshReport() {
     try {
         FReportView->LoadHtml(ReportPage(ReportRequest()));
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: cannot build the report: %s\n", error.what());
+        Warn(QStringLiteral("cannot build the report"), error);
     }
 }

@@ -6,11 +6,11 @@
 #include "app/window/ulanguagebox.h"
 
 #include "lang/utranslations.h"
+#include "lang/utext.h"
 
 #include <QLayout>
 #include <QTabWidget>
 
-#include <cstdio>
 
 void TBMonitor::CreateLanguageControls(QLayout* Row) {
     FLanguageBox = new TLanguageBox(Row->parentWidget());
@@ -49,7 +49,7 @@ void TBMonitor::LanguageChosen(const QString& Code) {
     try {
         TLanguageBox::KeepLang(FSettings.get(), Code);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: cannot keep the language: %s\n", error.what());
+        Warn(QStringLiteral("cannot keep the language"), error);
     }
     TTranslations::Use(Code);
     FillCycleList();

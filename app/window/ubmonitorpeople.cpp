@@ -41,7 +41,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -245,7 +244,7 @@ void TBMonitor::SavePerson() {
     try {
         FSettings->SavePerson({name, ChartInputs().Person.Birth});
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: %s\n", error.what());
+        Warn(error.what());
         QMessageBox::warning(this, tr("Trivane"), QString::fromStdString(error.what()));
         return;
     }
@@ -268,7 +267,7 @@ void TBMonitor::DeletePerson() {
     try {
         FSettings->RemovePerson(name);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: %s\n", error.what());
+        Warn(error.what());
         QMessageBox::warning(this, tr("Trivane"), QString::fromStdString(error.what()));
         return;
     }
@@ -394,7 +393,7 @@ void TBMonitor::RememberWindowState() {
         if (message == FStateNotKept)
             return;
         FStateNotKept = message;
-        std::fprintf(stderr, "trivane: %s\n", error.what());
+        Warn(error.what());
         Tell(message);
     }
 }

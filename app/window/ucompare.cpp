@@ -7,6 +7,7 @@
 #include "bio/ucompat.h"
 #include "lang/ulang.h"
 #include "lang/utranslations.h"
+#include "lang/utext.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -16,7 +17,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <cstdio>
 
 void TCompareBar::Retranslate() {
     setTitle(tr(" Compare with "));
@@ -220,7 +220,7 @@ void ShowCompatibility(QLabel* Line, const TChartInputs& Inputs, const TBioColl&
             Line->setText(CompatibilityLine(*table));
         Line->setVisible(table.has_value());
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "trivane: cannot compute the compatibility: %s\n", error.what());
+        Warn(QStringLiteral("cannot compute the compatibility"), error);
         Line->hide();
     }
 }

@@ -8,6 +8,7 @@
 #include "report/uics.h"
 
 #include "lang/utranslations.h"
+#include "lang/utext.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -20,7 +21,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -213,7 +213,7 @@ void TCriticalPage::Recompute() {
         FList.Critical = CriticalDays(FInputs.Person.Birth, cycles.Periods, FList.From, FList.Days);
     } catch (const std::exception& error) {
         // A span outside the calendar lists nothing rather than stopping the window.
-        std::fprintf(stderr, "trivane: cannot list the critical days: %s\n", error.what());
+        Warn(QStringLiteral("cannot list the critical days"), error);
         FList.Critical.clear();
     }
     FillTable();
