@@ -1,13 +1,13 @@
-#include "app/window/ubmonitor.h"
 #include "app/cli/ucommandline.h"
 #include "app/tray/udbusservice.h"
 #include "app/tray/ushowrequest.h"
-#include "app/usignals.h"
 #include "app/tray/usingleinstance.h"
-#include "app/ustartup.h"
 #include "app/tray/utrayprogram.h"
-#include "app/window/uwindowlink.h"
 #include "app/tray/uwindowprocess.h"
+#include "app/usignals.h"
+#include "app/ustartup.h"
+#include "app/window/ubmonitor.h"
+#include "app/window/uwindowlink.h"
 #include "lang/utext.h"
 
 #include <QApplication>

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 
-
 namespace {
 
 // A damaged settings file was moved aside on opening; the user hears of it once, here.

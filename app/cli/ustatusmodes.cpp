@@ -3,11 +3,10 @@
 #include "app/cli/upeoplemodes.h"
 #include "app/settings/usettings.h"
 #include "app/settings/uwindowmemory.h"
-#include "report/ustatus.h"
 #include "lang/utext.h"
+#include "report/ustatus.h"
 
 #include <QCoreApplication>
-
 
 namespace {
 

@@ -22,8 +22,8 @@
 
 #include "app/settings/usettings.h"
 
-#include "lang/utranslations.h"
 #include "lang/utext.h"
+#include "lang/utranslations.h"
 
 #include <QCoreApplication>
 

@@ -5,8 +5,8 @@
 #include "app/common/ustartatlogin.h"
 
 #include "app/window/ulanguagebox.h"
-#include "lang/utranslations.h"
 #include "lang/utext.h"
+#include "lang/utranslations.h"
 
 #include <QAction>
 #include <QCoreApplication>

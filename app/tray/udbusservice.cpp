@@ -40,7 +40,7 @@ bool TDBusService::Start(const QDBusConnection& Bus) {
     // as the name is taken.
     if (!FBus.registerObject(ObjectPath, this, QDBusConnection::ExportScriptableContents)) {
         Warn(QStringLiteral("the object %1 is on the session bus already: going on without D-Bus")
-                .arg(ObjectPath));
+                 .arg(ObjectPath));
         return false;
     }
     // Never queued: a program waiting for the name would answer nobody, and the other one
@@ -51,11 +51,11 @@ bool TDBusService::Start(const QDBusConnection& Bus) {
     if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
         FBus.unregisterObject(ObjectPath);
         Warn(reply.isValid()
-                ? QStringLiteral("another program owns %1 on the session bus: going on without "
-                                 "D-Bus")
-                      .arg(ServiceName)
-                : QStringLiteral("the session bus refused %1 (%2): going on without D-Bus")
-                      .arg(ServiceName, reply.error().message()));
+                 ? QStringLiteral("another program owns %1 on the session bus: going on without "
+                                  "D-Bus")
+                       .arg(ServiceName)
+                 : QStringLiteral("the session bus refused %1 (%2): going on without D-Bus")
+                       .arg(ServiceName, reply.error().message()));
         return false;
     }
     FStarted = true;

@@ -1,18 +1,18 @@
 #include "app/tray/utrayprogram.h"
 
+#include "app/cli/ustatusmodes.h"
+#include "app/cli/utraystate.h"
 #include "app/common/udayclock.h"
-#include "app/tray/udbusservice.h"
 #include "app/common/ulookmenu.h"
-#include "app/tray/unotifier.h"
 #include "app/settings/usettings.h"
 #include "app/settings/usettingswatch.h"
-#include "app/cli/ustatusmodes.h"
+#include "app/tray/udbusservice.h"
+#include "app/tray/unotifier.h"
 #include "app/tray/utrayhosts.h"
-#include "app/cli/utraystate.h"
 #include "app/tray/uwindowprocess.h"
 #include "bio/ubio.h"
-#include "lang/utranslations.h"
 #include "lang/utext.h"
+#include "lang/utranslations.h"
 
 #include <QAction>
 #include <QCoreApplication>

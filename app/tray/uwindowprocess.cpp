@@ -3,7 +3,6 @@
 
 #include <QProcessEnvironment>
 
-
 TWindowProcess::TWindowProcess(QString Program, QStringList Arguments, QStringList Environment,
                                int LingerMs, QObject* Parent)
     : QObject(Parent), FProgram(std::move(Program)), FArguments(std::move(Arguments)),

@@ -4,10 +4,10 @@
 #include "app/window/udatefield.h"
 #include "app/cli/ugroupmodes.h"
 
+#include "lang/utext.h"
 #include "lang/utranslations.h"
 #include "report/ucriticaltext.h"
 #include "report/ustatus.h"
-#include "lang/utext.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

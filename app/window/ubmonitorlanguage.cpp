@@ -5,12 +5,11 @@
 #include "app/window/ucriticalpage.h"
 #include "app/window/ulanguagebox.h"
 
-#include "lang/utranslations.h"
 #include "lang/utext.h"
+#include "lang/utranslations.h"
 
 #include <QLayout>
 #include <QTabWidget>
-
 
 void TBMonitor::CreateLanguageControls(QLayout* Row) {
     FLanguageBox = new TLanguageBox(Row->parentWidget());

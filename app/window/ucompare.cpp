@@ -1,13 +1,13 @@
 #include "app/window/ucompare.h"
 
+#include "app/settings/usettings.h"
 #include "app/window/udatefield.h"
 #include "app/window/upersonpicker.h"
-#include "app/settings/usettings.h"
 #include "bio/ubiocoll.h"
 #include "bio/ucompat.h"
 #include "lang/ulang.h"
-#include "lang/utranslations.h"
 #include "lang/utext.h"
+#include "lang/utranslations.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -16,7 +16,6 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
 
 void TCompareBar::Retranslate() {
     setTitle(tr(" Compare with "));

@@ -7,8 +7,8 @@
 #include "bio/ucritical.h"
 #include "report/uics.h"
 
-#include "lang/utranslations.h"
 #include "lang/utext.h"
+#include "lang/utranslations.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
