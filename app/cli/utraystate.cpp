@@ -33,72 +33,72 @@ QString NotificationOf(const QString& Name, const QStringList& Critical, TCritic
                        TLang& Phrases) {
     if (Critical.isEmpty())
         return {};
-    QString KindWords = Phrases.Lookup(CriticalKindKey(Kind));
-    KindWords[0] = KindWords[0].toLower();
+    QString kindWords = Phrases.Lookup(CriticalKindKey(Kind));
+    kindWords[0] = kindWords[0].toLower();
     //: The notification of a critical day: the person, the kind of day, the cycles.
     return QCoreApplication::translate("TTrayState", "%1: a %2 today (%3)")
-        .arg(DirectionIsolated(Name), KindWords, Critical.join(QStringLiteral(", ")));
+        .arg(DirectionIsolated(Name), kindWords, Critical.join(QStringLiteral(", ")));
 }
 
 }  // namespace
 
 TTrayState TrayStateOf(const TPerson& Person, const std::vector<bool>& Shown, DayNumber Today,
                        const TColorScale& Scale) {
-    TLang Phrases;
-    Phrases.Resource = QStringLiteral("rep_lng");
+    TLang phrases;
+    phrases.Resource = QStringLiteral("rep_lng");
     // The words of the program's language; the pseudo-language's come from English.
-    Phrases.Lang = TTranslations::Current();
-    Phrases.Fallback = EnglishLang;
-    TReportRequest Request;
-    Request.BirthDate = Person.Birth - DayNumberOffset;
-    Request.Today = Today - DayNumberOffset;
+    phrases.Lang = TTranslations::Current();
+    phrases.Fallback = EnglishLang;
+    TReportRequest request;
+    request.BirthDate = Person.Birth - DayNumberOffset;
+    request.Today = Today - DayNumberOffset;
 
-    const QString Name = LeftCharacters(Person.Name, SavedNameMaxLength);
-    QString ToolTip = DirectionIsolated(Name) + QStringLiteral(" — ") + DayString(Today);
+    const QString name = LeftCharacters(Person.Name, SavedNameMaxLength);
+    QString toolTip = DirectionIsolated(name) + QStringLiteral(" — ") + DayString(Today);
 
-    TTrayState State;
-    std::vector<int32_t> Periods;
-    for (size_t I = 0; I < Shown.size() && I < DefaultCycles.size(); ++I) {
-        if (!Shown[I])
+    TTrayState state;
+    std::vector<int32_t> periods;
+    for (size_t i = 0; i < Shown.size() && i < DefaultCycles.size(); ++i) {
+        if (!Shown[i])
             continue;
-        const int32_t Period = DefaultCycles[I].Period;
-        const QString CycleName = Phrases.Lookup(QString::fromLatin1(DefaultCycles[I].Name));
-        Periods.push_back(Period);
+        const int32_t period = DefaultCycles[i].Period;
+        const QString cycleName = phrases.Lookup(QString::fromLatin1(DefaultCycles[i].Name));
+        periods.push_back(period);
         //: The tray's tooltip: a cycle's name and its value, "Physical: 75.74%".
-        ToolTip +=
+        toolTip +=
             u'\n' +
             QCoreApplication::translate("TChartReadout", "%1: %2")
-                .arg(CycleName, QLocale().toString(ReportPercent(Request, Period), 'f', 2) + u'%');
-        if (IsCriticalDay(Person.Birth, Today, Period))
-            State.CriticalCycles.append(CycleName);
+                .arg(cycleName, QLocale().toString(ReportPercent(request, period), 'f', 2) + u'%');
+        if (IsCriticalDay(Person.Birth, Today, period))
+            state.CriticalCycles.append(cycleName);
     }
-    State.Kind = CriticalKind(int32_t(State.CriticalCycles.size()));
-    if (State.Kind != TCriticalKind::None) {
-        ToolTip += u'\n' + QCoreApplication::translate("TChartReadout", "%1: %2")
-                               .arg(Phrases.Lookup(CriticalKindKey(State.Kind)),
-                                    Listed(State.CriticalCycles));
+    state.Kind = CriticalKind(int32_t(state.CriticalCycles.size()));
+    if (state.Kind != TCriticalKind::None) {
+        toolTip += u'\n' + QCoreApplication::translate("TChartReadout", "%1: %2")
+                               .arg(phrases.Lookup(CriticalKindKey(state.Kind)),
+                                    Listed(state.CriticalCycles));
     }
-    State.ToolTip = ToolTip;
-    State.Colour = SummaryColour(DaySummary(Person.Birth, Periods, Today), Scale);
-    State.Notification = NotificationOf(Name, State.CriticalCycles, State.Kind, Phrases);
-    return State;
+    state.ToolTip = toolTip;
+    state.Colour = SummaryColour(DaySummary(Person.Birth, periods, Today), Scale);
+    state.Notification = NotificationOf(name, state.CriticalCycles, state.Kind, phrases);
+    return state;
 }
 
 QImage TrayPicture(const QImage& Base, TColor Colour, bool Critical) {
-    QImage Picture = Base.convertToFormat(QImage::Format_ARGB32);
-    QPainter Painter(&Picture);
-    const int Width = Picture.width() - 1;
-    const int Height = Picture.height() - 1;
-    Painter.fillRect(QRect(0, 0, Width, Height), ToQColor(Colour));
+    QImage picture = Base.convertToFormat(QImage::Format_ARGB32);
+    QPainter painter(&picture);
+    const int width = picture.width() - 1;
+    const int height = picture.height() - 1;
+    painter.fillRect(QRect(0, 0, width, height), ToQColor(Colour));
     if (Critical) {
-        Painter.setRenderHint(QPainter::Antialiasing);
-        const QPointF Centre(Width / 2.0, Height / 2.0);
-        const double Radius = std::min(Width, Height) * 0.4;
-        const QPolygonF Diamond{Centre + QPointF(0, -Radius), Centre + QPointF(Radius, 0),
-                                Centre + QPointF(0, Radius), Centre + QPointF(-Radius, 0)};
-        Painter.setPen(QPen(Qt::white, std::max(1.0, Radius / 5)));
-        Painter.setBrush(Qt::black);
-        Painter.drawPolygon(Diamond);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPointF centre(width / 2.0, height / 2.0);
+        const double radius = std::min(width, height) * 0.4;
+        const QPolygonF diamond{centre + QPointF(0, -radius), centre + QPointF(radius, 0),
+                                centre + QPointF(0, radius), centre + QPointF(-radius, 0)};
+        painter.setPen(QPen(Qt::white, std::max(1.0, radius / 5)));
+        painter.setBrush(Qt::black);
+        painter.drawPolygon(diamond);
     }
-    return Picture;
+    return picture;
 }

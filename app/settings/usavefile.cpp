@@ -41,81 +41,81 @@ struct TTarget {
 };
 
 void SplitPath(const QByteArray& Path, TTarget& Target) {
-    const qsizetype Slash = Path.lastIndexOf('/');
-    Target.Folder = Slash < 0 ? QByteArray(".") : Slash == 0 ? QByteArray("/") : Path.left(Slash);
-    Target.Name = Path.mid(Slash + 1);
+    const qsizetype slash = Path.lastIndexOf('/');
+    Target.Folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : Path.left(slash);
+    Target.Name = Path.mid(slash + 1);
 }
 
 // The next path after the link at Path, or an empty one with errno set.
 QByteArray FollowLink(const QByteArray& Path) {
-    std::vector<char> Link(PATH_MAX);
-    const ssize_t Size = readlink(Path.constData(), Link.data(), Link.size());
-    if (Size < 0)
+    std::vector<char> link(PATH_MAX);
+    const ssize_t size = readlink(Path.constData(), link.data(), link.size());
+    if (size < 0)
         return {};
-    if (size_t(Size) >= Link.size()) {
+    if (size_t(size) >= link.size()) {
         errno = ENAMETOOLONG;
         return {};
     }
-    const QByteArray Next(Link.data(), Size);
-    if (Next.startsWith('/') || !Path.contains('/'))
-        return Next;
-    return Path.left(Path.lastIndexOf('/') + 1) + Next;
+    const QByteArray next(link.data(), size);
+    if (next.startsWith('/') || !Path.contains('/'))
+        return next;
+    return Path.left(Path.lastIndexOf('/') + 1) + next;
 }
 
 // Follows the links from Path to the file to replace or make; 0, or the errno of what
 // stopped the way (ELOOP for a loop of links).
 int Resolve(const QByteArray& Path, TTarget& Target) {
-    QByteArray Current = Path;
-    for (int Hop = 0; Hop <= MaxLinkHops; ++Hop) {
-        struct stat Status {};
-        const bool Found = lstat(Current.constData(), &Status) == 0;
-        if (!Found && errno != ENOENT)
+    QByteArray current = Path;
+    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
+        struct stat status {};
+        const bool found = lstat(current.constData(), &status) == 0;
+        if (!found && errno != ENOENT)
             return errno;
-        if (!Found || !S_ISLNK(Status.st_mode)) {
-            SplitPath(Current, Target);
-            Target.Exists = Found;
-            Target.Status = Status;
+        if (!found || !S_ISLNK(status.st_mode)) {
+            SplitPath(current, Target);
+            Target.Exists = found;
+            Target.Status = status;
             return 0;
         }
-        Current = FollowLink(Current);
-        if (Current.isEmpty())
+        current = FollowLink(current);
+        if (current.isEmpty())
             return errno;
     }
     return ELOOP;
 }
 
 QString Problem(const QString& Path, const TTarget& Target, int ResolveError) {
-    const QString Shown = Quoted(Path);
+    const QString shown = Quoted(Path);
     if (Path.isEmpty())
         return QCoreApplication::translate("TSaveFile", "a file name is needed");
     if (ResolveError == ELOOP)
-        return QStringLiteral("%1 is a loop of links").arg(Shown);
+        return QStringLiteral("%1 is a loop of links").arg(shown);
     if (ResolveError != 0)
         return QCoreApplication::translate("TSaveFile", "cannot write %1: %2")
-            .arg(Shown, SystemFault(ResolveError).Why);
+            .arg(shown, SystemFault(ResolveError).Why);
     if (Target.Name.isEmpty() || (Target.Exists && S_ISDIR(Target.Status.st_mode)))
-        return QStringLiteral("%1 is a folder, not a file").arg(Shown);
+        return QStringLiteral("%1 is a folder, not a file").arg(shown);
     // A rename would put a plain file in place of a FIFO or a device.
     if (Target.Exists && !S_ISREG(Target.Status.st_mode))
-        return QStringLiteral("%1 is not a regular file").arg(Shown);
-    struct stat Folder {};
-    if (stat(Target.Folder.constData(), &Folder) != 0 || !S_ISDIR(Folder.st_mode))
+        return QStringLiteral("%1 is not a regular file").arg(shown);
+    struct stat folder {};
+    if (stat(Target.Folder.constData(), &folder) != 0 || !S_ISDIR(folder.st_mode))
         return QCoreApplication::translate("TSaveFile",
                                            "cannot write %1: the folder does not exist")
-            .arg(Shown);
+            .arg(shown);
     // The other names would keep the old contents while this one got the new.
     if (Target.Exists && Target.Status.st_nlink > 1) {
         return QStringLiteral("%1 has %2 hard links, which replacing it would split")
-            .arg(Shown)
+            .arg(shown)
             .arg(Target.Status.st_nlink);
     }
     // A file that nobody may write was made read-only on purpose, also for the superuser.
     if (Target.Exists && (access(Target.Path().constData(), W_OK) != 0 || (Target.Status.st_mode & 0222) == 0))
-        return QStringLiteral("%1 is not writable").arg(Shown);
+        return QStringLiteral("%1 is not writable").arg(shown);
     if (access(Target.Folder.constData(), W_OK | X_OK) != 0)
         return QCoreApplication::translate("TSaveFile",
                                            "cannot write %1: its folder is not writable")
-            .arg(Shown);
+            .arg(shown);
     return {};
 }
 
@@ -133,9 +133,9 @@ public:
     }
     // Closes now; the errno of a failed close, or 0.
     int Close() {
-        const int Result = FFd >= 0 ? close(FFd) : 0;
+        const int result = FFd >= 0 ? close(FFd) : 0;
         FFd = -1;
-        return Result == 0 ? 0 : errno;
+        return result == 0 ? 0 : errno;
     }
 
 private:
@@ -180,16 +180,16 @@ private:
 
     void WriteAll(const char* Data, size_t Size) {
         while (FError == 0 && Size > 0) {
-            const ssize_t Written = ::write(FFd, Data, Size);
-            if (Written < 0 && errno == EINTR)
+            const ssize_t written = ::write(FFd, Data, Size);
+            if (written < 0 && errno == EINTR)
                 continue;
-            if (Written <= 0) {
-                FError = Written < 0 ? errno : EIO;
+            if (written <= 0) {
+                FError = written < 0 ? errno : EIO;
                 setErrorString(SystemFault(FError).Why);
                 return;
             }
-            Data += Written;
-            Size -= size_t(Written);
+            Data += written;
+            Size -= size_t(written);
         }
     }
 
@@ -224,8 +224,8 @@ public:
     void ReplaceTarget() {
         if (FName.isEmpty())
             LinkUnnamed();
-        if (const int Error = FFile.Close())
-            throw SystemFault(Error);
+        if (const int error = FFile.Close())
+            throw SystemFault(error);
         if (renameat(FFolder, FName.constData(), FFolder, FTargetName.constData()) != 0)
             throw SystemFault(errno);
         FRenamed = true;
@@ -239,12 +239,12 @@ private:
     }
 
     void OpenNamed(mode_t Mode) {
-        for (int Attempt = 0; Attempt < 100; ++Attempt) {
-            const QByteArray Name = UniqueName();
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = UniqueName();
             FFile.Reset(
-                openat(FFolder, Name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode));
+                openat(FFolder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode));
             if (FFile.Get() >= 0) {
-                FName = Name;
+                FName = name;
                 return;
             }
             if (errno != EEXIST)
@@ -254,12 +254,12 @@ private:
     }
 
     void LinkUnnamed() {
-        const QByteArray Self = "/proc/self/fd/" + QByteArray::number(FFile.Get());
-        for (int Attempt = 0; Attempt < 100; ++Attempt) {
-            const QByteArray Name = UniqueName();
-            if (linkat(AT_FDCWD, Self.constData(), FFolder, Name.constData(), AT_SYMLINK_FOLLOW) ==
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(FFile.Get());
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = UniqueName();
+            if (linkat(AT_FDCWD, self.constData(), FFolder, name.constData(), AT_SYMLINK_FOLLOW) ==
                 0) {
-                FName = Name;
+                FName = name;
                 return;
             }
             if (errno != EEXIST)
@@ -285,72 +285,72 @@ mode_t CreationMode(const TTarget& Target, const TSaveOptions& Options) {
 
 void KeepOwnerAndMode(int Fd, const TTarget& Target, const TSaveOptions& Options) {
     if (Target.Exists) {
-        struct stat Own {};
-        if (fstat(Fd, &Own) != 0)
+        struct stat own {};
+        if (fstat(Fd, &own) != 0)
             throw SystemFault(errno);
-        const uid_t Owner = Target.Status.st_uid;
-        const gid_t Group = Target.Status.st_gid;
-        if ((Own.st_uid != Owner || Own.st_gid != Group) && fchown(Fd, Owner, Group) != 0) {
+        const uid_t owner = Target.Status.st_uid;
+        const gid_t group = Target.Status.st_gid;
+        if ((own.st_uid != owner || own.st_gid != group) && fchown(Fd, owner, group) != 0) {
             throw TSaveFault{
                 QCoreApplication::translate("TSaveFile", "its owner and group cannot be kept (%1)")
                     .arg(SystemFault(errno).Why)};
         }
     }
-    const mode_t Mode = Options.Mode ? *Options.Mode : Target.Status.st_mode & 07777;
-    if ((Options.Mode || Target.Exists) && fchmod(Fd, Mode) != 0)
+    const mode_t mode = Options.Mode ? *Options.Mode : Target.Status.st_mode & 07777;
+    if ((Options.Mode || Target.Exists) && fchmod(Fd, mode) != 0)
         throw SystemFault(errno);
 }
 
 int OpenFolder(const QByteArray& Folder) {
-    const int Fd = open(Folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = open(Folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A folder that may be written but not listed still takes new files.
-    if (Fd < 0 && errno == EACCES)
+    if (fd < 0 && errno == EACCES)
         return open(Folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    return Fd;
+    return fd;
 }
 
 void WriteBeside(const TTarget& Target, const TFileWriter& Write, const TSaveOptions& Options) {
-    const TDescriptor Folder(OpenFolder(Target.Folder));
-    if (Folder.Get() < 0)
+    const TDescriptor folder(OpenFolder(Target.Folder));
+    if (folder.Get() < 0)
         throw SystemFault(errno);
-    TNewFile File(Folder.Get(), Target.Name, CreationMode(Target, Options));
-    TCheckedDevice Device(File.Fd());
-    const bool Written = Write(Device);
-    if (const int Error = Device.Finish())
-        throw SystemFault(Error);
-    if (!Written)
+    TNewFile file(folder.Get(), Target.Name, CreationMode(Target, Options));
+    TCheckedDevice device(file.Fd());
+    const bool written = Write(device);
+    if (const int error = device.Finish())
+        throw SystemFault(error);
+    if (!written)
         throw TSaveFault{
             QCoreApplication::translate("TSaveFile", "the contents could not be made")};
-    KeepOwnerAndMode(File.Fd(), Target, Options);
+    KeepOwnerAndMode(file.Fd(), Target, Options);
     // Some file systems have nothing to synchronise and say so with EINVAL.
-    if (fsync(File.Fd()) != 0 && errno != EINVAL)
+    if (fsync(file.Fd()) != 0 && errno != EINVAL)
         throw SystemFault(errno);
-    File.ReplaceTarget();
+    file.ReplaceTarget();
     // Makes the rename itself lasting; the new file is in place whatever this answers.
-    fsync(Folder.Get());
+    fsync(folder.Get());
 }
 
 }  // namespace
 
 QString SaveTargetProblem(const QString& Path) {
-    TTarget Target;
-    const int Resolved = Resolve(QFile::encodeName(Path), Target);
-    return Problem(Path, Target, Resolved);
+    TTarget target;
+    const int resolved = Resolve(QFile::encodeName(Path), target);
+    return Problem(Path, target, resolved);
 }
 
 void SaveFileWhole(const QString& Path, const TFileWriter& Write, const TSaveOptions& Options) {
-    TTarget Target;
-    const int Resolved = Resolve(QFile::encodeName(Path), Target);
-    if (const QString Refused = Problem(Path, Target, Resolved); !Refused.isEmpty())
-        throw ESaveFile(Refused.toStdString());
+    TTarget target;
+    const int resolved = Resolve(QFile::encodeName(Path), target);
+    if (const QString refused = Problem(Path, target, resolved); !refused.isEmpty())
+        throw ESaveFile(refused.toStdString());
     try {
-        WriteBeside(Target, Write, Options);
-    } catch (const TSaveFault& Fault) {
-        const QString Kept = Target.Exists
+        WriteBeside(target, Write, Options);
+    } catch (const TSaveFault& fault) {
+        const QString kept = target.Exists
                                  ? QCoreApplication::translate("TSaveFile", "the file is as it was")
                                  : QCoreApplication::translate("TSaveFile", "no file was made");
         throw ESaveFile(QCoreApplication::translate("TSaveFile", "cannot write %1: %2; %3")
-                            .arg(Quoted(Path), Fault.Why, Kept)
+                            .arg(Quoted(Path), fault.Why, kept)
                             .toStdString());
     }
 }

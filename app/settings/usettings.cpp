@@ -33,21 +33,21 @@ QString PersonKey(const QString& Name) {
 }
 
 std::optional<QString> NameOfKey(const QString& Key) {
-    const QByteArray Bytes = QByteArray::fromHex(Key.toLatin1());
-    if (Bytes.toHex() != Key.toLatin1())
+    const QByteArray bytes = QByteArray::fromHex(Key.toLatin1());
+    if (bytes.toHex() != Key.toLatin1())
         return std::nullopt;
-    QStringDecoder Decoder(QStringDecoder::Utf8);
-    const QString Name = Decoder.decode(Bytes);
-    if (Decoder.hasError())
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString name = decoder.decode(bytes);
+    if (decoder.hasError())
         return std::nullopt;
-    return Name;
+    return name;
 }
 
 std::optional<DayNumber> BirthOfText(const QString& Text) {
-    const QDate Date = QDate::fromString(Text, Qt::ISODate);
-    if (!Date.isValid() || Date.year() < 1 || Date.year() > 9999 || Text.size() != 10)
+    const QDate date = QDate::fromString(Text, Qt::ISODate);
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999 || Text.size() != 10)
         return std::nullopt;
-    return EncodeDayNumber(Date.year(), Date.month(), Date.day());
+    return EncodeDayNumber(date.year(), date.month(), date.day());
 }
 
 QString CannotWrite(const QString& Path) {
@@ -73,64 +73,64 @@ struct TRead {
 QString DamageIn(const TIniFile& Entries) {
     if (!Entries.Contains(VersionKey))
         return QCoreApplication::translate("TSettings", "it is not a settings file of Trivane");
-    for (const QString& Key : Entries.ChildKeys(PeopleGroup)) {
-        if (!NameOfKey(Key) || !BirthOfText(Entries.Value(PeopleGroup + u'/' + Key).toString()))
+    for (const QString& key : Entries.ChildKeys(PeopleGroup)) {
+        if (!NameOfKey(key) || !BirthOfText(Entries.Value(PeopleGroup + u'/' + key).toString()))
             return QCoreApplication::translate("TSettings", "a saved person in it is damaged");
     }
     return {};
 }
 
 TRead ReadFile(const QString& Path) {
-    TRead Read;
-    struct stat Status {};
-    if (stat(QFile::encodeName(Path).constData(), &Status) != 0) {
+    TRead read;
+    struct stat status {};
+    if (stat(QFile::encodeName(Path).constData(), &status) != 0) {
         if (errno != ENOENT)
-            Read.Why = QCoreApplication::translate("TSettings", "it cannot be reached");
-        return Read;
+            read.Why = QCoreApplication::translate("TSettings", "it cannot be reached");
+        return read;
     }
-    Read.Exists = true;
-    if (!S_ISREG(Status.st_mode)) {
-        Read.Why = QCoreApplication::translate("TSettings", "it is not a plain file");
-        return Read;
+    read.Exists = true;
+    if (!S_ISREG(status.st_mode)) {
+        read.Why = QCoreApplication::translate("TSettings", "it is not a plain file");
+        return read;
     }
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly)) {
-        Read.Why = QCoreApplication::translate("TSettings", "it cannot be read");
-        return Read;
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.Why = QCoreApplication::translate("TSettings", "it cannot be read");
+        return read;
     }
-    const QByteArray Contents = File.readAll();
-    if (File.error() != QFileDevice::NoError) {
-        Read.Why = QCoreApplication::translate("TSettings", "it cannot be read");
-        return Read;
+    const QByteArray contents = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        read.Why = QCoreApplication::translate("TSettings", "it cannot be read");
+        return read;
     }
-    QStringDecoder Decoder(QStringDecoder::Utf8);
-    (void)Decoder.decode(Contents);
-    if (Contents.contains('\0') || Decoder.hasError()) {
-        Read.Why = QCoreApplication::translate("TSettings", "it is not text");
-        return Read;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    (void)decoder.decode(contents);
+    if (contents.contains('\0') || decoder.hasError()) {
+        read.Why = QCoreApplication::translate("TSettings", "it is not text");
+        return read;
     }
     // An empty file is where remembering starts: it holds no settings yet.
-    if (Contents.trimmed().isEmpty())
-        return Read;
-    std::optional<TIniFile> Entries = TIniFile::Parse(Contents);
-    if (!Entries) {
-        Read.Why = QCoreApplication::translate("TSettings", "it is not a settings file of Trivane");
-        return Read;
+    if (contents.trimmed().isEmpty())
+        return read;
+    std::optional<TIniFile> entries = TIniFile::Parse(contents);
+    if (!entries) {
+        read.Why = QCoreApplication::translate("TSettings", "it is not a settings file of Trivane");
+        return read;
     }
-    Read.Why = DamageIn(*Entries);
-    if (Read.Why.isEmpty())
-        Read.Entries = std::move(*Entries);
-    return Read;
+    read.Why = DamageIn(*entries);
+    if (read.Why.isEmpty())
+        read.Entries = std::move(*entries);
+    return read;
 }
 
 // The home folder: $HOME when it is a full path, else the account's own from the password
 // database, as a program started with an empty environment still belongs to a user.
 QString HomeFolder() {
-    const QString Home = qEnvironmentVariable("HOME");
-    if (QDir::isAbsolutePath(Home))
-        return Home;
-    if (const passwd* Account = getpwuid(geteuid()); Account && Account->pw_dir && *Account->pw_dir)
-        return QFile::decodeName(Account->pw_dir);
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home))
+        return home;
+    if (const passwd* account = getpwuid(geteuid()); account && account->pw_dir && *account->pw_dir)
+        return QFile::decodeName(account->pw_dir);
     throw std::runtime_error("no home folder is known; set HOME or XDG_CONFIG_HOME");
 }
 
@@ -138,18 +138,18 @@ QString HomeFolder() {
 
 QString TSettings::DefaultPath() {
     // A relative configuration folder would depend on where the program was started.
-    QString Folder = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!QDir::isAbsolutePath(Folder))
-        Folder = HomeFolder() + QStringLiteral("/.config");
-    return Folder + QStringLiteral("/trivane/trivane.conf");
+    QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(folder))
+        folder = HomeFolder() + QStringLiteral("/.config");
+    return folder + QStringLiteral("/trivane/trivane.conf");
 }
 
 TSettings::TSettings(const QString& Path) : FPath(Path) {
-    TRead Read = ReadFile(FPath);
-    if (!Read.Why.isEmpty())
-        MoveAside(Read.Why);
+    TRead read = ReadFile(FPath);
+    if (!read.Why.isEmpty())
+        MoveAside(read.Why);
     else
-        FEntries = std::move(Read.Entries);
+        FEntries = std::move(read.Entries);
 }
 
 TSettings::~TSettings() = default;
@@ -157,11 +157,11 @@ TSettings::~TSettings() = default;
 // The damaged file keeps its contents under a name of its own: what it held may still be
 // recovered by hand, and nothing of this program writes over it.
 void TSettings::MoveAside(const QString& Why) {
-    const QString Stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString Aside = FPath + QStringLiteral(".damaged-") + Stamp;
-    for (int Extra = 2; QFileInfo::exists(Aside) || QFileInfo(Aside).isSymLink(); ++Extra)
-        Aside = FPath + QStringLiteral(".damaged-") + Stamp + QLatin1Char('-') + QString::number(Extra);
-    if (::rename(QFile::encodeName(FPath).constData(), QFile::encodeName(Aside).constData()) != 0) {
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = FPath + QStringLiteral(".damaged-") + stamp;
+    for (int extra = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++extra)
+        aside = FPath + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(extra);
+    if (::rename(QFile::encodeName(FPath).constData(), QFile::encodeName(aside).constData()) != 0) {
         throw std::runtime_error(
             QCoreApplication::translate("TSettings",
                                         "the settings file %1 cannot be used (%2) nor moved aside")
@@ -172,7 +172,7 @@ void TSettings::MoveAside(const QString& Why) {
                   "TSettings",
                   "the settings file %1 could not be used (%2); it was kept as %3 "
                   "and the settings start afresh")
-                  .arg(Quoted(FPath), Why, Quoted(Aside));
+                  .arg(Quoted(FPath), Why, Quoted(aside));
 }
 
 bool TSettings::Remembering() const {
@@ -180,37 +180,37 @@ bool TSettings::Remembering() const {
 }
 
 bool TSettings::Reload() {
-    TRead Read = ReadFile(FPath);
+    TRead read = ReadFile(FPath);
     // A file another program damaged is left to the next start, which moves it aside.
-    if (!Read.Why.isEmpty() || Read.Entries == FEntries)
+    if (!read.Why.isEmpty() || read.Entries == FEntries)
         return false;
-    FEntries = std::move(Read.Entries);
+    FEntries = std::move(read.Entries);
     return true;
 }
 
 std::vector<TPerson> TSettings::People() const {
-    std::vector<TPerson> People;
-    const QStringList Keys = FEntries.ChildKeys(PeopleGroup);
-    People.reserve(size_t(Keys.size()));
-    for (const QString& Key : Keys) {
-        const std::optional<QString> Name = NameOfKey(Key);
-        const std::optional<DayNumber> Birth = BirthOfText(FEntries.Value(PeopleGroup + u'/' + Key).toString());
-        if (Name && Birth)
-            People.push_back({*Name, *Birth});
+    std::vector<TPerson> people;
+    const QStringList keys = FEntries.ChildKeys(PeopleGroup);
+    people.reserve(size_t(keys.size()));
+    for (const QString& key : keys) {
+        const std::optional<QString> name = NameOfKey(key);
+        const std::optional<DayNumber> birth = BirthOfText(FEntries.Value(PeopleGroup + u'/' + key).toString());
+        if (name && birth)
+            people.push_back({*name, *birth});
     }
-    std::sort(People.begin(), People.end(), [](const TPerson& A, const TPerson& B) {
-        const int Order = QString::localeAwareCompare(A.Name, B.Name);
-        return Order != 0 ? Order < 0 : A.Name < B.Name;
+    std::sort(people.begin(), people.end(), [](const TPerson& A, const TPerson& B) {
+        const int order = QString::localeAwareCompare(A.Name, B.Name);
+        return order != 0 ? order < 0 : A.Name < B.Name;
     });
-    return People;
+    return people;
 }
 
 std::optional<TPerson> TSettings::FindPerson(const QString& Name) const {
-    const std::optional<DayNumber> Birth =
+    const std::optional<DayNumber> birth =
         BirthOfText(FEntries.Value(PeopleGroup + u'/' + PersonKey(Name)).toString());
-    if (!Birth)
+    if (!birth)
         return std::nullopt;
-    return TPerson{Name, *Birth};
+    return TPerson{Name, *birth};
 }
 
 void TSettings::SavePerson(const TPerson& Person) {
@@ -221,20 +221,20 @@ void TSettings::SavePeople(const std::vector<TPerson>& People) {
     MakeFolder();
     Change(true, [&People](TIniFile& Entries) {
         Entries.SetValue(VersionKey, 1);
-        for (const TPerson& Person : People)
-            Entries.SetValue(PeopleGroup + u'/' + PersonKey(Person.Name), IsoDate(Person.Birth));
+        for (const TPerson& person : People)
+            Entries.SetValue(PeopleGroup + u'/' + PersonKey(person.Name), IsoDate(person.Birth));
     });
 }
 
 bool TSettings::RemovePerson(const QString& Name) {
     if (!FindPerson(Name))
         return false;
-    bool Removed = false;
+    bool removed = false;
     Change(false, [&](TIniFile& Entries) {
-        Removed = Entries.Contains(PeopleGroup + u'/' + PersonKey(Name));
+        removed = Entries.Contains(PeopleGroup + u'/' + PersonKey(Name));
         Entries.Remove(PeopleGroup + u'/' + PersonKey(Name));
     });
-    return Removed;
+    return removed;
 }
 
 QVariant TSettings::Value(const QString& Key, const QVariant& Fallback) const {
@@ -246,15 +246,15 @@ void TSettings::SetValue(const QString& Key, const QVariant& Value) {
 }
 
 void TSettings::SetValues(const QVariantMap& Values) {
-    bool Changed = false;
-    for (auto Entry = Values.begin(); Entry != Values.end(); ++Entry)
-        Changed = Changed || !FEntries.Contains(Entry.key()) ||
-                  !SameSetting(FEntries.Value(Entry.key()), Entry.value());
-    if (!Changed || !Remembering())
+    bool changed = false;
+    for (auto entry = Values.begin(); entry != Values.end(); ++entry)
+        changed = changed || !FEntries.Contains(entry.key()) ||
+                  !SameSetting(FEntries.Value(entry.key()), entry.value());
+    if (!changed || !Remembering())
         return;
     Change(false, [&Values](TIniFile& Entries) {
-        for (auto Entry = Values.begin(); Entry != Values.end(); ++Entry)
-            Entries.SetValue(Entry.key(), Entry.value());
+        for (auto entry = Values.begin(); entry != Values.end(); ++entry)
+            Entries.SetValue(entry.key(), entry.value());
     });
 }
 
@@ -268,18 +268,18 @@ void TSettings::SetPreference(const QString& Key, const QVariant& Value) {
 
 // A linked settings file is removed where it lives; the link stays for the next save.
 void TSettings::Forget() {
-    const QFileInfo Info(FPath);
-    QFile::remove(Info.isSymLink() ? Info.canonicalFilePath() : FPath);
+    const QFileInfo info(FPath);
+    QFile::remove(info.isSymLink() ? info.canonicalFilePath() : FPath);
     QFile::remove(FPath + QStringLiteral(".lock"));
     FEntries = TIniFile();
 }
 
 void TSettings::MakeFolder() {
-    const QString Folder = QFileInfo(FPath).absolutePath();
-    if (!QDir().mkpath(Folder))
+    const QString folder = QFileInfo(FPath).absolutePath();
+    if (!QDir().mkpath(folder))
         throw std::runtime_error(
             QCoreApplication::translate("TSettings", "cannot make the folder %1")
-                .arg(Quoted(Folder))
+                .arg(Quoted(folder))
                 .toStdString());
 }
 
@@ -288,31 +288,31 @@ void TSettings::MakeFolder() {
 // coarse the file system's time stamps. The file is replaced whole or not at all; a new one
 // is readable by its owner only, a replaced one keeps its mode.
 void TSettings::Change(bool MayMake, const std::function<void(TIniFile&)>& Apply) {
-    QLockFile Lock(FPath + QStringLiteral(".lock"));
-    if (!Lock.lock())
+    QLockFile lock(FPath + QStringLiteral(".lock"));
+    if (!lock.lock())
         throw std::runtime_error(CannotWrite(FPath).toStdString());
-    TRead Current = ReadFile(FPath);
-    if (!Current.Why.isEmpty()) {
+    TRead current = ReadFile(FPath);
+    if (!current.Why.isEmpty()) {
         throw std::runtime_error(
             QCoreApplication::translate("TSettings",
                                         "the settings file %1 cannot be used (%2); it is as it was")
-                .arg(Quoted(FPath), Current.Why)
+                .arg(Quoted(FPath), current.Why)
                 .toStdString());
     }
     // Forgotten meanwhile by another program: only a choice to keep makes the file again.
-    if (!Current.Exists && !MayMake) {
+    if (!current.Exists && !MayMake) {
         FEntries = TIniFile();
         return;
     }
-    TIniFile Changed = Current.Entries;
-    Apply(Changed);
-    if (Current.Exists && Changed == Current.Entries) {
-        FEntries = std::move(Changed);
+    TIniFile changed = current.Entries;
+    Apply(changed);
+    if (current.Exists && changed == current.Entries) {
+        FEntries = std::move(changed);
         return;
     }
-    TSaveOptions Options;
-    if (!Current.Exists)
-        Options.Mode = 0600;
-    SaveFileWhole(FPath, Changed.Text(), Options);
-    FEntries = std::move(Changed);
+    TSaveOptions options;
+    if (!current.Exists)
+        options.Mode = 0600;
+    SaveFileWhole(FPath, changed.Text(), options);
+    FEntries = std::move(changed);
 }
