@@ -401,7 +401,132 @@ A written file appears whole or not at all. Bad input is reported on standard er
 with exit status 2 and changes no file; a file that cannot be written is reported
 with exit status 1 and left as it was.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: trivane                       den Biorhythmus-Monitor im Benachrichtigungsfeld
+                                      starten
+        trivane --report [OPTIONS]    den heutigen Biorhythmus-Bericht schreiben und
+                                      beenden
+        trivane --chart FILE [OPTIONS]
+                                      das Zyklendiagramm des Reiters Zyklen zeichnen
+                                      und beenden; FILE endet auf .png, .jpg, .jpeg,
+                                      .svg oder .pdf
+        trivane --critical [OPTIONS]  die kritischen Tage auflisten und beenden
+        trivane --compat --second YYYY-MM-DD [OPTIONS]
+                                      die Person mit einer zweiten vergleichen und
+                                      beenden
+        trivane --status [OPTIONS]    eine Zeile für Statusleisten: der Tag von
+                                      --person, von --name und --birth oder der Person
+                                      des Benachrichtigungsfelds
+        trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
+                                      die besten Tage einer Gruppe von 1 bis 20
+                                      Personen: kein Mitglied hat einen kritischen
+                                      Tag, die mittlere Bilanz ist am höchsten
+        trivane --people [--format text|json]
+                                      die gespeicherten Personen auflisten und beenden
+        trivane --add-person --name TEXT --birth YYYY-MM-DD
+                                      eine Person speichern (eine gleichnamige wird
+                                      ersetzt)
+        trivane --remove-person --name TEXT
+                                      eine gespeicherte Person entfernen
+        trivane --import-people FILE.vcf|FILE.json [--format vcf|json]
+                                      die Personen einer vCard- oder JSON-Datei
+                                      speichern
+        trivane --export-people FILE.vcf|FILE.json [--format vcf|json]
+                                      die gespeicherten Personen als vCard 4.0 oder
+                                      JSON schreiben
+
+Die Optionen jedes Modus:
+  --report         --name --birth --person --now --lang --format --theme --palette
+                   --output
+  --chart          --name --birth --person --now --lang --period --cycles --size
+                   --scale --bw --theme --palette --second --second-name --combine
+                   --page
+  --critical       --name --birth --person --now --lang --cycles --from --days
+                   --format --theme --palette --output
+  --compat         --second --second-name --name --birth --person --now --lang
+                   --cycles --format --output
+  --status         --name --birth --person --now --lang --cycles --palette --format
+                   --output
+  --best-days      --name --birth --person --now --lang --cycles --from --days --top
+                   --format --output
+  --people         --format
+  --add-person     --name --birth
+  --remove-person  --name
+  --import-people  --format
+  --export-people  --format
+
+Die Optionen:
+  --name TEXT                         der Name der Person (Vorgabe &quot;Orvel&quot;); --status
+                                      nimmt ihn nur mit --birth daneben
+  --birth YYYY-MM-DD                  das Geburtsdatum (Vorgabe: der Tag von --now)
+  --person NAME                       Name und Geburtsdatum einer gespeicherten Person
+                                      statt --name und --birth; --best-days nimmt
+                                      Mitglieder beider Arten, jede Option so oft wie
+                                      nötig
+  --now YYYY-MM-DD[THH:MM[:SS]]       der gezeigte Zeitpunkt, ein Datum allein ist der
+                                      Beginn dieses Tages (Vorgabe: die Uhr)
+  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  die Sprache der Wörter: Englisch, Deutsch,
+                                      Spanisch, Portugiesisch, Französisch,
+                                      Italienisch oder Niederländisch (Vorgabe: die
+                                      Sprache des Desktops, wenn Trivane sie
+                                      beherrscht, sonst Englisch)
+  --output FILE                       in FILE statt in die Standardausgabe schreiben;
+                                      -, /dev/stdout, /dev/stderr, /dev/fd/N und
+                                      /proc/self/fd/N schreiben in diesen offenen
+                                      Strom und hängen an, wo er anhängt
+  --format FORMAT                     html (Vorgabe), json oder pdf für --report;
+                                      text (Vorgabe), html, json oder ics für
+                                      --critical; text (Vorgabe) oder json für
+                                      --compat; text (Vorgabe), json oder waybar für
+                                      --status; text (Vorgabe), json oder ics für
+                                      --best-days; text (Vorgabe: das Geburtsdatum,
+                                      ein Tabulator, der Name) oder json für --people;
+                                      vcf oder json für --import-people und
+                                      --export-people (Vorgabe: nach der Endung der
+                                      Datei)
+  --theme light|dark                  die Farben für eine helle oder eine dunkle Seite
+                                      (Vorgabe light): des Diagramms, des Berichts als
+                                      html oder pdf, der kritischen Tage als html
+  --palette classic|safe              die klassischen Farben oder Farben, die auch
+                                      farbenblinde Augen unterscheiden
+                                      (Vorgabe classic): wo --theme gilt, und die
+                                      Bilanz von --status (Vorgabe dort: die des
+                                      Benachrichtigungsfelds)
+  --cycles LIST                       die Zyklen, nach Nummer 0..6 oder englischem
+                                      Namen, durch Kommas getrennt (Vorgabe 0,1,2:
+                                      Körperlich, Sensibilität, Intellektuell; für
+                                      --status die des Benachrichtigungsfelds); eine
+                                      leere LIST zeigt im Diagramm keinen und wird
+                                      sonst abgelehnt
+  --from YYYY-MM-DD                   der erste aufgelistete Tag (Vorgabe: der Tag von
+                                      --now)
+  --days N                            aufgelistete Tage, 1..3660 für --critical und
+                                      1..366 für --best-days (Vorgabe 30)
+  --top K                             die besten K Tage, 1..366 (Vorgabe 5)
+  --period DAYS                       gezeigte Tage, 10..365 in Schritten von 5
+                                      (Vorgabe 30)
+  --size WxH                          Bildgröße, 50..8192 in jeder Richtung
+                                      (Vorgabe 800x400)
+  --scale S                           mit S-mal so vielen Pixeln zeichnen, 1..4, alles
+                                      skaliert (Vorgabe 1); höchstens 8192 Pixel in
+                                      jeder Richtung
+  --bw                                schwarz-weiß
+  --second YYYY-MM-DD                 das Geburtsdatum einer zweiten Person, mit der
+                                      --compat vergleicht oder die das Diagramm
+                                      daneben zeigt
+  --second-name TEXT                  der Name der zweiten Person
+  --combine                           eine Kurve je Zyklus für beide Personen zusammen
+  --page a4|letter                    ein PDF-Diagramm quer auf einem Blatt Papier
+                                      statt auf einer Seite eigener Größe (ein Pixel
+                                      ist 1/96 Zoll)
+
+  -h, --help                          diesen Text zeigen
+  -v, --version                       die Version zeigen
+
+Eine geschriebene Datei erscheint ganz oder gar nicht. Falsche Eingaben werden in der
+Standardfehlerausgabe mit dem Rückgabewert 2 gemeldet und ändern keine Datei; eine
+Datei, die nicht geschrieben werden kann, wird mit dem Rückgabewert 1 gemeldet und
+bleibt, wie sie war.
+</translation>
     </message>
 </context>
 <context>

@@ -401,7 +401,130 @@ A written file appears whole or not at all. Bad input is reported on standard er
 with exit status 2 and changes no file; a file that cannot be written is reported
 with exit status 1 and left as it was.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: trivane                          iniciar el monitor del biorritmo en el área de
+                                      notificación
+     trivane --report [OPTIONS]       escribir el informe del biorritmo de hoy y salir
+     trivane --chart FILE [OPTIONS]   dibujar la gráfica de ciclos de la pestaña
+                                      Ciclos y salir; FILE termina en .png, .jpg,
+                                      .jpeg, .svg o .pdf
+     trivane --critical [OPTIONS]     listar los días críticos y salir
+     trivane --compat --second YYYY-MM-DD [OPTIONS]
+                                      comparar la persona con una segunda y salir
+     trivane --status [OPTIONS]       una línea para barras de estado: el día de
+                                      --person, de --name y --birth o de la persona
+                                      del área de notificación
+     trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
+                                      los mejores días de un grupo de 1 a 20 personas:
+                                      ningún miembro tiene un día crítico y el resumen
+                                      medio es el más alto
+     trivane --people [--format text|json]
+                                      listar las personas guardadas y salir
+     trivane --add-person --name TEXT --birth YYYY-MM-DD
+                                      guardar una persona (reemplazando a otra del
+                                      mismo nombre)
+     trivane --remove-person --name TEXT
+                                      quitar una persona guardada
+     trivane --import-people FILE.vcf|FILE.json [--format vcf|json]
+                                      guardar las personas de un archivo vCard o JSON
+     trivane --export-people FILE.vcf|FILE.json [--format vcf|json]
+                                      escribir las personas guardadas como vCard 4.0 o
+                                      JSON
+
+Las opciones que toma cada modo:
+  --report         --name --birth --person --now --lang --format --theme --palette
+                   --output
+  --chart          --name --birth --person --now --lang --period --cycles --size
+                   --scale --bw --theme --palette --second --second-name --combine
+                   --page
+  --critical       --name --birth --person --now --lang --cycles --from --days
+                   --format --theme --palette --output
+  --compat         --second --second-name --name --birth --person --now --lang
+                   --cycles --format --output
+  --status         --name --birth --person --now --lang --cycles --palette --format
+                   --output
+  --best-days      --name --birth --person --now --lang --cycles --from --days --top
+                   --format --output
+  --people         --format
+  --add-person     --name --birth
+  --remove-person  --name
+  --import-people  --format
+  --export-people  --format
+
+Las opciones:
+  --name TEXT                         el nombre de la persona (predeterminado
+                                      &quot;Orvel&quot;); --status solo lo toma con --birth al
+                                      lado
+  --birth YYYY-MM-DD                  la fecha de nacimiento (predeterminada: el día
+                                      de --now)
+  --person NAME                       el nombre y la fecha de nacimiento de una
+                                      persona guardada en vez de --name y --birth;
+                                      --best-days toma miembros de ambos tipos, cada
+                                      opción tantas veces como haga falta
+  --now YYYY-MM-DD[THH:MM[:SS]]       el momento mostrado; una fecha sola es el
+                                      comienzo de ese día (predeterminado: el reloj)
+  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  el idioma de las palabras: inglés, alemán,
+                                      español, portugués, francés, italiano o
+                                      neerlandés (predeterminado: el idioma del
+                                      escritorio si Trivane lo tiene; si no, inglés)
+  --output FILE                       escribir en FILE en vez de en la salida
+                                      estándar; -, /dev/stdout, /dev/stderr, /dev/fd/N
+                                      y /proc/self/fd/N escriben en ese flujo abierto,
+                                      añadiendo al final donde él añade
+  --format FORMAT                     html (predeterminado), json o pdf para --report;
+                                      text (predeterminado), html, json o ics para
+                                      --critical; text (predeterminado) o json para
+                                      --compat; text (predeterminado), json o waybar
+                                      para --status; text (predeterminado), json o ics
+                                      para --best-days; text (predeterminado: la fecha
+                                      de nacimiento, un tabulador, el nombre) o json
+                                      para --people; vcf o json para --import-people y
+                                      --export-people (predeterminado: según la
+                                      extensión del archivo)
+  --theme light|dark                  los colores para una página clara u oscura
+                                      (predeterminado light): de la gráfica, del
+                                      informe en html o pdf, de los días críticos en
+                                      html
+  --palette classic|safe              los colores clásicos, o colores que se
+                                      distinguen también para ojos daltónicos
+                                      (predeterminado classic): donde actúa --theme, y
+                                      el resumen de --status (allí predeterminados:
+                                      los del área de notificación)
+  --cycles LIST                       los ciclos, por número 0..6 o nombre inglés,
+                                      separados por comas (predeterminados 0,1,2:
+                                      Físico, Sensibilidad, Intelectual; para
+                                      --status, los del área de notificación); una
+                                      LIST vacía no muestra ninguno en la gráfica y se
+                                      rechaza en los demás modos
+  --from YYYY-MM-DD                   el primer día listado (predeterminado: el día de
+                                      --now)
+  --days N                            días listados, 1..3660 para --critical y 1..366
+                                      para --best-days (predeterminado 30)
+  --top K                             los K mejores días, 1..366 (predeterminado 5)
+  --period DAYS                       días mostrados, 10..365 de 5 en 5
+                                      (predeterminado 30)
+  --size WxH                          tamaño de la imagen, 50..8192 en cada sentido
+                                      (predeterminado 800x400)
+  --scale S                           dibujar con S veces los píxeles, 1..4, todo a
+                                      escala (predeterminado 1); como mucho 8192
+                                      píxeles en cada sentido
+  --bw                                blanco y negro
+  --second YYYY-MM-DD                 la fecha de nacimiento de una segunda persona:
+                                      la persona con la que compara --compat, o la que
+                                      se muestra al lado en la gráfica
+  --second-name TEXT                  el nombre de la segunda persona
+  --combine                           una curva por ciclo para las dos personas juntas
+  --page a4|letter                    una gráfica PDF apaisada en una hoja de papel en
+                                      vez de en una página de su propio tamaño (un
+                                      píxel es 1/96 de pulgada)
+
+  -h, --help                          mostrar este texto
+  -v, --version                       mostrar la versión
+
+Un archivo escrito aparece entero o no aparece. Una entrada errónea se indica en la
+salida de error estándar con el estado de salida 2 y no cambia ningún archivo; un
+archivo que no se puede escribir se indica con el estado de salida 1 y queda como
+estaba.
+</translation>
     </message>
 </context>
 <context>

@@ -401,7 +401,133 @@ A written file appears whole or not at all. Bad input is reported on standard er
 with exit status 2 and changes no file; a file that cannot be written is reported
 with exit status 1 and left as it was.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : trivane                       lancer le moniteur du biorythme dans la zone de
+                                      notification
+        trivane --report [OPTIONS]    écrire le rapport du biorythme du jour et
+                                      quitter
+        trivane --chart FILE [OPTIONS]
+                                      tracer le graphique des cycles de l&apos;onglet
+                                      Cycles et quitter ; FILE se termine par .png,
+                                      .jpg, .jpeg, .svg ou .pdf
+        trivane --critical [OPTIONS]  lister les jours critiques et quitter
+        trivane --compat --second YYYY-MM-DD [OPTIONS]
+                                      comparer la personne avec une deuxième et
+                                      quitter
+        trivane --status [OPTIONS]    une ligne pour les barres d&apos;état : le jour de
+                                      --person, de --name et --birth ou de la personne
+                                      de la zone de notification
+        trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
+                                      les meilleurs jours d&apos;un groupe de 1 à 20
+                                      personnes : aucun membre n&apos;a de jour critique,
+                                      le bilan moyen est le plus haut
+        trivane --people [--format text|json]
+                                      lister les personnes enregistrées et quitter
+        trivane --add-person --name TEXT --birth YYYY-MM-DD
+                                      enregistrer une personne (en remplaçant celle du
+                                      même nom)
+        trivane --remove-person --name TEXT
+                                      retirer une personne enregistrée
+        trivane --import-people FILE.vcf|FILE.json [--format vcf|json]
+                                      enregistrer les personnes d&apos;un fichier vCard ou
+                                      JSON
+        trivane --export-people FILE.vcf|FILE.json [--format vcf|json]
+                                      écrire les personnes enregistrées en vCard 4.0
+                                      ou JSON
+
+Les options de chaque mode :
+  --report         --name --birth --person --now --lang --format --theme --palette
+                   --output
+  --chart          --name --birth --person --now --lang --period --cycles --size
+                   --scale --bw --theme --palette --second --second-name --combine
+                   --page
+  --critical       --name --birth --person --now --lang --cycles --from --days
+                   --format --theme --palette --output
+  --compat         --second --second-name --name --birth --person --now --lang
+                   --cycles --format --output
+  --status         --name --birth --person --now --lang --cycles --palette --format
+                   --output
+  --best-days      --name --birth --person --now --lang --cycles --from --days --top
+                   --format --output
+  --people         --format
+  --add-person     --name --birth
+  --remove-person  --name
+  --import-people  --format
+  --export-people  --format
+
+Les options :
+  --name TEXT                         le nom de la personne (par défaut &quot;Orvel&quot;) ;
+                                      --status ne le prend qu&apos;avec --birth à côté
+  --birth YYYY-MM-DD                  la date de naissance (par défaut : le jour de
+                                      --now)
+  --person NAME                       le nom et la date de naissance d&apos;une personne
+                                      enregistrée au lieu de --name et --birth ;
+                                      --best-days prend des membres des deux sortes,
+                                      chaque option autant de fois que nécessaire
+  --now YYYY-MM-DD[THH:MM[:SS]]       le moment affiché, une date seule étant le début
+                                      de ce jour (par défaut : l&apos;horloge)
+  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  la langue des mots : anglais, allemand,
+                                      espagnol, portugais, français, italien ou
+                                      néerlandais (par défaut : la langue du bureau si
+                                      Trivane la propose, sinon l&apos;anglais)
+  --output FILE                       écrire dans FILE au lieu de la sortie standard ;
+                                      -, /dev/stdout, /dev/stderr, /dev/fd/N et
+                                      /proc/self/fd/N écrivent dans ce flux ouvert, en
+                                      ajoutant là où il ajoute
+  --format FORMAT                     html (par défaut), json ou pdf pour --report ;
+                                      text (par défaut), html, json ou ics pour
+                                      --critical ; text (par défaut) ou json pour
+                                      --compat ; text (par défaut), json ou waybar
+                                      pour --status ; text (par défaut), json ou ics
+                                      pour --best-days ; text (par défaut : la date de
+                                      naissance, une tabulation, le nom) ou json pour
+                                      --people ; vcf ou json pour --import-people et
+                                      --export-people (par défaut : selon le suffixe
+                                      du fichier)
+  --theme light|dark                  les couleurs pour une page claire ou sombre
+                                      (par défaut light) : du graphique, du rapport en
+                                      html ou pdf, des jours critiques en html
+  --palette classic|safe              les couleurs classiques, ou des couleurs qui
+                                      restent distinctes pour des yeux daltoniens
+                                      (par défaut classic) : là où va --theme, et le
+                                      bilan de --status (là, par défaut : celles de la
+                                      zone de notification)
+  --cycles LIST                       les cycles, par numéro 0..6 ou par nom anglais,
+                                      séparés par des virgules (par défaut 0,1,2 :
+                                      Physique, Sensibilité, Intellectuel ; pour
+                                      --status, ceux de la zone de notification) ; une
+                                      LIST vide n&apos;en affiche aucun sur le graphique et
+                                      est refusée ailleurs
+  --from YYYY-MM-DD                   le premier jour listé (par défaut : le jour de
+                                      --now)
+  --days N                            jours listés, 1..3660 pour --critical et 1..366
+                                      pour --best-days (par défaut 30)
+  --top K                             les K meilleurs jours, 1..366 (par défaut 5)
+  --period DAYS                       jours affichés, 10..365 par pas de 5
+                                      (par défaut 30)
+  --size WxH                          taille de l&apos;image, 50..8192 dans chaque sens
+                                      (par défaut 800x400)
+  --scale S                           dessiner avec S fois plus de pixels, 1..4, tout
+                                      mis à l&apos;échelle (par défaut 1) ; au plus 8192
+                                      pixels dans chaque sens
+  --bw                                noir et blanc
+  --second YYYY-MM-DD                 la date de naissance d&apos;une deuxième personne :
+                                      celle avec qui --compat compare, ou celle
+                                      affichée à côté sur le graphique
+  --second-name TEXT                  le nom de la deuxième personne
+  --combine                           une courbe par cycle pour les deux personnes
+                                      ensemble
+  --page a4|letter                    un graphique PDF à l&apos;italienne sur une feuille
+                                      de papier au lieu d&apos;une page à sa taille (un
+                                      pixel valant 1/96 de pouce)
+
+  -h, --help                          afficher ce texte
+  -v, --version                       afficher la version
+
+Un fichier écrit apparaît en entier ou pas du tout. Une entrée erronée est signalée
+sur la sortie d&apos;erreur standard avec le code de sortie 2 et ne modifie aucun fichier ;
+un fichier qui ne peut pas être écrit est signalé avec le code de sortie 1 et reste
+tel qu&apos;il était.
+</translation>
     </message>
 </context>
 <context>

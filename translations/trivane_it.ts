@@ -401,7 +401,125 @@ A written file appears whole or not at all. Bad input is reported on standard er
 with exit status 2 and changes no file; a file that cannot be written is reported
 with exit status 1 and left as it was.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: trivane                          avvia il monitor del bioritmo nell&apos;area di
+                                      notifica
+     trivane --report [OPTIONS]       scrivi il rapporto del bioritmo di oggi ed esci
+     trivane --chart FILE [OPTIONS]   disegna il grafico dei cicli della scheda Cicli
+                                      ed esci; FILE termina in .png, .jpg, .jpeg, .svg
+                                      o .pdf
+     trivane --critical [OPTIONS]     elenca i giorni critici ed esci
+     trivane --compat --second YYYY-MM-DD [OPTIONS]
+                                      confronta la persona con una seconda ed esci
+     trivane --status [OPTIONS]       una riga per le barre di stato: il giorno di
+                                      --person, di --name e --birth o della persona
+                                      dell&apos;area di notifica
+     trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
+                                      i giorni migliori di un gruppo da 1 a 20
+                                      persone: nessun membro ha un giorno critico, il
+                                      riepilogo medio è il più alto
+     trivane --people [--format text|json]
+                                      elenca le persone salvate ed esci
+     trivane --add-person --name TEXT --birth YYYY-MM-DD
+                                      salva una persona (sostituendo quella con lo
+                                      stesso nome)
+     trivane --remove-person --name TEXT
+                                      rimuovi una persona salvata
+     trivane --import-people FILE.vcf|FILE.json [--format vcf|json]
+                                      salva le persone di un file vCard o JSON
+     trivane --export-people FILE.vcf|FILE.json [--format vcf|json]
+                                      scrivi le persone salvate come vCard 4.0 o JSON
+
+Le opzioni di ciascuna modalità:
+  --report         --name --birth --person --now --lang --format --theme --palette
+                   --output
+  --chart          --name --birth --person --now --lang --period --cycles --size
+                   --scale --bw --theme --palette --second --second-name --combine
+                   --page
+  --critical       --name --birth --person --now --lang --cycles --from --days
+                   --format --theme --palette --output
+  --compat         --second --second-name --name --birth --person --now --lang
+                   --cycles --format --output
+  --status         --name --birth --person --now --lang --cycles --palette --format
+                   --output
+  --best-days      --name --birth --person --now --lang --cycles --from --days --top
+                   --format --output
+  --people         --format
+  --add-person     --name --birth
+  --remove-person  --name
+  --import-people  --format
+  --export-people  --format
+
+Le opzioni:
+  --name TEXT                         il nome della persona (predefinito &quot;Orvel&quot;);
+                                      --status lo prende solo con --birth accanto
+  --birth YYYY-MM-DD                  la data di nascita (predefinita: il giorno di
+                                      --now)
+  --person NAME                       il nome e la data di nascita di una persona
+                                      salvata al posto di --name e --birth;
+                                      --best-days prende membri di entrambi i tipi,
+                                      ogni opzione tutte le volte che serve
+  --now YYYY-MM-DD[THH:MM[:SS]]       il momento mostrato; una data da sola è l&apos;inizio
+                                      di quel giorno (predefinito: l&apos;orologio)
+  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  la lingua delle parole: inglese, tedesco,
+                                      spagnolo, portoghese, francese, italiano o
+                                      olandese (predefinita: la lingua del desktop se
+                                      Trivane la offre, altrimenti l&apos;inglese)
+  --output FILE                       scrivi in FILE invece che sull&apos;output standard;
+                                      -, /dev/stdout, /dev/stderr, /dev/fd/N e
+                                      /proc/self/fd/N scrivono su quel flusso aperto,
+                                      accodando dove esso accoda
+  --format FORMAT                     html (predefinito), json o pdf per --report;
+                                      text (predefinito), html, json o ics per
+                                      --critical; text (predefinito) o json per
+                                      --compat; text (predefinito), json o waybar per
+                                      --status; text (predefinito), json o ics per
+                                      --best-days; text (predefinito: la data di
+                                      nascita, una tabulazione, il nome) o json per
+                                      --people; vcf o json per --import-people e
+                                      --export-people (predefinito: secondo il
+                                      suffisso del file)
+  --theme light|dark                  i colori per una pagina chiara o scura
+                                      (predefinito light): del grafico, del rapporto
+                                      in html o pdf, dei giorni critici in html
+  --palette classic|safe              i colori classici, o colori che restano distinti
+                                      per occhi daltonici (predefinito classic): dove
+                                      vale --theme, e il riepilogo di --status (lì
+                                      predefiniti: quelli dell&apos;area di notifica)
+  --cycles LIST                       i cicli, per numero 0..6 o nome inglese,
+                                      separati da virgole (predefiniti 0,1,2: Fisico,
+                                      Sensibilità, Intellettuale; per --status quelli
+                                      dell&apos;area di notifica); una LIST vuota non ne
+                                      mostra nessuno sul grafico ed è rifiutata
+                                      altrove
+  --from YYYY-MM-DD                   il primo giorno elencato (predefinito: il giorno
+                                      di --now)
+  --days N                            giorni elencati, 1..3660 per --critical e 1..366
+                                      per --best-days (predefinito 30)
+  --top K                             i K giorni migliori, 1..366 (predefinito 5)
+  --period DAYS                       giorni mostrati, 10..365 a passi di 5
+                                      (predefinito 30)
+  --size WxH                          dimensioni dell&apos;immagine, 50..8192 in ogni senso
+                                      (predefinite 800x400)
+  --scale S                           disegna con S volte i pixel, 1..4, tutto in
+                                      scala (predefinito 1); al massimo 8192 pixel in
+                                      ogni senso
+  --bw                                bianco e nero
+  --second YYYY-MM-DD                 la data di nascita di una seconda persona: la
+                                      persona con cui --compat confronta, o quella
+                                      mostrata accanto sul grafico
+  --second-name TEXT                  il nome della seconda persona
+  --combine                           una curva per ciclo per le due persone insieme
+  --page a4|letter                    un grafico PDF orizzontale su un foglio di carta
+                                      invece che su una pagina della sua dimensione
+                                      (un pixel vale 1/96 di pollice)
+
+  -h, --help                          mostra questo testo
+  -v, --version                       mostra la versione
+
+Un file scritto compare intero o non compare affatto. Un input errato viene segnalato
+sullo standard error con lo stato d&apos;uscita 2 e non modifica alcun file; un file che
+non si può scrivere viene segnalato con lo stato d&apos;uscita 1 e resta com&apos;era.
+</translation>
     </message>
 </context>
 <context>

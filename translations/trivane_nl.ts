@@ -401,7 +401,130 @@ A written file appears whole or not at all. Bad input is reported on standard er
 with exit status 2 and changes no file; a file that cannot be written is reported
 with exit status 1 and left as it was.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: trivane                      de bioritmemonitor in het systeemvak starten
+         trivane --report [OPTIONS]   het bioritmerapport van vandaag schrijven en
+                                      afsluiten
+         trivane --chart FILE [OPTIONS]
+                                      de cyclusgrafiek van het tabblad Cycli tekenen
+                                      en afsluiten; FILE eindigt op .png, .jpg, .jpeg,
+                                      .svg of .pdf
+         trivane --critical [OPTIONS] de kritieke dagen opsommen en afsluiten
+         trivane --compat --second YYYY-MM-DD [OPTIONS]
+                                      de persoon met een tweede vergelijken en
+                                      afsluiten
+         trivane --status [OPTIONS]   één regel voor statusbalken: de dag van
+                                      --person, van --name en --birth of van de
+                                      persoon in het systeemvak
+         trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ...
+                 [OPTIONS]            de beste dagen van een groep van 1 tot 20
+                                      personen: geen lid heeft een kritieke dag, de
+                                      gemiddelde stand is het hoogst
+         trivane --people [--format text|json]
+                                      de opgeslagen personen opsommen en afsluiten
+         trivane --add-person --name TEXT --birth YYYY-MM-DD
+                                      een persoon opslaan (een met dezelfde naam wordt
+                                      vervangen)
+         trivane --remove-person --name TEXT
+                                      een opgeslagen persoon verwijderen
+         trivane --import-people FILE.vcf|FILE.json [--format vcf|json]
+                                      de personen uit een vCard- of JSON-bestand
+                                      opslaan
+         trivane --export-people FILE.vcf|FILE.json [--format vcf|json]
+                                      de opgeslagen personen als vCard 4.0 of JSON
+                                      schrijven
+
+De opties van elke modus:
+  --report         --name --birth --person --now --lang --format --theme --palette
+                   --output
+  --chart          --name --birth --person --now --lang --period --cycles --size
+                   --scale --bw --theme --palette --second --second-name --combine
+                   --page
+  --critical       --name --birth --person --now --lang --cycles --from --days
+                   --format --theme --palette --output
+  --compat         --second --second-name --name --birth --person --now --lang
+                   --cycles --format --output
+  --status         --name --birth --person --now --lang --cycles --palette --format
+                   --output
+  --best-days      --name --birth --person --now --lang --cycles --from --days --top
+                   --format --output
+  --people         --format
+  --add-person     --name --birth
+  --remove-person  --name
+  --import-people  --format
+  --export-people  --format
+
+De opties:
+  --name TEXT                         de naam van de persoon (standaard &quot;Orvel&quot;);
+                                      --status neemt hem alleen met --birth ernaast
+  --birth YYYY-MM-DD                  de geboortedatum (standaard: de dag van --now)
+  --person NAME                       de naam en geboortedatum van een opgeslagen
+                                      persoon in plaats van --name en --birth;
+                                      --best-days neemt leden van beide soorten, elke
+                                      optie zo vaak als nodig
+  --now YYYY-MM-DD[THH:MM[:SS]]       het getoonde moment, een datum alleen is het
+                                      begin van die dag (standaard: de klok)
+  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  de taal van de woorden: Engels, Duits, Spaans,
+                                      Portugees, Frans, Italiaans of Nederlands
+                                      (standaard: de taal van het bureaublad als
+                                      Trivane die ondersteunt, anders Engels)
+  --output FILE                       naar FILE schrijven in plaats van naar de
+                                      standaarduitvoer; -, /dev/stdout, /dev/stderr,
+                                      /dev/fd/N en /proc/self/fd/N schrijven naar die
+                                      open stroom, toevoegend waar die toevoegt
+  --format FORMAT                     html (standaard), json of pdf voor --report;
+                                      text (standaard), html, json of ics voor
+                                      --critical; text (standaard) of json voor
+                                      --compat; text (standaard), json of waybar voor
+                                      --status; text (standaard), json of ics voor
+                                      --best-days; text (standaard: de geboortedatum,
+                                      een tab, de naam) of json voor --people; vcf of
+                                      json voor --import-people en --export-people
+                                      (standaard: naar de extensie van het bestand)
+  --theme light|dark                  de kleuren voor een lichte of een donkere pagina
+                                      (standaard light): van de grafiek, van het
+                                      rapport als html of pdf, van de kritieke dagen
+                                      als html
+  --palette classic|safe              de klassieke kleuren, of kleuren die ook voor
+                                      kleurenblinde ogen te onderscheiden zijn
+                                      (standaard classic): waar --theme geldt, en de
+                                      stand van --status (daar standaard: die van het
+                                      systeemvak)
+  --cycles LIST                       de cycli, op nummer 0..6 of Engelse naam,
+                                      gescheiden door komma&apos;s (standaard 0,1,2:
+                                      Fysiek, Gevoeligheid, Intellectueel; voor
+                                      --status die van het systeemvak); een lege LIST
+                                      toont er geen in de grafiek en wordt elders
+                                      geweigerd
+  --from YYYY-MM-DD                   de eerste opgesomde dag (standaard: de dag van
+                                      --now)
+  --days N                            opgesomde dagen, 1..3660 voor --critical en
+                                      1..366 voor --best-days (standaard 30)
+  --top K                             de K beste dagen, 1..366 (standaard 5)
+  --period DAYS                       getoonde dagen, 10..365 in stappen van 5
+                                      (standaard 30)
+  --size WxH                          afbeeldingsgrootte, 50..8192 in elke richting
+                                      (standaard 800x400)
+  --scale S                           tekenen met S keer zoveel pixels, 1..4, alles
+                                      geschaald (standaard 1); hoogstens 8192 pixels
+                                      in elke richting
+  --bw                                zwart-wit
+  --second YYYY-MM-DD                 de geboortedatum van een tweede persoon: de
+                                      persoon waarmee --compat vergelijkt, of die
+                                      ernaast in de grafiek getoond wordt
+  --second-name TEXT                  de naam van de tweede persoon
+  --combine                           één curve per cyclus voor beide personen samen
+  --page a4|letter                    een PDF-grafiek liggend op een vel papier in
+                                      plaats van op een pagina van eigen formaat (een
+                                      pixel is 1/96 inch)
+
+  -h, --help                          deze tekst tonen
+  -v, --version                       de versie tonen
+
+Een geschreven bestand verschijnt helemaal of helemaal niet. Foute invoer wordt gemeld
+op de standaardfoutuitvoer met afsluitstatus 2 en wijzigt geen bestand; een bestand
+dat niet geschreven kan worden, wordt gemeld met afsluitstatus 1 en blijft zoals het
+was.
+</translation>
     </message>
 </context>
 <context>

@@ -401,7 +401,127 @@ A written file appears whole or not at all. Bad input is reported on standard er
 with exit status 2 and changes no file; a file that cannot be written is reported
 with exit status 1 and left as it was.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: trivane                          iniciar o monitor do biorritmo na área de
+                                      notificação
+     trivane --report [OPTIONS]       escrever o relatório do biorritmo de hoje e sair
+     trivane --chart FILE [OPTIONS]   desenhar o gráfico dos ciclos do separador
+                                      Ciclos e sair; FILE termina em .png, .jpg,
+                                      .jpeg, .svg ou .pdf
+     trivane --critical [OPTIONS]     listar os dias críticos e sair
+     trivane --compat --second YYYY-MM-DD [OPTIONS]
+                                      comparar a pessoa com uma segunda e sair
+     trivane --status [OPTIONS]       uma linha para barras de estado: o dia de
+                                      --person, de --name e --birth ou da pessoa da
+                                      área de notificação
+     trivane --best-days --person NAME|--name TEXT --birth YYYY-MM-DD ... [OPTIONS]
+                                      os melhores dias de um grupo de 1 a 20 pessoas:
+                                      nenhum membro tem um dia crítico e o resumo
+                                      médio é o mais alto
+     trivane --people [--format text|json]
+                                      listar as pessoas guardadas e sair
+     trivane --add-person --name TEXT --birth YYYY-MM-DD
+                                      guardar uma pessoa (substituindo outra com o
+                                      mesmo nome)
+     trivane --remove-person --name TEXT
+                                      remover uma pessoa guardada
+     trivane --import-people FILE.vcf|FILE.json [--format vcf|json]
+                                      guardar as pessoas de um ficheiro vCard ou JSON
+     trivane --export-people FILE.vcf|FILE.json [--format vcf|json]
+                                      escrever as pessoas guardadas como vCard 4.0 ou
+                                      JSON
+
+As opções que cada modo aceita:
+  --report         --name --birth --person --now --lang --format --theme --palette
+                   --output
+  --chart          --name --birth --person --now --lang --period --cycles --size
+                   --scale --bw --theme --palette --second --second-name --combine
+                   --page
+  --critical       --name --birth --person --now --lang --cycles --from --days
+                   --format --theme --palette --output
+  --compat         --second --second-name --name --birth --person --now --lang
+                   --cycles --format --output
+  --status         --name --birth --person --now --lang --cycles --palette --format
+                   --output
+  --best-days      --name --birth --person --now --lang --cycles --from --days --top
+                   --format --output
+  --people         --format
+  --add-person     --name --birth
+  --remove-person  --name
+  --import-people  --format
+  --export-people  --format
+
+As opções:
+  --name TEXT                         o nome da pessoa (predefinido &quot;Orvel&quot;); --status
+                                      só o aceita com --birth ao lado
+  --birth YYYY-MM-DD                  a data de nascimento (predefinida: o dia de
+                                      --now)
+  --person NAME                       o nome e a data de nascimento de uma pessoa
+                                      guardada em vez de --name e --birth; --best-days
+                                      aceita membros dos dois tipos, cada opção tantas
+                                      vezes quantas for preciso
+  --now YYYY-MM-DD[THH:MM[:SS]]       o momento mostrado; uma data sozinha é o início
+                                      desse dia (predefinido: o relógio)
+  --lang Eng|Deu|Spa|Por|Fra|Ita|Nld  o idioma das palavras: inglês, alemão, espanhol,
+                                      português, francês, italiano ou neerlandês
+                                      (predefinido: o idioma do ambiente de trabalho
+                                      se o Trivane o tiver; senão, inglês)
+  --output FILE                       escrever em FILE em vez da saída padrão; -,
+                                      /dev/stdout, /dev/stderr, /dev/fd/N e
+                                      /proc/self/fd/N escrevem nesse fluxo aberto,
+                                      acrescentando onde ele acrescenta
+  --format FORMAT                     html (predefinido), json ou pdf para --report;
+                                      text (predefinido), html, json ou ics para
+                                      --critical; text (predefinido) ou json para
+                                      --compat; text (predefinido), json ou waybar
+                                      para --status; text (predefinido), json ou ics
+                                      para --best-days; text (predefinido: a data de
+                                      nascimento, uma tabulação, o nome) ou json para
+                                      --people; vcf ou json para --import-people e
+                                      --export-people (predefinido: pela extensão do
+                                      ficheiro)
+  --theme light|dark                  as cores para uma página clara ou escura
+                                      (predefinido light): do gráfico, do relatório em
+                                      html ou pdf, dos dias críticos em html
+  --palette classic|safe              as cores clássicas, ou cores que se distinguem
+                                      também para olhos daltónicos (predefinido
+                                      classic): onde --theme atua, e o resumo de
+                                      --status (aí predefinidas: as da área de
+                                      notificação)
+  --cycles LIST                       os ciclos, por número 0..6 ou nome inglês,
+                                      separados por vírgulas (predefinidos 0,1,2:
+                                      Físico, Sensibilidade, Intelectual; para
+                                      --status, os da área de notificação); uma LIST
+                                      vazia não mostra nenhum no gráfico e é recusada
+                                      nos outros modos
+  --from YYYY-MM-DD                   o primeiro dia listado (predefinido: o dia de
+                                      --now)
+  --days N                            dias listados, 1..3660 para --critical e 1..366
+                                      para --best-days (predefinido 30)
+  --top K                             os K melhores dias, 1..366 (predefinido 5)
+  --period DAYS                       dias mostrados, 10..365 de 5 em 5 (predefinido
+                                      30)
+  --size WxH                          tamanho da imagem, 50..8192 em cada sentido
+                                      (predefinido 800x400)
+  --scale S                           desenhar com S vezes os píxeis, 1..4, tudo à
+                                      escala (predefinido 1); no máximo 8192 píxeis em
+                                      cada sentido
+  --bw                                preto e branco
+  --second YYYY-MM-DD                 a data de nascimento de uma segunda pessoa: a
+                                      pessoa com quem --compat compara, ou a que se
+                                      mostra ao lado no gráfico
+  --second-name TEXT                  o nome da segunda pessoa
+  --combine                           uma curva por ciclo para as duas pessoas juntas
+  --page a4|letter                    um gráfico PDF numa folha de papel na horizontal
+                                      em vez de numa página do seu tamanho (um píxel é
+                                      1/96 de polegada)
+
+  -h, --help                          mostrar este texto
+  -v, --version                       mostrar a versão
+
+Um ficheiro escrito aparece inteiro ou não aparece. Uma entrada errada é indicada na
+saída de erro padrão com o estado de saída 2 e não altera nenhum ficheiro; um ficheiro
+que não pode ser escrito é indicado com o estado de saída 1 e fica como estava.
+</translation>
     </message>
 </context>
 <context>
