@@ -180,9 +180,11 @@ void RefuseLanguage(const QXmlStreamAttributes& Attributes, QStringView Element,
 QString ElementText(QXmlStreamReader& Reader, const QString& Where) {
     const QString element = Reader.name().toString();
     const QString text = Reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-    if (Reader.hasError())
+    if (Reader.error() == QXmlStreamReader::UnexpectedElementError)
         Refuse(QStringLiteral("%1: <%2> holds markup, which the translation files cannot carry")
                    .arg(Where, element));
+    if (Reader.hasError())
+        Refuse(QStringLiteral("%1: %2").arg(Where, Reader.errorString()));
     return text.simplified();
 }
 
