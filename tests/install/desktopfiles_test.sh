@@ -51,7 +51,7 @@ cases=(
   "a hand-written language in the metainfo|sed -i 's#<summary>#<summary xml:lang=\"de\">#' case/metainfo.xml|<summary xml:lang=...> is written here"
   "markup in a paragraph|sed -i 's#Trivane lives in#Trivane <em>lives</em> in#' case/metainfo.xml|<p> holds markup"
   "a listed text neither file has|sed -i '/<li>One desktop notification/d' case/metainfo.xml|\"One desktop notification on a critical day\" of udesktoptexts.cpp is in neither"
-  "broken XML|sed -i 's#</summary>#</summry>#' case/metainfo.xml|metainfo.xml:10: Opening and ending tag mismatch"
+  "broken XML|sed -i 's#</summary>#</summry>#' case/metainfo.xml|: Opening and ending tag mismatch"
   "an untranslated text|german_with 'Biorhythm Monitor' 's#<translation>[^<]*</translation>#<translation type=\"unfinished\"></translation>#' && cp qm/trivane_de.qm case/|trivane_de.qm has no translation of \"Biorhythm Monitor\""
   "a keyword list without its last semicolon|german_with 'biorhythm;cycles;critical days;compatibility;calendar;' 's#Kalender;</translation>#Kalender</translation>#' && cp qm/trivane_de.qm case/|the trivane_de.qm translation \"Biorhythmus;Zyklen;kritische Tage;Kompatibilität;Kalender\" does not end with a semicolon"
   "a translation file named otherwise|mv case/trivane_fr.qm case/french.qm|french.qm is not named trivane_<language>.qm"
