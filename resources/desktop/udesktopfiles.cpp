@@ -71,7 +71,8 @@ public:
                        .arg(Where, English));
         Used.insert(English);
         const QByteArray source = English.toUtf8();
-        const QString translated = File.Translator->translate(DesktopTextContext, source.constData());
+        const QString translated =
+            File.Translator->translate(DesktopTextContext, source.constData());
         if (translated.trimmed().isEmpty())
             Refuse(QStringLiteral("%1: trivane_%2.qm has no translation of \"%3\"")
                        .arg(Where, File.Code, English));
@@ -137,13 +138,14 @@ QByteArray LocalizedDesktop(const QString& Path, const QByteArray& Content, TTex
             continue;
         const QString key = match.captured(1);
         if (match.hasCaptured(2))
-            Refuse(QStringLiteral("%1: %2%3 is written here from the translation files, not by hand")
-                       .arg(where, key, match.captured(2)));
+            Refuse(
+                QStringLiteral("%1: %2%3 is written here from the translation files, not by hand")
+                    .arg(where, key, match.captured(2)));
         const QString english = match.captured(3);
         for (const TLanguageFile& file : Texts.Files()) {
             const QString value = Texts.Translate(file, english, where + u' ' + key);
-            // A list's every item ends with its semicolon; a menu would read a lost one as
-            // the last word running into nothing.
+            // A list written with commas, as prose would have it, is one long keyword to a
+            // menu's search; the closing semicolon of the English list shows its form kept.
             if (english.endsWith(u';') && !value.endsWith(u';'))
                 Refuse(QStringLiteral("%1 %2: the trivane_%3.qm translation \"%4\" does not end "
                                       "with a semicolon")
@@ -166,7 +168,8 @@ bool IsTranslated(const QStringList& Path) {
 }
 
 // The template holds English only; the other languages' elements are this tool's to write.
-void RefuseLanguage(const QXmlStreamAttributes& Attributes, QStringView Element, const QString& Where) {
+void RefuseLanguage(const QXmlStreamAttributes& Attributes, QStringView Element,
+                    const QString& Where) {
     for (const QXmlStreamAttribute& attribute : Attributes) {
         if (attribute.qualifiedName() == QLatin1String("xml:lang"))
             Refuse(QStringLiteral("%1: <%2 xml:lang=...> is written here from the translation "
@@ -200,54 +203,57 @@ QByteArray LocalizedMetainfo(const QString& Path, const QByteArray& Content, TTe
         reader.readNext();
         const QString where = QStringLiteral("%1:%2").arg(file).arg(reader.lineNumber());
         switch (reader.tokenType()) {
-        case QXmlStreamReader::StartDocument:
-            writer.writeStartDocument();
-            break;
-        case QXmlStreamReader::StartElement: {
-            path.append(reader.name().toString());
-            const QString element = reader.name().toString();
-            const QXmlStreamAttributes attributes = reader.attributes();
-            RefuseLanguage(attributes, element, where);
-            if (!IsTranslated(path)) {
+            case QXmlStreamReader::StartDocument:
+                writer.writeStartDocument();
+                break;
+            case QXmlStreamReader::StartElement: {
+                path.append(reader.name().toString());
+                const QString element = reader.name().toString();
+                const QXmlStreamAttributes attributes = reader.attributes();
+                RefuseLanguage(attributes, element, where);
+                if (!IsTranslated(path)) {
+                    writer.writeStartElement(element);
+                    writer.writeAttributes(attributes);
+                    break;
+                }
+                const QString english = ElementText(reader, where);
                 writer.writeStartElement(element);
                 writer.writeAttributes(attributes);
+                writer.writeCharacters(english);
+                writer.writeEndElement();
+                for (const TLanguageFile& language : Texts.Files()) {
+                    writer.writeStartElement(element);
+                    writer.writeAttributes(attributes);
+                    writer.writeAttribute(QStringLiteral("xml:lang"), language.Code);
+                    writer.writeCharacters(Texts.Translate(language, english, where));
+                    writer.writeEndElement();
+                }
+                path.removeLast();
                 break;
             }
-            const QString english = ElementText(reader, where);
-            writer.writeStartElement(element);
-            writer.writeAttributes(attributes);
-            writer.writeCharacters(english);
-            writer.writeEndElement();
-            for (const TLanguageFile& language : Texts.Files()) {
-                writer.writeStartElement(element);
-                writer.writeAttributes(attributes);
-                writer.writeAttribute(QStringLiteral("xml:lang"), language.Code);
-                writer.writeCharacters(Texts.Translate(language, english, where));
+            case QXmlStreamReader::EndElement:
                 writer.writeEndElement();
-            }
-            path.removeLast();
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            writer.writeEndElement();
-            path.removeLast();
-            break;
-        case QXmlStreamReader::Characters:
-            if (!reader.isWhitespace())
-                writer.writeCharacters(reader.text().toString().simplified());
-            break;
-        case QXmlStreamReader::Comment:
-            writer.writeComment(reader.text().toString());
-            break;
-        case QXmlStreamReader::EndDocument:
-            writer.writeEndDocument();
-            break;
-        default:
-            break;
+                path.removeLast();
+                break;
+            case QXmlStreamReader::Characters:
+                if (!reader.isWhitespace())
+                    writer.writeCharacters(reader.text().toString().simplified());
+                break;
+            case QXmlStreamReader::Comment:
+                writer.writeComment(reader.text().toString());
+                break;
+            case QXmlStreamReader::EndDocument:
+                writer.writeEndDocument();
+                break;
+            default:
+                break;
         }
     }
     if (reader.hasError())
-        Refuse(QStringLiteral("%1:%2: %3").arg(file).arg(reader.lineNumber()).arg(reader.errorString()));
+        Refuse(QStringLiteral("%1:%2: %3")
+                   .arg(file)
+                   .arg(reader.lineNumber())
+                   .arg(reader.errorString()));
     return out;
 }
 
@@ -257,9 +263,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() < 5) {
-        std::fputs("usage: trivane_desktopfiles DESKTOP_IN DESKTOP_OUT METAINFO_IN METAINFO_OUT "
-                   "QM_FILE...\n",
-                   stderr);
+        std::fputs(
+            "usage: trivane_desktopfiles DESKTOP_IN DESKTOP_OUT METAINFO_IN METAINFO_OUT "
+            "QM_FILE...\n",
+            stderr);
         return 2;
     }
     try {
