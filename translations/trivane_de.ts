@@ -686,6 +686,66 @@ bleibt, wie sie war.
     </message>
 </context>
 <context>
+    <name>TDesktopEntry</name>
+    <message>
+        <source>Trivane</source>
+        <extracomment>The program&apos;s name in the applications menu; keep it as it is unless your language writes names in another script.</extracomment>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Biorhythm Monitor</source>
+        <extracomment>What kind of program it is, in the applications menu.</extracomment>
+        <translation>Biorhythmus-Monitor</translation>
+    </message>
+    <message>
+        <source>Today&apos;s biorhythm report in the notification area</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Biorhythmus-Bericht für heute im Infobereich</translation>
+    </message>
+    <message>
+        <source>biorhythm;cycles;critical days;compatibility;calendar;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon, the last one too; no spaces around the semicolons.</extracomment>
+        <translation>Biorhythmus;Zyklen;kritische Tage;Kompatibilität;Kalender;</translation>
+    </message>
+    <message>
+        <source>Biorhythm monitor in the notification area</source>
+        <extracomment>The one line software centres show under the program&apos;s name.</extracomment>
+        <translation>Biorhythmus-Monitor im Infobereich</translation>
+    </message>
+    <message>
+        <source>Trivane lives in the notification area, where its icon takes the colour of today&apos;s summary of your biorhythm cycles and shows a diamond on a critical day. Its window shows a chart of seven cycles around today or any chosen day, today&apos;s report and the critical days ahead; the chart and the report move on to the new day by themselves.</source>
+        <translation>Trivane wohnt im Infobereich, wo sein Symbol die Farbe der heutigen Zusammenfassung Ihrer Biorhythmus-Zyklen annimmt und an einem kritischen Tag eine Raute zeigt. Sein Fenster zeigt ein Diagramm von sieben Zyklen um heute oder einen beliebigen gewählten Tag, den Bericht für heute und die kommenden kritischen Tage; Diagramm und Bericht gehen von selbst zum neuen Tag über.</translation>
+    </message>
+    <message>
+        <source>One desktop notification on a critical day</source>
+        <translation>Eine Desktop-Benachrichtigung an einem kritischen Tag</translation>
+    </message>
+    <message>
+        <source>Two people compared, side by side or combined, with their compatibility</source>
+        <translation>Zwei Personen im Vergleich, nebeneinander oder kombiniert, mit ihrer Kompatibilität</translation>
+    </message>
+    <message>
+        <source>Critical days exported to a calendar program as an iCalendar file</source>
+        <translation>Kritische Tage als iCalendar-Datei für ein Kalenderprogramm exportiert</translation>
+    </message>
+    <message>
+        <source>Saved people, imported from and exported to vCard files</source>
+        <translation>Gespeicherte Personen, aus vCard-Dateien importiert und in vCard-Dateien exportiert</translation>
+    </message>
+    <message>
+        <source>Light and dark themes and a colour-blind-safe palette</source>
+        <translation>Helles und dunkles Design und eine für Farbenblinde geeignete Farbpalette</translation>
+    </message>
+    <message>
+        <source>English, German, Spanish, Portuguese, French, Italian and Dutch</source>
+        <translation>Englisch, Deutsch, Spanisch, Portugiesisch, Französisch, Italienisch und Niederländisch</translation>
+    </message>
+    <message>
+        <source>From the command line it writes the report as HTML, JSON or PDF, draws the chart as PNG, JPEG, SVG or PDF, lists critical days as text, HTML, JSON or an iCalendar file, compares two people, writes one line for status bars and finds the best days of a group of people.</source>
+        <translation>Auf der Befehlszeile schreibt es den Bericht als HTML, JSON oder PDF, zeichnet das Diagramm als PNG, JPEG, SVG oder PDF, listet kritische Tage als Text, HTML, JSON oder iCalendar-Datei auf, vergleicht zwei Personen, schreibt eine Zeile für Statusleisten und findet die besten Tage einer Gruppe von Personen.</translation>
+    </message>
+</context>
+<context>
     <name>TExportMenu</name>
     <message>
         <source>%1 already exists.

@@ -684,6 +684,66 @@ estaba.
     </message>
 </context>
 <context>
+    <name>TDesktopEntry</name>
+    <message>
+        <source>Trivane</source>
+        <extracomment>The program&apos;s name in the applications menu; keep it as it is unless your language writes names in another script.</extracomment>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Biorhythm Monitor</source>
+        <extracomment>What kind of program it is, in the applications menu.</extracomment>
+        <translation>Monitor de biorritmo</translation>
+    </message>
+    <message>
+        <source>Today&apos;s biorhythm report in the notification area</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Informe del biorritmo de hoy en el área de notificación</translation>
+    </message>
+    <message>
+        <source>biorhythm;cycles;critical days;compatibility;calendar;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon, the last one too; no spaces around the semicolons.</extracomment>
+        <translation>biorritmo;ciclos;días críticos;compatibilidad;calendario;</translation>
+    </message>
+    <message>
+        <source>Biorhythm monitor in the notification area</source>
+        <extracomment>The one line software centres show under the program&apos;s name.</extracomment>
+        <translation>Monitor de biorritmo en el área de notificación</translation>
+    </message>
+    <message>
+        <source>Trivane lives in the notification area, where its icon takes the colour of today&apos;s summary of your biorhythm cycles and shows a diamond on a critical day. Its window shows a chart of seven cycles around today or any chosen day, today&apos;s report and the critical days ahead; the chart and the report move on to the new day by themselves.</source>
+        <translation>Trivane vive en el área de notificación, donde su icono toma el color del resumen de hoy de sus ciclos de biorritmo y muestra un rombo en un día crítico. Su ventana muestra una gráfica de siete ciclos en torno a hoy o a cualquier día elegido, el informe de hoy y los próximos días críticos; la gráfica y el informe pasan solos al nuevo día.</translation>
+    </message>
+    <message>
+        <source>One desktop notification on a critical day</source>
+        <translation>Un aviso en el escritorio en un día crítico</translation>
+    </message>
+    <message>
+        <source>Two people compared, side by side or combined, with their compatibility</source>
+        <translation>Dos personas comparadas, lado a lado o combinadas, con su compatibilidad</translation>
+    </message>
+    <message>
+        <source>Critical days exported to a calendar program as an iCalendar file</source>
+        <translation>Días críticos exportados a un programa de calendario como archivo iCalendar</translation>
+    </message>
+    <message>
+        <source>Saved people, imported from and exported to vCard files</source>
+        <translation>Personas guardadas, importadas de archivos vCard y exportadas a ellos</translation>
+    </message>
+    <message>
+        <source>Light and dark themes and a colour-blind-safe palette</source>
+        <translation>Temas claro y oscuro y una paleta apta para daltónicos</translation>
+    </message>
+    <message>
+        <source>English, German, Spanish, Portuguese, French, Italian and Dutch</source>
+        <translation>Inglés, alemán, español, portugués, francés, italiano y neerlandés</translation>
+    </message>
+    <message>
+        <source>From the command line it writes the report as HTML, JSON or PDF, draws the chart as PNG, JPEG, SVG or PDF, lists critical days as text, HTML, JSON or an iCalendar file, compares two people, writes one line for status bars and finds the best days of a group of people.</source>
+        <translation>Desde la línea de órdenes escribe el informe en HTML, JSON o PDF, dibuja la gráfica en PNG, JPEG, SVG o PDF, lista los días críticos como texto, HTML, JSON o archivo iCalendar, compara a dos personas, escribe una línea para barras de estado y busca los mejores días de un grupo de personas.</translation>
+    </message>
+</context>
+<context>
     <name>TExportMenu</name>
     <message>
         <source>%1 already exists.

@@ -687,6 +687,66 @@ tel qu&apos;il était.
     </message>
 </context>
 <context>
+    <name>TDesktopEntry</name>
+    <message>
+        <source>Trivane</source>
+        <extracomment>The program&apos;s name in the applications menu; keep it as it is unless your language writes names in another script.</extracomment>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Biorhythm Monitor</source>
+        <extracomment>What kind of program it is, in the applications menu.</extracomment>
+        <translation>Moniteur de biorythme</translation>
+    </message>
+    <message>
+        <source>Today&apos;s biorhythm report in the notification area</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Rapport du biorythme du jour dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>biorhythm;cycles;critical days;compatibility;calendar;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon, the last one too; no spaces around the semicolons.</extracomment>
+        <translation>biorythme;cycles;jours critiques;compatibilité;calendrier;</translation>
+    </message>
+    <message>
+        <source>Biorhythm monitor in the notification area</source>
+        <extracomment>The one line software centres show under the program&apos;s name.</extracomment>
+        <translation>Moniteur de biorythme dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Trivane lives in the notification area, where its icon takes the colour of today&apos;s summary of your biorhythm cycles and shows a diamond on a critical day. Its window shows a chart of seven cycles around today or any chosen day, today&apos;s report and the critical days ahead; the chart and the report move on to the new day by themselves.</source>
+        <translation>Trivane réside dans la zone de notification, où son icône prend la couleur du résumé du jour de vos cycles biorythmiques et affiche un losange les jours critiques. Sa fenêtre affiche un graphique de sept cycles autour d&apos;aujourd&apos;hui ou de n&apos;importe quel jour choisi, le rapport du jour et les prochains jours critiques ; le graphique et le rapport passent d&apos;eux-mêmes au nouveau jour.</translation>
+    </message>
+    <message>
+        <source>One desktop notification on a critical day</source>
+        <translation>Une notification sur le bureau les jours critiques</translation>
+    </message>
+    <message>
+        <source>Two people compared, side by side or combined, with their compatibility</source>
+        <translation>Deux personnes comparées, côte à côte ou combinées, avec leur compatibilité</translation>
+    </message>
+    <message>
+        <source>Critical days exported to a calendar program as an iCalendar file</source>
+        <translation>Jours critiques exportés vers un logiciel d&apos;agenda sous forme de fichier iCalendar</translation>
+    </message>
+    <message>
+        <source>Saved people, imported from and exported to vCard files</source>
+        <translation>Personnes enregistrées, importées depuis des fichiers vCard et exportées vers eux</translation>
+    </message>
+    <message>
+        <source>Light and dark themes and a colour-blind-safe palette</source>
+        <translation>Thèmes clair et sombre et une palette adaptée aux daltoniens</translation>
+    </message>
+    <message>
+        <source>English, German, Spanish, Portuguese, French, Italian and Dutch</source>
+        <translation>Anglais, allemand, espagnol, portugais, français, italien et néerlandais</translation>
+    </message>
+    <message>
+        <source>From the command line it writes the report as HTML, JSON or PDF, draws the chart as PNG, JPEG, SVG or PDF, lists critical days as text, HTML, JSON or an iCalendar file, compares two people, writes one line for status bars and finds the best days of a group of people.</source>
+        <translation>En ligne de commande, il écrit le rapport en HTML, JSON ou PDF, dessine le graphique en PNG, JPEG, SVG ou PDF, liste les jours critiques en texte, HTML, JSON ou fichier iCalendar, compare deux personnes, écrit une ligne pour les barres d&apos;état et trouve les meilleurs jours d&apos;un groupe de personnes.</translation>
+    </message>
+</context>
+<context>
     <name>TExportMenu</name>
     <message>
         <source>%1 already exists.

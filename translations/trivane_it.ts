@@ -679,6 +679,66 @@ non si può scrivere viene segnalato con lo stato d&apos;uscita 1 e resta com&ap
     </message>
 </context>
 <context>
+    <name>TDesktopEntry</name>
+    <message>
+        <source>Trivane</source>
+        <extracomment>The program&apos;s name in the applications menu; keep it as it is unless your language writes names in another script.</extracomment>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Biorhythm Monitor</source>
+        <extracomment>What kind of program it is, in the applications menu.</extracomment>
+        <translation>Monitor del bioritmo</translation>
+    </message>
+    <message>
+        <source>Today&apos;s biorhythm report in the notification area</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Rapporto del bioritmo di oggi nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>biorhythm;cycles;critical days;compatibility;calendar;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon, the last one too; no spaces around the semicolons.</extracomment>
+        <translation>bioritmo;cicli;giorni critici;compatibilità;calendario;</translation>
+    </message>
+    <message>
+        <source>Biorhythm monitor in the notification area</source>
+        <extracomment>The one line software centres show under the program&apos;s name.</extracomment>
+        <translation>Monitor del bioritmo nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Trivane lives in the notification area, where its icon takes the colour of today&apos;s summary of your biorhythm cycles and shows a diamond on a critical day. Its window shows a chart of seven cycles around today or any chosen day, today&apos;s report and the critical days ahead; the chart and the report move on to the new day by themselves.</source>
+        <translation>Trivane vive nell&apos;area di notifica, dove la sua icona prende il colore del riepilogo di oggi dei tuoi cicli bioritmici e mostra un rombo in un giorno critico. La sua finestra mostra un grafico di sette cicli attorno a oggi o a un giorno qualsiasi, il rapporto di oggi e i prossimi giorni critici; il grafico e il rapporto passano da soli al nuovo giorno.</translation>
+    </message>
+    <message>
+        <source>One desktop notification on a critical day</source>
+        <translation>Una notifica sul desktop in un giorno critico</translation>
+    </message>
+    <message>
+        <source>Two people compared, side by side or combined, with their compatibility</source>
+        <translation>Due persone a confronto, affiancate o combinate, con la loro compatibilità</translation>
+    </message>
+    <message>
+        <source>Critical days exported to a calendar program as an iCalendar file</source>
+        <translation>Giorni critici esportati in un programma di calendario come file iCalendar</translation>
+    </message>
+    <message>
+        <source>Saved people, imported from and exported to vCard files</source>
+        <translation>Persone salvate, importate da file vCard ed esportate in file vCard</translation>
+    </message>
+    <message>
+        <source>Light and dark themes and a colour-blind-safe palette</source>
+        <translation>Temi chiaro e scuro e una tavolozza adatta ai daltonici</translation>
+    </message>
+    <message>
+        <source>English, German, Spanish, Portuguese, French, Italian and Dutch</source>
+        <translation>Inglese, tedesco, spagnolo, portoghese, francese, italiano e olandese</translation>
+    </message>
+    <message>
+        <source>From the command line it writes the report as HTML, JSON or PDF, draws the chart as PNG, JPEG, SVG or PDF, lists critical days as text, HTML, JSON or an iCalendar file, compares two people, writes one line for status bars and finds the best days of a group of people.</source>
+        <translation>Dalla riga di comando scrive il rapporto in HTML, JSON o PDF, disegna il grafico in PNG, JPEG, SVG o PDF, elenca i giorni critici come testo, HTML, JSON o file iCalendar, confronta due persone, scrive una riga per le barre di stato e trova i giorni migliori di un gruppo di persone.</translation>
+    </message>
+</context>
+<context>
     <name>TExportMenu</name>
     <message>
         <source>%1 already exists.

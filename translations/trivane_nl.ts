@@ -684,6 +684,66 @@ was.
     </message>
 </context>
 <context>
+    <name>TDesktopEntry</name>
+    <message>
+        <source>Trivane</source>
+        <extracomment>The program&apos;s name in the applications menu; keep it as it is unless your language writes names in another script.</extracomment>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Biorhythm Monitor</source>
+        <extracomment>What kind of program it is, in the applications menu.</extracomment>
+        <translation>Bioritmemonitor</translation>
+    </message>
+    <message>
+        <source>Today&apos;s biorhythm report in the notification area</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Bioritmerapport van vandaag in het systeemvak</translation>
+    </message>
+    <message>
+        <source>biorhythm;cycles;critical days;compatibility;calendar;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon, the last one too; no spaces around the semicolons.</extracomment>
+        <translation>bioritme;cycli;kritieke dagen;compatibiliteit;kalender;</translation>
+    </message>
+    <message>
+        <source>Biorhythm monitor in the notification area</source>
+        <extracomment>The one line software centres show under the program&apos;s name.</extracomment>
+        <translation>Bioritmemonitor in het systeemvak</translation>
+    </message>
+    <message>
+        <source>Trivane lives in the notification area, where its icon takes the colour of today&apos;s summary of your biorhythm cycles and shows a diamond on a critical day. Its window shows a chart of seven cycles around today or any chosen day, today&apos;s report and the critical days ahead; the chart and the report move on to the new day by themselves.</source>
+        <translation>Trivane woont in het systeemvak, waar het pictogram de kleur aanneemt van de samenvatting van vandaag van uw bioritmecycli en op een kritieke dag een ruit toont. Het venster toont een grafiek van zeven cycli rond vandaag of een gekozen dag, het rapport van vandaag en de komende kritieke dagen; grafiek en rapport gaan vanzelf over naar de nieuwe dag.</translation>
+    </message>
+    <message>
+        <source>One desktop notification on a critical day</source>
+        <translation>Eén melding op het bureaublad op een kritieke dag</translation>
+    </message>
+    <message>
+        <source>Two people compared, side by side or combined, with their compatibility</source>
+        <translation>Twee personen vergeleken, naast elkaar of gecombineerd, met hun compatibiliteit</translation>
+    </message>
+    <message>
+        <source>Critical days exported to a calendar program as an iCalendar file</source>
+        <translation>Kritieke dagen geëxporteerd naar een agendaprogramma als iCalendar-bestand</translation>
+    </message>
+    <message>
+        <source>Saved people, imported from and exported to vCard files</source>
+        <translation>Opgeslagen personen, geïmporteerd uit en geëxporteerd naar vCard-bestanden</translation>
+    </message>
+    <message>
+        <source>Light and dark themes and a colour-blind-safe palette</source>
+        <translation>Lichte en donkere thema&apos;s en een palet dat geschikt is voor kleurenblinden</translation>
+    </message>
+    <message>
+        <source>English, German, Spanish, Portuguese, French, Italian and Dutch</source>
+        <translation>Engels, Duits, Spaans, Portugees, Frans, Italiaans en Nederlands</translation>
+    </message>
+    <message>
+        <source>From the command line it writes the report as HTML, JSON or PDF, draws the chart as PNG, JPEG, SVG or PDF, lists critical days as text, HTML, JSON or an iCalendar file, compares two people, writes one line for status bars and finds the best days of a group of people.</source>
+        <translation>Op de opdrachtregel schrijft het het rapport als HTML, JSON of PDF, tekent het de grafiek als PNG, JPEG, SVG of PDF, somt het kritieke dagen op als tekst, HTML, JSON of iCalendar-bestand, vergelijkt het twee personen, schrijft het één regel voor statusbalken en zoekt het de beste dagen van een groep personen.</translation>
+    </message>
+</context>
+<context>
     <name>TExportMenu</name>
     <message>
         <source>%1 already exists.

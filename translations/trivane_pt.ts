@@ -681,6 +681,66 @@ que não pode ser escrito é indicado com o estado de saída 1 e fica como estav
     </message>
 </context>
 <context>
+    <name>TDesktopEntry</name>
+    <message>
+        <source>Trivane</source>
+        <extracomment>The program&apos;s name in the applications menu; keep it as it is unless your language writes names in another script.</extracomment>
+        <translation>Trivane</translation>
+    </message>
+    <message>
+        <source>Biorhythm Monitor</source>
+        <extracomment>What kind of program it is, in the applications menu.</extracomment>
+        <translation>Monitor de biorritmo</translation>
+    </message>
+    <message>
+        <source>Today&apos;s biorhythm report in the notification area</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Relatório do biorritmo de hoje na área de notificação</translation>
+    </message>
+    <message>
+        <source>biorhythm;cycles;critical days;compatibility;calendar;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon, the last one too; no spaces around the semicolons.</extracomment>
+        <translation>biorritmo;ciclos;dias críticos;compatibilidade;calendário;</translation>
+    </message>
+    <message>
+        <source>Biorhythm monitor in the notification area</source>
+        <extracomment>The one line software centres show under the program&apos;s name.</extracomment>
+        <translation>Monitor de biorritmo na área de notificação</translation>
+    </message>
+    <message>
+        <source>Trivane lives in the notification area, where its icon takes the colour of today&apos;s summary of your biorhythm cycles and shows a diamond on a critical day. Its window shows a chart of seven cycles around today or any chosen day, today&apos;s report and the critical days ahead; the chart and the report move on to the new day by themselves.</source>
+        <translation>O Trivane vive na área de notificação, onde o seu ícone toma a cor do resumo de hoje dos seus ciclos de biorritmo e mostra um losango num dia crítico. A sua janela mostra um gráfico de sete ciclos em torno de hoje ou de qualquer dia escolhido, o relatório de hoje e os próximos dias críticos; o gráfico e o relatório passam sozinhos para o novo dia.</translation>
+    </message>
+    <message>
+        <source>One desktop notification on a critical day</source>
+        <translation>Uma notificação no ambiente de trabalho num dia crítico</translation>
+    </message>
+    <message>
+        <source>Two people compared, side by side or combined, with their compatibility</source>
+        <translation>Duas pessoas comparadas, lado a lado ou combinadas, com a sua compatibilidade</translation>
+    </message>
+    <message>
+        <source>Critical days exported to a calendar program as an iCalendar file</source>
+        <translation>Dias críticos exportados para um programa de calendário como ficheiro iCalendar</translation>
+    </message>
+    <message>
+        <source>Saved people, imported from and exported to vCard files</source>
+        <translation>Pessoas guardadas, importadas de ficheiros vCard e exportadas para eles</translation>
+    </message>
+    <message>
+        <source>Light and dark themes and a colour-blind-safe palette</source>
+        <translation>Temas claro e escuro e uma paleta adequada a daltónicos</translation>
+    </message>
+    <message>
+        <source>English, German, Spanish, Portuguese, French, Italian and Dutch</source>
+        <translation>Inglês, alemão, espanhol, português, francês, italiano e neerlandês</translation>
+    </message>
+    <message>
+        <source>From the command line it writes the report as HTML, JSON or PDF, draws the chart as PNG, JPEG, SVG or PDF, lists critical days as text, HTML, JSON or an iCalendar file, compares two people, writes one line for status bars and finds the best days of a group of people.</source>
+        <translation>Na linha de comandos escreve o relatório em HTML, JSON ou PDF, desenha o gráfico em PNG, JPEG, SVG ou PDF, lista os dias críticos como texto, HTML, JSON ou ficheiro iCalendar, compara duas pessoas, escreve uma linha para barras de estado e procura os melhores dias de um grupo de pessoas.</translation>
+    </message>
+</context>
+<context>
     <name>TExportMenu</name>
     <message>
         <source>%1 already exists.

@@ -2,7 +2,8 @@
 # Installs the build into a fresh prefix and checks what a desktop needs of it: the program,
 # the browser module alone under lib/trivane, with no path of the build tree in either, a
 # valid desktop entry, the hicolor icons, valid AppStream metainfo whose captioned
-# screenshots are pictures of the repository's docs/, with release notes, a man page
+# screenshots are pictures of the repository's docs/, with release notes, both in every
+# language of the translation files, a man page
 # without warnings and a D-Bus service file with which a session bus starts the installed
 # program.
 #   install_test.sh BUILD_DIR
@@ -97,6 +98,71 @@ for release in root.iter("release"):
         bad.append(f"release {release.get('version')} has no notes")
 if root.findtext("provides/binary") != "trivane":
     bad.append("the metainfo does not provide the binary trivane")
+print("\n".join(bad))
+sys.exit(1 if bad else 0)
+PY
+
+# The menu entry and the metainfo speak every language of translations/: each key a menu
+# shows and each of the metainfo's summary, paragraphs and list items holds, in every
+# language, that language's translation of its English text from the translation files.
+python3 - "$prefix/share/applications/trivane.desktop" "${metainfo[0]}" "$source_dir/translations" \
+  <<'PY' || fail "the menu entry or the metainfo in every language"
+import glob, os, re, sys, xml.etree.ElementTree as ET
+desktop, metainfo, folder = sys.argv[1:]
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+translations = {}
+for path in sorted(glob.glob(os.path.join(folder, "trivane_*.ts"))):
+    language = re.fullmatch(r"trivane_(\w+)\.ts", os.path.basename(path)).group(1)
+    if language == "en":
+        continue
+    texts = {}
+    for context in ET.parse(path).getroot().iter("context"):
+        if context.findtext("name") == "TDesktopEntry":
+            for message in context.iter("message"):
+                texts[message.findtext("source")] = message.findtext("translation")
+    translations[language] = texts
+bad = [] if len(translations) >= 6 else [f"only the languages {sorted(translations)}"]
+
+entry = {}
+with open(desktop, encoding="utf-8") as lines:
+    for line in lines:
+        key, _, value = line.rstrip("\n").partition("=")
+        entry[key] = value
+for key in ("Name", "GenericName", "Comment", "Keywords"):
+    english = entry.get(key)
+    if english is None:
+        bad.append(f"the menu entry has no {key}")
+        continue
+    for language, texts in translations.items():
+        want, got = texts.get(english), entry.get(f"{key}[{language}]")
+        if not want:
+            bad.append(f"trivane_{language}.ts has no translation of {key} {english!r}")
+        elif got != want:
+            bad.append(f"{key}[{language}] is {got!r}, not {want!r}")
+# A Comment that reads as the English one is the English one.
+for language in translations:
+    if entry.get(f"Comment[{language}]") == entry.get("Comment"):
+        bad.append(f"Comment[{language}] is the English text")
+
+root = ET.parse(metainfo).getroot()
+# Each English element is followed by its translations, one per language.
+def translated(parent, tag):
+    groups = []
+    for element in parent.findall(tag):
+        if element.get(LANG) is None:
+            groups.append((" ".join("".join(element.itertext()).split()), {}))
+        elif groups:
+            groups[-1][1].setdefault(element.get(LANG), []).append(element.text)
+    if not groups:
+        bad.append(f"the metainfo has no {tag}")
+    for text, found in groups:
+        for language, texts in translations.items():
+            if found.get(language) != [texts.get(text)] or not texts.get(text):
+                bad.append(f"<{tag} xml:lang={language!r}> of {text[:40]!r}... is {found.get(language)}")
+translated(root, "summary")
+description = root.find("description")
+translated(description, "p")
+translated(description.find("ul"), "li")
 print("\n".join(bad))
 sys.exit(1 if bad else 0)
 PY
