@@ -30,19 +30,19 @@ namespace {
 
 // A FIFO stands for every target that is not a plain file: saving must never rename a
 // new file over it.
-QString MakeFifo(const QTemporaryDir& dir) {
-    const QString path = dir.filePath("fifo");
+QString MakeFifo(const QTemporaryDir& Dir) {
+    const QString path = Dir.filePath("fifo");
     EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     return path;
 }
 
-bool IsFifo(const QString& path) {
+bool IsFifo(const QString& Path) {
     struct stat status {};
-    return lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+    return lstat(QFile::encodeName(Path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
+QByteArray Contents(const QString& Path) {
+    QFile file(Path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -349,9 +349,9 @@ std::function<void()> OpenAt(const QString& Path, int Flags, int Fd) {
     };
 }
 
-ino_t InodeOf(const QString& path) {
+ino_t InodeOf(const QString& Path) {
     struct stat status {};
-    return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+    return stat(QFile::encodeName(Path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
 // The names of the standard streams and of descriptors write to the stream as it is open:
@@ -545,10 +545,10 @@ TEST(CommandLine, ScaleThemeAndPaletteChangeThePictureAsAsked) {
         EXPECT_EQ(big.size(), QSize(400, 200) * scale);
         // Today's column is as wide, in its own pixels, as at scale 1 times the scale.
         const auto silverRun = [](const QImage& Image, int Y) {
-            int Count = 0;
+            int count = 0;
             for (int x = 0; x < Image.width(); ++x)
-                Count += (Image.pixel(x, Y) & 0xFFFFFF) == 0xC0C0C0u;
-            return Count;
+                count += (Image.pixel(x, Y) & 0xFFFFFF) == 0xC0C0C0u;
+            return count;
         };
         EXPECT_EQ(silverRun(big, 100 * scale), scale * silverRun(plain, 100));
     }

@@ -26,9 +26,9 @@
 namespace {
 
 QImage Plain(const QImage& Image) {
-    QImage Copy = Image.convertToFormat(QImage::Format_RGB32);
-    Copy.setDevicePixelRatio(1);
-    return Copy;
+    QImage copy = Image.convertToFormat(QImage::Format_RGB32);
+    copy.setDevicePixelRatio(1);
+    return copy;
 }
 
 QRgb Rgb(TColor Color) {
@@ -36,42 +36,42 @@ QRgb Rgb(TColor Color) {
 }
 
 int DifferingPixels(const QImage& A, const QImage& B) {
-    int Count = 0;
-    for (int Y = 0; Y < A.height(); ++Y)
-        for (int X = 0; X < A.width(); ++X)
-            Count += A.pixel(X, Y) != B.pixel(X, Y);
-    return Count;
+    int count = 0;
+    for (int y = 0; y < A.height(); ++y)
+        for (int x = 0; x < A.width(); ++x)
+            count += A.pixel(x, y) != B.pixel(x, y);
+    return count;
 }
 
 // How many pixels of Colour run through (X, Y) along Step, both ways: a line's thickness.
 int RunLength(const QImage& Image, QPoint At, QPoint Step, QRgb Colour) {
-    const auto Holds = [&](QPoint P) { return Image.valid(P) && Image.pixel(P) == Colour; };
-    if (!Holds(At))
+    const auto holds = [&](QPoint P) { return Image.valid(P) && Image.pixel(P) == Colour; };
+    if (!holds(At))
         return 0;
-    int Length = 1;
-    for (QPoint P = At + Step; Holds(P); P += Step)
-        ++Length;
-    for (QPoint P = At - Step; Holds(P); P -= Step)
-        ++Length;
-    return Length;
+    int length = 1;
+    for (QPoint p = At + Step; holds(p); p += Step)
+        ++length;
+    for (QPoint p = At - Step; holds(p); p -= Step)
+        ++length;
+    return length;
 }
 
 // Each 2 × 2 block of Image as one pixel of the mean of its channels.
 QImage HalvedByMean(const QImage& Image) {
-    QImage Half(Image.width() / 2, Image.height() / 2, QImage::Format_RGB32);
-    for (int Y = 0; Y < Half.height(); ++Y) {
-        for (int X = 0; X < Half.width(); ++X) {
-            int R = 0, G = 0, B = 0;
-            for (const QPoint D : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
-                const QRgb P = Image.pixel(2 * X + D.x(), 2 * Y + D.y());
-                R += qRed(P);
-                G += qGreen(P);
-                B += qBlue(P);
+    QImage half(Image.width() / 2, Image.height() / 2, QImage::Format_RGB32);
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            int r = 0, g = 0, b = 0;
+            for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+                const QRgb p = Image.pixel(2 * x + d.x(), 2 * y + d.y());
+                r += qRed(p);
+                g += qGreen(p);
+                b += qBlue(p);
             }
-            Half.setPixel(X, Y, qRgb((R + 2) / 4, (G + 2) / 4, (B + 2) / 4));
+            half.setPixel(x, y, qRgb((r + 2) / 4, (g + 2) / 4, (b + 2) / 4));
         }
     }
-    return Half;
+    return half;
 }
 
 // The largest difference of one channel between two pixels.
@@ -88,17 +88,17 @@ bool Ink(QRgb P) {
 
 // The rows from the first to the last that hold ink within Box.
 int InkHeight(const QImage& Image, const QRect& Box) {
-    int First = -1, Last = -1;
-    for (int Y = Box.top(); Y <= Box.bottom(); ++Y) {
-        for (int X = Box.left(); X <= Box.right(); ++X) {
-            if (Ink(Image.pixel(X, Y))) {
-                First = First < 0 ? Y : First;
-                Last = Y;
+    int first = -1, last = -1;
+    for (int y = Box.top(); y <= Box.bottom(); ++y) {
+        for (int x = Box.left(); x <= Box.right(); ++x) {
+            if (Ink(Image.pixel(x, y))) {
+                first = first < 0 ? y : first;
+                last = y;
                 break;
             }
         }
     }
-    return First < 0 ? 0 : Last - First + 1;
+    return first < 0 ? 0 : last - first + 1;
 }
 
 class ChartRatioTest : public WindowTest {
@@ -120,33 +120,33 @@ protected:
 
     // What the view shows, in device pixels.
     QImage Grabbed() const {
-        const QPixmap Shown = View->grab();
-        EXPECT_EQ(Shown.devicePixelRatio(), 2.0);
-        return Plain(Shown.toImage());
+        const QPixmap shown = View->grab();
+        EXPECT_EQ(shown.devicePixelRatio(), 2.0);
+        return Plain(shown.toImage());
     }
 
     // The view's scene rendered at the view's size into a bitmap of Scale device pixels per
     // widget pixel, as a program without a window renders it.
     QImage Rendered(int32_t Scale) const {
-        TBitmapOutput Device(View->width(), View->height(), Scale);
-        EXPECT_TRUE(View->Scene()->RenderPicture(Device, View->width(), View->height()));
-        return Plain(Device.Bitmap());
+        TBitmapOutput device(View->width(), View->height(), Scale);
+        EXPECT_TRUE(View->Scene()->RenderPicture(device, View->width(), View->height()));
+        return Plain(device.Bitmap());
     }
 
     // The pixel of the world point (Offset days, Value) in widget pixels, by the mapping of
     // the view's last render, past the border (none on this chart).
     QPoint PixelOf(double Offset, double Value) const {
-        const TDrawScale& S = View->Drawers()->Scale;
-        return QPoint(View->BorderWidth() + int(std::lround((Offset - S.X0) * S.Kx)),
-                      View->BorderWidth() + int(std::lround((S.Y1 - Value) * S.Ky)));
+        const TDrawScale& s = View->Drawers()->Scale;
+        return QPoint(View->BorderWidth() + int(std::lround((Offset - s.X0) * s.Kx)),
+                      View->BorderWidth() + int(std::lround((s.Y1 - Value) * s.Ky)));
     }
 
     // The day labels of days 4 to 14, under the base line (−11): no today, and no month
     // name, which runs under the first two days and, on a wider window, into the third.
     QRect DayLabels() const {
-        const QPoint TopLeft = PixelOf(3, -11.05);
-        const QPoint BottomRight = PixelOf(14, -14);
-        return QRect(TopLeft + QPoint(1, 0), BottomRight - QPoint(1, 2));
+        const QPoint topLeft = PixelOf(3, -11.05);
+        const QPoint bottomRight = PixelOf(14, -14);
+        return QRect(topLeft + QPoint(1, 0), bottomRight - QPoint(1, 2));
     }
 
     TStdPanel* View = nullptr;
@@ -154,24 +154,24 @@ protected:
 
 TEST_F(ChartRatioTest, TheViewShowsTheChartRenderedAtDevicePixels) {
     ASSERT_NO_FATAL_FAILURE(ShowChart());
-    const QImage Shown = Grabbed();
-    ASSERT_EQ(Shown.size(), View->size() * 2);
+    const QImage shown = Grabbed();
+    ASSERT_EQ(shown.size(), View->size() * 2);
     EXPECT_EQ(View->Bitmap().PixelScale(), 2);
     // Device pixel for device pixel, not a smaller picture stretched to the screen.
-    EXPECT_EQ(DifferingPixels(Shown, Rendered(2)), 0);
+    EXPECT_EQ(DifferingPixels(shown, Rendered(2)), 0);
 }
 
-// Lines drawn one widget pixel thick are two device pixels thick; today's column's
+// lines drawn one widget pixel thick are two device pixels thick; today's column's
 // two-pixel edges are four. Each is checked wherever it runs alone at ratio 1.
 TEST_F(ChartRatioTest, LinesAreTwiceAsThickAsAtRatioOne) {
     ASSERT_NO_FATAL_FAILURE(ShowChart());
-    const QImage One = Rendered(1);
-    const QImage Two = Grabbed();
-    const QRgb Grid = Rgb(ChartColours({}).Grid);
-    const QRgb Edge = Rgb(ChartColours({}).TodayEdge);
-    const int ZeroRow = PixelOf(0, 0).y();
-    const int LastRow = One.height() - 1;
-    ASSERT_EQ(One.pixel(One.width() / 3, ZeroRow), Grid);
+    const QImage one = Rendered(1);
+    const QImage two = Grabbed();
+    const QRgb grid = Rgb(ChartColours({}).Grid);
+    const QRgb edge = Rgb(ChartColours({}).TodayEdge);
+    const int zeroRow = PixelOf(0, 0).y();
+    const int lastRow = one.height() - 1;
+    ASSERT_EQ(one.pixel(one.width() / 3, zeroRow), grid);
     struct TCase {
         const char* Name;
         QRgb Colour;
@@ -180,27 +180,27 @@ TEST_F(ChartRatioTest, LinesAreTwiceAsThickAsAtRatioOne) {
         int At;
         int OneThick;
     };
-    const std::vector<TCase> Cases{
-        {"frame's top", Grid, true, 0, 1},
-        {"zero line", Grid, true, ZeroRow, 1},
-        {"frame's bottom", Grid, true, LastRow, 1},
-        {"today's edges", Edge, false, ZeroRow / 2, 2},
+    const std::vector<TCase> cases{
+        {"frame's top", grid, true, 0, 1},
+        {"zero line", grid, true, zeroRow, 1},
+        {"frame's bottom", grid, true, lastRow, 1},
+        {"today's edges", edge, false, zeroRow / 2, 2},
     };
-    for (const TCase& C : Cases) {
-        SCOPED_TRACE(C.Name);
-        const QPoint Across = C.Horizontal ? QPoint(0, 1) : QPoint(1, 0);
-        int Checked = 0, Doubled = 0;
-        for (int X = 0; X < One.width(); ++X) {
-            const QPoint P(X, C.Horizontal ? C.At : ZeroRow / 2);
-            if (RunLength(One, P, Across, C.Colour) != C.OneThick)
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QPoint across = c.Horizontal ? QPoint(0, 1) : QPoint(1, 0);
+        int checked = 0, doubled = 0;
+        for (int x = 0; x < one.width(); ++x) {
+            const QPoint p(x, c.Horizontal ? c.At : zeroRow / 2);
+            if (RunLength(one, p, across, c.Colour) != c.OneThick)
                 continue;
-            ++Checked;
-            Doubled += RunLength(Two, 2 * P, Across, C.Colour) == 2 * C.OneThick &&
-                       RunLength(Two, 2 * P + QPoint(1, 1), Across, C.Colour) == 2 * C.OneThick;
+            ++checked;
+            doubled += RunLength(two, 2 * p, across, c.Colour) == 2 * c.OneThick &&
+                       RunLength(two, 2 * p + QPoint(1, 1), across, c.Colour) == 2 * c.OneThick;
         }
-        ASSERT_GT(Checked, C.Horizontal ? One.width() / 2 : 1);
+        ASSERT_GT(checked, c.Horizontal ? one.width() / 2 : 1);
         // The smoothed edges of a critical day's diamond on the zero line round differently.
-        EXPECT_GE(Doubled, Checked - Checked / 50) << Checked;
+        EXPECT_GE(doubled, checked - checked / 50) << checked;
     }
 }
 
@@ -209,46 +209,46 @@ TEST_F(ChartRatioTest, LinesAreTwiceAsThickAsAtRatioOne) {
 // for the smoothing of edges.
 TEST_F(ChartRatioTest, ThePictureIsTheRatioOnePictureTwiceAsLargeAndSharper) {
     ASSERT_NO_FATAL_FAILURE(ShowChart());
-    const QImage One = Rendered(1);
-    const QImage Two = Grabbed();
-    const QRect Labels = DayLabels();
-    ASSERT_TRUE(One.rect().contains(Labels)) << Labels.x() << ',' << Labels.y();
+    const QImage one = Rendered(1);
+    const QImage two = Grabbed();
+    const QRect labels = DayLabels();
+    ASSERT_TRUE(one.rect().contains(labels)) << labels.x() << ',' << labels.y();
 
-    const int OneHeight = InkHeight(One, Labels);
-    ASSERT_GE(OneHeight, 6);
-    EXPECT_NEAR(InkHeight(Two, QRect(Labels.topLeft() * 2, Labels.size() * 2)), 2 * OneHeight, 2);
+    const int oneHeight = InkHeight(one, labels);
+    ASSERT_GE(oneHeight, 6);
+    EXPECT_NEAR(InkHeight(two, QRect(labels.topLeft() * 2, labels.size() * 2)), 2 * oneHeight, 2);
 
-    int InkedBlocks = 0, FineBlocks = 0;
-    for (int Y = Labels.top(); Y <= Labels.bottom(); ++Y) {
-        for (int X = Labels.left(); X <= Labels.right(); ++X) {
-            const QRgb P = Two.pixel(2 * X, 2 * Y);
-            bool Inked = Ink(P), Fine = false;
-            for (const QPoint D : {QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
-                const QRgb Q = Two.pixel(2 * X + D.x(), 2 * Y + D.y());
-                Inked = Inked || Ink(Q);
-                Fine = Fine || Q != P;
+    int inkedBlocks = 0, fineBlocks = 0;
+    for (int y = labels.top(); y <= labels.bottom(); ++y) {
+        for (int x = labels.left(); x <= labels.right(); ++x) {
+            const QRgb p = two.pixel(2 * x, 2 * y);
+            bool inked = Ink(p), fine = false;
+            for (const QPoint d : {QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+                const QRgb q = two.pixel(2 * x + d.x(), 2 * y + d.y());
+                inked = inked || Ink(q);
+                fine = fine || q != p;
             }
-            InkedBlocks += Inked;
-            FineBlocks += Inked && Fine;
+            inkedBlocks += inked;
+            fineBlocks += inked && fine;
         }
     }
-    ASSERT_GT(InkedBlocks, 50);
-    EXPECT_GT(FineBlocks, InkedBlocks / 5) << InkedBlocks;
+    ASSERT_GT(inkedBlocks, 50);
+    EXPECT_GT(fineBlocks, inkedBlocks / 5) << inkedBlocks;
 
-    const QImage Half = HalvedByMean(Two);
-    ASSERT_EQ(Half.size(), One.size());
-    long Total = 0;
-    int Close = 0;
-    for (int Y = 0; Y < One.height(); ++Y) {
-        for (int X = 0; X < One.width(); ++X) {
-            const int D = Levels(Half.pixel(X, Y), One.pixel(X, Y));
-            Total += D;
-            Close += D <= 8;
+    const QImage half = HalvedByMean(two);
+    ASSERT_EQ(half.size(), one.size());
+    long total = 0;
+    int close = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const int d = Levels(half.pixel(x, y), one.pixel(x, y));
+            total += d;
+            close += d <= 8;
         }
     }
-    const double Pixels = double(One.width()) * One.height();
-    EXPECT_LT(Total / Pixels, 4.0);
-    EXPECT_GT(Close / Pixels, 0.95);
+    const double pixels = double(one.width()) * one.height();
+    EXPECT_LT(total / pixels, 4.0);
+    EXPECT_GT(close / pixels, 0.95);
 }
 
 // A mouse move at the widget-pixel position of a day's column shows that day's values.
@@ -259,13 +259,13 @@ TEST_F(ChartRatioTest, HoveringFindsTheDayUnderTheMouse) {
         QDate Day;
     };
     // Day offsets run from 1 December for a 30-day period around 16 December.
-    for (const TCase& C : {TCase{15.3, QDate(2026, 12, 16)}, TCase{0.3, QDate(2026, 12, 1)},
+    for (const TCase& c : {TCase{15.3, QDate(2026, 12, 16)}, TCase{0.3, QDate(2026, 12, 1)},
                            TCase{29.7, QDate(2026, 12, 31)}, TCase{8.8, QDate(2026, 12, 10)}}) {
-        SCOPED_TRACE(C.Offset);
-        QTest::mouseMove(View, PixelOf(C.Offset, 3));
-        const QStringList Lines = View->toolTip().split(u'\n');
-        ASSERT_EQ(Lines.size(), 4) << qPrintable(View->toolTip());
-        EXPECT_EQ(Lines[0], QLocale().toString(C.Day, "M/d/yyyy"));
+        SCOPED_TRACE(c.Offset);
+        QTest::mouseMove(View, PixelOf(c.Offset, 3));
+        const QStringList lines = View->toolTip().split(u'\n');
+        ASSERT_EQ(lines.size(), 4) << qPrintable(View->toolTip());
+        EXPECT_EQ(lines[0], QLocale().toString(c.Day, "M/d/yyyy"));
     }
 }
 

@@ -129,9 +129,9 @@ TEST_F(WindowPeopleTest, SavedPersonAndWindowStateComeBack) {
     const QString zoe = QString::fromUtf8("Zoë 👩🏽‍🚀");
     SaveByKeys(zoe, QDate(1990, 5, 17));
     ASSERT_TRUE(QFileInfo::exists(Conf()));
-    struct stat Status {};
-    ASSERT_EQ(stat(QFile::encodeName(Conf()).constData(), &Status), 0);
-    EXPECT_EQ(Status.st_mode & 07777, 0600u);
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(Conf()).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
     SaveByKeys("Bo", QDate(1985, 1, 2));
     EXPECT_EQ(Window->PersonPicker()->count(), 2);
 

@@ -141,8 +141,8 @@ protected:
 
     // A text a person reads that never passed through translation.
     bool Untranslated(const QString& Text) const {
-        static const QRegularExpression Letters(QStringLiteral("[A-Za-z]"));
-        if (Text.contains(u'⟦') || !Text.contains(Letters))
+        static const QRegularExpression letters(QStringLiteral("[A-Za-z]"));
+        if (Text.contains(u'⟦') || !Text.contains(letters))
             return false;
         return !Allowed.contains(Text.trimmed()) && !Phrases.contains(Text.trimmed()) &&
                !Phrases.contains(QString(Text).remove(u'&').trimmed());
