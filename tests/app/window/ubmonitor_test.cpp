@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -277,23 +278,32 @@ protected:
     }
 };
 
-TEST_F(CycleListTest, ClickOnTheBoxTogglesOnce) {
-    Click(BoxOf(5));
-    EXPECT_EQ(List()->item(5)->checkState(), Qt::Checked);
-    EXPECT_TRUE(Shown(5));
-    EXPECT_EQ(Window->ClickCount(), 0);
-    Click(BoxOf(0));
-    EXPECT_EQ(List()->item(0)->checkState(), Qt::Unchecked);
-    EXPECT_FALSE(Shown(0));
-}
-
-TEST_F(CycleListTest, ClickOnTheTextTogglesOnce) {
-    Click(TextOf(5));
-    EXPECT_EQ(List()->item(5)->checkState(), Qt::Checked);
-    EXPECT_TRUE(Shown(5));
-    Click(TextOf(5));
-    EXPECT_FALSE(Shown(5));
-    EXPECT_EQ(Window->ClickCount(), 0);
+// A click on a row's box or on its text toggles the cycle once, either way, and is no click
+// on the chart.
+TEST_F(CycleListTest, ClickOnTheBoxOrTheTextTogglesOnce) {
+    struct TCase {
+        const char* Where;
+        std::function<QPoint(int)> At;
+    };
+    const std::vector<TCase> cases = {
+        {"box", [this](int Row) { return BoxOf(Row); }},
+        {"text", [this](int Row) { return TextOf(Row); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Where);
+        Click(c.At(5));
+        EXPECT_EQ(List()->item(5)->checkState(), Qt::Checked);
+        EXPECT_TRUE(Shown(5));
+        Click(c.At(5));
+        EXPECT_EQ(List()->item(5)->checkState(), Qt::Unchecked);
+        EXPECT_FALSE(Shown(5));
+        Click(c.At(0));
+        EXPECT_EQ(List()->item(0)->checkState(), Qt::Unchecked);
+        EXPECT_FALSE(Shown(0));
+        Click(c.At(0));
+        EXPECT_TRUE(Shown(0));
+        EXPECT_EQ(Window->ClickCount(), 0);
+    }
 }
 
 TEST_F(CycleListTest, ClickBelowTheLastItemChangesNothing) {
@@ -340,11 +350,10 @@ TEST_F(MonitorTest, NewDayMovesTheChartWhenTheWindowIsShown) {
 // A clock past 31 December 9999 names no day the program can show. The window says so in
 // one line instead of ending the program, shows no chart, and takes up the day once the
 // clock reads one it can.
-TEST(MonitorClock, ClockPastTheLastDaySaysSoOnceAndCarriesOn) {
-    TDateTime now = EncodeDateTime(9999, 12, 31, 12) + 1;
+TEST_F(MonitorTest, ClockPastTheLastDaySaysSoOnceAndCarriesOn) {
+    Now = EncodeDateTime(9999, 12, 31, 12) + 1;
     testing::internal::CaptureStderr();
-    std::unique_ptr<TTestMonitor> window;
-    EXPECT_NO_THROW(window = std::make_unique<TTestMonitor>(&now));
+    EXPECT_NO_THROW(Start());
     // Only our own lines count: the offscreen platform has a word of its own to say.
     const QStringList said =
         QString::fromStdString(testing::internal::GetCapturedStderr()).split(u'\n');
@@ -352,18 +361,18 @@ TEST(MonitorClock, ClockPastTheLastDaySaysSoOnceAndCarriesOn) {
     ASSERT_EQ(ours.size(), 1) << qPrintable(said.join(u'\n'));
     EXPECT_TRUE(ours[0].contains("9999")) << qPrintable(ours[0]);
 
-    auto* name = window->findChild<QLineEdit*>("Name");
+    auto* name = Window->findChild<QLineEdit*>("Name");
     ASSERT_NE(name, nullptr);
     testing::internal::CaptureStderr();
     EXPECT_NO_THROW(QTest::keyClicks(name, "Ann"));
-    EXPECT_NO_THROW(window->ShowWindow());
+    EXPECT_NO_THROW(Window->ShowWindow());
     testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(Window->isVisible());
 
-    now = Morning;
-    window->ShowWindow();
-    EXPECT_EQ(window->Chart()->Title(), Titled("Ann", "1/1/2000"));
-    EXPECT_EQ(window->Chart()->AxesDrawer()->Today, EncodeDayNumber(2026, 12, 16));
+    Now = Morning;
+    Window->ShowWindow();
+    EXPECT_EQ(Window->Chart()->Title(), Titled("Ann", "1/1/2000"));
+    EXPECT_EQ(Window->Chart()->AxesDrawer()->Today, EncodeDayNumber(2026, 12, 16));
 }
 
 TEST_F(MonitorTest, ReportWaitsForTheBrowser) {
