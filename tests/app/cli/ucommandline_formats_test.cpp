@@ -485,9 +485,9 @@ TEST(CommandLineFormats, ChartFormatFollowsTheSuffix) {
 
 TEST(CommandLineFormats, ChartLegendFollowsTheLanguage) {
     QTemporaryDir dir;
-    const auto draw = [&dir](const QString& lang) {
-        const QString path = dir.filePath(lang + ".png");
-        const TRun run = Trivane(QStringList{"--chart", path, "--lang", lang} + Ann);
+    const auto draw = [&dir](const QString& Lang) {
+        const QString path = dir.filePath(Lang + ".png");
+        const TRun run = Trivane(QStringList{"--chart", path, "--lang", Lang} + Ann);
         EXPECT_EQ(run.Status, 0) << run.Err.constData();
         return QImage(path);
     };
@@ -506,9 +506,9 @@ TEST(CommandLineFormats, NowMayBeADateAlone) {
     // noon.
     QTemporaryDir dir;
     const QStringList chart{"--period", "15", "--birth", "1990-05-17"};
-    const auto draw = [&](const QString& now) {
-        const QString path = dir.filePath(QString(now).replace(':', '-') + ".png");
-        EXPECT_EQ(Trivane(QStringList{"--chart", path, "--now", now} + chart).Status, 0);
+    const auto draw = [&](const QString& Now) {
+        const QString path = dir.filePath(QString(Now).replace(':', '-') + ".png");
+        EXPECT_EQ(Trivane(QStringList{"--chart", path, "--now", Now} + chart).Status, 0);
         return QImage(path);
     };
     EXPECT_EQ(draw("2026-12-16"), draw("2026-12-16T00:00:00"));

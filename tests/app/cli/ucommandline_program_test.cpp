@@ -504,9 +504,9 @@ TEST(CommandLine, ChartIsAPngOfTheRequestedSize) {
 
 TEST(CommandLine, ChartOptionsChangeThePicture) {
     QTemporaryDir dir;
-    const auto draw = [&dir](const QString& name, const QStringList& extra) {
-        const QString path = dir.filePath(name);
-        const TRun run = Trivane(QStringList{"--chart=" + path} + Chart + extra);
+    const auto draw = [&dir](const QString& Name, const QStringList& Extra) {
+        const QString path = dir.filePath(Name);
+        const TRun run = Trivane(QStringList{"--chart=" + path} + Chart + Extra);
         EXPECT_EQ(run.Status, 0) << run.Err.constData();
         return QImage(path);
     };
@@ -532,9 +532,9 @@ TEST(CommandLine, ChartOptionsChangeThePicture) {
 // the defaults are the picture as it always was.
 TEST(CommandLine, ScaleThemeAndPaletteChangeThePictureAsAsked) {
     QTemporaryDir dir;
-    const auto draw = [&dir](const QString& name, const QStringList& extra) {
-        const QString path = dir.filePath(name);
-        const TRun run = Trivane(QStringList{"--chart", path, "--size", "400x200"} + Chart + extra);
+    const auto draw = [&dir](const QString& Name, const QStringList& Extra) {
+        const QString path = dir.filePath(Name);
+        const TRun run = Trivane(QStringList{"--chart", path, "--size", "400x200"} + Chart + Extra);
         EXPECT_EQ(run.Status, 0) << run.Err.constData();
         return QImage(path);
     };
