@@ -1,34 +1,71 @@
 #pragma once
 
 // The monitor window under test: its clock is a variable the test sets, the desktop has a
-// notification area, and the settings live in a fresh directory, so that the window starts
-// as on a first start.
+// notification area until the test takes it away, and the settings live in a fresh
+// directory, so that the window starts as on a first start.
 
 #include "app/window/ubmonitor.h"
+#include "confighometesting.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-class TClockedMonitor : public TBMonitor {
+class TTestMonitor : public TBMonitor {
 public:
-    explicit TClockedMonitor(TDateTime* Now) : TBMonitor([Now] { return *Now; }) {}
-    bool TrayAvailable() const override { return true; }
-    // What the window told the user, instead of a message box waiting for a click.
-    void Inform(const QString& Text) override { Told << Text; }
-    QStringList Told;
+    // Now is read each time the window asks for the time, so a test moves the clock by
+    // setting it; it must outlive the window.
+    explicit TTestMonitor(TDateTime* Now) : TBMonitor([Now] { return *Now; }) {
+        SetTrayAvailable(true);
+    }
+
+    bool Confirm(const QString& Question) override {
+        ++Questions;
+        return RealBoxes ? TBMonitor::Confirm(Question) : Answer;
+    }
+    void Inform(const QString& Text) override {
+        if (RealBoxes)
+            TBMonitor::Inform(Text);
+        else
+            Informed << Text;
+    }
+
+    // Questions and the help come in real message boxes, which the test answers with keys as
+    // a user does; otherwise nothing waits for a click: every question gets Answer, and what
+    // the window would have shown in a box is kept in Informed.
+    bool RealBoxes = false;
+    bool Answer = true;
+    // The questions asked so far, in real boxes or not.
+    int Questions = 0;
+    QStringList Informed;
 };
 
-class WindowTest : public testing::Test {
+// A chart title: the name is isolated from the date's direction.
+inline QString Titled(const QString& Name, const QString& Date) {
+    return QStringLiteral("\u2068") + Name + QStringLiteral("\u2069 - ") + Date;
+}
+
+class WindowTest : public ConfigHomeTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
-        Window = std::make_unique<TClockedMonitor>(&Now);
+        ConfigHomeTest::SetUp();
+        if (!HasFatalFailure())
+            Start();
+    }
+    // The window goes while its settings folder is still the test's.
+    void TearDown() override {
+        Window.reset();
+        ConfigHomeTest::TearDown();
+    }
+
+    // A new window in place of the last, as the program's next start makes one: it reads
+    // what the last one saved.
+    void Start() {
+        Window.reset();
+        Window = std::make_unique<TTestMonitor>(&Now);
     }
 
     template <typename T>
@@ -45,8 +82,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     }
 
-    QTemporaryDir Config;
     // 16 December 2026, 09:00.
     TDateTime Now = EncodeDateTime(2026, 12, 16, 9);
-    std::unique_ptr<TClockedMonitor> Window;
+    std::unique_ptr<TTestMonitor> Window;
 };

@@ -25,20 +25,20 @@ namespace {
 // DecodeWindows1252
 
 TEST(DecodeWindows1252, MapsTheCodePage) {
-    struct Row {
-        unsigned char byte;
-        char16_t expected;
+    struct TRow {
+        unsigned char Byte;
+        char16_t Expected;
     };
-    const std::vector<Row> rows = {
+    const std::vector<TRow> rows = {
         {0x00, 0x0000}, {'A', u'A'},    {0x7F, 0x007F}, {0x80, 0x20AC}, {0x81, 0x0081},
         {0x8A, 0x0160}, {0x8D, 0x008D}, {0x8F, 0x008F}, {0x90, 0x0090}, {0x92, 0x2019},
         {0x99, 0x2122}, {0x9D, 0x009D}, {0x9F, 0x0178}, {0xA0, 0x00A0}, {0xE9, 0x00E9},
         {0xED, 0x00ED}, {0xFF, 0x00FF},
     };
-    for (const Row& row : rows) {
-        const QString text = DecodeWindows1252(QByteArray(1, static_cast<char>(row.byte)));
-        ASSERT_EQ(text.size(), 1) << "byte " << int(row.byte);
-        EXPECT_EQ(text[0].unicode(), row.expected) << "byte " << int(row.byte);
+    for (const TRow& row : rows) {
+        const QString text = DecodeWindows1252(QByteArray(1, static_cast<char>(row.Byte)));
+        ASSERT_EQ(text.size(), 1) << "byte " << int(row.Byte);
+        EXPECT_EQ(text[0].unicode(), row.Expected) << "byte " << int(row.Byte);
     }
 }
 
@@ -62,8 +62,8 @@ TEST(DecodeWindows1252, DecodesAWholeText) {
 // ---------------------------------------------------------------------------------
 // TTextStream
 
-std::vector<QByteArray> ReadAll(const QByteArray& data) {
-    QByteArray copy = data;
+std::vector<QByteArray> ReadAll(const QByteArray& Data) {
+    QByteArray copy = Data;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     TTextStream reader(&buffer);
@@ -75,36 +75,35 @@ std::vector<QByteArray> ReadAll(const QByteArray& data) {
     return lines;
 }
 
-TEST(TTextStream, SplitsAtLfAndDropsEveryCr) {
-    EXPECT_EQ(ReadAll("a\r\nb\rc\n\r\n\rlast\r"), (std::vector<QByteArray>{"a", "bc", "", "last"}));
+// Lines end at LF; every CR is dropped wherever it stands; a final LF ends the stream and
+// the last line needs none; other bytes and long lines come through whole.
+TEST(TTextStream, SplitsTheStreamIntoLines) {
+    const QByteArray longLine(1'000'000, 'x');
+    const QByteArray binary("\x80\x00\xFF\x00", 4);
+    struct TCase {
+        const char* What;
+        QByteArray Data;
+        std::vector<QByteArray> Lines;
+    };
+    const std::vector<TCase> cases = {
+        {"every CR dropped", "a\r\nb\rc\n\r\n\rlast\r", {"a", "bc", "", "last"}},
+        {"last line without LF", "one\ntwo", {"one", "two"}},
+        {"final LF", "one\n", {"one"}},
+        {"empty lines", "\n\n", {"", ""}},
+        {"empty stream", QByteArray(), {""}},
+        {"long line and other bytes", longLine + '\n' + binary, {longLine, binary}},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ReadAll(c.Data), c.Lines) << c.What;
 }
 
-TEST(TTextStream, LastLineWithoutLf) {
-    EXPECT_EQ(ReadAll("one\ntwo"), (std::vector<QByteArray>{"one", "two"}));
-}
-
-TEST(TTextStream, FinalLfEndsTheStream) {
-    EXPECT_EQ(ReadAll("one\n"), (std::vector<QByteArray>{"one"}));
-    EXPECT_EQ(ReadAll("\n\n"), (std::vector<QByteArray>{"", ""}));
-}
-
-TEST(TTextStream, EmptyStream) {
+TEST(TTextStream, EmptyStreamEndsAtOnce) {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     TTextStream reader(&buffer);
     EXPECT_TRUE(reader.EndOfStream());
     EXPECT_EQ(reader.ReadLine(), QByteArray());
-    EXPECT_EQ(ReadAll(QByteArray()), (std::vector<QByteArray>{""}));
-}
-
-TEST(TTextStream, KeepsOtherBytesAndLongLines) {
-    const QByteArray longLine(1'000'000, 'x');
-    const QByteArray binary("\x80\x00\xFF\x00", 4);
-    const auto lines = ReadAll(longLine + '\n' + binary);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], longLine);
-    EXPECT_EQ(lines[1], binary);
 }
 
 TEST(TTextStream, DoesNotOwnTheStream) {
@@ -170,12 +169,12 @@ TEST(TKanal, ColumnCount) {
 }
 
 TEST(TKanal, Column) {
-    struct Row {
-        QString line;
-        int n;
-        QString expected;
+    struct TRow {
+        QString Line;
+        int N;
+        QString Expected;
     };
-    const std::vector<Row> rows = {
+    const std::vector<TRow> rows = {
         {"a b c", 1, "a"},
         {"a b c", 2, "b"},
         {"a b c", 3, "c"},
@@ -189,9 +188,9 @@ TEST(TKanal, Column) {
         {"Eng Day ; comment", 2, "Day"},
         {"Eng Day ; comment", 3, ""},
     };
-    for (const Row& row : rows) {
-        EXPECT_EQ(TKanal::Column(row.line, row.n), row.expected)
-            << row.line.toStdString() << " #" << row.n;
+    for (const TRow& row : rows) {
+        EXPECT_EQ(TKanal::Column(row.Line, row.N), row.Expected)
+            << row.Line.toStdString() << " #" << row.N;
     }
 }
 
@@ -239,22 +238,22 @@ TEST(ExtractSection, RunsToTheEnd) {
 
 class LangFile : public ::testing::Test {
 protected:
-    // Writes bytes to a fresh file and returns a translator over it.
-    TLang& Over(const QByteArray& bytes, const QString& lang = "Eng") {
-        const QString path = dir.filePath(QString("lang%1.txt").arg(++count));
+    // Writes Bytes to a fresh file and returns a translator over it.
+    TLang& Over(const QByteArray& Bytes, const QString& Lang = "Eng") {
+        const QString path = Dir.filePath(QString("lang%1.txt").arg(++Count));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        file.write(Bytes);
         file.close();
-        translators.push_back(std::make_unique<TLang>());
-        translators.back()->FileName = path;
-        translators.back()->Lang = lang;
-        return *translators.back();
+        Translators.push_back(std::make_unique<TLang>());
+        Translators.back()->FileName = path;
+        Translators.back()->Lang = Lang;
+        return *Translators.back();
     }
 
-    QTemporaryDir dir;
-    int count = 0;
-    std::vector<std::unique_ptr<TLang>> translators;
+    QTemporaryDir Dir;
+    int Count = 0;
+    std::vector<std::unique_ptr<TLang>> Translators;
 };
 
 const QByteArray Basic =
@@ -364,91 +363,78 @@ TEST_F(LangFile, SemicolonStartsAComment) {
     EXPECT_EQ(lang.Lookup("Comment"), "Hello");
 }
 
-TEST_F(LangFile, LineStartingWithSemicolonMatchesNoLanguage) {
-    TLang& lang = Over(
-        "[Translate]\n$K$\nEng first\n;Eng second\n; Eng third\n"
-        // The code glued to a ';' is a field of its own, not the code.
-        "Eng;x y;z\n");
-    EXPECT_EQ(lang.Lookup("K"), "first");
-}
-
-TEST_F(LangFile, LastLineOfAnEntryWinsFirstEntryWins) {
-    TLang& lang = Over(
-        "[Translate]\n"
-        "$Twice$\nEng one\nDeu eins\nEng two\n"
-        "$Dup$\nEng first\n"
-        "$dup$\nEng second\n");
-    EXPECT_EQ(lang.Lookup("Twice"), "two");
-    EXPECT_EQ(lang.Lookup("DUP"), "first");
-}
-
-TEST_F(LangFile, EntryEndsAtADollarLine) {
-    TLang& lang = Over(
-        "[Translate]\n"
-        "$A$\nDeu a\n$not a key\nEng stray\n"
-        "$B$\nEng b\n");
-    EXPECT_EQ(lang.Lookup("A"), "A");
-    EXPECT_EQ(lang.Lookup("B"), "b");
-    EXPECT_EQ(lang.Lookup("not a key"), "not a key");
-}
-
-TEST_F(LangFile, KeyLineMayCarryAComment) {
-    TLang& lang = Over("[Translate] ; phrases\n  $Day$ ; the unit\n\tEng Day ; note\n");
-    EXPECT_EQ(lang.Lookup("Day"), "Day");
-    lang.Lang = "Deu";
-    EXPECT_EQ(lang.Lookup("Day"), "Day");
-}
-
-TEST_F(LangFile, BlankAndSemicolonLinesAreDropped) {
-    TLang& lang = Over("\n   \n;\n;;;\n \t;  ; \n[Translate]\n \n$K$\n;\n\t\nEng k\n ; \n");
-    EXPECT_EQ(lang.Lookup("K"), "k");
-}
-
 TEST_F(LangFile, ComponentHeaderEndsThePhraseSection) {
     TLang& lang = Over(Basic);
     EXPECT_EQ(lang.Lookup("After"), "After");
     EXPECT_EQ(lang.Lookup("ButtonClose.Hint"), "ButtonClose.Hint");
 }
 
-TEST_F(LangFile, HeaderWithTwoFieldsDoesNotEndTheSection) {
-    TLang& lang = Over("[Translate]\n[Note] here\n$K$\nEng k\n");
-    EXPECT_EQ(lang.Lookup("K"), "k");
-}
-
-TEST_F(LangFile, OnlyTheFirstTranslateSectionCounts) {
-    TLang& lang = Over(
+// How a phrase file is laid out: a "[Translate]" header spelled exactly opens the phrases,
+// any other header of one field ends them; "$key$" opens an entry that runs to the next
+// "$" line; each line of it is a language code, a blank and the text. Blank lines, ";"
+// lines and comments are dropped, and keys ignore letter case.
+TEST_F(LangFile, LayoutOfThePhraseFile) {
+    struct TCase {
+        const char* What;
+        QByteArray File;
+        QString Key;
+        QString Expected;
+        const char* Lang = "Eng";
+    };
+    const QByteArray twice =
+        "[Translate]\n"
+        "$Twice$\nEng one\nDeu eins\nEng two\n"
+        "$Dup$\nEng first\n"
+        "$dup$\nEng second\n";
+    const QByteArray dollar =
+        "[Translate]\n"
+        "$A$\nDeu a\n$not a key\nEng stray\n"
+        "$B$\nEng b\n";
+    const QByteArray commented = "[Translate] ; phrases\n  $Day$ ; the unit\n\tEng Day ; note\n";
+    const QByteArray sections =
         "[Translate]\n$A$\nEng a\n"
         "[Help.Caption]\nEng Help\n"
-        "[Translate]\n$B$\nEng b\n");
-    EXPECT_EQ(lang.Lookup("A"), "a");
-    EXPECT_EQ(lang.Lookup("B"), "B");
-}
-
-TEST_F(LangFile, HeaderMustBeSpelledExactly) {
-    EXPECT_EQ(Over("[translate]\n$K$\nEng k\n").Lookup("K"), "K");
-    EXPECT_EQ(Over("[TRANSLATE]\n$K$\nEng k\n").Lookup("K"), "K");
-    EXPECT_EQ(Over("[Translate] more\n$K$\nEng k\n").Lookup("K"), "K");
-    EXPECT_EQ(Over("$K$\nEng k\n").Lookup("K"), "K");
-    EXPECT_EQ(Over("  [Translate]  \n$K$\nEng k\n").Lookup("K"), "k");
-}
-
-TEST_F(LangFile, KeysWithBlanksAndPunctuation) {
-    TLang& lang = Over("[Translate]\n$It's 100% \"odd\": yes!$\nEng fine\n");
-    EXPECT_EQ(lang.Lookup("it's 100% \"ODD\": yes!"), "fine");
-    EXPECT_EQ(lang.Lookup("It's 100%"), "It's 100%");
-}
-
-TEST_F(LangFile, LineEnds) {
+        "[Translate]\n$B$\nEng b\n";
+    const QByteArray punctuation = "[Translate]\n$It's 100% \"odd\": yes!$\nEng fine\n";
     // LF alone, CR LF, a stray CR inside a line, and no LF after the last line.
-    TLang& lang = Over("[Translate]\r\n$A$\nEng D\ra\r\ry\r\n$B$\nEng last");
-    EXPECT_EQ(lang.Lookup("A"), "Day");
-    EXPECT_EQ(lang.Lookup("B"), "last");
+    const QByteArray lineEnds = "[Translate]\r\n$A$\nEng D\ra\r\ry\r\n$B$\nEng last";
+    const std::vector<TCase> cases = {
+        // The code glued to a ';' is a field of its own, not the code.
+        {"a line starting with ';' matches no language",
+         "[Translate]\n$K$\nEng first\n;Eng second\n; Eng third\nEng;x y;z\n", "K", "first"},
+        {"the last line of an entry wins", twice, "Twice", "two"},
+        {"the first entry of a key wins", twice, "DUP", "first"},
+        {"an entry ends at a '$' line", dollar, "A", "A"},
+        {"an entry after a stray '$' line", dollar, "B", "b"},
+        {"a '$' line without its closing '$' is no key", dollar, "not a key", "not a key"},
+        {"a key line may carry a comment", commented, "Day", "Day"},
+        {"a commented key line of no other language", commented, "Day", "Day", "Deu"},
+        {"blank and ';' lines are dropped",
+         "\n   \n;\n;;;\n \t;  ; \n[Translate]\n \n$K$\n;\n\t\nEng k\n ; \n", "K", "k"},
+        {"a header of two fields does not end the section",
+         "[Translate]\n[Note] here\n$K$\nEng k\n", "K", "k"},
+        {"the first [Translate] section counts", sections, "A", "a"},
+        {"a later [Translate] section does not", sections, "B", "B"},
+        {"[translate]", "[translate]\n$K$\nEng k\n", "K", "K"},
+        {"[TRANSLATE]", "[TRANSLATE]\n$K$\nEng k\n", "K", "K"},
+        {"[Translate] with more", "[Translate] more\n$K$\nEng k\n", "K", "K"},
+        {"no header", "$K$\nEng k\n", "K", "K"},
+        {"a header between blanks", "  [Translate]  \n$K$\nEng k\n", "K", "k"},
+        {"a key of blanks and punctuation", punctuation, "it's 100% \"ODD\": yes!", "fine"},
+        {"the start of such a key", punctuation, "It's 100%", "It's 100%"},
+        {"CR and LF", lineEnds, "A", "Day"},
+        {"no LF after the last line", lineEnds, "B", "last"},
+        {"an empty file", "", "K", "K"},
+        {"a file of line ends", "\r\n\r\n", "K", "K"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Over(c.File, c.Lang).Lookup(c.Key), c.Expected) << c.What;
 }
 
 TEST_F(LangFile, LinesAreReadOnce) {
     TLang& lang = Over("[Translate]\n$K$\nEng k\n");
     EXPECT_EQ(lang.Lookup("K"), "k");
-    const QString other = dir.filePath("other.txt");
+    const QString other = Dir.filePath("other.txt");
     QFile file(other);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[Translate]\n$K$\nEng changed\n");
@@ -456,16 +442,11 @@ TEST_F(LangFile, LinesAreReadOnce) {
     lang.FileName = other;
     EXPECT_EQ(lang.Lookup("K"), "k");
     // Nor does rewriting the file that was read.
-    QFile first(dir.filePath("lang1.txt"));
+    QFile first(Dir.filePath("lang1.txt"));
     ASSERT_TRUE(first.open(QIODevice::WriteOnly | QIODevice::Truncate));
     first.write("[Translate]\n$K$\nEng rewritten\n");
     first.close();
     EXPECT_EQ(lang.Lookup("K"), "k");
-}
-
-TEST_F(LangFile, EmptyFile) {
-    EXPECT_EQ(Over("").Lookup("K"), "K");
-    EXPECT_EQ(Over("\r\n\r\n").Lookup("K"), "K");
 }
 
 TEST(LangFileErrors, UnreadableFilesGiveKeys) {
@@ -516,49 +497,46 @@ TEST(LangFileErrors, UnreadableRegularFile) {
 // ---------------------------------------------------------------------------------
 // Character sets of files on disk
 
-TEST_F(LangFile, Utf8File) {
-    TLang& lang = Over(
-        "[Translate]\n$Day$\nSpa D\xC3\xAD"
-        "a \xE2\x82\xAC \xF0\x9F\x98\x80\n",
-        "Spa");
-    EXPECT_EQ(lang.Lookup("Day"), QString::fromUtf8("Día € 😀"));
-}
-
-TEST_F(LangFile, Utf8KeyMatchesWithoutCase) {
-    TLang& lang = Over("[Translate]\n$K\xC3\xB6rper$\nEng body\n");
-    EXPECT_EQ(lang.Lookup(QString::fromUtf8("KÖRPER")), "body");
-}
-
-TEST_F(LangFile, Utf8ByteOrderMarkIsDropped) {
-    TLang& lang = Over(
-        "\xEF\xBB\xBF[Translate]\r\n$Day$\r\nSpa D\xC3\xAD"
-        "a\r\n",
-        "Spa");
-    EXPECT_EQ(lang.Lookup("Day"), QString::fromUtf8("Día"));
-}
-
-TEST_F(LangFile, Windows1252File) {
-    TLang& lang = Over(
-        "[Translate]\n$Day$\nSpa D\xED"
-        "a \x80 \x9F\n",
-        "Spa");
-    EXPECT_EQ(lang.Lookup("Day"), QString::fromUtf8("Día € Ÿ"));
-}
-
-TEST_F(LangFile, Windows1252FileWithByteOrderMark) {
-    TLang& lang = Over(
-        "\xEF\xBB\xBF[Translate]\n$Day$\nSpa D\xED"
-        "a\n",
-        "Spa");
-    EXPECT_EQ(lang.Lookup("Day"), QString::fromUtf8("Día"));
+// A file is UTF-8 when all of it is, with a byte order mark or without; otherwise each of
+// its bytes is a character of Windows-1252.
+TEST_F(LangFile, CharacterSetOfTheFile) {
+    struct TCase {
+        const char* What;
+        QByteArray Bytes;
+        const char* Lang;
+        QString Key;
+        QString Expected;
+    };
+    const std::vector<TCase> cases = {
+        {"UTF-8",
+         "[Translate]\n$Day$\nSpa D\xC3\xAD"
+         "a \xE2\x82\xAC \xF0\x9F\x98\x80\n",
+         "Spa", "Day", QString::fromUtf8("Día € 😀")},
+        {"a UTF-8 key matched without case", "[Translate]\n$K\xC3\xB6rper$\nEng body\n", "Eng",
+         QString::fromUtf8("KÖRPER"), "body"},
+        {"UTF-8 with its byte order mark, which is dropped",
+         "\xEF\xBB\xBF[Translate]\r\n$Day$\r\nSpa D\xC3\xAD"
+         "a\r\n",
+         "Spa", "Day", QString::fromUtf8("Día")},
+        {"Windows-1252",
+         "[Translate]\n$Day$\nSpa D\xED"
+         "a \x80 \x9F\n",
+         "Spa", "Day", QString::fromUtf8("Día € Ÿ")},
+        {"Windows-1252 after a UTF-8 byte order mark",
+         "\xEF\xBB\xBF[Translate]\n$Day$\nSpa D\xED"
+         "a\n",
+         "Spa", "Day", QString::fromUtf8("Día")},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Over(c.Bytes, c.Lang).Lookup(c.Key), c.Expected) << c.What;
 }
 
 TEST_F(LangFile, OneInvalidSequenceMakesTheWholeFileWindows1252) {
-    struct Row {
-        const char* name;
-        QByteArray tail;
+    struct TRow {
+        const char* Name;
+        QByteArray Tail;
     };
-    const std::vector<Row> rows = {
+    const std::vector<TRow> rows = {
         {"stray byte", "\xED\n"},
         {"overlong", "\xC0\xAF\n"},
         {"overlong of three bytes", "\xE0\x80\xAF\n"},
@@ -567,13 +545,13 @@ TEST_F(LangFile, OneInvalidSequenceMakesTheWholeFileWindows1252) {
         {"above U+10FFFF", "\xF4\x90\x80\x80\n"},
         {"cut off at the end", "\xE2\x82"},
     };
-    for (const Row& row : rows) {
+    for (const TRow& row : rows) {
         TLang& lang = Over(
             "[Translate]\n$Day$\nSpa D\xC3\xAD"
             "a\nEng " +
-                row.tail,
+                row.Tail,
             "Spa");
-        EXPECT_EQ(lang.Lookup("Day"), QString::fromUtf8("DÃ\u00ADa")) << row.name;
+        EXPECT_EQ(lang.Lookup("Day"), QString::fromUtf8("DÃ\u00ADa")) << row.Name;
     }
 }
 

@@ -20,6 +20,7 @@
 
 #include "commandlinetesting.h"
 #include "confighometesting.h"
+#include "programtesting.h"
 #include "qtprinters.h"
 
 #include <algorithm>
@@ -53,21 +54,6 @@ QByteArray TextOf(const QDBusMessage& Reply) {
 
 // What another program prints, its output and status; the event loop runs meanwhile, as the
 // service answers it.
-struct TRun {
-    int Status = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
-
-TRun RunProgram(const QString& Program, const QStringList& Arguments) {
-    QProcess process;
-    process.start(Program, Arguments);
-    EXPECT_TRUE(process.waitForStarted()) << Program.toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
 TRun Gdbus(const QString& Method, const QStringList& Arguments = {}) {
     return RunProgram(QStringLiteral("gdbus"),
                       QStringList{"call", "--session", "--dest", TDBusService::ServiceName,

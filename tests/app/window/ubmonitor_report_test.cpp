@@ -1,4 +1,4 @@
-#include "app/window/ubmonitor.h"
+#include "windowtesting.h"
 
 #include "app/window/ulanguagebox.h"
 
@@ -9,11 +9,9 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -24,39 +22,23 @@
 
 namespace {
 
-// A chart title: the name is isolated from the date's direction.
-QString Titled(const QString& Name, const QString& Date) {
-    return QStringLiteral("\u2068") + Name + QStringLiteral("\u2069 - ") + Date;
-}
-
-class TTestMonitor : public TBMonitor {
-public:
-    explicit TTestMonitor(std::shared_ptr<TDateTime> Now =
-                              std::make_shared<TDateTime>(EncodeDateTime(2026, 12, 16, 9)))
-        : TBMonitor([Now] { return *Now; }), FNow(std::move(Now)) {}
-    bool TrayAvailable() const override { return true; }
-    void SetNow(TDateTime Now) { *FNow = Now; }
-
-private:
-    std::shared_ptr<TDateTime> FNow;
-};
-
 // The window with its "Report" tab shown once, which gives the report view its browser.
-class MonitorReportTest : public testing::Test {
+class MonitorReportTest : public WindowTest {
 protected:
     void SetUp() override {
-        Window.ShowWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+        WindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Window->ShowWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
         Tabs()->setCurrentIndex(1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Browser() != nullptr; }, EngineTimeout));
     }
 
-    QTabWidget* Tabs() { return Window.findChild<QTabWidget*>("PageControl1"); }
-    QLineEdit* Name() { return Window.findChild<QLineEdit*>("Name"); }
-    QDateEdit* DateBorn() { return Window.findChild<QDateEdit*>("DateBorn"); }
-    QWebEngineView* Browser() { return ViewOf(Window.ReportView()->Browser()); }
-
-    TTestMonitor Window;
+    QTabWidget* Tabs() { return Window->findChild<QTabWidget*>("PageControl1"); }
+    QLineEdit* Name() { return Window->findChild<QLineEdit*>("Name"); }
+    QDateEdit* DateBorn() { return Window->findChild<QDateEdit*>("DateBorn"); }
+    QWebEngineView* Browser() { return ViewOf(Window->ReportView()->Browser()); }
 };
 
 TEST_F(MonitorReportTest, FirstReportAppearsOnceTheBrowserExists) {
@@ -68,7 +50,7 @@ TEST_F(MonitorReportTest, TypedNameReachesTheReportOnEnterOnly) {
     ASSERT_TRUE(PageShows(Browser(), "Orvel"));
     Name()->setFocus();
     QTest::keyClicks(Name(), "Ann");
-    EXPECT_EQ(Window.Chart()->Title(), Titled("Ann", "12/16/2026"));
+    EXPECT_EQ(Window->Chart()->Title(), Titled("Ann", "12/16/2026"));
     // Long enough for a rebuilt page to have arrived, had one been sent.
     QTest::qWait(1000);
     EXPECT_TRUE(PlainText(Browser()).contains("Orvel"));
@@ -78,8 +60,8 @@ TEST_F(MonitorReportTest, TypedNameReachesTheReportOnEnterOnly) {
 
 TEST_F(MonitorReportTest, LeavingTheNameFieldRebuildsTheReport) {
     ASSERT_TRUE(PageShows(Browser(), "Orvel"));
-    Window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     Name()->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
     QWidget* field = QApplication::focusWidget();
@@ -102,14 +84,14 @@ TEST_F(MonitorReportTest, BirthDateChangeRebuildsTheReport) {
 // compared; unticking takes the section away again.
 TEST_F(MonitorReportTest, ReportOfTheChosenDayAndTheComparedPerson) {
     ASSERT_TRUE(PageShows(Browser(), "state at 12/16/2026"));
-    QTest::mouseClick(Window.findChild<QToolButton*>("NextDay"), Qt::LeftButton);
+    QTest::mouseClick(Window->findChild<QToolButton*>("NextDay"), Qt::LeftButton);
     EXPECT_TRUE(PageShows(Browser(), "state at 12/17/2026"));
 
-    auto* compare = Window.findChild<QGroupBox*>("CompareWith");
+    auto* compare = Window->findChild<QGroupBox*>("CompareWith");
     compare->setFocus();
     QTest::keyClick(compare, Qt::Key_Space);
-    QTest::keyClicks(Window.findChild<QLineEdit*>("SecondName"), "Bo");
-    auto* birth = Window.findChild<QDateEdit*>("SecondBirth");
+    QTest::keyClicks(Window->findChild<QLineEdit*>("SecondName"), "Bo");
+    auto* birth = Window->findChild<QDateEdit*>("SecondBirth");
     QTest::keyClicks(birth, "1/1/2000");
     QTest::keyClick(birth, Qt::Key_Return);
     EXPECT_TRUE(PageShows(Browser(), "Compatibility: Orvel (12/16/2026) and Bo (1/1/2000)"));
@@ -124,50 +106,39 @@ TEST_F(MonitorReportTest, ReportOfTheChosenDayAndTheComparedPerson) {
 }
 
 TEST_F(MonitorReportTest, WindowComesBackOnTheReportPage) {
-    EXPECT_FALSE(Window.close());
-    Window.ShowWindow();
+    EXPECT_FALSE(Window->close());
+    Window->ShowWindow();
     EXPECT_EQ(Tabs()->currentIndex(), 1);
 }
 
 // The hidden window gives the report's page back; whatever changes while it is hidden (a
 // new day, a new birth date) makes no page, and showing the window shows the newest report.
 TEST_F(MonitorReportTest, HiddenWindowFreesThePageAndShowsTheNewestReportWhenShown) {
-    Window.ReportView()->SetReleaseDelay(std::chrono::milliseconds(100));
+    Window->ReportView()->SetReleaseDelay(std::chrono::milliseconds(100));
     ASSERT_TRUE(PageShows(Browser(), "( 12/16/2026 )"));
-    EXPECT_FALSE(Window.close());
+    EXPECT_FALSE(Window->close());
     ASSERT_TRUE(QTest::qWaitFor([&] { return Browser() == nullptr; }, EngineTimeout));
     ASSERT_TRUE(QTest::qWaitFor([] { return RenderProcesses().empty(); }, EngineTimeout));
 
-    Window.SetNow(EncodeDateTime(2026, 12, 17, 0, 0, 1));
-    ASSERT_TRUE(QMetaObject::invokeMethod(&Window, "DayChanged"));
+    Now = EncodeDateTime(2026, 12, 17, 0, 0, 1);
+    ASSERT_TRUE(QMetaObject::invokeMethod(Window.get(), "DayChanged"));
     DateBorn()->setDate(QDate(1990, 5, 17));
     QTest::qWait(500);
     EXPECT_EQ(Browser(), nullptr);
     EXPECT_TRUE(RenderProcesses().empty());
 
-    Window.ShowWindow();
+    Window->ShowWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Browser() != nullptr; }, EngineTimeout));
     EXPECT_TRUE(PageShows(Browser(), "( 5/17/1990 )"));
     EXPECT_TRUE(PageShows(Browser(), "12/17/2026"));
 }
 
-// The language box rebuilds the report in the chosen language. The choice is kept, so this
-// window has a settings folder of its own.
-TEST(MonitorReportLanguage, GermanChoiceRebuildsTheReport) {
-    QTemporaryDir config;
-    ASSERT_TRUE(config.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    TTestMonitor window;
-    window.ShowWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ReportView()->Browser() != nullptr; },
-                                EngineTimeout));
-    QWebEngineView* browser = ViewOf(window.ReportView()->Browser());
-    ASSERT_TRUE(PageShows(browser, "Explanation of the biorhythm state at 12/16/2026"));
-    QTest::keyClick(window.LanguageBox(), Qt::Key_Down);
-    EXPECT_TRUE(PageShows(browser, QString::fromUtf8("Erläuterung des Biorhythmus-Zustands am")));
-    EXPECT_TRUE(PageShows(browser, QString::fromUtf8("Körperlich")));
+// The language box rebuilds the report in the chosen language.
+TEST_F(MonitorReportTest, GermanChoiceRebuildsTheReport) {
+    ASSERT_TRUE(PageShows(Browser(), "Explanation of the biorhythm state at 12/16/2026"));
+    QTest::keyClick(Window->LanguageBox(), Qt::Key_Down);
+    EXPECT_TRUE(PageShows(Browser(), QString::fromUtf8("Erläuterung des Biorhythmus-Zustands am")));
+    EXPECT_TRUE(PageShows(Browser(), QString::fromUtf8("Körperlich")));
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-#include "app/window/ubmonitor.h"
+#include "windowtesting.h"
 
 #include "bio/ubio.h"
 #include "plot/uotherpanels.h"
 #include "app/window/uiepanel.h"
 
 #include <QDateEdit>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -14,47 +13,26 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
-
-// A chart title: the name is isolated from the date's direction.
-QString Titled(const QString& Name, const QString& Date) {
-    return QStringLiteral("\u2068") + Name + QStringLiteral("\u2069 - ") + Date;
-}
 
 // 16 December 2026, 09:00 and 15:00: the period tests need both sides of noon.
 const TDateTime Morning = EncodeDateTime(2026, 12, 16, 9);
 const TDateTime Afternoon = EncodeDateTime(2026, 12, 16, 15);
 
-// The desktop under test has a notification area unless a test says otherwise.
-class TTestMonitor : public TBMonitor {
-public:
-    explicit TTestMonitor(TDateTime* Now) : TBMonitor([Now] { return *Now; }) {}
-    bool TrayAvailable() const override { return HasTray; }
-    bool HasTray = true;
-};
-
-class MonitorTest : public testing::Test {
+class MonitorTest : public WindowTest {
 protected:
     void SetUp() override {
-        // No saved people: the window starts as on a first start, whatever the user keeps.
-        ASSERT_TRUE(Config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
-        Window = std::make_unique<TTestMonitor>(&Now);
+        Now = Morning;
+        WindowTest::SetUp();
     }
 
-    template <typename T>
-    T* Control(const char* name) const {
-        T* control = Window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
     QLineEdit* Name() const { return Control<QLineEdit>("Name"); }
     QDateEdit* DateBorn() const { return Control<QDateEdit>("DateBorn"); }
     QSpinBox* Period() const { return Control<QSpinBox>("UpDownPeriod"); }
@@ -70,10 +48,6 @@ protected:
         Window->ShowWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
     }
-
-    QTemporaryDir Config;
-    TDateTime Now = Morning;
-    std::unique_ptr<TTestMonitor> Window;
 };
 
 TEST_F(MonitorTest, StartsHiddenWithTheChartOfTodayAndTheDefaultInputs) {
@@ -202,26 +176,26 @@ TEST_F(MonitorTest, FieldsRefuseWhatTheyCannotHold) {
         const char* Typed;
         QDate Kept;
     };
-    const QDate Before(1990, 5, 17);
+    const QDate before(1990, 5, 17);
     const TCase cases[] = {
         {"12/31/9999", QDate(9999, 12, 31)},  // the last day there is
         {"1/1/0001", QDate(1, 1, 1)},         // and the first
-        {"02/29/2023", Before},               // no 29 February that year
-        {"1/1/10000", Before},                // a fifth year digit
-        {"1/1/0", Before},                    // the year 0
-        {"0/0/0", Before},
-        {"abc", Before},
+        {"02/29/2023", before},               // no 29 February that year
+        {"1/1/10000", before},                // a fifth year digit
+        {"1/1/0", before},                    // the year 0
+        {"0/0/0", before},
+        {"abc", before},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Typed);
-        DateBorn()->setDate(Before);
+        DateBorn()->setDate(before);
         DateBorn()->setFocus();
         DateBorn()->setSelectedSection(QDateTimeEdit::MonthSection);
         QTest::keyClicks(DateBorn(), c.Typed);
         QTest::keyClick(DateBorn(), Qt::Key_Return);
         DateBorn()->clearFocus();
         const QString shown = QLocale().toString(c.Kept, "M/d/yyyy");
-        const bool taken = c.Kept != Before;
+        const bool taken = c.Kept != before;
         EXPECT_EQ(DateBorn()->date(), c.Kept);
         EXPECT_EQ(DateBorn()->text(), taken ? shown : QString::fromLatin1(c.Typed));
         EXPECT_EQ(Window->Chart()->Title(), Titled("Ann", shown));
@@ -304,23 +278,32 @@ protected:
     }
 };
 
-TEST_F(CycleListTest, ClickOnTheBoxTogglesOnce) {
-    Click(BoxOf(5));
-    EXPECT_EQ(List()->item(5)->checkState(), Qt::Checked);
-    EXPECT_TRUE(Shown(5));
-    EXPECT_EQ(Window->ClickCount(), 0);
-    Click(BoxOf(0));
-    EXPECT_EQ(List()->item(0)->checkState(), Qt::Unchecked);
-    EXPECT_FALSE(Shown(0));
-}
-
-TEST_F(CycleListTest, ClickOnTheTextTogglesOnce) {
-    Click(TextOf(5));
-    EXPECT_EQ(List()->item(5)->checkState(), Qt::Checked);
-    EXPECT_TRUE(Shown(5));
-    Click(TextOf(5));
-    EXPECT_FALSE(Shown(5));
-    EXPECT_EQ(Window->ClickCount(), 0);
+// A click on a row's box or on its text toggles the cycle once, either way, and is no click
+// on the chart.
+TEST_F(CycleListTest, ClickOnTheBoxOrTheTextTogglesOnce) {
+    struct TCase {
+        const char* Where;
+        std::function<QPoint(int)> At;
+    };
+    const std::vector<TCase> cases = {
+        {"box", [this](int Row) { return BoxOf(Row); }},
+        {"text", [this](int Row) { return TextOf(Row); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Where);
+        Click(c.At(5));
+        EXPECT_EQ(List()->item(5)->checkState(), Qt::Checked);
+        EXPECT_TRUE(Shown(5));
+        Click(c.At(5));
+        EXPECT_EQ(List()->item(5)->checkState(), Qt::Unchecked);
+        EXPECT_FALSE(Shown(5));
+        Click(c.At(0));
+        EXPECT_EQ(List()->item(0)->checkState(), Qt::Unchecked);
+        EXPECT_FALSE(Shown(0));
+        Click(c.At(0));
+        EXPECT_TRUE(Shown(0));
+        EXPECT_EQ(Window->ClickCount(), 0);
+    }
 }
 
 TEST_F(CycleListTest, ClickBelowTheLastItemChangesNothing) {
@@ -352,7 +335,7 @@ TEST_F(MonitorTest, ClosingHidesTheWindowAndShowingBringsItBackAsItWasLeft) {
 }
 
 TEST_F(MonitorTest, WithoutANotificationAreaClosingIsAccepted) {
-    Window->HasTray = false;
+    Window->SetTrayAvailable(false);
     Show();
     EXPECT_TRUE(Window->close());
 }
@@ -367,11 +350,10 @@ TEST_F(MonitorTest, NewDayMovesTheChartWhenTheWindowIsShown) {
 // A clock past 31 December 9999 names no day the program can show. The window says so in
 // one line instead of ending the program, shows no chart, and takes up the day once the
 // clock reads one it can.
-TEST(MonitorClock, ClockPastTheLastDaySaysSoOnceAndCarriesOn) {
-    TDateTime now = EncodeDateTime(9999, 12, 31, 12) + 1;
+TEST_F(MonitorTest, ClockPastTheLastDaySaysSoOnceAndCarriesOn) {
+    Now = EncodeDateTime(9999, 12, 31, 12) + 1;
     testing::internal::CaptureStderr();
-    std::unique_ptr<TTestMonitor> window;
-    EXPECT_NO_THROW(window = std::make_unique<TTestMonitor>(&now));
+    EXPECT_NO_THROW(Start());
     // Only our own lines count: the offscreen platform has a word of its own to say.
     const QStringList said =
         QString::fromStdString(testing::internal::GetCapturedStderr()).split(u'\n');
@@ -379,18 +361,18 @@ TEST(MonitorClock, ClockPastTheLastDaySaysSoOnceAndCarriesOn) {
     ASSERT_EQ(ours.size(), 1) << qPrintable(said.join(u'\n'));
     EXPECT_TRUE(ours[0].contains("9999")) << qPrintable(ours[0]);
 
-    auto* name = window->findChild<QLineEdit*>("Name");
+    auto* name = Window->findChild<QLineEdit*>("Name");
     ASSERT_NE(name, nullptr);
     testing::internal::CaptureStderr();
     EXPECT_NO_THROW(QTest::keyClicks(name, "Ann"));
-    EXPECT_NO_THROW(window->ShowWindow());
+    EXPECT_NO_THROW(Window->ShowWindow());
     testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(Window->isVisible());
 
-    now = Morning;
-    window->ShowWindow();
-    EXPECT_EQ(window->Chart()->Title(), Titled("Ann", "1/1/2000"));
-    EXPECT_EQ(window->Chart()->AxesDrawer()->Today, EncodeDayNumber(2026, 12, 16));
+    Now = Morning;
+    Window->ShowWindow();
+    EXPECT_EQ(Window->Chart()->Title(), Titled("Ann", "1/1/2000"));
+    EXPECT_EQ(Window->Chart()->AxesDrawer()->Today, EncodeDayNumber(2026, 12, 16));
 }
 
 TEST_F(MonitorTest, ReportWaitsForTheBrowser) {

@@ -1,4 +1,4 @@
-#include "app/window/ubmonitor.h"
+#include "windowtesting.h"
 #include "app/window/upersonpicker.h"
 
 #include "app/settings/usettings.h"
@@ -35,23 +35,6 @@
 
 namespace {
 
-// 16 December 2026, in the morning.
-const TDateTime Morning = EncodeDateTime(2026, 12, 16, 9);
-
-class TTestMonitor : public TBMonitor {
-public:
-    explicit TTestMonitor(TDateTime* Now) : TBMonitor([Now] { return *Now; }) {}
-    bool TrayAvailable() const override { return true; }
-    bool Confirm(const QString& Question) override {
-        ++Questions;
-        return RealQuestions ? TBMonitor::Confirm(Question) : Answer;
-    }
-    bool Answer = true;
-    int Questions = 0;
-    // Asks in a real message box, which the test answers with keys.
-    bool RealQuestions = false;
-};
-
 // Presses Key in the next message box as soon as it shows and has the focus, as a user
 // answers it; the box's text goes to Question. Gives up after five seconds, so that a box
 // that never came cannot be answered in its place later.
@@ -77,51 +60,33 @@ void AnswerNextBox(int Key, QString* Question) {
     poll->start();
 }
 
-class WindowPeopleTest : public testing::Test {
+class WindowPeopleTest : public WindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(Config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
-        Start();
-    }
-    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
-
-    void Start() {
-        Window.reset();
-        Window = std::make_unique<TTestMonitor>(&Now);
-    }
-    template <typename T>
-    T* Control(const char* Name) const {
-        T* Found = Window->findChild<T*>(QString::fromLatin1(Name));
-        EXPECT_NE(Found, nullptr) << Name;
-        return Found;
-    }
     QLineEdit* Name() const { return Control<QLineEdit>("Name"); }
     QDateEdit* DateBorn() const { return Control<QDateEdit>("DateBorn"); }
     QSpinBox* Period() const { return Control<QSpinBox>("UpDownPeriod"); }
     QListWidget* List() const { return Control<QListWidget>("bv"); }
     QTabWidget* Pages() const { return Control<QTabWidget>("PageControl1"); }
-    QString Conf() const { return Config.filePath("trivane/trivane.conf"); }
 
     // Chooses a saved person from the picker's list with the keys a user presses: F4 opens
     // the list, Home or End and the arrows go to the person, Return takes them.
     void ChooseSaved(const QString& Person) {
-        TPersonPicker* Picker = Window->PersonPicker();
-        const int Target = Picker->IndexOf(Person);
-        ASSERT_GE(Target, 0) << Person.toStdString();
-        Picker->setFocus();
-        QTest::keyClick(Picker, Qt::Key_F4);
-        QWidget* List = Picker->view();
-        ASSERT_TRUE(List->isVisible());
-        if (Target == Picker->count() - 1) {
-            QTest::keyClick(List, Qt::Key_End);
+        TPersonPicker* picker = Window->PersonPicker();
+        const int target = picker->IndexOf(Person);
+        ASSERT_GE(target, 0) << Person.toStdString();
+        picker->setFocus();
+        QTest::keyClick(picker, Qt::Key_F4);
+        QWidget* list = picker->view();
+        ASSERT_TRUE(list->isVisible());
+        if (target == picker->count() - 1) {
+            QTest::keyClick(list, Qt::Key_End);
         } else {
-            QTest::keyClick(List, Qt::Key_Home);
-            for (int I = 0; I < Target; ++I)
-                QTest::keyClick(List, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Home);
+            for (int i = 0; i < target; ++i)
+                QTest::keyClick(list, Qt::Key_Down);
         }
-        QTest::keyClick(List, Qt::Key_Return);
-        EXPECT_FALSE(List->isVisible());
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_FALSE(list->isVisible());
     }
 
     // Types a person and saves them with Ctrl+S, as a user does.
@@ -133,10 +98,10 @@ protected:
         }
         Name()->selectAll();
         // The test's key presses know ASCII only; other names are pasted.
-        bool Ascii = true;
-        for (const QChar Character : Person)
-            Ascii = Ascii && Character.unicode() < 128;
-        if (Ascii)
+        bool ascii = true;
+        for (const QChar character : Person)
+            ascii = ascii && character.unicode() < 128;
+        if (ascii)
             QTest::keyClicks(Name(), Person);
         else
             Name()->insert(Person);
@@ -145,10 +110,6 @@ protected:
         // Hidden again, so that the Report tab never starts a browser here.
         Window->hide();
     }
-
-    QTemporaryDir Config;
-    TDateTime Now = Morning;
-    std::unique_ptr<TTestMonitor> Window;
 };
 
 TEST_F(WindowPeopleTest, NothingIsRememberedUntilAPersonIsSaved) {
@@ -157,7 +118,7 @@ TEST_F(WindowPeopleTest, NothingIsRememberedUntilAPersonIsSaved) {
     List()->item(4)->setCheckState(Qt::Checked);
     Pages()->setCurrentIndex(1);
     Window->close();
-    EXPECT_FALSE(QFileInfo::exists(Config.filePath("trivane")));
+    EXPECT_FALSE(QFileInfo::exists(Home.filePath("trivane")));
     Start();
     EXPECT_EQ(Window->PersonName(), "Orvel");
     EXPECT_EQ(Period()->value(), 30);
@@ -165,18 +126,18 @@ TEST_F(WindowPeopleTest, NothingIsRememberedUntilAPersonIsSaved) {
 }
 
 TEST_F(WindowPeopleTest, SavedPersonAndWindowStateComeBack) {
-    const QString Zoe = QString::fromUtf8("Zoë 👩🏽‍🚀");
-    SaveByKeys(Zoe, QDate(1990, 5, 17));
+    const QString zoe = QString::fromUtf8("Zoë 👩🏽‍🚀");
+    SaveByKeys(zoe, QDate(1990, 5, 17));
     ASSERT_TRUE(QFileInfo::exists(Conf()));
-    struct stat Status {};
-    ASSERT_EQ(stat(QFile::encodeName(Conf()).constData(), &Status), 0);
-    EXPECT_EQ(Status.st_mode & 07777, 0600u);
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(Conf()).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
     SaveByKeys("Bo", QDate(1985, 1, 2));
     EXPECT_EQ(Window->PersonPicker()->count(), 2);
 
     // Choosing a person sets the name and the birth date at once.
-    ChooseSaved(Zoe);
-    EXPECT_EQ(Window->PersonName(), Zoe);
+    ChooseSaved(zoe);
+    EXPECT_EQ(Window->PersonName(), zoe);
     EXPECT_EQ(DateBorn()->date(), QDate(1990, 5, 17));
     Period()->setValue(90);
     List()->item(0)->setCheckState(Qt::Unchecked);
@@ -185,14 +146,14 @@ TEST_F(WindowPeopleTest, SavedPersonAndWindowStateComeBack) {
     Window->close();
 
     Start();
-    EXPECT_EQ(Window->PersonName(), Zoe);
-    EXPECT_EQ(Name()->text(), Zoe);
+    EXPECT_EQ(Window->PersonName(), zoe);
+    EXPECT_EQ(Name()->text(), zoe);
     EXPECT_EQ(DateBorn()->date(), QDate(1990, 5, 17));
     EXPECT_EQ(Period()->value(), 90);
-    for (int I = 0; I < List()->count(); ++I)
-        EXPECT_EQ(List()->item(I)->checkState() == Qt::Checked, I == 1 || I == 2 || I == 5) << I;
+    for (int i = 0; i < List()->count(); ++i)
+        EXPECT_EQ(List()->item(i)->checkState() == Qt::Checked, i == 1 || i == 2 || i == 5) << i;
     EXPECT_EQ(Pages()->currentIndex(), 1);
-    EXPECT_EQ(Window->Chart()->Title().contains(Zoe), true);
+    EXPECT_EQ(Window->Chart()->Title().contains(zoe), true);
 }
 
 // Forgetting everything empties the picker and removes the file.
@@ -248,7 +209,7 @@ TEST_F(WindowPeopleTest, FeedbackInWordsAndQuestionsThatDefaultToNo) {
     EXPECT_EQ(Window->Questions, 0);
 
     ChooseSaved("Ann");
-    Window->RealQuestions = true;
+    Window->RealBoxes = true;
     const struct {
         int Key;
         bool Deleted;
@@ -320,30 +281,30 @@ TEST_F(WindowPeopleTest, WindowFollowsChangesOfAnotherProgram) {
 
 // A damaged file is moved aside and the window starts as on a first start.
 TEST_F(WindowPeopleTest, DamagedFileStartsAfresh) {
-    ASSERT_TRUE(QDir().mkpath(Config.filePath("trivane")));
-    QFile File(Conf());
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    File.write(QByteArray("\x00\x01\x02junk", 7));
-    File.close();
+    ASSERT_TRUE(QDir().mkpath(Home.filePath("trivane")));
+    QFile file(Conf());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x00\x01\x02junk", 7));
+    file.close();
     Start();
     EXPECT_EQ(Window->PersonName(), "Orvel");
     EXPECT_FALSE(QFileInfo::exists(Conf()));
-    EXPECT_EQ(QDir(Config.filePath("trivane")).entryList({"trivane.conf.damaged-*"}).size(), 1);
+    EXPECT_EQ(QDir(Home.filePath("trivane")).entryList({"trivane.conf.damaged-*"}).size(), 1);
 }
 
 // A thousand saved people fill the picker, and the last of them can be chosen.
 TEST_F(WindowPeopleTest, AThousandPeople) {
     {
-        TSettings Settings;
-        Settings.SavePerson({"Person 0000", EncodeDayNumber(1900, 1, 1)});
+        TSettings settings;
+        settings.SavePerson({"Person 0000", EncodeDayNumber(1900, 1, 1)});
     }
-    QFile File(Conf());
-    ASSERT_TRUE(File.open(QIODevice::Append));
-    for (int I = 1; I < 1000; ++I) {
-        File.write(QString("Person %1").arg(I, 4, 10, QChar('0')).toUtf8().toHex() + '=' +
-                   QDate(1900, 1, 1).addDays(I).toString(Qt::ISODate).toLatin1() + '\n');
+    QFile file(Conf());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    for (int i = 1; i < 1000; ++i) {
+        file.write(QString("Person %1").arg(i, 4, 10, QChar('0')).toUtf8().toHex() + '=' +
+                   QDate(1900, 1, 1).addDays(i).toString(Qt::ISODate).toLatin1() + '\n');
     }
-    File.close();
+    file.close();
     Start();
     ASSERT_EQ(Window->PersonPicker()->count(), 1000);
     ChooseSaved("Person 0999");

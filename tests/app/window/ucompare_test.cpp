@@ -21,10 +21,6 @@
 
 namespace {
 
-QString Titled(const QString& Name, const QString& Date) {
-    return QStringLiteral("\u2068") + Name + QStringLiteral("\u2069 - ") + Date;
-}
-
 const DayNumber Today = EncodeDayNumber(2026, 12, 16);
 const DayNumber FirstBirth = EncodeDayNumber(2000, 1, 1);
 

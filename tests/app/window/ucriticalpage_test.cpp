@@ -1,4 +1,4 @@
-#include "app/window/ubmonitor.h"
+#include "windowtesting.h"
 
 #include "app/window/ucriticalpage.h"
 #include "app/window/udatefield.h"
@@ -32,34 +32,20 @@
 
 namespace {
 
-const TDateTime Morning = EncodeDateTime(2026, 12, 16, 9);
 const DayNumber Today = EncodeDayNumber(2026, 12, 16);
 
-class TTestMonitor : public TBMonitor {
-public:
-    explicit TTestMonitor(TDateTime* Now) : TBMonitor([Now] { return *Now; }) {}
-    bool TrayAvailable() const override { return true; }
-};
-
 // The window, shown on its "Critical days" page, with its own empty settings folder.
-class CriticalPageTest : public testing::Test {
+class CriticalPageTest : public WindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path()));
-        Window = std::make_unique<TTestMonitor>(&Now);
-        Window->ShowWindow();
+        WindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // Active, for the typed dates need the focus.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+        ShowActive();
         Tabs()->setCurrentWidget(Page());
     }
 
-    template <typename T>
-    T* Control(const char* Name) const {
-        T* control = Window->findChild<T*>(QString::fromLatin1(Name));
-        EXPECT_NE(control, nullptr) << Name;
-        return control;
-    }
     QTabWidget* Tabs() const { return Control<QTabWidget>("PageControl1"); }
     TCriticalPage* Page() const { return Window->CriticalPage(); }
     QTableWidget* Table() const { return Control<QTableWidget>("CriticalTable"); }
@@ -87,10 +73,6 @@ protected:
                                        DayNumber From, int32_t Days) const {
         return CriticalDays(Birth, Periods, From, Days);
     }
-
-    QTemporaryDir Config;
-    TDateTime Now = Morning;
-    std::unique_ptr<TTestMonitor> Window;
 };
 
 TEST_F(CriticalPageTest, ThirdTabListsTheDaysOfTheShownCyclesWithTheirKinds) {

@@ -174,7 +174,7 @@ TEST_F(DayTest, MidnightMovesOnlyTodayOn) {
     for (const TCase& c : std::vector<TCase>{{0, Today + 1}, {+3, Today + 3}, {-1, Today - 1}}) {
         SCOPED_TRACE(c.Offset);
         Now = EncodeDateTime(2026, 12, 16, 23);
-        Window = std::make_unique<TClockedMonitor>(&Now);
+        Window = std::make_unique<TTestMonitor>(&Now);
         Window->DayControl()->StepDays(c.Offset);
         Now = EncodeDateTime(2026, 12, 17, 0, 0, 1);
         // Showing the window checks the day, as the midnight timer does.
@@ -211,7 +211,7 @@ TEST_F(DayTest, WheelOverTheChartMovesTheDayOrThePeriod) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        Window = std::make_unique<TClockedMonitor>(&Now);
+        Window = std::make_unique<TTestMonitor>(&Now);
         ShowActive();
         Period()->setValue(c.StartPeriod);
         for (const QPoint delta : c.Deltas)

@@ -3,6 +3,7 @@
 #include "app/window/uexportmenu.h"
 
 #include "filedialogtesting.h"
+#include "windowtesting.h"
 #include "qtprinters.h"
 
 #include <QAction>
@@ -519,25 +520,30 @@ TEST_F(ExportMenuTest, ThePictureSizeIsAskedAndAnsweredWithKeys) {
     EXPECT_TRUE(menu.Errors.isEmpty()) << menu.Errors.join('\n').toStdString();
 }
 
+// The window on the afternoon of 16 December 2026.
+class MonitorExportTest : public WindowTest {
+protected:
+    void SetUp() override {
+        Now = EncodeDateTime(2026, 12, 16, 15, 0, 0);
+        WindowTest::SetUp();
+    }
+};
+
 // The window's button sits beside its tabs and exports what the window shows.
-TEST(MonitorExport, ExportsWhatTheWindowShows) {
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    const TDateTime now = EncodeDateTime(2026, 12, 16, 15, 0, 0);
-    TBMonitor window([now] { return now; });
-    auto* tabs = window.findChild<QTabWidget*>("PageControl1");
+TEST_F(MonitorExportTest, ExportsWhatTheWindowShows) {
+    auto* tabs = Window->findChild<QTabWidget*>("PageControl1");
     ASSERT_NE(tabs, nullptr);
-    ASSERT_NE(window.Exporter(), nullptr);
+    ASSERT_NE(Window->Exporter(), nullptr);
     // Over the tabs' right end, beside the window's menu.
     ASSERT_NE(tabs->cornerWidget(Qt::TopRightCorner), nullptr);
-    EXPECT_EQ(window.Exporter()->Button()->parentWidget(), tabs->cornerWidget(Qt::TopRightCorner));
+    EXPECT_EQ(Window->Exporter()->Button()->parentWidget(), tabs->cornerWidget(Qt::TopRightCorner));
 
     QTemporaryDir dir;
-    ASSERT_TRUE(window.Exporter()->SaveReport(dir.filePath("report.html")));
-    EXPECT_EQ(Contents(dir.filePath("report.html")), ReportPage(window.ReportRequest()).toUtf8());
+    ASSERT_TRUE(Window->Exporter()->SaveReport(dir.filePath("report.html")));
+    EXPECT_EQ(Contents(dir.filePath("report.html")), ReportPage(Window->ReportRequest()).toUtf8());
     EXPECT_TRUE(Contents(dir.filePath("report.html")).contains("Orvel<br>"));
     // Hidden, the chart has no size on screen and is saved at the default size.
-    ASSERT_TRUE(window.Exporter()->SaveChart(dir.filePath("chart.png")));
+    ASSERT_TRUE(Window->Exporter()->SaveChart(dir.filePath("chart.png")));
     EXPECT_EQ(QImage(dir.filePath("chart.png")).size(), QSize(800, 400));
 }
 

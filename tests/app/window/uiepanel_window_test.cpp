@@ -1,7 +1,7 @@
 // The report view inside the real window, with the real engine: what the window's own keys
 // do to it.
 
-#include "app/window/ubmonitor.h"
+#include "windowtesting.h"
 
 #include "bio/ubio.h"
 #include "app/window/uiepanel.h"
@@ -16,12 +16,6 @@
 
 namespace {
 
-class TTestMonitor : public TBMonitor {
-public:
-    TTestMonitor() : TBMonitor([] { return EncodeDateTime(2026, 12, 16, 9); }) {}
-    bool TrayAvailable() const override { return true; }
-};
-
 // Pixels of the report heading's light blue in a picture of Widget.
 int HeadingPixels(QWidget* Widget) {
     const QImage image = Widget->grab().toImage();
@@ -32,30 +26,32 @@ int HeadingPixels(QWidget* Widget) {
     return count;
 }
 
-class ReportViewInWindow : public testing::Test {
+class ReportViewInWindow : public WindowTest {
 protected:
     void SetUp() override {
-        Window.ShowWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-        Window.ReportView()->OnBrowserStatus = [this](TIEPanel*, TBrowserStatus Status) {
+        WindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Window->ShowWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+        Window->ReportView()->OnBrowserStatus = [this](TIEPanel*, TBrowserStatus Status) {
             Navigations += Status == TBrowserStatus::bsNavigating;
         };
     }
-    QTabWidget* Tabs() { return Window.findChild<QTabWidget*>("PageControl1"); }
-    QLineEdit* Name() { return Window.findChild<QLineEdit*>("Name"); }
-    QWebEngineView* Browser() { return ViewOf(Window.ReportView()->Browser()); }
+    QTabWidget* Tabs() { return Window->findChild<QTabWidget*>("PageControl1"); }
+    QLineEdit* Name() { return Window->findChild<QLineEdit*>("Name"); }
+    QWebEngineView* Browser() { return ViewOf(Window->ReportView()->Browser()); }
 
-    TTestMonitor Window;
     int Navigations = 0;
 };
 
 // Ctrl+Tab shows the report drawn without the engine before the engine has made its first
 // browser, and the live page takes its place once drawn.
 TEST_F(ReportViewInWindow, TheReportTabShowsTheReportAtOnceThenTheLivePage) {
-    TIEPanel* view = Window.ReportView();
+    TIEPanel* view = Window->ReportView();
     ASSERT_EQ(view->Browser(), nullptr);
     QSignalSpy shown(view, &TIEPanel::PageShown);
-    QTest::keyClick(&Window, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(Window.get(), Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_EQ(Tabs()->currentIndex(), 1);
     ASSERT_NE(view->Picture(), nullptr);
     EXPECT_GT(HeadingPixels(view), 2000);

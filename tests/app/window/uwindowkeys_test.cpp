@@ -35,7 +35,7 @@ TEST_F(WindowKeysTest, EscapeOnAnOpenListClosesTheListOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Control);
-        Window = std::make_unique<TClockedMonitor>(&Now);
+        Window = std::make_unique<TTestMonitor>(&Now);
         ShowActive();
         SavePerson();
         Window->CompareBar()->setChecked(true);
@@ -69,8 +69,8 @@ TEST_F(WindowKeysTest, TheHelpNamesEveryKeyOfTheWindow) {
     ShowActive();
     auto* name = Control<QLineEdit>("Name");
     QTest::keyClick(name, Qt::Key_F1);
-    ASSERT_EQ(Window->Told.size(), 1);
-    const QString help = Window->Told[0];
+    ASSERT_EQ(Window->Informed.size(), 1);
+    const QString help = Window->Informed[0];
     int keys = 0;
     for (const QAction* action : Window->actions()) {
         for (const QKeySequence& shortcut : action->shortcuts()) {

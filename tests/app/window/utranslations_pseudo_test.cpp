@@ -5,7 +5,7 @@
 // (a name), a language's own name, or a phrase of the phrase files, which speak their own
 // languages.
 
-#include "app/window/ubmonitor.h"
+#include "windowtesting.h"
 #include "app/tray/utrayprogram.h"
 #include "traytesting.h"
 #include "confighometesting.h"
@@ -141,8 +141,8 @@ protected:
 
     // A text a person reads that never passed through translation.
     bool Untranslated(const QString& Text) const {
-        static const QRegularExpression Letters(QStringLiteral("[A-Za-z]"));
-        if (Text.contains(u'⟦') || !Text.contains(Letters))
+        static const QRegularExpression letters(QStringLiteral("[A-Za-z]"));
+        if (Text.contains(u'⟦') || !Text.contains(letters))
             return false;
         return !Allowed.contains(Text.trimmed()) && !Phrases.contains(Text.trimmed()) &&
                !Phrases.contains(QString(Text).remove(u'&').trimmed());
@@ -205,15 +205,10 @@ protected:
     TDateTime Now = EncodeDateTime(2026, 12, 16, 9);
 };
 
-// A real message box for the help, as the user gets it.
-class TPseudoWindow : public TBMonitor {
-public:
-    explicit TPseudoWindow(TDateTime* Now) : TBMonitor([Now] { return *Now; }) {}
-    bool TrayAvailable() const override { return true; }
-};
-
 TEST_F(PseudoLanguageTest, EveryTextOfTheWindowItsTabsMenusAndDialogsIsTranslated) {
-    TPseudoWindow window(&Now);
+    TTestMonitor window(&Now);
+    // The help and the questions in real boxes, as the user reads them.
+    window.RealBoxes = true;
     window.ShowWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(TTranslations::Current(), PseudoLang);

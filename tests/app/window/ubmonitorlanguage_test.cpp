@@ -57,6 +57,7 @@ protected:
         Window.reset();
         TTranslations::Use(EnglishLang);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        WindowTest::TearDown();
     }
 
     // Chooses the language of Code with the keyboard, as a user steps through the box.
@@ -91,7 +92,9 @@ protected:
             yes = box->button(QMessageBox::Yes)->text();
             QTest::keyClick(box, Qt::Key_Escape);
         });
+        Window->RealBoxes = true;
         Window->Confirm(QStringLiteral("?"));
+        Window->RealBoxes = false;
         return yes;
     }
 };
@@ -135,7 +138,7 @@ TEST_F(LanguageSwitchTest, AWindowStartsInTheLanguageKept) {
     Choose("Ita");
     Window.reset();
     TTranslations::Use(EnglishLang);
-    Window = std::make_unique<TClockedMonitor>(&Now);
+    Window = std::make_unique<TTestMonitor>(&Now);
     EXPECT_EQ(TTranslations::Current(), QStringLiteral("Ita"));
     EXPECT_EQ(Control<QTabWidget>("PageControl1")->tabText(0), QStringLiteral("Cicli"));
 }

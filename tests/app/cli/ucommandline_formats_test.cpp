@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "localzone.h"
+#include "programtesting.h"
 
 #include <cmath>
 #include <numbers>
@@ -19,31 +19,6 @@
 #include <vector>
 
 namespace {
-
-struct TRun {
-    int ExitCode = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
-
-TRun RunTool(const QString& Program, const QStringList& Arguments, const QByteArray& Input = {}) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", "en_US.UTF-8");
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    process.setProcessEnvironment(environment);
-    process.start(Program, Arguments);
-    process.write(Input);
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(60000)) << Program.toStdString();
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-TRun Trivane(const QStringList& Arguments) {
-    return RunTool(TRIVANE_BINARY, Arguments);
-}
 
 bool HaveTool(const QString& Name) {
     return !QStandardPaths::findExecutable(Name).isEmpty();
@@ -111,13 +86,13 @@ TEST(CommandLineFormats, ReportJsonHasTheFiguresAndWordsOfTheHtmlPage) {
         const QString lang = QString::fromLatin1(language.Lang);
         SCOPED_TRACE(lang.toStdString());
         const TRun json = Trivane(QStringList{"--report", "--format", "json", "--lang", lang} + Ann);
-        ASSERT_EQ(json.ExitCode, 0) << json.Err.constData();
+        ASSERT_EQ(json.Status, 0) << json.Err.constData();
         const TRun html = Trivane(QStringList{"--report", "--lang", lang} + Ann);
-        ASSERT_EQ(html.ExitCode, 0) << html.Err.constData();
+        ASSERT_EQ(html.Status, 0) << html.Err.constData();
         const QString page = QString::fromUtf8(html.Out);
 
-        const TRun read = RunTool("/usr/bin/python3", {"-c", ReadReportJson}, json.Out);
-        ASSERT_EQ(read.ExitCode, 0) << read.Err.constData();
+        const TRun read = RunProgram("/usr/bin/python3", {"-c", ReadReportJson}, {.Input = json.Out});
+        ASSERT_EQ(read.Status, 0) << read.Err.constData();
         const QStringList lines = QString::fromUtf8(read.Out).split('\n', Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 3 + 7);
         EXPECT_EQ(lines[0], QString::fromUtf8("Ann <&> Zoë"));
@@ -174,7 +149,7 @@ TEST(CommandLineFormats, ReportJsonHasTheFiguresAndWordsOfTheHtmlPage) {
 TEST(CommandLineFormats, ReportWordsFollowTheLanguage) {
     const TRun eng = Trivane(QStringList{"--report", "--format", "json"} + Ann);
     const TRun deu = Trivane(QStringList{"--report", "--format=JSON", "--lang", "deu"} + Ann);
-    ASSERT_EQ(deu.ExitCode, 0) << deu.Err.constData();
+    ASSERT_EQ(deu.Status, 0) << deu.Err.constData();
     EXPECT_TRUE(eng.Out.contains("\"name\": \"Physical\""));
     EXPECT_FALSE(deu.Out.contains("\"name\": \"Physical\""));
     EXPECT_TRUE(deu.Out.contains("\"period\": 23"));
@@ -210,14 +185,14 @@ TEST(CommandLineFormats, ReportPdfHasTheTextAndTheColouredBars) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
     const TRun run = Trivane(QStringList{"--report", "--format", "pdf", "--output", pdf} + Ann);
-    ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
+    ASSERT_EQ(run.Status, 0) << run.Err.constData();
     EXPECT_TRUE(run.Out.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.pdf"});
     // On standard output the same document.
     EXPECT_TRUE(Trivane(QStringList{"--report", "--format", "pdf"} + Ann).Out.startsWith("%PDF-"));
 
-    const TRun text = RunTool("pdftotext", {"-enc", "UTF-8", pdf, "-"});
-    ASSERT_EQ(text.ExitCode, 0) << text.Err.constData();
+    const TRun text = RunProgram("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    ASSERT_EQ(text.Status, 0) << text.Err.constData();
     const QString words = QString::fromUtf8(text.Out);
     EXPECT_TRUE(words.contains(QString::fromUtf8("Ann <&> Zoë")));
     for (const char* cycle : {"Physical", "Sensitivity", "Intellectual", "Intuitional", "Aesthetic",
@@ -225,8 +200,8 @@ TEST(CommandLineFormats, ReportPdfHasTheTextAndTheColouredBars) {
         EXPECT_TRUE(words.contains(cycle)) << cycle;
     EXPECT_TRUE(words.contains("43.26%"));
 
-    ASSERT_EQ(RunTool("pdftoppm", {"-r", "72", "-png", "-f", "1", "-l", "1", pdf, dir.filePath("page")})
-                  .ExitCode,
+    ASSERT_EQ(RunProgram("pdftoppm", {"-r", "72", "-png", "-f", "1", "-l", "1", pdf, dir.filePath("page")})
+                  .Status,
               0);
     const QImage page(dir.filePath("page-1.png"));
     ASSERT_FALSE(page.isNull());
@@ -235,7 +210,7 @@ TEST(CommandLineFormats, ReportPdfHasTheTextAndTheColouredBars) {
         EXPECT_GT(CountNear(page, colour, 24), 100) << std::hex << colour;
     // One page, as the seven cycles fit on it, and every bar on one line: its squares and
     // its figure in its colour lie in a band a line high, Sensitivity's 25 squares too.
-    EXPECT_TRUE(QString::fromUtf8(RunTool("pdfinfo", {pdf}).Out)
+    EXPECT_TRUE(QString::fromUtf8(RunProgram("pdfinfo", {pdf}).Out)
                     .contains(QRegularExpression("Pages: +1\\n")));
     for (const QRgb colour : {0xEA1010u, 0x10AA10u, 0x1010AAu, 0x000080u, 0x800080u, 0x008080u,
                               0x800000u}) {
@@ -255,9 +230,9 @@ TEST(CommandLineFormats, ReportPdfHasTheTextAndTheColouredBars) {
     // German words in the German report.
     const QString deu = dir.filePath("deu.pdf");
     ASSERT_EQ(Trivane(QStringList{"--report", "--format=pdf", "--lang", "Deu", "--output", deu} + Ann)
-                  .ExitCode,
+                  .Status,
               0);
-    const QString german = QString::fromUtf8(RunTool("pdftotext", {"-enc", "UTF-8", deu, "-"}).Out);
+    const QString german = QString::fromUtf8(RunProgram("pdftotext", {"-enc", "UTF-8", deu, "-"}).Out);
     EXPECT_FALSE(german.contains("Physical"));
     // German numbers and dates.
     EXPECT_TRUE(german.contains("43,26%"));
@@ -323,12 +298,12 @@ TEST(CommandLineFormats, SvgChartIsDrawnWhereThePngIs) {
         const QStringList chart = c.Options + Ann;
         const QString png = dir.filePath("chart.png");
         const QString svg = dir.filePath("chart.SVG");
-        ASSERT_EQ(Trivane(QStringList{"--chart", png} + chart).ExitCode, 0);
+        ASSERT_EQ(Trivane(QStringList{"--chart", png} + chart).Status, 0);
         const TRun made = Trivane(QStringList{"--chart", svg} + chart);
-        ASSERT_EQ(made.ExitCode, 0) << made.Err.constData();
+        ASSERT_EQ(made.Status, 0) << made.Err.constData();
 
-        const TRun xml = RunTool("/usr/bin/python3", {"-c", ReadSvgShapes, svg});
-        ASSERT_EQ(xml.ExitCode, 0) << xml.Err.constData();
+        const TRun xml = RunProgram("/usr/bin/python3", {"-c", ReadSvgShapes, svg});
+        ASSERT_EQ(xml.Status, 0) << xml.Err.constData();
         const QStringList lines = QString::fromUtf8(xml.Out).split('\n', Qt::SkipEmptyParts);
         ASSERT_GE(lines.size(), 3) << xml.Out.constData();
         // Well-formed XML whose root is an svg of the chart's size in pixels.
@@ -346,8 +321,8 @@ TEST(CommandLineFormats, SvgChartIsDrawnWhereThePngIs) {
         }
 
         const QString drawn = dir.filePath("drawn.png");
-        const TRun render = RunTool("rsvg-convert", {"-o", drawn, svg});
-        ASSERT_EQ(render.ExitCode, 0) << render.Err.constData();
+        const TRun render = RunProgram("rsvg-convert", {"-o", drawn, svg});
+        ASSERT_EQ(render.Status, 0) << render.Err.constData();
         const QImage reference(png);
         const QImage picture(drawn);
         ASSERT_EQ(picture.size(), reference.size());
@@ -373,9 +348,9 @@ TEST(CommandLineFormats, SvgChartIsDrawnWhereThePngIs) {
     const QString svg = dir.filePath("chart.svg");
     const QString other = dir.filePath("other.png");
     const QString drawn = dir.filePath("drawn.png");
-    ASSERT_EQ(Trivane(QStringList{"--chart", svg, "--cycles", "0,1,2"} + Ann).ExitCode, 0);
-    ASSERT_EQ(Trivane(QStringList{"--chart", other, "--cycles", "4"} + Ann).ExitCode, 0);
-    ASSERT_EQ(RunTool("rsvg-convert", {"-o", drawn, svg}).ExitCode, 0);
+    ASSERT_EQ(Trivane(QStringList{"--chart", svg, "--cycles", "0,1,2"} + Ann).Status, 0);
+    ASSERT_EQ(Trivane(QStringList{"--chart", other, "--cycles", "4"} + Ann).Status, 0);
+    ASSERT_EQ(RunProgram("rsvg-convert", {"-o", drawn, svg}).Status, 0);
     int inOther = 0;
     EXPECT_GT(Unmatched(QImage(drawn), QImage(other), 0xFF0000u, 24, inOther), 100);
 }
@@ -389,18 +364,18 @@ TEST(CommandLineFormats, PdfChartIsTheChartOnAPage) {
     QTemporaryDir dir;
     const QString png = dir.filePath("chart.png");
     const QString pdf = dir.filePath("chart.Pdf");
-    ASSERT_EQ(Trivane(QStringList{"--chart", png} + Ann).ExitCode, 0);
+    ASSERT_EQ(Trivane(QStringList{"--chart", png} + Ann).Status, 0);
     const TRun made = Trivane(QStringList{"--chart", pdf} + Ann);
-    ASSERT_EQ(made.ExitCode, 0) << made.Err.constData();
+    ASSERT_EQ(made.Status, 0) << made.Err.constData();
     EXPECT_TRUE(made.Out.isEmpty());
 
-    const QString info = QString::fromUtf8(RunTool("pdfinfo", {pdf}).Out);
+    const QString info = QString::fromUtf8(RunProgram("pdfinfo", {pdf}).Out);
     EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page size: +600 x 300 pts"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QString::fromUtf8("Title: +Ann <&> Zoë - .*1990"))))
         << info.toStdString();
     // Every font is in the file.
-    const QStringList fonts = QString::fromUtf8(RunTool("pdffonts", {pdf}).Out).split('\n', Qt::SkipEmptyParts);
+    const QStringList fonts = QString::fromUtf8(RunProgram("pdffonts", {pdf}).Out).split('\n', Qt::SkipEmptyParts);
     ASSERT_GT(fonts.size(), 2);
     for (const QString& font : fonts.mid(2))
         EXPECT_EQ(font.mid(font.indexOf(" Identity-H ") + 12).simplified().left(3), "yes") << font.toStdString();
@@ -409,13 +384,13 @@ TEST(CommandLineFormats, PdfChartIsTheChartOnAPage) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("/Subtype /Image"));
 
-    const QString words = QString::fromUtf8(RunTool("pdftotext", {"-enc", "UTF-8", pdf, "-"}).Out);
+    const QString words = QString::fromUtf8(RunProgram("pdftotext", {"-enc", "UTF-8", pdf, "-"}).Out);
     for (const char* word : {"Ann <&> Zoë - ", "Physical", "Sensitivity", "Intellectual",
                              "Dec 2026", "16"})
         EXPECT_TRUE(words.contains(QString::fromUtf8(word))) << word;
 
     // Drawn at 96 dots per inch, the page is the PNG's picture.
-    ASSERT_EQ(RunTool("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, dir.filePath("drawn")}).ExitCode, 0);
+    ASSERT_EQ(RunProgram("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, dir.filePath("drawn")}).Status, 0);
     const QImage reference(png);
     const QImage picture(dir.filePath("drawn.png"));
     ASSERT_EQ(picture.size(), reference.size());
@@ -439,9 +414,9 @@ TEST(CommandLineFormats, PdfChartIsTheChartOnAPage) {
         SCOPED_TRACE(paper.Page);
         const QString sheet = dir.filePath(QStringLiteral("%1.pdf").arg(paper.Page));
         const TRun run = Trivane(QStringList{"--chart", sheet, "--page", paper.Page} + Ann);
-        ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
-        EXPECT_TRUE(QString::fromUtf8(RunTool("pdfinfo", {sheet}).Out).contains(paper.Size));
-        ASSERT_EQ(RunTool("pdftoppm", {"-r", "72", "-png", "-singlefile", sheet, dir.filePath("sheet")}).ExitCode, 0);
+        ASSERT_EQ(run.Status, 0) << run.Err.constData();
+        EXPECT_TRUE(QString::fromUtf8(RunProgram("pdfinfo", {sheet}).Out).contains(paper.Size));
+        ASSERT_EQ(RunProgram("pdftoppm", {"-r", "72", "-png", "-singlefile", sheet, dir.filePath("sheet")}).Status, 0);
         const QImage page(dir.filePath("sheet.png"));
         QRect inked;
         for (int y = 0; y < page.height(); ++y)
@@ -462,7 +437,7 @@ TEST(CommandLineFormats, PdfChartIsTheChartOnAPage) {
                                      QStringList{"--critical", "--page", "a4"}}) {
         SCOPED_TRACE(wrong.join(' ').toStdString());
         const TRun run = Trivane(wrong + Ann);
-        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Status, 2);
         EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.constData();
         EXPECT_TRUE(run.Out.isEmpty());
     }
@@ -474,7 +449,7 @@ TEST(CommandLineFormats, ChartFormatFollowsTheSuffix) {
     for (const QString name : {"a.jpg", "b.JPEG", "c.png", "d.svg", "e.PDF"}) {
         SCOPED_TRACE(name.toStdString());
         const TRun run = Trivane(QStringList{"--chart", dir.filePath(name)} + Ann);
-        ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
+        ASSERT_EQ(run.Status, 0) << run.Err.constData();
     }
     EXPECT_EQ(QImage(dir.filePath("a.jpg")).size(), QSize(800, 400));
     QFile jpeg(dir.filePath("b.JPEG"));
@@ -497,7 +472,7 @@ TEST(CommandLineFormats, ChartFormatFollowsTheSuffix) {
     for (const QString name : {"chart.gif", "chart", "chart.png.txt", "old.gif"}) {
         SCOPED_TRACE(name.toStdString());
         const TRun run = Trivane(QStringList{"--chart", dir.filePath(name)} + Ann);
-        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Status, 2);
         EXPECT_TRUE(run.Err.contains("must end in .png, .jpg, .jpeg, .svg or .pdf")) << run.Err.constData();
         EXPECT_EQ(run.Err.count('\n'), 1);
     }
@@ -510,10 +485,10 @@ TEST(CommandLineFormats, ChartFormatFollowsTheSuffix) {
 
 TEST(CommandLineFormats, ChartLegendFollowsTheLanguage) {
     QTemporaryDir dir;
-    const auto draw = [&dir](const QString& lang) {
-        const QString path = dir.filePath(lang + ".png");
-        const TRun run = Trivane(QStringList{"--chart", path, "--lang", lang} + Ann);
-        EXPECT_EQ(run.ExitCode, 0) << run.Err.constData();
+    const auto draw = [&dir](const QString& Lang) {
+        const QString path = dir.filePath(Lang + ".png");
+        const TRun run = Trivane(QStringList{"--chart", path, "--lang", Lang} + Ann);
+        EXPECT_EQ(run.Status, 0) << run.Err.constData();
         return QImage(path);
     };
     const QImage eng = draw("Eng");
@@ -525,34 +500,19 @@ TEST(CommandLineFormats, ChartLegendFollowsTheLanguage) {
 TEST(CommandLineFormats, NowMayBeADateAlone) {
     const QStringList report{"--report", "--name", "Ann", "--birth", "1990-05-17"};
     const TRun date = Trivane(report + QStringList{"--now", "2026-12-16"});
-    ASSERT_EQ(date.ExitCode, 0) << date.Err.constData();
+    ASSERT_EQ(date.Status, 0) << date.Err.constData();
     EXPECT_EQ(date.Out, Trivane(report + QStringList{"--now", "2026-12-16T00:00"}).Out);
     // The start of the day: a chart's window of an odd period starts a day earlier than at
     // noon.
     QTemporaryDir dir;
     const QStringList chart{"--period", "15", "--birth", "1990-05-17"};
-    const auto draw = [&](const QString& now) {
-        const QString path = dir.filePath(QString(now).replace(':', '-') + ".png");
-        EXPECT_EQ(Trivane(QStringList{"--chart", path, "--now", now} + chart).ExitCode, 0);
+    const auto draw = [&](const QString& Now) {
+        const QString path = dir.filePath(QString(Now).replace(':', '-') + ".png");
+        EXPECT_EQ(Trivane(QStringList{"--chart", path, "--now", Now} + chart).Status, 0);
         return QImage(path);
     };
     EXPECT_EQ(draw("2026-12-16"), draw("2026-12-16T00:00:00"));
     EXPECT_NE(draw("2026-12-16"), draw("2026-12-16T13:00"));
-}
-
-TEST(CommandLineFormats, ShortHelpAndVersion) {
-    const TRun help = Trivane({"--help"});
-    const TRun h = Trivane({"-h"});
-    EXPECT_EQ(h.ExitCode, 0);
-    EXPECT_EQ(h.Out, help.Out);
-    for (const char* option : {"--format", "--lang", ".svg", ".pdf", "--page a4|letter", "-h, --help",
-                               "-v, --version"})
-        EXPECT_TRUE(h.Out.contains(option)) << option;
-    const TRun v = Trivane({"-v"});
-    EXPECT_EQ(v.ExitCode, 0);
-    EXPECT_EQ(v.Out, Trivane({"--version"}).Out);
-    EXPECT_TRUE(v.Out.startsWith("trivane "));
-    EXPECT_TRUE(v.Err.isEmpty());
 }
 
 // A --now that a clock change skips still makes a calendar: its stamp is the moment the C
@@ -580,10 +540,10 @@ print(len(events), *sorted({str(e.decoded("DTSTAMP")) for e in events}), sep="\n
         const TLocalZone zone(c.Zone);
         const TRun run = Trivane({"--critical", "--name", "Ann", "--birth", "1990-05-17",
                                   "--format", "ics", "--days", "60", "--now", c.Now});
-        ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
+        ASSERT_EQ(run.Status, 0) << run.Err.constData();
         EXPECT_TRUE(run.Err.isEmpty()) << run.Err.constData();
-        const TRun read = RunTool("/usr/bin/python3", {"-c", ReadStamps}, run.Out);
-        ASSERT_EQ(read.ExitCode, 0) << read.Err.constData();
+        const TRun read = RunProgram("/usr/bin/python3", {"-c", ReadStamps}, {.Input = run.Out});
+        ASSERT_EQ(read.Status, 0) << read.Err.constData();
         const QList<QByteArray> lines = read.Out.trimmed().split('\n');
         ASSERT_EQ(lines.size(), 2) << read.Out.constData();
         EXPECT_GT(lines[0].toInt(), 3);
@@ -598,7 +558,7 @@ TEST(CommandLineFormats, PlainTextCarriesNoDirectionMarks) {
     const QRegularExpression marks(QStringLiteral("[\u2066-\u2069]"));
     const QString name = QStringLiteral("Ann <&> Zoë");
     const TRun critical = Trivane(QStringList{"--critical"} + Ann);
-    ASSERT_EQ(critical.ExitCode, 0) << critical.Err.constData();
+    ASSERT_EQ(critical.Status, 0) << critical.Err.constData();
     const QString text = QString::fromUtf8(critical.Out);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Critical days: ") + name + QStringLiteral(", ")))
         << critical.Out.constData();
@@ -606,28 +566,28 @@ TEST(CommandLineFormats, PlainTextCarriesNoDirectionMarks) {
 
     const TRun compat = Trivane(QStringList{"--compat", "--second", "1988-12-01", "--second-name",
                                             "Bo"} + Ann);
-    ASSERT_EQ(compat.ExitCode, 0) << compat.Err.constData();
+    ASSERT_EQ(compat.Status, 0) << compat.Err.constData();
     const QString compatText = QString::fromUtf8(compat.Out);
     EXPECT_TRUE(compatText.startsWith(QStringLiteral("Compatibility: ") + name))
         << compat.Out.constData();
     EXPECT_FALSE(compatText.contains(marks)) << compat.Out.constData();
 
     const TRun html = Trivane(QStringList{"--critical", "--format", "html"} + Ann);
-    ASSERT_EQ(html.ExitCode, 0) << html.Err.constData();
+    ASSERT_EQ(html.Status, 0) << html.Err.constData();
     EXPECT_TRUE(QString::fromUtf8(html.Out).contains(QStringLiteral("<p>\u2068Ann &lt;&amp;&gt; Zoë\u2069, ")))
         << html.Out.constData();
 
     QTemporaryDir dir;
     const QString svg = dir.filePath("chart.svg");
     const TRun chart = Trivane(QStringList{"--chart", svg} + Ann);
-    ASSERT_EQ(chart.ExitCode, 0) << chart.Err.constData();
+    ASSERT_EQ(chart.Status, 0) << chart.Err.constData();
     const char* const ReadTitle = R"(
 import sys, xml.etree.ElementTree as ET
 title = ET.parse(sys.argv[1]).getroot().find("{http://www.w3.org/2000/svg}title")
 sys.stdout.buffer.write(title.text.encode("utf-8"))
 )";
-    const TRun title = RunTool("/usr/bin/python3", {"-c", ReadTitle, svg});
-    ASSERT_EQ(title.ExitCode, 0) << title.Err.constData();
+    const TRun title = RunProgram("/usr/bin/python3", {"-c", ReadTitle, svg});
+    ASSERT_EQ(title.Status, 0) << title.Err.constData();
     const QString titleText = QString::fromUtf8(title.Out);
     EXPECT_TRUE(titleText.startsWith(name + QStringLiteral(" - "))) << title.Out.constData();
     EXPECT_FALSE(titleText.contains(marks)) << title.Out.constData();

@@ -1,3 +1,7 @@
+// The command line as the built program runs it: what it writes and where, the language of
+// its words, and that bad input, a full disk or a stream that cannot be written changes
+// nothing and says so in one line.
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,63 +23,26 @@
 #include <map>
 #include <optional>
 
+#include "programtesting.h"
 #include "qtprinters.h"
 
 namespace {
 
-struct TRun {
-    int ExitCode = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
-
-struct TSetup {
-    // The file the program's standard output goes to, when given.
-    QString StandardOutput = {};
-    // Variables set, or removed when without a value, on top of the usual ones.
-    std::map<QString, std::optional<QString>> Environment = {};
-    // Runs in the child just before the program starts.
-    std::function<void()> Child = {};
-};
-
-TRun Trivane(const QStringList& arguments, const TSetup& Setup = {}) {
-    QProcess process;
-    if (!Setup.StandardOutput.isEmpty())
-        process.setStandardOutputFile(Setup.StandardOutput);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", "en_US.UTF-8");
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    for (const auto& [name, value] : Setup.Environment) {
-        if (value)
-            environment.insert(name, *value);
-        else
-            environment.remove(name);
-    }
-    process.setProcessEnvironment(environment);
-    if (Setup.Child)
-        process.setChildProcessModifier(Setup.Child);
-    process.start(TRIVANE_BINARY, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
 // A FIFO stands for every target that is not a plain file: saving must never rename a
 // new file over it.
-QString MakeFifo(const QTemporaryDir& dir) {
-    const QString path = dir.filePath("fifo");
+QString MakeFifo(const QTemporaryDir& Dir) {
+    const QString path = Dir.filePath("fifo");
     EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     return path;
 }
 
-bool IsFifo(const QString& path) {
+bool IsFifo(const QString& Path) {
     struct stat status {};
-    return lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+    return lstat(QFile::encodeName(Path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
+QByteArray Contents(const QString& Path) {
+    QFile file(Path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -84,7 +51,7 @@ const QStringList BirthDay{"--report", "--name",          "Ann", "--birth", "200
 
 TEST(CommandLine, BirthDayReport) {
     const TRun run = Trivane(BirthDay);
-    ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
+    ASSERT_EQ(run.Status, 0) << run.Err.constData();
     EXPECT_TRUE(run.Err.isEmpty());
     const QString page = QString::fromUtf8(run.Out);
 
@@ -115,7 +82,7 @@ TEST(CommandLine, OutputFileMatchesStandardOutputAndIsUtf8) {
     arguments[2] = QStringLiteral("Zoë");
     const TRun toStdout = Trivane(arguments);
     const TRun toFile = Trivane(arguments + QStringList{"--output", path});
-    ASSERT_EQ(toFile.ExitCode, 0) << toFile.Err.constData();
+    ASSERT_EQ(toFile.Status, 0) << toFile.Err.constData();
     EXPECT_TRUE(toFile.Out.isEmpty());
     EXPECT_EQ(Contents(path), toStdout.Out);
     EXPECT_TRUE(Contents(path).contains("Zo\xc3\xab<br>"));
@@ -129,7 +96,7 @@ TEST(CommandLine, OutputFileMatchesStandardOutputAndIsUtf8) {
         const QString link = dir.filePath("link.html");
         QFile::remove(link);
         ASSERT_TRUE(QFile::link(target, link));
-        ASSERT_EQ(Trivane(BirthDay + QStringList{"--output", link}).ExitCode, 0);
+        ASSERT_EQ(Trivane(BirthDay + QStringList{"--output", link}).Status, 0);
         EXPECT_TRUE(QFileInfo(link).isSymLink());
         EXPECT_EQ(Contents(target), Trivane(BirthDay).Out);
     }
@@ -137,20 +104,33 @@ TEST(CommandLine, OutputFileMatchesStandardOutputAndIsUtf8) {
 
 TEST(CommandLine, DefaultsAreOrvelBornTodayAtTheClock) {
     const TRun run = Trivane({"--report", "--now=2026-12-16T08:30:15"});
-    ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
+    ASSERT_EQ(run.Status, 0) << run.Err.constData();
     EXPECT_TRUE(run.Out.contains("Orvel<br>( 12/16/2026 )"));
     EXPECT_EQ(run.Out.count("Critical, </font><font color=\"#108010\">Increasing"), 7);
-    EXPECT_EQ(Trivane({"--report"}).ExitCode, 0);
+    EXPECT_EQ(Trivane({"--report"}).Status, 0);
 }
 
+// Each in its long and its short form, the same words either way, and nothing on standard
+// error.
 TEST(CommandLine, HelpAndVersion) {
     const TRun help = Trivane({"--help"});
-    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_EQ(help.Status, 0);
     EXPECT_TRUE(help.Out.contains("--report"));
     EXPECT_TRUE(help.Out.contains("--lang Eng|Deu|Spa|Por|Fra|Ita|Nld "));
+    const TRun h = Trivane({"-h"});
+    EXPECT_EQ(h.Status, 0);
+    EXPECT_EQ(h.Out, help.Out);
+    for (const char* option : {"--format", "--lang", ".svg", ".pdf", "--page a4|letter", "-h, --help",
+                               "-v, --version"})
+        EXPECT_TRUE(h.Out.contains(option)) << option;
+
     const TRun version = Trivane({"--version"});
-    EXPECT_EQ(version.ExitCode, 0);
+    EXPECT_EQ(version.Status, 0);
     EXPECT_TRUE(version.Out.startsWith("trivane "));
+    const TRun v = Trivane({"-v"});
+    EXPECT_EQ(v.Status, 0);
+    EXPECT_EQ(v.Out, version.Out);
+    EXPECT_TRUE(v.Err.isEmpty());
 }
 
 // The help in each language, the desktop's or --lang's: its own first words and its own
@@ -176,7 +156,7 @@ TEST(CommandLine, HelpIsInTheLanguage) {
         SCOPED_TRACE(c.Start);
         const TRun run =
             Trivane(c.Arguments + QStringList{"--help"}, {.Environment = c.Environment});
-        ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
+        ASSERT_EQ(run.Status, 0) << run.Err.constData();
         EXPECT_TRUE(run.Out.startsWith(c.Start)) << run.Out.left(200).constData();
         EXPECT_TRUE(QString::fromUtf8(run.Out).simplified().contains(QString::fromUtf8(c.Lang)))
             << run.Out.constData();
@@ -211,7 +191,7 @@ TEST(CommandLine, MistakesAreToldInTheLanguage) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Message);
         const TRun run = Trivane(c.Arguments, {.Environment = c.Environment});
-        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Status, 2);
         EXPECT_EQ(QString::fromUtf8(run.Err), QString::fromUtf8(c.Message));
         EXPECT_TRUE(run.Out.isEmpty());
     }
@@ -234,7 +214,7 @@ TEST(CommandLine, LanguageIsTheDesktopsUnlessGiven) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Heading);
         const TRun run = Trivane(BirthDay + c.Arguments, {.Environment = c.Environment});
-        ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
+        ASSERT_EQ(run.Status, 0) << run.Err.constData();
         EXPECT_TRUE(QString::fromUtf8(run.Out).contains("\r\n" + QString::fromUtf8(c.Heading)))
             << run.Out.constData();
     }
@@ -322,7 +302,7 @@ TEST(CommandLine, BadInputChangesNothing) {
             if (!arguments.contains("--output"))
                 arguments = QStringList{"--output", output} + arguments;
             const TRun run = Trivane(arguments);
-            EXPECT_EQ(run.ExitCode, 2);
+            EXPECT_EQ(run.Status, 2);
             EXPECT_TRUE(run.Out.isEmpty());
             EXPECT_TRUE(run.Err.startsWith("trivane: ")) << run.Err.constData();
             EXPECT_TRUE(run.Err.contains(c.Message)) << run.Err.constData();
@@ -348,7 +328,7 @@ TEST(CommandLine, StandardOutputThatCannotBeWrittenIsAnError) {
     for (const QStringList& arguments : {BirthDay, QStringList{"--help"}, QStringList{"--version"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const TRun run = Trivane(arguments, {.StandardOutput = "/dev/full"});
-        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(run.Err, "trivane: cannot write to standard output: No space left on device\n");
     }
 }
@@ -369,9 +349,9 @@ std::function<void()> OpenAt(const QString& Path, int Flags, int Fd) {
     };
 }
 
-ino_t InodeOf(const QString& path) {
+ino_t InodeOf(const QString& Path) {
     struct stat status {};
-    return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+    return stat(QFile::encodeName(Path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
 // The names of the standard streams and of descriptors write to the stream as it is open:
@@ -401,7 +381,7 @@ TEST(CommandLineStreams, OutputToAStreamAppendsWhereTheStreamAppends) {
         const TRun run =
             Trivane(json + QStringList{"--output", c.Target},
                     {.Child = OpenAt(log, O_WRONLY | O_APPEND, c.Fd)});
-        EXPECT_EQ(run.ExitCode, 0) << run.Err.constData();
+        EXPECT_EQ(run.Status, 0) << run.Err.constData();
         EXPECT_EQ(Contents(log), "line1\n" + report);
         EXPECT_EQ(InodeOf(log), before);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log"});
@@ -425,7 +405,7 @@ TEST(CommandLineStreams, OutputToAPipeIsWhatStandardOutputGets) {
         for (const char* target : {"-", "/dev/stdout", "/proc/self/fd/1"}) {
             SCOPED_TRACE(mode.first().toStdString() + " --output " + target);
             const TRun run = Trivane(mode + QStringList{"--output", target});
-            EXPECT_EQ(run.ExitCode, 0) << run.Err.constData();
+            EXPECT_EQ(run.Status, 0) << run.Err.constData();
             EXPECT_EQ(run.Out, expected);
             EXPECT_TRUE(run.Err.isEmpty());
         }
@@ -470,7 +450,7 @@ TEST(CommandLineStreams, AStreamThatCannotBeWrittenIsSaidPlainly) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
         const TRun run = Trivane(c.Arguments, c.Setup);
-        EXPECT_EQ(run.ExitCode, c.Status);
+        EXPECT_EQ(run.Status, c.Status);
         EXPECT_EQ(run.Err, c.Message);
         EXPECT_TRUE(run.Out.isEmpty());
         EXPECT_EQ(Contents(kept), "keep me");
@@ -492,7 +472,7 @@ TEST(CommandLineStreams, ChartIsNeverWrittenToAStream) {
         SCOPED_TRACE(target);
         const TRun run = Trivane(QStringList{"--chart", target} + Chart,
                                  {.Child = OpenAt(log, O_WRONLY | O_APPEND, 1)});
-        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Status, 2);
         EXPECT_EQ(run.Err, "trivane: the chart goes to a file, not to standard output: give one "
                            "that ends in .png, .jpg, .jpeg, .svg or .pdf\n");
         EXPECT_EQ(Contents(log), "line1\n");
@@ -504,7 +484,7 @@ TEST(CommandLine, ChartIsAPngOfTheRequestedSize) {
     QTemporaryDir dir;
     const QString path = dir.filePath("chart.png");
     const TRun run = Trivane(QStringList{"--chart", path, "--size", "640x300"} + Chart);
-    ASSERT_EQ(run.ExitCode, 0) << run.Err.constData();
+    ASSERT_EQ(run.Status, 0) << run.Err.constData();
     EXPECT_TRUE(run.Out.isEmpty());
 
     const QImage picture(path);
@@ -524,10 +504,10 @@ TEST(CommandLine, ChartIsAPngOfTheRequestedSize) {
 
 TEST(CommandLine, ChartOptionsChangeThePicture) {
     QTemporaryDir dir;
-    const auto draw = [&dir](const QString& name, const QStringList& extra) {
-        const QString path = dir.filePath(name);
-        const TRun run = Trivane(QStringList{"--chart=" + path} + Chart + extra);
-        EXPECT_EQ(run.ExitCode, 0) << run.Err.constData();
+    const auto draw = [&dir](const QString& Name, const QStringList& Extra) {
+        const QString path = dir.filePath(Name);
+        const TRun run = Trivane(QStringList{"--chart=" + path} + Chart + Extra);
+        EXPECT_EQ(run.Status, 0) << run.Err.constData();
         return QImage(path);
     };
     const QImage plain = draw("plain.png", {});
@@ -552,10 +532,10 @@ TEST(CommandLine, ChartOptionsChangeThePicture) {
 // the defaults are the picture as it always was.
 TEST(CommandLine, ScaleThemeAndPaletteChangeThePictureAsAsked) {
     QTemporaryDir dir;
-    const auto draw = [&dir](const QString& name, const QStringList& extra) {
-        const QString path = dir.filePath(name);
-        const TRun run = Trivane(QStringList{"--chart", path, "--size", "400x200"} + Chart + extra);
-        EXPECT_EQ(run.ExitCode, 0) << run.Err.constData();
+    const auto draw = [&dir](const QString& Name, const QStringList& Extra) {
+        const QString path = dir.filePath(Name);
+        const TRun run = Trivane(QStringList{"--chart", path, "--size", "400x200"} + Chart + Extra);
+        EXPECT_EQ(run.Status, 0) << run.Err.constData();
         return QImage(path);
     };
     const QImage plain = draw("plain.png", {});
@@ -565,10 +545,10 @@ TEST(CommandLine, ScaleThemeAndPaletteChangeThePictureAsAsked) {
         EXPECT_EQ(big.size(), QSize(400, 200) * scale);
         // Today's column is as wide, in its own pixels, as at scale 1 times the scale.
         const auto silverRun = [](const QImage& Image, int Y) {
-            int Count = 0;
+            int count = 0;
             for (int x = 0; x < Image.width(); ++x)
-                Count += (Image.pixel(x, Y) & 0xFFFFFF) == 0xC0C0C0u;
-            return Count;
+                count += (Image.pixel(x, Y) & 0xFFFFFF) == 0xC0C0C0u;
+            return count;
         };
         EXPECT_EQ(silverRun(big, 100 * scale), scale * silverRun(plain, 100));
     }
@@ -586,7 +566,7 @@ TEST(CommandLine, ScaleThemeAndPaletteChangeThePictureAsAsked) {
     // The chart's options are the chart's alone.
     for (const char* option : {"--scale", "--theme", "--palette"}) {
         const TRun run = Trivane({"--critical", option, "2"});
-        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(run.Status, 2);
         EXPECT_TRUE(run.Err.contains(QStringLiteral("option %1 does not go with --critical").arg(option).toUtf8()))
             << run.Err.constData();
     }
@@ -644,21 +624,21 @@ TEST(CommandLine, BadChartInputChangesNothing) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
         for (const QString& path : {existing, fresh}) {
             const TRun run = Trivane(QStringList{"--chart", path} + c.Arguments);
-            EXPECT_EQ(run.ExitCode, 2);
+            EXPECT_EQ(run.Status, 2);
             EXPECT_TRUE(run.Err.contains(c.Message)) << run.Err.constData();
         }
         EXPECT_EQ(Contents(existing), "keep me");
         EXPECT_FALSE(QFile::exists(fresh));
     }
     const TRun folder = Trivane({"--chart", dir.path()});
-    EXPECT_EQ(folder.ExitCode, 2);
+    EXPECT_EQ(folder.Status, 2);
     EXPECT_TRUE(folder.Err.contains("is a folder, not a file"));
     const TRun missing = Trivane({"--chart", dir.filePath("none/chart.png")});
-    EXPECT_EQ(missing.ExitCode, 2);
+    EXPECT_EQ(missing.Status, 2);
     EXPECT_TRUE(missing.Err.contains("the folder does not exist"));
     const QString fifo = MakeFifo(dir);
     const TRun special = Trivane({"--chart", fifo});
-    EXPECT_EQ(special.ExitCode, 2);
+    EXPECT_EQ(special.Status, 2);
     EXPECT_TRUE(special.Err.contains("is not a regular file")) << special.Err.constData();
     EXPECT_TRUE(IsFifo(fifo));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"existing.png"});
@@ -670,11 +650,11 @@ TEST(CommandLine, NamesAreCountedInCharacters) {
     const QString thumb = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");
     const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
     const TRun report = Trivane({"--report", "--name", grin.repeated(128)});
-    EXPECT_EQ(report.ExitCode, 0) << report.Err.constData();
+    EXPECT_EQ(report.Status, 0) << report.Err.constData();
     const TRun chart = Trivane(QStringList{"--chart", dir.filePath("c.png"), "--name",
                                            thumb.repeated(255), "--second", "1985-01-02",
                                            "--second-name", thumb.repeated(255)});
-    EXPECT_EQ(chart.ExitCode, 0) << chart.Err.constData();
+    EXPECT_EQ(chart.Status, 0) << chart.Err.constData();
 }
 
 // Qt's platform comes from the environment, and the command line must not care: a session
@@ -691,11 +671,11 @@ TEST(CommandLine, NeedsNoDisplayWhateverTheEnvironmentSays) {
         const TRun chart = Trivane({"--chart", path, "--name", "-platform", "--bw", "--second",
                                     "1985-01-02", "--second-name", "-reverse"},
                                    setup);
-        EXPECT_EQ(chart.ExitCode, 0) << chart.Err.constData();
+        EXPECT_EQ(chart.Status, 0) << chart.Err.constData();
         EXPECT_TRUE(chart.Err.isEmpty()) << chart.Err.constData();
         EXPECT_EQ(QImage(path).size(), QSize(800, 400));
         const TRun report = Trivane(BirthDay, setup);
-        EXPECT_EQ(report.ExitCode, 0);
+        EXPECT_EQ(report.Status, 0);
         EXPECT_TRUE(report.Err.isEmpty()) << report.Err.constData();
     }
 }
@@ -725,7 +705,7 @@ TEST(CommandLine, AFailedWriteLeavesTheOldFile) {
                 file.write("precious");
             }
             const TRun run = Trivane(arguments, limited);
-            EXPECT_EQ(run.ExitCode, 1);
+            EXPECT_EQ(run.Status, 1);
             EXPECT_EQ(run.Err, "trivane: cannot write '" + path.toUtf8() + "': File too large; " +
                                    (exists ? "the file is as it was" : "no file was made") + "\n");
             EXPECT_EQ(QFile::exists(path), exists);
@@ -750,7 +730,7 @@ TEST(CommandLine, OutOfMemoryIsSaidPlainly) {
         setrlimit(RLIMIT_AS, &limit);
     }};
     const TRun run = Trivane({"--chart", path, "--size", "8192x8192"}, limited);
-    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "trivane: out of memory; no file was changed\n");
     EXPECT_FALSE(QFile::exists(path));
 }
@@ -768,7 +748,7 @@ TEST(CommandLine, ReplacingKeepsOwnerGroupAndMode) {
     }
     ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
     ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0640), 0);
-    ASSERT_EQ(Trivane(BirthDay + QStringList{"--output", path}).ExitCode, 0);
+    ASSERT_EQ(Trivane(BirthDay + QStringList{"--output", path}).Status, 0);
     struct stat status {};
     ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
     EXPECT_EQ(status.st_uid, 65534u);
@@ -792,7 +772,7 @@ TEST(TrayProgram, WithoutADisplaySaysSoInOneLine) {
     for (const auto& [environment, message] : cases) {
         SCOPED_TRACE(message.constData());
         const TRun run = Trivane({}, {.Environment = environment});
-        EXPECT_EQ(run.ExitCode, 1);  // -1 for a crash
+        EXPECT_EQ(run.Status, 1);  // -1 for a crash
         EXPECT_EQ(run.Err, message);
         EXPECT_TRUE(run.Out.isEmpty());
     }
@@ -822,7 +802,7 @@ TEST(CliPeople, TwentyAddsAtOnceKeepEveryPerson) {
         EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
     }
     const TRun listed = Trivane({"--people"}, {.Environment = {{"XDG_CONFIG_HOME", home.path()}}});
-    EXPECT_EQ(listed.ExitCode, 0);
+    EXPECT_EQ(listed.Status, 0);
     const QStringList lines = QString::fromUtf8(listed.Out).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 20) << listed.Out.toStdString();
     for (int i = 0; i < 20; ++i)

@@ -60,11 +60,11 @@ int InkHeight(const QImage& Image) {
 // What the device rasterises itself (lines of every slope and style, fills, the area's
 // offset) comes out as the scale-1 picture blown up, pixel for pixel.
 TEST(PixelScale, OwnLinesAndFillsAreTheScaleOnePictureBlownUp) {
-    struct Case {
+    struct TCase {
         const char* Name;
         TDrawing Draw;
     };
-    const std::vector<Case> cases{
+    const std::vector<TCase> cases{
         {"solid lines of all slopes",
          [](TBaseOutput& Out) {
              for (const QPoint& end : {QPoint(110, 10), QPoint(110, 70), QPoint(60, 79),
@@ -93,7 +93,7 @@ TEST(PixelScale, OwnLinesAndFillsAreTheScaleOnePictureBlownUp) {
          }},
         {"triangle outlines", [](TBaseOutput& Out) { Out.Triangle(10, 70, 60, 5, 115, 66); }},
     };
-    for (const Case& c : cases) {
+    for (const TCase& c : cases) {
         const QImage one = Drawn(c.Draw, 1);
         for (int scale : {2, 3}) {
             SCOPED_TRACE(std::string(c.Name) + " at scale " + std::to_string(scale));

@@ -114,7 +114,7 @@ TEST_F(AccessTest, TypedBirthDatesAreTakenWholeOrMarkedInvalid) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Locale) + " " + c.Typed);
         const TLocaleScope locale{QLocale(QString::fromLatin1(c.Locale))};
-        Window = std::make_unique<TClockedMonitor>(&Now);
+        Window = std::make_unique<TTestMonitor>(&Now);
         // Leaving the field needs a window that has the focus.
         ShowActive();
         TDateField* field = DateBorn();
@@ -189,7 +189,7 @@ TEST_F(AccessTest, CalendarPopUpStaysAndItsWeekStartsOnTheLocalesFirstDay) {
     for (const char* name : {"en_US", "de_DE", "ar_EG"}) {
         SCOPED_TRACE(name);
         const TLocaleScope locale{QLocale(QString::fromLatin1(name))};
-        Window = std::make_unique<TClockedMonitor>(&Now);
+        Window = std::make_unique<TTestMonitor>(&Now);
         EXPECT_TRUE(DateBorn()->calendarPopup());
         EXPECT_EQ(DateBorn()->calendarWidget()->firstDayOfWeek(), QLocale().firstDayOfWeek());
     }
@@ -251,9 +251,9 @@ TEST_F(AccessTest, WindowKeysWorkFromAnyControl) {
     EXPECT_EQ(Pages()->currentIndex(), last);
 
     QTest::keyClick(name, Qt::Key_F1);
-    ASSERT_EQ(Window->Told.size(), 1);
-    EXPECT_TRUE(Window->Told[0].contains(QStringLiteral(TRIVANE_VERSION))) << qPrintable(Window->Told[0]);
-    EXPECT_TRUE(Window->Told[0].contains("Ctrl+Q"));
+    ASSERT_EQ(Window->Informed.size(), 1);
+    EXPECT_TRUE(Window->Informed[0].contains(QStringLiteral(TRIVANE_VERSION))) << qPrintable(Window->Informed[0]);
+    EXPECT_TRUE(Window->Informed[0].contains("Ctrl+Q"));
 
     auto* exit = Window->WindowMenu()->findChild<QAction*>("Exit1");
     ASSERT_NE(exit, nullptr);
