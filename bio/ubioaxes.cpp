@@ -77,7 +77,7 @@ void TBioAxesDrawer::Paint() {
     layout.N = Days;
     layout.HasFont = dest.GetFont() != nullptr;
     TakeDeviceFont(dest);
-    dest.SetFontColor(Pen(Colours.Labels));
+    dest.SetFontColor(Pen(Colors.Labels));
 
     DrawFrame(dest);
     DrawTodayColumn(dest, layout);
@@ -96,7 +96,7 @@ void TBioAxesDrawer::Paint() {
 void TBioAxesDrawer::DrawFrame(TBaseOutput& Dest) {
     const int32_t w = Scale().Width;
     const int32_t h = Scale().Height;
-    Dest.SetPenColor(Pen(Colours.Grid));
+    Dest.SetPenColor(Pen(Colors.Grid));
     Dest.MoveTo(0, 0);
     Dest.LineTo(w - 1, 0);
     Dest.LineTo(w - 1, h - 1);
@@ -114,7 +114,7 @@ void TBioAxesDrawer::DrawTodayColumn(TBaseOutput& Dest, TLayout& L) {
     L.ColumnWidth = SaturateToInt32(int64_t{q.x()} - p.x());
     if (L.HasToday) {
         Dest.SetBrushStyle(BrushSolid);
-        Dest.FillRect({p.x(), SaturateToInt32(int64_t{p.y()} + 1), q.x(), q.y()}, Colours.TodayFill);
+        Dest.FillRect({p.x(), SaturateToInt32(int64_t{p.y()} + 1), q.x(), q.y()}, Colors.TodayFill);
     }
     Dest.SetBrushStyle(BrushClear);
 }
@@ -122,7 +122,7 @@ void TBioAxesDrawer::DrawTodayColumn(TBaseOutput& Dest, TLayout& L) {
 // Both lines reach past the right edge and are clipped there.
 void TBioAxesDrawer::DrawZeroAndBaseLines(TBaseOutput& Dest) {
     const double n = Days;
-    Dest.SetPenColor(Pen(Colours.Grid));
+    Dest.SetPenColor(Pen(Colors.Grid));
     WorldLine(0, ZeroLine, n + 10, ZeroLine);
     WorldLine(0, BaseLine, 10 * n, BaseLine);
 }
@@ -313,9 +313,9 @@ void TBioAxesDrawer::DrawMonthBoundary(TBaseOutput& Dest, TLayout& L, QPoint Day
         if (mark.Shown)
             Dest.TextOut(mark.Left, L.MonthRow, MonthLabel(Month, Year));
     }
-    Dest.SetPenColor(Pen(Colours.MonthLine));
+    Dest.SetPenColor(Pen(Colors.MonthLine));
     WorldLine(x, Bottom, x, Top);
-    Dest.SetPenColor(Pen(Colours.Grid));
+    Dest.SetPenColor(Pen(Colors.Grid));
 }
 
 // Two pixels wide, the column's edge and the pixel left of it, over the full height and
@@ -326,10 +326,10 @@ void TBioAxesDrawer::DrawTodayEdge(TBaseOutput& Dest, int64_t I) {
     const QPoint upper = WorldToPixel(x, Top);
     const int32_t left = SaturateToInt32(int64_t{lower.x()} - 1);
     const int32_t upperLeft = SaturateToInt32(int64_t{upper.x()} - 1);
-    Dest.SetPenColor(Pen(Colours.TodayEdge));
+    Dest.SetPenColor(Pen(Colors.TodayEdge));
     PixelLine(left, lower.y(), upperLeft, upper.y());
     PixelLine(lower.x(), lower.y(), upper.x(), upper.y());
-    Dest.SetPenColor(Pen(Colours.Grid));
+    Dest.SetPenColor(Pen(Colors.Grid));
 }
 
 TColor TBioAxesDrawer::Pen(TColor Color) const {

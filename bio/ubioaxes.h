@@ -48,7 +48,7 @@ public:
     // The month labels' names, January first.
     std::array<QString, 12> MonthNames = MonthAbbrevs();
     // Of the chart's look; the labels are drawn in Colours.Labels.
-    TChartColours Colours = ChartColours({});
+    TChartColors Colors = ChartColors({});
 
 protected:
     void Paint() override;

@@ -41,7 +41,7 @@ private:
 struct TDefaultCycle {
     const char* Name;
     int32_t Period;  // days
-    TColor Colour;
+    TColor Color;
     int32_t MarkerStyle;
     bool ShownAtStart;
 };

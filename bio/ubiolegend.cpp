@@ -71,15 +71,15 @@ void TBioLegendDrawer::UseFont(TDerivedFont& Cache, const QString& Family, int P
 // The shadow lies one pixel right of and below the box; the border is the box's outermost
 // ring of pixels.
 void TBioLegendDrawer::FramedBox(TRect& R) {
-    Output->FillRect({R.Left + 1, R.Top + 1, R.Right + 1, R.Bottom + 1}, Colours.LegendShadow);
-    Output->FillRect(R, Colours.LegendFrame);
+    Output->FillRect({R.Left + 1, R.Top + 1, R.Right + 1, R.Bottom + 1}, Colors.LegendShadow);
+    Output->FillRect(R, Colors.LegendFrame);
     R = {R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1};
-    Output->FillRect(R, Colours.LegendFace);
+    Output->FillRect(R, Colors.LegendFace);
 }
 
 void TBioLegendDrawer::DrawTitleBox() {
     UseFont(FTitleFont, QStringLiteral("Tahoma"), 10);
-    Output->SetFontColor(BWColors ? Black : Colours.LegendTitle);
+    Output->SetFontColor(BWColors ? Black : Colors.LegendTitle);
     const int32_t Height = Output->TextHeight(Title);
     const bool marked = MarkTitles && !SecondTitle.isEmpty();
     const int32_t indent = marked ? TitleStrokeWidth : 0;
@@ -108,7 +108,7 @@ void TBioLegendDrawer::TitleStroke(int32_t Y, int32_t Style) {
     const TOutputState saved(*Output, TOutputState::PenColor | TOutputState::LineStyle);
     Output->SetLineStyle(Style);
     // The legend's text colour: black on the light chart, light on the dark one.
-    Output->SetPenColor(BWColors ? Black : Colours.LegendText);
+    Output->SetPenColor(BWColors ? Black : Colors.LegendText);
     PixelLine(19, Y, 19 + TitleStrokeWidth - 6, Y);
 }
 
@@ -121,7 +121,7 @@ int32_t TBioLegendDrawer::VisibleRows() const {
 // than its visible rows, so that even an empty legend shows a box.
 void TBioLegendDrawer::DrawCycleBox() {
     UseFont(FCycleFont, QStringLiteral("Arial"), 8);
-    Output->SetFontColor(Colours.LegendText);
+    Output->SetFontColor(Colors.LegendText);
     const int32_t RowHeight = Output->TextHeight(QStringLiteral("RED"));
     int32_t MaxWidth = 0;
     for (const QString& Name : FNames)
@@ -144,8 +144,8 @@ void TBioLegendDrawer::DrawCycleBox() {
             // A filled square is filled through the canvas brush and leaves it in the stroke
             // colour; text is drawn on that brush, so the face colour goes back for the name
             // and for the triangles of the rows below.
-            if (Output->GetBrushColor() != Colours.LegendFace)
-                Output->SetBrushColor(Colours.LegendFace);
+            if (Output->GetBrushColor() != Colors.LegendFace)
+                Output->SetBrushColor(Colors.LegendFace);
         }
         Output->TextOut(TextX, Y, FShownNames.at(static_cast<qsizetype>(Row)));
         Y += RowHeight;

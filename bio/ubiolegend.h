@@ -56,7 +56,7 @@ public:
     // Not owned. Without one the names are shown as added.
     TLang* Translator = nullptr;
     // Of the chart's look: the boxes, the titles and the names.
-    TChartColours Colours = ChartColours({});
+    TChartColors Colors = ChartColors({});
 
 protected:
     // Leaves the device with the cycle box's font (Arial, 8 points) and black text; its pen

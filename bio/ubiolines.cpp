@@ -20,7 +20,7 @@ constexpr TColor GreyHigh = 0x00FFFFFF;
 
 // The table entry of a summary value, as every user of a colour scale finds it.
 int32_t TableIndex(float Value) {
-    return ColourScaleIndex(Value);
+    return ColorScaleIndex(Value);
 }
 
 // One pixel further right or down, without overflowing at the int32 limit that WorldToPixel
@@ -70,7 +70,7 @@ void TBioLineDrawer::FillCombined(DayNumber BirthDay, DayNumber SecondBirthDay, 
 // pen it found, so the diamonds find it again afterwards.
 void TBioLineDrawer::Paint() {
     MarkerColor = BWColors ? Black : LineColor;
-    Output->SetPenColor(BWColors ? Black : CriticalColour);
+    Output->SetPenColor(BWColors ? Black : CriticalColor);
     TLine::Paint();
     if (!ShowCritical)
         return;
@@ -153,12 +153,12 @@ void TBioSumDrawer::DrawBar(int32_t Index, float Value) {
     out.FillRect({Inner(left), Inner(top), right, bottom}, out.GetBrushColor());
 }
 
-void TBioSumDrawer::SetColours(TColor Low, TColor High, TColor Edge) {
+void TBioSumDrawer::SetColors(TColor Low, TColor High, TColor Edge) {
     FBarEdge = Edge;
-    if (Low == FColourLow && High == FColourHigh)
+    if (Low == FColorLow && High == FColorHigh)
         return;
-    FColourLow = Low;
-    FColourHigh = High;
+    FColorLow = Low;
+    FColorHigh = High;
     BuildColorTable(true);
 }
 
@@ -167,7 +167,7 @@ void TBioSumDrawer::BuildColorTable(bool Force) {
     if (!Force && FTableInColor == inColor)
         return;
     if (inColor)
-        FColorTable.Fill(FColourLow, FColourHigh);
+        FColorTable.Fill(FColorLow, FColorHigh);
     else
         FColorTable.Fill(GreyLow, GreyHigh);
     FTableInColor = inColor;

@@ -32,7 +32,7 @@ public:
 
     bool ShowCritical = true;
     // The diamonds' colour.
-    TColor CriticalColour = Red;
+    TColor CriticalColor = Red;
 
 protected:
     // Sets MarkerColor to LineColor (black in black and white) and leaves the device's pen in
@@ -73,13 +73,13 @@ public:
     int32_t BarScale = 5;
 
     // The colour-mode scale's ends and the bars' edge; the table follows at the next paint.
-    void SetColours(TColor Low, TColor High, TColor Edge);
+    void SetColors(TColor Low, TColor High, TColor Edge);
 
 protected:
     void Paint() override;
 
-    TColor FColourLow = 0x00AFAFEE;
-    TColor FColourHigh = 0x0098FB98;
+    TColor FColorLow = 0x00AFAFEE;
+    TColor FColorHigh = 0x0098FB98;
     TColor FBarEdge = Black;
     TColorScale FColorTable;
     bool FTableInColor = false;

@@ -23,7 +23,7 @@ constexpr std::array<TColor, 7> ClassicOnDark{Rgb(0xFF5555), Rgb(0x4CD44C), Rgb(
                                               Rgb(0xD87070), Rgb(0xD070D0), Rgb(0x40C0C0),
                                               Rgb(0x8C8CFF)};
 
-constexpr TChartColours LightClassic{
+constexpr TChartColors LightClassic{
     .Background = White,
     .Grid = Grey,
     .TodayFill = Silver,
@@ -43,7 +43,7 @@ constexpr TChartColours LightClassic{
     .Cycles = {0x0000FF, 0x008000, 0xFF0000, 0x000080, 0x800080, 0x808000, 0x800000},
 };
 
-constexpr TChartColours DarkClassic{
+constexpr TChartColors DarkClassic{
     .Background = Rgb(0x1E1E1E),
     .Grid = Rgb(0x707070),
     .TodayFill = Rgb(0x3A3A3A),
@@ -63,20 +63,20 @@ constexpr TChartColours DarkClassic{
     .Cycles = ClassicOnDark,
 };
 
-TChartColours WithSafePalette(TChartColours Colours, bool Dark) {
-    Colours.Cycles = Dark ? SafeOnDark : SafeOnLight;
+TChartColors WithSafePalette(TChartColors Colors, bool Dark) {
+    Colors.Cycles = Dark ? SafeOnDark : SafeOnLight;
     // Orange to blue rather than red to green.
-    Colours.SummaryLow = Dark ? Rgb(0x7A4A10) : Rgb(0xFAD3A8);
-    Colours.SummaryHigh = Dark ? Rgb(0x1C4A78) : Rgb(0xB0D4EE);
-    return Colours;
+    Colors.SummaryLow = Dark ? Rgb(0x7A4A10) : Rgb(0xFAD3A8);
+    Colors.SummaryHigh = Dark ? Rgb(0x1C4A78) : Rgb(0xB0D4EE);
+    return Colors;
 }
 
-const TChartColours LightSafe = WithSafePalette(LightClassic, false);
-const TChartColours DarkSafe = WithSafePalette(DarkClassic, true);
+const TChartColors LightSafe = WithSafePalette(LightClassic, false);
+const TChartColors DarkSafe = WithSafePalette(DarkClassic, true);
 
 }  // namespace
 
-const TChartColours& ChartColours(TChartLook Look) {
+const TChartColors& ChartColors(TChartLook Look) {
     const bool Dark = Look.Theme == TChartTheme::Dark;
     if (Look.Palette == TChartPalette::Safe)
         return Dark ? DarkSafe : LightSafe;

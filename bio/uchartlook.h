@@ -21,7 +21,7 @@ struct TChartLook {
     friend bool operator==(const TChartLook&, const TChartLook&) = default;
 };
 
-struct TChartColours {
+struct TChartColors {
     TColor Background;
     // The frame, the ticks and the zero and base lines.
     TColor Grid;
@@ -49,7 +49,7 @@ struct TChartColours {
 // The colours of Look. The light classic look is the default and the one a black-and-white
 // chart starts from, so a change to its colours changes every picture drawn without a look
 // of its own.
-const TChartColours& ChartColours(TChartLook Look);
+const TChartColors& ChartColors(TChartLook Look);
 
 // The status scale of a palette, from its "bad" colour at −1 to its "good" colour at +1: red
 // to green for the classic palette, orange to blue for the safe one.

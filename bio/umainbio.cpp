@@ -94,7 +94,7 @@ void TMainBio::CreateCatalogue() {
     FCatalogue = std::make_unique<TBioColl>();
     FCatalogue->Legend = FLegend.get();
     for (const TDefaultCycle& cycle : DefaultCycles) {
-        AddCycle(FCatalogue->Add(), cycle.Colour, cycle.MarkerStyle, cycle.Name, cycle.Period);
+        AddCycle(FCatalogue->Add(), cycle.Color, cycle.MarkerStyle, cycle.Name, cycle.Period);
     }
     for (int32_t i = 0; i < FCatalogue->Count(); ++i) {
         const TBioEntry& entry = FCatalogue->Entry(i);
@@ -103,13 +103,13 @@ void TMainBio::CreateCatalogue() {
     }
 }
 
-void TMainBio::AddCycle(TBioEntry& Entry, TColor Colour, int32_t MarkerStyle, const QString& Name,
+void TMainBio::AddCycle(TBioEntry& Entry, TColor Color, int32_t MarkerStyle, const QString& Name,
                         int32_t Period) {
     if (!PeriodFits(Period))
         throw EOutofRange(
             QString::asprintf("Cycle period out of range (%d)", Period).toStdString());
     for (TBioLineDrawer* line : {Entry.Line, Entry.SecondLine}) {
-        line->LineColor = Colour;
+        line->LineColor = Color;
         line->MarkerStyle = MarkerStyle;
         line->ShowCritical = true;
     }
@@ -121,19 +121,19 @@ void TMainBio::AddCycle(TBioEntry& Entry, TColor Colour, int32_t MarkerStyle, co
 
 void TMainBio::SetLook(TChartLook Look) {
     FLook = Look;
-    const TChartColours& colours = ChartColours(Look);
+    const TChartColors& colours = ChartColors(Look);
     FScene->Color = colours.Background;
     if (TBioAxesDrawer* axes = FAxesDrawer.data())
-        axes->Colours = colours;
+        axes->Colors = colours;
     if (TBioSumDrawer* band = FSumDrawer.data())
-        band->SetColours(colours.SummaryLow, colours.SummaryHigh, colours.BarEdge);
-    FLegend->Colours = colours;
+        band->SetColors(colours.SummaryLow, colours.SummaryHigh, colours.BarEdge);
+    FLegend->Colors = colours;
     const auto count = std::min<size_t>(size_t(FCatalogue->Count()), colours.Cycles.size());
     for (size_t i = 0; i < count; ++i) {
         const TBioEntry& entry = FCatalogue->Entry(int32_t(i));
         for (TBioLineDrawer* line : {entry.Line, entry.SecondLine}) {
             line->LineColor = colours.Cycles[i];
-            line->CriticalColour = colours.Critical;
+            line->CriticalColor = colours.Critical;
         }
     }
 }

@@ -40,7 +40,7 @@ public:
     // to MaxCycleNameLength characters, and the legend gets a row for Line under Name.
     // A Period outside 1..255 (the summary band keeps periods in 8 bits) throws
     // EOutofRange and leaves the entry as it was.
-    void AddCycle(TBioEntry& Entry, TColor Colour, int32_t MarkerStyle, const QString& Name,
+    void AddCycle(TBioEntry& Entry, TColor Color, int32_t MarkerStyle, const QString& Name,
                   int32_t Period);
 
     // Refills the chart for the Days days from the start date on, for a person born on the

@@ -26,13 +26,13 @@ float DaySummary(DayNumber BirthDay, std::span<const uint8_t> Periods, int64_t D
     return MeanAtMiddle(BirthDay, Periods, Day);
 }
 
-int32_t ColourScaleIndex(float Summary) {
+int32_t ColorScaleIndex(float Summary) {
     const double n = std::nearbyint(double{Summary} * 256.0);
     if (std::isnan(n))
         return 0;
     return static_cast<int32_t>(std::clamp<double>(n, TColorScale::Low, TColorScale::High));
 }
 
-TColor SummaryColour(float Summary, const TColorScale& Scale) {
-    return Scale[ColourScaleIndex(Summary)];
+TColor SummaryColor(float Summary, const TColorScale& Scale) {
+    return Scale[ColorScaleIndex(Summary)];
 }

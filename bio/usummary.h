@@ -20,7 +20,7 @@ float DaySummary(DayNumber BirthDay, std::span<const uint8_t> Periods, int64_t D
 // The entry of a colour scale for a summary: Summary × 256 to the nearest integer, halves to
 // even. A value outside −1..1 takes the nearer end, so that the lookup stays inside the
 // scale; a NaN takes the middle.
-int32_t ColourScaleIndex(float Summary);
+int32_t ColorScaleIndex(float Summary);
 
 // The colour of a summary on Scale (BuildColourScale's runs from red at −1 to green at +1).
-TColor SummaryColour(float Summary, const TColorScale& Scale);
+TColor SummaryColor(float Summary, const TColorScale& Scale);

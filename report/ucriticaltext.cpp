@@ -67,7 +67,7 @@ QString HtmlLangCode(const QString& Lang) {
 QString PageStyle(TChartLook Look) {
     if (Look.Theme != TChartTheme::Dark)
         return {};
-    const TReportColours& colours = ReportColours(Look);
+    const TReportColors& colours = ReportColors(Look);
     return QStringLiteral("<style>body { background-color: #%1; color: #%2; }</style>\n")
         .arg(colours.Page, colours.Text);
 }

@@ -49,7 +49,7 @@ const char* const PercentageEnd = "</font><br>";
 const char* const BarTableClose = "</td></tr></table>";
 
 // The coloured words of a trend.
-const char* const ColourFont = R"(<font color="#)";
+const char* const ColorFont = R"(<font color="#)";
 const char* const FontClose = "</font>";
 // A level word is followed by the direction word.
 const char* const LevelFontClose = ", </font>";
@@ -131,7 +131,7 @@ QString CompatibilityRows(TLang& Phrases, const TCompatTable& Table) {
 }
 
 QString Table(TLang& Phrases, const TReportRequest& Request) {
-    const TReportColours& colours = ReportColours(Request.Look);
+    const TReportColors& colours = ReportColors(Request.Look);
     QString table;
     for (size_t i = 0; i < ReportCycles.size(); ++i) {
         const TReportCycle& cycle = ReportCycles[i];
@@ -201,16 +201,16 @@ float ReportPercent(const TReportRequest& Request, int32_t Period) {
     return static_cast<float>((static_cast<double>(mean) + 10) * 5);
 }
 
-QString ValueBar(const TReportRequest& Request, int32_t Period, const QString& Colour,
-                 const QString& FigureColour) {
-    const TReportColours& colours = ReportColours(Request.Look);
+QString ValueBar(const TReportRequest& Request, int32_t Period, const QString& Color,
+                 const QString& FigureColor) {
+    const TReportColors& colours = ReportColors(Request.Look);
     const float height = ReportPercent(Request, Period);
     // std::nearbyint rounds halves to the even neighbour.
     const int squares = static_cast<int>(std::nearbyint(height)) / 4 + 1;
     const QString percentage = QLocale().toString(height, 'f', 2) + u'%';
     return BarTableOpen + colours.Page + BarTableStyle + colours.Border + BarTableCell +
-           BarSquaresFont + Colour + TagEnd + QString(BarSquare).repeated(squares) +
-           BarPercentageFont + (FigureColour.isEmpty() ? Colour : FigureColour) +
+           BarSquaresFont + Color + TagEnd + QString(BarSquare).repeated(squares) +
+           BarPercentageFont + (FigureColor.isEmpty() ? Color : FigureColor) +
            PercentageSizeAndSpace + percentage + PercentageEnd + BarTableClose;
 }
 
@@ -248,19 +248,19 @@ TReportTrend ReportTrend(const TReportRequest& Request, int32_t Period) {
 QString TrendText(TLang& Phrases, const TReportRequest& Request, int32_t Period) {
     // Each word takes the colour of its meaning in the look: a minimum reads as bad, like a
     // low level.
-    static const std::map<QString, QString TReportColours::*> Colours{
-        {QStringLiteral("Decreasing"), &TReportColours::Decreasing},
-        {QStringLiteral("Increasing"), &TReportColours::Increasing},
-        {QStringLiteral("Maximum"), &TReportColours::Maximum},
-        {QStringLiteral("Minimum"), &TReportColours::Bad},
-        {QStringLiteral("Critical"), &TReportColours::Bad},
-        {QStringLiteral("Medium"), &TReportColours::Bad},
-        {QStringLiteral("Low"), &TReportColours::Bad},
-        {QStringLiteral("High"), &TReportColours::Good},
+    static const std::map<QString, QString TReportColors::*> Colors{
+        {QStringLiteral("Decreasing"), &TReportColors::Decreasing},
+        {QStringLiteral("Increasing"), &TReportColors::Increasing},
+        {QStringLiteral("Maximum"), &TReportColors::Maximum},
+        {QStringLiteral("Minimum"), &TReportColors::Bad},
+        {QStringLiteral("Critical"), &TReportColors::Bad},
+        {QStringLiteral("Medium"), &TReportColors::Bad},
+        {QStringLiteral("Low"), &TReportColors::Bad},
+        {QStringLiteral("High"), &TReportColors::Good},
     };
-    const TReportColours& colours = ReportColours(Request.Look);
+    const TReportColors& colours = ReportColors(Request.Look);
     const auto font = [&](const QString& Key) {
-        return ColourFont + colours.*Colours.at(Key) + TagEnd;
+        return ColorFont + colours.*Colors.at(Key) + TagEnd;
     };
     const TReportTrend trend = ReportTrend(Request, Period);
     QString p;

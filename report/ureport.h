@@ -53,8 +53,8 @@ void BuildReport(QStringList& Lines, const TReportRequest& Request);
 float ReportPercent(const TReportRequest& Request, int32_t Period);
 // A row of squares in Colour and the percentage of the mean of today's and tomorrow's values,
 // in FigureColour when one is given, else in Colour, on the page colour of Request's look.
-QString ValueBar(const TReportRequest& Request, int32_t Period, const QString& Colour,
-                 const QString& FigureColour = {});
+QString ValueBar(const TReportRequest& Request, int32_t Period, const QString& Color,
+                 const QString& FigureColor = {});
 // " <short date> "
 QString DateText(TDateTime Date);
 QString TrendText(TLang& Phrases, const TReportRequest& Request, int32_t Period);

@@ -6,14 +6,14 @@ namespace {
 // serve the bars as they are and one cycle wears one colour in both.
 std::array<QString, 7> ChartCycles(TChartLook Look) {
     std::array<QString, 7> colours;
-    const TChartColours& chart = ChartColours(Look);
+    const TChartColors& chart = ChartColors(Look);
     for (size_t i = 0; i < colours.size(); ++i)
-        colours[i] = HexColour(chart.Cycles[i]);
+        colours[i] = HexColor(chart.Cycles[i]);
     return colours;
 }
 
 // The page as it always was; its bars keep their own colours for the first three cycles.
-TReportColours LightClassic() {
+TReportColors LightClassic() {
     const std::array<QString, 7> bars{"EA1010", "10AA10", "1010AA", "800000",
                                       "800080", "008080", "000080"};
     return {.Page = "FFFFFF", .Text = "000000", .HeadingFill = "CCF4FF", .Border = "111111",
@@ -22,10 +22,10 @@ TReportColours LightClassic() {
 }
 
 // Light text on the chart's dark background; the trend's reds and greens lightened to match.
-TReportColours DarkClassic() {
+TReportColors DarkClassic() {
     const TChartLook look{TChartTheme::Dark, TChartPalette::Classic};
     const std::array<QString, 7> bars = ChartCycles(look);
-    return {.Page = HexColour(ChartColours(look).Background), .Text = "E0E0E0",
+    return {.Page = HexColor(ChartColors(look).Background), .Text = "E0E0E0",
             .HeadingFill = "173A45", .Border = "808080", .Footer = "70C070", .Bars = bars,
             .Figures = bars, .Decreasing = "FF8080", .Increasing = "70D070",
             .Maximum = "40FF40", .Bad = "FF6060", .Good = "50D050"};
@@ -34,8 +34,8 @@ TReportColours DarkClassic() {
 // Orange for what reads as bad and blue for what reads as good, instead of red and green. A
 // figure is text, so where a bar's colour is too faint for text on white its figure takes a
 // deeper tone of the same hue.
-TReportColours LightSafe() {
-    TReportColours colours = LightClassic();
+TReportColors LightSafe() {
+    TReportColors colours = LightClassic();
     colours.Bars = ChartCycles({TChartTheme::Light, TChartPalette::Safe});
     colours.Figures = {"B34F00", "00805D", colours.Bars[2], colours.Bars[3],
                        colours.Bars[4], colours.Bars[5], "2F74A6"};
@@ -48,8 +48,8 @@ TReportColours LightSafe() {
 }
 
 // The same on the dark background, with lighter tones where a figure would be too dim.
-TReportColours DarkSafe() {
-    TReportColours colours = DarkClassic();
+TReportColors DarkSafe() {
+    TReportColors colours = DarkClassic();
     colours.Bars = ChartCycles({TChartTheme::Dark, TChartPalette::Safe});
     colours.Figures = colours.Bars;
     colours.Figures[0] = "F07830";
@@ -64,28 +64,28 @@ TReportColours DarkSafe() {
 
 }  // namespace
 
-const TReportColours& ReportColours(TChartLook Look) {
-    static const TReportColours Light = LightClassic();
-    static const TReportColours Dark = DarkClassic();
-    static const TReportColours SafeLight = LightSafe();
-    static const TReportColours SafeDark = DarkSafe();
+const TReportColors& ReportColors(TChartLook Look) {
+    static const TReportColors Light = LightClassic();
+    static const TReportColors Dark = DarkClassic();
+    static const TReportColors SafeLight = LightSafe();
+    static const TReportColors SafeDark = DarkSafe();
     const bool dark = Look.Theme == TChartTheme::Dark;
     if (Look.Palette == TChartPalette::Safe)
         return dark ? SafeDark : SafeLight;
     return dark ? Dark : Light;
 }
 
-QString HexColour(TColor Colour) {
-    return QString::asprintf("%02X%02X%02X", Colour & 0xFF, (Colour >> 8) & 0xFF,
-                             (Colour >> 16) & 0xFF);
+QString HexColor(TColor Color) {
+    return QString::asprintf("%02X%02X%02X", Color & 0xFF, (Color >> 8) & 0xFF,
+                             (Color >> 16) & 0xFF);
 }
 
 QString RecolouredTemplateLine(const QString& Line, TChartLook Look) {
     if (Look == TChartLook{})
         return Line;
-    const TReportColours& colours = ReportColours(Look);
-    const auto attribute = [](const char* Name, const QString& Colour) {
-        return QStringLiteral("%1=\"#%2\"").arg(QLatin1String(Name), Colour);
+    const TReportColors& colours = ReportColors(Look);
+    const auto attribute = [](const char* Name, const QString& Color) {
+        return QStringLiteral("%1=\"#%2\"").arg(QLatin1String(Name), Color);
     };
     QString line = Line;
     // The body's text colour too, on a dark page the default black would not show: as an

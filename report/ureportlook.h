@@ -9,7 +9,7 @@
 
 #include <array>
 
-struct TReportColours {
+struct TReportColors {
     // The page's background, behind the table and every bar.
     QString Page;
     // Text that has no colour of its own.
@@ -31,10 +31,10 @@ struct TReportColours {
 };
 
 // The colours of Look.
-const TReportColours& ReportColours(TChartLook Look);
+const TReportColors& ReportColors(TChartLook Look);
 
 // A colour of the chart (0x00BBGGRR) as the page writes it.
-QString HexColour(TColor Colour);
+QString HexColor(TColor Color);
 
 // Gives the template's own colours, which are the light classic look's, those of Look. Only
 // the lines of the template are meant; text put in is never recoloured.

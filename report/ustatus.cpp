@@ -77,7 +77,7 @@ TDayStatus DayStatusOf(const TPerson& Person, DayNumber Day, const TChosenCycles
     status.Summary = DaySummary(Person.Birth, Cycles.Periods, Day);
     TColorScale scale;
     BuildStatusScale(scale, Palette);
-    status.Colour = SummaryColour(status.Summary, scale);
+    status.Color = SummaryColor(status.Summary, scale);
     return status;
 }
 
@@ -111,7 +111,7 @@ QJsonObject StatusJson(const TDayStatus& Status) {
             {QStringLiteral("summary"), JsonFloat(Status.Summary)},
             {QStringLiteral("percent"), StatusPercent(Status.Summary)},
             {QStringLiteral("critical"), QJsonArray::fromStringList(CriticalNames(phrases, Status))},
-            {QStringLiteral("colour"), ToQColor(Status.Colour).name().toUpper()}};
+            {QStringLiteral("colour"), ToQColor(Status.Color).name().toUpper()}};
 }
 
 QJsonObject StatusWaybar(const TDayStatus& Status) {

@@ -30,7 +30,7 @@ struct TDayStatus {
     TCriticalDay Critical;
     // The day summary of the chosen cycles, −1..1, and its colour on the status scale.
     float Summary = 0;
-    TColor Colour = 0;
+    TColor Color = 0;
     // The phrase-file language of the words ("Eng", "Deu" ... one of Languages()).
     QString Lang = QStringLiteral("Eng");
 };

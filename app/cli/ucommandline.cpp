@@ -283,8 +283,8 @@ void RefuseDaysOptions(const char* Mode, const TOptions& Options) {
 // The look of a page: --theme and --palette, which a format without colours refuses rather
 // than leave the user believing they did something.
 TChartLook PageLook(const TOptions& Options, const char* Mode, const QString& Format,
-                    bool Coloured) {
-    if (!Coloured) {
+                    bool Colored) {
+    if (!Colored) {
         const QByteArray mode = (Mode + QStringLiteral(" --format ") + Format).toUtf8();
         RefuseOptions(mode.constData(), {{"--theme", bool(Options.Theme)},
                                          {"--palette", bool(Options.Palette)}});

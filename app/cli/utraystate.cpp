@@ -79,17 +79,17 @@ TTrayState TrayStateOf(const TPerson& Person, const std::vector<bool>& Shown, Da
                                     Listed(state.CriticalCycles));
     }
     state.ToolTip = toolTip;
-    state.Colour = SummaryColour(DaySummary(Person.Birth, periods, Today), Scale);
+    state.Color = SummaryColor(DaySummary(Person.Birth, periods, Today), Scale);
     state.Notification = NotificationOf(name, state.CriticalCycles, state.Kind, phrases);
     return state;
 }
 
-QImage TrayPicture(const QImage& Base, TColor Colour, bool Critical) {
+QImage TrayPicture(const QImage& Base, TColor Color, bool Critical) {
     QImage picture = Base.convertToFormat(QImage::Format_ARGB32);
     QPainter painter(&picture);
     const int width = picture.width() - 1;
     const int height = picture.height() - 1;
-    painter.fillRect(QRect(0, 0, width, height), ToQColor(Colour));
+    painter.fillRect(QRect(0, 0, width, height), ToQColor(Color));
     if (Critical) {
         painter.setRenderHint(QPainter::Antialiasing);
         const QPointF centre(width / 2.0, height / 2.0);

@@ -16,7 +16,7 @@
 #include <vector>
 
 struct TTrayState {
-    TColor Colour = 0;
+    TColor Color = 0;
     TCriticalKind Kind = TCriticalKind::None;
     // The names of the shown cycles critical today, in catalogue order.
     QStringList CriticalCycles;
@@ -34,4 +34,4 @@ TTrayState TrayStateOf(const TPerson& Person, const std::vector<bool>& Shown, Da
 // Base filled with Colour (all but its last column and row, which keep the icon's own
 // pixels, so that the icon looks as its users know it) and, on a critical day, a black diamond with
 // a white rim in its middle, the chart's sign of a critical day.
-QImage TrayPicture(const QImage& Base, TColor Colour, bool Critical);
+QImage TrayPicture(const QImage& Base, TColor Color, bool Critical);

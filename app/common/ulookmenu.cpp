@@ -77,12 +77,12 @@ void AddChoiceMenu(QMenu& Menu, QAction* Before, const char* Title, const QStrin
     Menu.insertMenu(Before, sub);
 }
 
-double Luminance(const QColor& Colour) {
+double Luminance(const QColor& Color) {
     const auto channel = [](double V) {
         return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(Colour.redF()) + 0.7152 * channel(Colour.greenF()) +
-           0.0722 * channel(Colour.blueF());
+    return 0.2126 * channel(Color.redF()) + 0.7152 * channel(Color.greenF()) +
+           0.0722 * channel(Color.blueF());
 }
 
 // The contrast ratio of the accessibility guidelines: 1 for one colour, 21 for black on white.
@@ -94,7 +94,7 @@ double ContrastOf(const QColor& A, const QColor& B) {
 
 // The text colour taken towards the window's until it keeps just over the 3 : 1 that marks
 // out a control's edge: plain text would make the edges look heavy.
-QColor EdgeColour(const QPalette& Palette) {
+QColor EdgeColor(const QPalette& Palette) {
     const QColor window = Palette.color(QPalette::Window);
     const QColor text = Palette.color(QPalette::Text);
     for (int percent = 40; percent < 100; percent += 5) {
@@ -123,7 +123,7 @@ public:
             return;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        QColor edge = EdgeColour(option->palette);
+        QColor edge = EdgeColor(option->palette);
         // A disabled control's edge fades, as its text does.
         if (!(option->state & State_Enabled))
             edge.setAlphaF(0.5);

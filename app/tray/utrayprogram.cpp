@@ -80,7 +80,7 @@ void TTrayProgram::CreatePopupMenu() {
     show->setObjectName(QStringLiteral("ShowTodaysReport1"));
     connect(show, &QAction::triggered, this, [this] { ShowWindow(); });
     FItems = AddProgramItems(*PopupMenu1, FSettings.get(), this);
-    BuildStatusScale(ColourScale, FItems.Look->Palette());
+    BuildStatusScale(ColorScale, FItems.Look->Palette());
     if (const QString damage = FSettings ? FSettings->DamageMessage() : QString(); !damage.isEmpty())
         SendNotification(tr("Trivane"), damage, nullptr);
 }
@@ -136,7 +136,7 @@ void TTrayProgram::ConnectParts() {
     connect(FItems.Forget, &QAction::triggered, FWindow, &TWindowProcess::Forget);
     connect(FItems.Exit, &QAction::triggered, this, &TTrayProgram::Exit1Click);
     connect(FItems.Look, &TLookMenu::LookChanged, this, [this] {
-        BuildStatusScale(ColourScale, FItems.Look->Palette());
+        BuildStatusScale(ColorScale, FItems.Look->Palette());
         FIconPicture = QImage();
         UpdateTray();
     });
@@ -216,8 +216,8 @@ void TTrayProgram::UpdateTray() {
         return;
     }
     try {
-        const TTrayState state = TrayStateOf(*person, shown, *today, ColourScale);
-        ShowIcon(TrayPicture(FIconBase, state.Colour, state.Kind != TCriticalKind::None),
+        const TTrayState state = TrayStateOf(*person, shown, *today, ColorScale);
+        ShowIcon(TrayPicture(FIconBase, state.Color, state.Kind != TCriticalKind::None),
                  state.ToolTip);
     } catch (const std::exception& error) {
         Warn(QStringLiteral("cannot paint today's state"), error);
@@ -234,7 +234,7 @@ void TTrayProgram::NotifyCriticalDay() {
     if (FSettings->Value(SettingKey::NotifiedDay).toString() == day)
         return;
     try {
-        const TTrayState state = TrayStateOf(*person, shown, *today, ColourScale);
+        const TTrayState state = TrayStateOf(*person, shown, *today, ColorScale);
         if (state.Kind == TCriticalKind::None)
             return;
         if (SendNotification(tr("Trivane"), state.Notification, FTrayIcon))

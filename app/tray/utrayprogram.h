@@ -87,7 +87,7 @@ private:
     void AnnouncePersonChange();
 
     TDayClock* FDay = nullptr;
-    TColorScale ColourScale;
+    TColorScale ColorScale;
     // The icon as the program ships it, which today's state is painted onto.
     QImage FIconBase;
     QImage FIconPicture;

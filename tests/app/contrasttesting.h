@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
-inline double RelativeLuminance(QRgb Colour) {
+inline double RelativeLuminance(QRgb Color) {
     const auto channel = [](int Value) {
         const double v = Value / 255.0;
         return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(qRed(Colour)) + 0.7152 * channel(qGreen(Colour)) +
-           0.0722 * channel(qBlue(Colour));
+    return 0.2126 * channel(qRed(Color)) + 0.7152 * channel(qGreen(Color)) +
+           0.0722 * channel(qBlue(Color));
 }
 
 inline double Contrast(QRgb A, QRgb B) {

@@ -192,12 +192,12 @@ void ExpectLabels(const TAxesChart& Chart, TLabelling L) {
 
 // Pixels of Color in columns Left .. Right and rows Top .. Bottom, all inclusive.
 // The longest horizontal run of Colour within columns X0 .. X1 and rows Y0 .. Y1.
-int LongestRun(const QImage& Image, TColor Colour, int X0, int Y0, int X1, int Y1) {
+int LongestRun(const QImage& Image, TColor Color, int X0, int Y0, int X1, int Y1) {
     int Longest = 0;
     for (int Y = Y0; Y <= Y1; ++Y) {
         int Run = 0;
         for (int X = X0; X <= X1; ++X) {
-            Run = PixelAt(Image, X, Y) == Colour ? Run + 1 : 0;
+            Run = PixelAt(Image, X, Y) == Color ? Run + 1 : 0;
             Longest = std::max(Longest, Run);
         }
     }

@@ -56,7 +56,7 @@ TEST(DefaultCyclesTest, HoldTheSevenCyclesInCatalogueOrder) {
     struct TRow {
         std::string Name;
         int32_t Period;
-        TColor Colour;
+        TColor Color;
         int32_t MarkerStyle;
         bool Shown;
     };
@@ -71,7 +71,7 @@ TEST(DefaultCyclesTest, HoldTheSevenCyclesInCatalogueOrder) {
         SCOPED_TRACE(expected[i].Name);
         EXPECT_EQ(DefaultCycles[i].Name, expected[i].Name);
         EXPECT_EQ(DefaultCycles[i].Period, expected[i].Period);
-        EXPECT_EQ(DefaultCycles[i].Colour, expected[i].Colour);
+        EXPECT_EQ(DefaultCycles[i].Color, expected[i].Color);
         EXPECT_EQ(DefaultCycles[i].MarkerStyle, expected[i].MarkerStyle);
         EXPECT_EQ(DefaultCycles[i].ShownAtStart, expected[i].Shown);
     }

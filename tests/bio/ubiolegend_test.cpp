@@ -68,22 +68,22 @@ public:
         Device.FillRect(R, Grey);
         Device.FillRect({R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1}, White);
     }
-    void Title(TColor Colour, const QString& First, const QString& Second = {}) {
+    void Title(TColor Color, const QString& First, const QString& Second = {}) {
         UseFont(Device, QStringLiteral("Tahoma"), 10);
-        Device.SetFontColor(Colour);
+        Device.SetFontColor(Color);
         Device.TextOut(19, 15, First);
         if (!Second.isEmpty())
             Device.TextOut(19, 15 + TitleMetrics().Height(), Second);
     }
     // Row Index of the visible rows in the box whose outer rectangle is Box. Triangles are
     // filled with the face's white and names are written on it.
-    void Row(const TRect& Box, int32_t Index, TColor Colour, int32_t MarkerStyle,
+    void Row(const TRect& Box, int32_t Index, TColor Color, int32_t MarkerStyle,
              const QString& Name) {
         const int32_t L = Box.Left + 1;
         const int32_t Y = 11 + Index * CycleMetrics().Height();
         const int32_t MidY = Y + CycleMetrics().Height() / 2;
         Device.SetBrushColor(White);
-        Device.SetPenColor(Colour);
+        Device.SetPenColor(Color);
         Device.MoveTo(L + 5, MidY);
         Device.LineTo(L + 25, MidY);
         DrawMarker(&Device, L + 15, MidY, MarkerStyle, 2);
@@ -116,18 +116,18 @@ testing::AssertionResult SamePicture(const QImage& Actual, const QImage& Expecte
     return testing::AssertionFailure() << Count << " pixels differ:" << First;
 }
 
-int CountIn(const QImage& Image, const TRect& R, TColor Colour) {
+int CountIn(const QImage& Image, const TRect& R, TColor Color) {
     int Count = 0;
     for (int y = R.Top; y < R.Bottom; ++y) {
         for (int x = R.Left; x < R.Right; ++x)
-            Count += Image.pixel(x, y) == Rgb(Colour);
+            Count += Image.pixel(x, y) == Rgb(Color);
     }
     return Count;
 }
 
 struct TCycle {
     const char* Name;
-    TColor Colour;
+    TColor Color;
     int32_t MarkerStyle;
 };
 
@@ -150,7 +150,7 @@ protected:
     TBioLineDrawer& AddCycle(const TCycle& Cycle, bool Visible = true) {
         Lines.push_back(std::make_unique<TBioLineDrawer>());
         TBioLineDrawer& Line = *Lines.back();
-        Line.LineColor = Cycle.Colour;
+        Line.LineColor = Cycle.Color;
         Line.MarkerStyle = Cycle.MarkerStyle;
         Line.Visible = Visible;
         Legend.AddRow(&Line, QString::fromUtf8(Cycle.Name));
@@ -264,13 +264,13 @@ TEST_F(BioLegend, MarkedTitlesTellTheSecondPersonsCurvesApart) {
 
     // On the dark chart the strokes take the legend's light text colour, so that they stay
     // visible on its dark face.
-    Legend.Colours = ChartColours({TChartTheme::Dark, TChartPalette::Classic});
+    Legend.Colors = ChartColors({TChartTheme::Dark, TChartPalette::Classic});
     Paint();
-    const TColor Light = Legend.Colours.LegendText;
+    const TColor Light = Legend.Colors.LegendText;
     EXPECT_EQ(CountIn(Device.Bitmap(), {19, FirstY, 43, FirstY + 1}, Light), 24);
     EXPECT_GT(CountIn(Device.Bitmap(), {19, SecondY, 43, SecondY + 1}, Light), 0);
     EXPECT_EQ(CountIn(Device.Bitmap(), {19, FirstY, 43, SecondY + 1}, Black), 0);
-    Legend.Colours = ChartColours({});
+    Legend.Colors = ChartColors({});
 
     // One title alone has nothing to tell apart.
     Legend.SecondTitle.clear();
@@ -380,7 +380,7 @@ TEST_F(BioLegend, SevenVisibleCyclesGiveABoxEightRowsHigh) {
     Expected.Box(Box);
     for (int i = 0; i < 7; ++i) {
         const TCycle& C = DefaultCycles[size_t(i)];
-        Expected.Row(Box, i, C.Colour, C.MarkerStyle, QString::fromUtf8(C.Name));
+        Expected.Row(Box, i, C.Color, C.MarkerStyle, QString::fromUtf8(C.Name));
     }
     EXPECT_TRUE(SamePicture(Device.Bitmap(), Expected.Device.Bitmap()));
     // The eighth row is left empty.
@@ -481,7 +481,7 @@ TEST_F(BioLegend, GermanTranslatorShowsTranslatedNamesFromTheResource) {
     Expected.Box(Box);
     for (int i = 0; i < 3; ++i) {
         const TCycle& C = DefaultCycles[size_t(i)];
-        Expected.Row(Box, i, C.Colour, C.MarkerStyle, German[i]);
+        Expected.Row(Box, i, C.Color, C.MarkerStyle, German[i]);
     }
     EXPECT_TRUE(SamePicture(Device.Bitmap(), Expected.Device.Bitmap()));
 

@@ -171,7 +171,7 @@ protected:
     TBioLineDrawer Line;
 };
 
-TEST_F(TBioLinePaintTest, CurveAndItsMarkersTakeTheLineColour) {
+TEST_F(TBioLinePaintTest, CurveAndItsMarkersTakeTheLineColor) {
     Line.MarkerStyle = MarkerSquare;
     SetValues({5, 5, 5, 5});
     Drawers.PaintAll();
@@ -293,7 +293,7 @@ TEST(TBioLineCycleTest, RealCycleIsMarkedOnItsCriticalDays) {
 // ---------------------------------------------------------------------------------------
 // TBioSumDrawer: values and colour tables
 
-TEST(TBioSumDrawerTest, StartsWithItsColourTable) {
+TEST(TBioSumDrawerTest, StartsWithItsColorTable) {
     TBioSumDrawer sum;
     EXPECT_EQ(sum.BarScale, 5);
     EXPECT_TRUE(sum.TableInColor());
@@ -416,7 +416,7 @@ protected:
     TProbeSumDrawer Sum;
 };
 
-TEST_F(TBioSumPaintTest, BarsRiseFromTheZeroLineInTheirTableColours) {
+TEST_F(TBioSumPaintTest, BarsRiseFromTheZeroLineInTheirTableColors) {
     const std::vector<uint8_t> periods{38};
     Sum.SetValues(Day0 - 9, Day0, Days, periods);
     Drawers.PaintAll();
@@ -444,7 +444,7 @@ TEST_F(TBioSumPaintTest, DrawBarCoversItsDayUpOrDown) {
 
 // Value × 256 goes to the nearest entry with ties to even; values beyond ±1 take the end
 // colours rather than reading outside the table.
-TEST_F(TBioSumPaintTest, BarColourIsTheNearestTableEntry) {
+TEST_F(TBioSumPaintTest, BarColorIsTheNearestTableEntry) {
     struct TCase {
         float Value;
         int32_t Entry;

@@ -23,13 +23,13 @@ namespace {
 
 // Relative luminance of an sRGB colour given as 0x00BBGGRR, as the web's contrast rules
 // define it.
-double Luminance(TColor Colour) {
+double Luminance(TColor Color) {
     const auto Linear = [](uint32_t Channel) {
         const double C = Channel / 255.0;
         return C <= 0.04045 ? C / 12.92 : std::pow((C + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * Linear(Colour & 0xFF) + 0.7152 * Linear((Colour >> 8) & 0xFF) +
-           0.0722 * Linear((Colour >> 16) & 0xFF);
+    return 0.2126 * Linear(Color & 0xFF) + 0.7152 * Linear((Color >> 8) & 0xFF) +
+           0.0722 * Linear((Color >> 16) & 0xFF);
 }
 
 double Contrast(TColor A, TColor B) {
@@ -75,10 +75,10 @@ TColor PixelOf(const QImage& Image, int X, int Y) {
 
 // Every curve, and the labels, the diamonds and the legend's text, keep a contrast of at
 // least 3:1 with what they are drawn on.
-TEST(ChartLook, EveryCurveColourReadsOnItsBackground) {
+TEST(ChartLook, EveryCurveColorReadsOnItsBackground) {
     for (const TNamedLook& Named : DarkAndSafeLooks) {
         SCOPED_TRACE(Named.Name);
-        const TChartColours& C = ChartColours(Named.Look);
+        const TChartColors& C = ChartColors(Named.Look);
         for (size_t i = 0; i < C.Cycles.size(); ++i) {
             EXPECT_GE(Contrast(C.Cycles[i], C.Background), 3.0) << "cycle " << i;
             EXPECT_GE(Contrast(C.Cycles[i], C.LegendFace), 3.0) << "legend row " << i;
@@ -91,18 +91,18 @@ TEST(ChartLook, EveryCurveColourReadsOnItsBackground) {
 }
 
 // Each palette's seven curves are seven colours, and the safe ones are not the classic ones.
-TEST(ChartLook, PalettesGiveSevenDistinctCurveColours) {
+TEST(ChartLook, PalettesGiveSevenDistinctCurveColors) {
     for (const TChartTheme Theme : {TChartTheme::Light, TChartTheme::Dark}) {
         for (const TChartPalette Palette : {TChartPalette::Classic, TChartPalette::Safe}) {
-            std::array<TColor, 7> Cycles = ChartColours({Theme, Palette}).Cycles;
+            std::array<TColor, 7> Cycles = ChartColors({Theme, Palette}).Cycles;
             std::sort(Cycles.begin(), Cycles.end());
             EXPECT_EQ(std::adjacent_find(Cycles.begin(), Cycles.end()), Cycles.end());
         }
-        EXPECT_NE(ChartColours({Theme, TChartPalette::Safe}).Cycles[0],
-                  ChartColours({Theme, TChartPalette::Classic}).Cycles[0]);
+        EXPECT_NE(ChartColors({Theme, TChartPalette::Safe}).Cycles[0],
+                  ChartColors({Theme, TChartPalette::Classic}).Cycles[0]);
     }
     // The light classic look is the chart's own colours.
-    const TChartColours& Classic = ChartColours({});
+    const TChartColors& Classic = ChartColors({});
     EXPECT_EQ(Classic.Background, White);
     EXPECT_EQ(Classic.Cycles[0], 0x0000FFu);
 }
@@ -125,11 +125,11 @@ TEST(ChartLook, SafeStatusScaleRunsFromOrangeToBlue) {
 
 // The dark look draws on its own background, with the curves in its colours; black and
 // white ignores the look.
-TEST(ChartLook, DarkChartIsDrawnInTheDarkColours) {
+TEST(ChartLook, DarkChartIsDrawnInTheDarkColors) {
     TChartInputs Inputs = SampleInputs();
     Inputs.Look = {TChartTheme::Dark, TChartPalette::Safe};
     const QImage Dark = Chart(Inputs, 1);
-    const TChartColours& C = ChartColours(Inputs.Look);
+    const TChartColors& C = ChartColors(Inputs.Look);
     // The commonest colour is the background.
     const auto Commonest = [](const QImage& Image) {
         std::map<TColor, int> Counts;
@@ -169,7 +169,7 @@ TEST(ChartLook, ChartAtScaleTwoIsTheScaleOneChartSharper) {
     EXPECT_GT(Matching, One.width() * One.height() * 97 / 100);
 
     // The frame's left edge: one grey column at scale 1, two at scale 2.
-    const TColor Grid = ChartColours({}).Grid;
+    const TColor Grid = ChartColors({}).Grid;
     EXPECT_EQ(PixelOf(One, 0, 300), Grid);
     EXPECT_NE(PixelOf(One, 1, 300), Grid);
     EXPECT_EQ(PixelOf(Two, 0, 600), Grid);
@@ -178,7 +178,7 @@ TEST(ChartLook, ChartAtScaleTwoIsTheScaleOneChartSharper) {
 
     // The legend's title, in its own colour: twice as tall.
     const auto TitleRows = [](const QImage& Image) {
-        const TColor Title = ChartColours({}).LegendTitle;
+        const TColor Title = ChartColors({}).LegendTitle;
         int Top = Image.height(), Bottom = -1;
         for (int Y = 0; Y < Image.height(); ++Y)
             for (int X = 0; X < Image.width() / 2; ++X)

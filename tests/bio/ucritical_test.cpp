@@ -220,7 +220,7 @@ TEST(CriticalDaysTest, ListedDaysHoldTheChartsDiamonds) {
 
             // The red pixels fall apart into diamonds, each one a run of columns.
             std::set<int> columns;
-            for (const TPixel& pixel : PixelsOf(device, line.CriticalColour))
+            for (const TPixel& pixel : PixelsOf(device, line.CriticalColor))
                 columns.insert(pixel.first);
             std::vector<DayNumber> fromChart;
             for (auto it = columns.begin(); it != columns.end();) {

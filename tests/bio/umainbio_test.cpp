@@ -145,7 +145,7 @@ TEST_F(TMainBioTest, CreateFillsTheCatalogueWithTheDefaultCycles) {
         EXPECT_EQ(entry.CycleName, cycle.Name);
         EXPECT_EQ(entry.CyclePeriod, cycle.Period);
         for (const TBioLineDrawer* line : {entry.Line, entry.SecondLine}) {
-            EXPECT_EQ(line->LineColor, cycle.Colour);
+            EXPECT_EQ(line->LineColor, cycle.Color);
             EXPECT_EQ(line->MarkerStyle, cycle.MarkerStyle);
             EXPECT_EQ(line->MarkerSize, 3);
             EXPECT_TRUE(line->ShowCritical);
@@ -564,7 +564,7 @@ TEST_F(TRenderedChartTest, EveryRenderGivesTheSamePicture) {
     EXPECT_EQ(Picture().Bitmap(), first);
 }
 
-TEST_F(TRenderedChartTest, ACurveIsDrawnInItsCycleColour) {
+TEST_F(TRenderedChartTest, ACurveIsDrawnInItsCycleColor) {
     // The lowest point of the Intellectual curve, away from the edges, the boxes and its
     // red critical-day diamonds.
     const TBioLineDrawer& intellectual = *Entry(2).Line;
@@ -597,7 +597,7 @@ TEST_F(TRenderedChartTest, TheCycleBoxSitsAtTheTopRightAndTheTitleBoxAtTheTopLef
     EXPECT_EQ(At({9, 9}), White);
 }
 
-TEST_F(TRenderedChartTest, BlackAndWhiteLeavesNoColourInThePicture) {
+TEST_F(TRenderedChartTest, BlackAndWhiteLeavesNoColorInThePicture) {
     Chart->Scene()->BWColors = true;
     Render();
     const QImage& image = Picture().Bitmap();

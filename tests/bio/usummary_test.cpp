@@ -74,7 +74,7 @@ TEST(DaySummaryTest, IsTheMeanAtTheMiddleOfTheDay) {
                                   "Floating point division by zero");
 }
 
-TEST(SummaryColourTest, TheScaleEntryOfTheRoundedValue) {
+TEST(SummaryColorTest, TheScaleEntryOfTheRoundedValue) {
     struct TCase {
         float Summary;
         int32_t Index;
@@ -88,19 +88,19 @@ TEST(SummaryColourTest, TheScaleEntryOfTheRoundedValue) {
         {inf, 256},           {-inf, -256},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(ColourScaleIndex(c.Summary), c.Index) << c.Summary;
+        EXPECT_EQ(ColorScaleIndex(c.Summary), c.Index) << c.Summary;
 
     TColorScale status;
     BuildColourScale(status);
-    EXPECT_EQ(SummaryColour(-1.0f, status), 0x000000FFu) << "red";
-    EXPECT_EQ(SummaryColour(1.0f, status), 0x0000FF00u) << "green";
-    EXPECT_EQ(SummaryColour(0.0f, status), 0x00008080u);
-    EXPECT_EQ(SummaryColour(0.5f, status), status[128]);
+    EXPECT_EQ(SummaryColor(-1.0f, status), 0x000000FFu) << "red";
+    EXPECT_EQ(SummaryColor(1.0f, status), 0x0000FF00u) << "green";
+    EXPECT_EQ(SummaryColor(0.0f, status), 0x00008080u);
+    EXPECT_EQ(SummaryColor(0.5f, status), status[128]);
 
     // The band colours its bars by the same rule.
     TBioSumDrawer band;
-    EXPECT_EQ(SummaryColour(-1.0f, band.ColorTable()), 0x00AFAFEEu);
-    EXPECT_EQ(SummaryColour(0.25f, band.ColorTable()), band.ColorTable()[64]);
+    EXPECT_EQ(SummaryColor(-1.0f, band.ColorTable()), 0x00AFAFEEu);
+    EXPECT_EQ(SummaryColor(0.25f, band.ColorTable()), band.ColorTable()[64]);
 }
 
 }  // namespace

@@ -186,14 +186,14 @@ TEST_F(Report, OrderOfCyclesIsFixed) {
 
 // The chart keeps a colour as 0x00BBGGRR, a page as #RRGGBB: a cycle whose bar was meant to
 // wear the chart's colour must not show its bytes the wrong way round.
-TEST_F(Report, LastFourBarsWearTheChartsColours) {
+TEST_F(Report, LastFourBarsWearTheChartsColors) {
     const QString table = Build(RequestAtAge(0))[31];
     for (size_t i = 3; i < DefaultCycles.size(); ++i) {
         const TDefaultCycle& cycle = DefaultCycles[i];
         SCOPED_TRACE(cycle.Name);
-        const QString chart = QString::asprintf("%02X%02X%02X", cycle.Colour & 0xFF,
-                                                (cycle.Colour >> 8) & 0xFF,
-                                                (cycle.Colour >> 16) & 0xFF);
+        const QString chart = QString::asprintf("%02X%02X%02X", cycle.Color & 0xFF,
+                                                (cycle.Color >> 8) & 0xFF,
+                                                (cycle.Color >> 16) & 0xFF);
         const qsizetype row =
             table.indexOf(QStringLiteral("<b> %1: </b></td><td><table").arg(cycle.Name));
         ASSERT_GE(row, 0);

@@ -57,14 +57,14 @@ QString Page(TChartLook Look, int Age) {
 
 const QString Bars = QStringLiteral(R"re(face="Tahoma" color="#([0-9A-F]{6})">&#9632;)re");
 // Every colour of text: font colours and the body's text colour, not backgrounds or borders.
-const QString TextColours =
+const QString TextColors =
     QStringLiteral(R"re((?<![a-z])(?:color="|text="|color: )#([0-9A-F]{6}))re");
 
 struct TLookCase {
     TChartLook Look;
     const char* Name;
     // The first cycle whose bar wears the chart's colour.
-    size_t FirstChartColour;
+    size_t FirstChartColor;
     // Colours of the page as it always was that fall short and stay as they were.
     std::set<QString> Kept;
 };
@@ -78,10 +78,10 @@ const std::vector<TLookCase> Looks{
 
 // Over a hundred days every trend word turns up (maxima and minima included), so every
 // colour the page can write is written and measured against the background it sits on.
-TEST(ReportLook, EveryColourReadsOnItsBackground) {
+TEST(ReportLook, EveryColorReadsOnItsBackground) {
     for (const TLookCase& c : Looks) {
         SCOPED_TRACE(c.Name);
-        const TReportColours& colours = ReportColours(c.Look);
+        const TReportColors& colours = ReportColors(c.Look);
         std::set<QString> seenText;
         for (int age = 0; age < 100; ++age) {
             const QString page = Page(c.Look, age);
@@ -100,7 +100,7 @@ TEST(ReportLook, EveryColourReadsOnItsBackground) {
             }
             QString words = page;
             words.remove(QRegularExpression(Bars));
-            for (const QString& text : Captures(words, TextColours) + QStringList{colours.Text}) {
+            for (const QString& text : Captures(words, TextColors) + QStringList{colours.Text}) {
                 seenText.insert(text);
                 if (!c.Kept.contains(text)) {
                     EXPECT_GE(Contrast(text, colours.Page), 4.5) << qPrintable(text);
@@ -117,17 +117,17 @@ TEST(ReportLook, EveryColourReadsOnItsBackground) {
 }
 
 // A cycle keeps one colour between the chart and the report.
-TEST(ReportLook, BarsWearTheChartsColoursOfTheLook) {
+TEST(ReportLook, BarsWearTheChartsColorsOfTheLook) {
     for (const TLookCase& c : Looks) {
         SCOPED_TRACE(c.Name);
         const QString page = Page(c.Look, 0);
-        for (size_t i = c.FirstChartColour; i < DefaultCycles.size(); ++i) {
+        for (size_t i = c.FirstChartColor; i < DefaultCycles.size(); ++i) {
             SCOPED_TRACE(DefaultCycles[i].Name);
             const qsizetype row = page.indexOf(
                 QStringLiteral("<b> %1: </b></td><td><table").arg(DefaultCycles[i].Name));
             ASSERT_GE(row, 0);
             const QString bar = Captures(page.mid(row), Bars).value(0);
-            EXPECT_EQ(bar, HexColour(ChartColours(c.Look).Cycles[i]));
+            EXPECT_EQ(bar, HexColor(ChartColors(c.Look).Cycles[i]));
         }
     }
 }
@@ -140,7 +140,7 @@ int Hue(const QString& Hex) {
 // The safe palette says bad in orange and good in blue, never in red or green.
 TEST(ReportLook, SafePaletteSaysGoodAndBadInBlueAndOrange) {
     for (const TChartTheme theme : {TChartTheme::Light, TChartTheme::Dark}) {
-        const TReportColours& colours = ReportColours({theme, TChartPalette::Safe});
+        const TReportColors& colours = ReportColors({theme, TChartPalette::Safe});
         for (const QString& bad : {colours.Bad, colours.Decreasing}) {
             EXPECT_GE(Hue(bad), 20) << qPrintable(bad);
             EXPECT_LE(Hue(bad), 45) << qPrintable(bad);
@@ -154,7 +154,7 @@ TEST(ReportLook, SafePaletteSaysGoodAndBadInBlueAndOrange) {
 
 // The default look leaves the template's own lines as they are; another look changes only
 // their colours.
-TEST(ReportLook, OnlyTheTemplatesColoursChange) {
+TEST(ReportLook, OnlyTheTemplatesColorsChange) {
     const QStringList original = LoadReportTemplate();
     const QRegularExpression colour(QStringLiteral(R"re( ?(bg|border)?color="?#?[0-9A-Fa-z]{5,6}"?| text="#[0-9A-F]{6}"| style="color: #[0-9A-F]{6}")re"));
     for (const TLookCase& c : Looks) {

@@ -159,27 +159,27 @@ TEST(CommandLineFormats, ReportWordsFollowTheLanguage) {
 }
 
 // Whether A is Colour, give or take what smoothing the edges of a one-pixel line blends in.
-bool NearColour(QRgb A, QRgb Colour, int Tolerance = 64) {
-    return std::abs(qRed(A) - qRed(Colour)) <= Tolerance &&
-           std::abs(qGreen(A) - qGreen(Colour)) <= Tolerance &&
-           std::abs(qBlue(A) - qBlue(Colour)) <= Tolerance;
+bool NearColor(QRgb A, QRgb Color, int Tolerance = 64) {
+    return std::abs(qRed(A) - qRed(Color)) <= Tolerance &&
+           std::abs(qGreen(A) - qGreen(Color)) <= Tolerance &&
+           std::abs(qBlue(A) - qBlue(Color)) <= Tolerance;
 }
 
 // Counts the pixels near Colour, channel by channel within Tolerance.
-int CountNear(const QImage& Picture, QRgb Colour, int Tolerance) {
+int CountNear(const QImage& Picture, QRgb Color, int Tolerance) {
     int count = 0;
     for (int y = 0; y < Picture.height(); ++y) {
         for (int x = 0; x < Picture.width(); ++x) {
             const QRgb c = Picture.pixel(x, y);
-            count += std::abs(qRed(c) - qRed(Colour)) <= Tolerance &&
-                     std::abs(qGreen(c) - qGreen(Colour)) <= Tolerance &&
-                     std::abs(qBlue(c) - qBlue(Colour)) <= Tolerance;
+            count += std::abs(qRed(c) - qRed(Color)) <= Tolerance &&
+                     std::abs(qGreen(c) - qGreen(Color)) <= Tolerance &&
+                     std::abs(qBlue(c) - qBlue(Color)) <= Tolerance;
         }
     }
     return count;
 }
 
-TEST(CommandLineFormats, ReportPdfHasTheTextAndTheColouredBars) {
+TEST(CommandLineFormats, ReportPdfHasTheTextAndTheColoredBars) {
     if (!HaveTool("pdftotext") || !HaveTool("pdftoppm"))
         GTEST_SKIP() << "poppler-utils are not installed";
     QTemporaryDir dir;
@@ -217,7 +217,7 @@ TEST(CommandLineFormats, ReportPdfHasTheTextAndTheColouredBars) {
         int top = page.height(), bottom = -1;
         for (int y = 0; y < page.height(); ++y) {
             for (int x = 0; x < page.width(); ++x) {
-                if (NearColour(page.pixel(x, y), colour, 4)) {
+                if (NearColor(page.pixel(x, y), colour, 4)) {
                     top = std::min(top, y);
                     bottom = std::max(bottom, y);
                 }
@@ -240,17 +240,17 @@ TEST(CommandLineFormats, ReportPdfHasTheTextAndTheColouredBars) {
 }
 
 // The pixels of Picture near Colour that have no pixel near it within one pixel in Other.
-int Unmatched(const QImage& Picture, const QImage& Other, QRgb Colour, int Tolerance, int& Seen) {
+int Unmatched(const QImage& Picture, const QImage& Other, QRgb Color, int Tolerance, int& Seen) {
     int unmatched = 0;
     for (int y = 1; y + 1 < Picture.height(); ++y) {
         for (int x = 1; x + 1 < Picture.width(); ++x) {
-            if (!NearColour(Picture.pixel(x, y), Colour, Tolerance))
+            if (!NearColor(Picture.pixel(x, y), Color, Tolerance))
                 continue;
             ++Seen;
             bool found = false;
             for (int dy = -1; dy <= 1 && !found; ++dy)
                 for (int dx = -1; dx <= 1 && !found; ++dx)
-                    found = NearColour(Other.pixel(x + dx, y + dy), Colour);
+                    found = NearColor(Other.pixel(x + dx, y + dy), Color);
             unmatched += !found;
         }
     }

@@ -37,11 +37,11 @@ const QStringList Ann{"--name", "Ann", "--birth", "1990-05-17"};
 QByteArray Body(TChartLook Look) {
     if (Look == TChartLook{})
         return "<body bgcolor=white>";
-    const TReportColours& colours = ReportColours(Look);
+    const TReportColors& colours = ReportColors(Look);
     return QStringLiteral("<body bgcolor=\"#%1\" text=\"#%2\" style=\"color: #%2\">").arg(colours.Page, colours.Text).toUtf8();
 }
 QByteArray Bar(TChartLook Look) {
-    return QStringLiteral("color=\"#%1\">&#9632;").arg(ReportColours(Look).Bars[0]).toUtf8();
+    return QStringLiteral("color=\"#%1\">&#9632;").arg(ReportColors(Look).Bars[0]).toUtf8();
 }
 
 TEST(PageLook, ReportPagesTakeTheLookAsked) {

@@ -45,7 +45,7 @@ TEST_F(StatusTest, FiguresAgreeWithAComputationApart) {
         QStringList Person;
         const char* Now;
         const char* Cycles;
-        const char* Colour;
+        const char* Color;
         double Summary;
         int Percent;
         const char* Class;
@@ -77,7 +77,7 @@ TEST_F(StatusTest, FiguresAgreeWithAComputationApart) {
         EXPECT_EQ(json.value("date").toString(), QString::fromLatin1(c.Now).left(10));
         EXPECT_NEAR(json.value("summary").toDouble(), c.Summary, 0.00006);
         EXPECT_EQ(json.value("percent").toInt(-1), c.Percent);
-        EXPECT_EQ(json.value("colour").toString(), c.Colour);
+        EXPECT_EQ(json.value("colour").toString(), c.Color);
         EXPECT_EQ(json.value("critical").toVariant().toStringList(), c.Critical);
 
         const QJsonObject waybar = Json(Run(base + QStringList{"--format", "WAYBAR"}));

@@ -60,16 +60,16 @@ TEST_F(TrayStateTest, KindAndWordsFollowTheShownCycles) {
 
 // The colour is the scale's entry of the day summary: not the green of a good day when
 // the cycles are low, the middle of the scale without cycles.
-TEST_F(TrayStateTest, ColourIsTheDaySummarysEntry) {
+TEST_F(TrayStateTest, ColorIsTheDaySummarysEntry) {
     const TColor Green = Scale[256];
     // Physical at its lowest: day 17 of 23 (value(17.5) = 10 sin(2π·17.5/23) ≈ −10).
     const TTrayState Low = TrayStateOf(Ann, PhysicalOnly, Ann.Birth + 17, Scale);
-    EXPECT_EQ(Low.Colour, Scale[ColourScaleIndex(DaySummary(Ann.Birth, std::vector<int32_t>{23}, Ann.Birth + 17))]);
-    EXPECT_LT(ColourScaleIndex(DaySummary(Ann.Birth, std::vector<int32_t>{23}, Ann.Birth + 17)), -240);
-    EXPECT_NE(Low.Colour, Green);
-    EXPECT_EQ(TrayStateOf(Ann, {}, Ann.Birth + 17, Scale).Colour, Scale[0]);
+    EXPECT_EQ(Low.Color, Scale[ColorScaleIndex(DaySummary(Ann.Birth, std::vector<int32_t>{23}, Ann.Birth + 17))]);
+    EXPECT_LT(ColorScaleIndex(DaySummary(Ann.Birth, std::vector<int32_t>{23}, Ann.Birth + 17)), -240);
+    EXPECT_NE(Low.Color, Green);
+    EXPECT_EQ(TrayStateOf(Ann, {}, Ann.Birth + 17, Scale).Color, Scale[0]);
     // At its highest, day 5 of 23, the colour is the green end.
-    EXPECT_GT(ColourScaleIndex(DaySummary(Ann.Birth, std::vector<int32_t>{23}, Ann.Birth + 5)), 240);
+    EXPECT_GT(ColorScaleIndex(DaySummary(Ann.Birth, std::vector<int32_t>{23}, Ann.Birth + 5)), 240);
 }
 
 // The tooltip names the person and the date and shows each cycle's figure as the report
@@ -107,14 +107,14 @@ TEST_F(TrayStateTest, NameIsIsolatedAndCut) {
     EXPECT_TRUE(State.ToolTip.startsWith(QChar(0x2068) + QString(240, u'n') + QChar(0x2069)));
 }
 
-TEST_F(TrayStateTest, PictureShowsTheColourAndTheMark) {
+TEST_F(TrayStateTest, PictureShowsTheColorAndTheMark) {
     QImage Base(32, 32, QImage::Format_ARGB32);
     Base.fill(Qt::blue);
-    const TColor Colour = Scale[-100];
-    const QRgb Expected = ToQColor(Colour).rgb();
+    const TColor Color = Scale[-100];
+    const QRgb Expected = ToQColor(Color).rgb();
     for (const bool Critical : {false, true}) {
         SCOPED_TRACE(Critical);
-        const QImage Picture = TrayPicture(Base, Colour, Critical);
+        const QImage Picture = TrayPicture(Base, Color, Critical);
         EXPECT_EQ(Picture.pixel(1, 1), Expected);
         EXPECT_EQ(Picture.pixel(31, 5), QColor(Qt::blue).rgb());
         EXPECT_EQ(Picture.pixel(15, 15), Critical ? QColor(Qt::black).rgb() : Expected);

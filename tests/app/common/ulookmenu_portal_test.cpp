@@ -104,7 +104,7 @@ QAction* Item(const QMenu& Menu, const char* Name) {
 }  // namespace
 
 // Each answer of the portal, from ReadOne or from an old portal's Read, and no portal at all.
-TEST_F(PortalTest, ReadsTheColourSchemeWithoutWaitingForIt) {
+TEST_F(PortalTest, ReadsTheColorSchemeWithoutWaitingForIt) {
     struct TCase {
         int Scheme;
         const char* Mode;

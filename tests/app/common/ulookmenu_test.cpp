@@ -17,9 +17,9 @@ QAction* Item(const QMenu& Menu, const char* Name) {
     return Menu.findChild<QAction*>(QString::fromLatin1(Name));
 }
 
-QPalette WithWindow(const QColor& Colour) {
+QPalette WithWindow(const QColor& Color) {
     QPalette Palette = QApplication::palette();
-    Palette.setColor(QPalette::Window, Colour);
+    Palette.setColor(QPalette::Window, Color);
     return Palette;
 }
 

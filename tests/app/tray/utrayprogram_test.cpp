@@ -43,7 +43,7 @@ protected:
         Tray = std::make_unique<TTestTray>(&Now, FakeWindow);
     }
     QString ToolTip() const { return Tray->TrayIcon()->toolTip(); }
-    QRgb IconColour() const { return Tray->IconPicture().pixel(1, 1); }
+    QRgb IconColor() const { return Tray->IconPicture().pixel(1, 1); }
     // What the window's stand-in was asked, a line each.
     QStringList WindowLog() const {
         QFile log(Home.filePath("window.log"));
@@ -96,8 +96,8 @@ TEST_F(TrayProgramTest, IconTellsTheSavedPersonsDay) {
     BuildColourScale(scale);
     // Born 17 days ago, Physical alone: its lowest day, far from green.
     const DayNumber today = EncodeDayNumber(2026, 12, 16);
-    const QRgb low = ToQColor(SummaryColour(DaySummary(today - 17, std::vector<int32_t>{23}, today), scale)).rgb();
-    EXPECT_EQ(IconColour(), low);
+    const QRgb low = ToQColor(SummaryColor(DaySummary(today - 17, std::vector<int32_t>{23}, today), scale)).rgb();
+    EXPECT_EQ(IconColor(), low);
     EXPECT_EQ(Tray->IconPicture().pixel(15, 15), low);
     EXPECT_TRUE(ToolTip().startsWith(QString::fromUtf8("\u2068Ann\u2069 — 12/16/2026\nPhysical: ")))
         << ToolTip().toStdString();

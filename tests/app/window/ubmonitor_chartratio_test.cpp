@@ -44,8 +44,8 @@ int DifferingPixels(const QImage& A, const QImage& B) {
 }
 
 // How many pixels of Colour run through (X, Y) along Step, both ways: a line's thickness.
-int RunLength(const QImage& Image, QPoint At, QPoint Step, QRgb Colour) {
-    const auto holds = [&](QPoint P) { return Image.valid(P) && Image.pixel(P) == Colour; };
+int RunLength(const QImage& Image, QPoint At, QPoint Step, QRgb Color) {
+    const auto holds = [&](QPoint P) { return Image.valid(P) && Image.pixel(P) == Color; };
     if (!holds(At))
         return 0;
     int length = 1;
@@ -167,14 +167,14 @@ TEST_F(ChartRatioTest, LinesAreTwiceAsThickAsAtRatioOne) {
     ASSERT_NO_FATAL_FAILURE(ShowChart());
     const QImage one = Rendered(1);
     const QImage two = Grabbed();
-    const QRgb grid = Rgb(ChartColours({}).Grid);
-    const QRgb edge = Rgb(ChartColours({}).TodayEdge);
+    const QRgb grid = Rgb(ChartColors({}).Grid);
+    const QRgb edge = Rgb(ChartColors({}).TodayEdge);
     const int zeroRow = PixelOf(0, 0).y();
     const int lastRow = one.height() - 1;
     ASSERT_EQ(one.pixel(one.width() / 3, zeroRow), grid);
     struct TCase {
         const char* Name;
-        QRgb Colour;
+        QRgb Color;
         // Along the line: a row (horizontal) or, across a row, the edges' columns.
         bool Horizontal;
         int At;
@@ -192,11 +192,11 @@ TEST_F(ChartRatioTest, LinesAreTwiceAsThickAsAtRatioOne) {
         int checked = 0, doubled = 0;
         for (int x = 0; x < one.width(); ++x) {
             const QPoint p(x, c.Horizontal ? c.At : zeroRow / 2);
-            if (RunLength(one, p, across, c.Colour) != c.OneThick)
+            if (RunLength(one, p, across, c.Color) != c.OneThick)
                 continue;
             ++checked;
-            doubled += RunLength(two, 2 * p, across, c.Colour) == 2 * c.OneThick &&
-                       RunLength(two, 2 * p + QPoint(1, 1), across, c.Colour) == 2 * c.OneThick;
+            doubled += RunLength(two, 2 * p, across, c.Color) == 2 * c.OneThick &&
+                       RunLength(two, 2 * p + QPoint(1, 1), across, c.Color) == 2 * c.OneThick;
         }
         ASSERT_GT(checked, c.Horizontal ? one.width() / 2 : 1);
         // The smoothed edges of a critical day's diamond on the zero line round differently.

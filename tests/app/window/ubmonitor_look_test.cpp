@@ -32,7 +32,7 @@ protected:
 
     // Waits until the shown page is that of Look: its body and its first bar.
     bool ShowsLook(TChartLook Look) const {
-        const TReportColours& colours = ReportColours(Look);
+        const TReportColors& colours = ReportColors(Look);
         const QString body = Look == TChartLook{}
                                  ? QStringLiteral("<body bgcolor=white>")
                                  : QStringLiteral("<body bgcolor=\"#%1\" text=\"#%2\" style=\"color: #%2\">")
