@@ -39,6 +39,7 @@ max_tray_kib=$((30 * 1024))
 max_all_kib=$((60 * 1024))
 
 source "$here/../tests/e2e/desktop.sh"
+source "$here/clicks.sh"
 require_tools Xvfb openbox trayer xdotool wmctrl import convert dbus-daemon dbus-send
 case " $platforms " in *" wayland "*) require_tools weston weston-debug weston-screenshooter ;; esac
 /usr/bin/python3 -c 'import dbus, dbus.mainloop.glib; from gi.repository import GLib' 2>/dev/null ||
@@ -152,37 +153,7 @@ wayland_report_shows() {
   weston_screenshot "$work/shot.png" || return 1
   convert "$work/shot.png" -crop "${3}x${4}+${1}+${2}" "$work/crop.png" && blue_in "$work/crop.png"
 }
-# The pointer goes to the icon first; then a press and a release at once, as `xdotool click`
-# waits some 100 ms after the release before it returns.
-x11_point() { xdotool mousemove "$icon_x" "$icon_y" sleep 0.1; }
-x11_click() { xdotool mousedown 1 mouseup 1; }
-x11_window_shows() { visible_window >/dev/null 2>&1; }
-x11_window_gone() { ! visible_window >/dev/null 2>&1; }
-x11_keys() {
-  local id
-  id=$(visible_window 2>/dev/null | head -n1)
-  [ -n "$id" ] && xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
-  xdotool key "$@"
-}
-wayland_point() { :; }
-wayland_click() {
-  dbus-send --session --type=method_call --dest="${item% *}" "${item#* }" \
-    org.kde.StatusNotifierItem.Activate int32:0 int32:0
-}
-wayland_window_shows() { weston_window_shows; }
-wayland_window_gone() { no_weston_window; }
-wayland_keys() { weston_key "$@"; }
 
-start_watcher() {
-  : >"$work/items"
-  /usr/bin/python3 "$here/../tests/e2e/sni.py" watch "$work/items" &
-  watcher_pid=$!
-  pids+=($watcher_pid)
-  wait_for 10 timeout 5 dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
-    /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
-    string:org.kde.StatusNotifierWatcher string:IsStatusNotifierHostRegistered ||
-    fail "the watcher did not start"
-}
 
 # The whole measure on one platform; adds rows and verdicts.
 measure_platform() {
@@ -289,7 +260,7 @@ if [[ " $platforms " == *" wayland "* ]]; then
   start_weston x11 --debug
   wayland_environment
   export XDG_CONFIG_HOME=$work/config
-  start_watcher
+  start_watcher fresh
   measure_platform
 fi
 

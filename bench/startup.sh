@@ -40,6 +40,7 @@ platforms=${STARTUP_PLATFORMS:-x11 wayland}
 [ -x "$bare" ] || { echo "no bare tray program at $bare: build the target bare_tray"; exit 1; }
 
 source "$here/../tests/e2e/desktop.sh"
+source "$here/clicks.sh"
 require_tools Xvfb openbox trayer xdotool wmctrl dbus-daemon dbus-send curl
 case " $platforms " in *" wayland "*) require_tools weston weston-debug ;; esac
 /usr/bin/python3 -c 'import dbus, dbus.mainloop.glib; from gi.repository import GLib' 2>/dev/null ||
@@ -107,20 +108,6 @@ icon_registered() {
   if [ "$host" = trayer ]; then x11_icon_shows "$1"; else item_registered; fi
 }
 
-start_watcher() {
-  : >"$work/items"
-  /usr/bin/python3 "$here/../tests/e2e/sni.py" watch "$work/items" &
-  watcher_pid=$!
-  pids+=($watcher_pid)
-  wait_for 10 timeout 5 dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
-    /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
-    string:org.kde.StatusNotifierWatcher string:IsStatusNotifierHostRegistered ||
-    fail "the watcher did not start"
-}
-stop_watcher() {
-  kill "$watcher_pid" 2>/dev/null || true
-  wait "$watcher_pid" 2>/dev/null || true
-}
 
 # One start of program $1 to its icon; sets elapsed and cpu (ms).
 start_once() {
@@ -172,27 +159,6 @@ report_live() {
     grep -q '"title": "Trivane Report"'
 }
 
-# What a platform does for the click timings: click the icon, see the window, give keys.
-# The pointer goes to the icon first; then a press and a release at once, as `xdotool click`
-# waits some 100 ms after the release before it returns.
-x11_point() { xdotool mousemove "$icon_x" "$icon_y" sleep 0.1; }
-x11_click() { xdotool mousedown 1 mouseup 1; }
-x11_window_shows() { visible_window >/dev/null 2>&1; }
-x11_window_gone() { ! visible_window >/dev/null 2>&1; }
-x11_keys() {
-  local id
-  id=$(visible_window 2>/dev/null | head -n1)
-  [ -n "$id" ] && xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
-  xdotool key "$@"
-}
-wayland_point() { :; }
-wayland_click() {
-  dbus-send --session --type=method_call --dest="${item% *}" "${item#* }" \
-    org.kde.StatusNotifierItem.Activate int32:0 int32:0
-}
-wayland_window_shows() { weston_window_shows; }
-wayland_window_gone() { no_weston_window; }
-wayland_keys() { weston_key "$@"; }
 
 # Polls "$@" as fast as it goes for up to 20 s; REPLY is the time since $start when it held.
 until_true() {
@@ -265,7 +231,7 @@ if [[ " $platforms " == *" x11 "* ]]; then
   kill "$tray_pid"
   wait "$tray_pid" 2>/dev/null || true
   host=sni
-  start_watcher
+  start_watcher fresh
   start_case "X11, StatusNotifierItem"
   stop_watcher
 fi
@@ -275,7 +241,7 @@ if [[ " $platforms " == *" wayland "* ]]; then
   wayland_environment
   export XDG_CONFIG_HOME=$work/config
   host=sni
-  start_watcher
+  start_watcher fresh
   start_case "Wayland, StatusNotifierItem"
   click_case "Wayland" wayland
   stop_watcher

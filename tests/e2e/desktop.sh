@@ -280,9 +280,10 @@ weston_key() {
 
 # A StatusNotifierItem watcher of the test's own (sni.py) on the session bus, started as
 # itself so that watcher_pid is the watcher's process; each item that registers is one
-# more line of $work/items.
+# more line of $work/items. "start_watcher fresh" empties that list first, for a test that
+# takes its last line as the item.
 start_watcher() {
-  touch "$work/items"
+  if [ "${1:-}" = fresh ]; then : >"$work/items"; else touch "$work/items"; fi
   /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/sni.py" watch "$work/items" &
   watcher_pid=$!
   pids+=($watcher_pid)

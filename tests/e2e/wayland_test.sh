@@ -34,22 +34,6 @@ desktop_scratch
 start_session_bus
 sni() { timeout 20 /usr/bin/python3 "$here/sni.py" "$@"; }
 
-start_watcher() {
-  : >"$work/items"
-  # Started as itself, not through sni(), so that its process is the one that ends.
-  /usr/bin/python3 "$here/sni.py" watch "$work/items" &
-  watcher_pid=$!
-  pids+=($watcher_pid)
-  wait_for 10 timeout 5 dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
-    /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
-    string:org.kde.StatusNotifierWatcher string:IsStatusNotifierHostRegistered ||
-    fail "the watcher did not start"
-}
-stop_watcher() {
-  kill "$watcher_pid" 2>/dev/null || true
-  wait "$watcher_pid" 2>/dev/null || true
-}
-
 # Starts the program as run $1 and waits for its item; sets trivane_pid and item.
 start_trivane() {
   "$binary" >"$work/trivane$1.log" 2>&1 &
@@ -161,7 +145,7 @@ late_watcher_and_kills() {
   sleep 1
   only_own_lines "$work/trivane-late.log" ||
     fail "without a watcher standard error holds lines of others: $(cat "$work/trivane-late.log")"
-  start_watcher
+  start_watcher fresh
   next_item 0 || fail "the watcher started late got no item: $(cat "$work/trivane-late.log")"
   weston_key Escape
   wait_for 10 no_weston_window || fail "Escape did not hide the window once the watcher was there"
@@ -204,7 +188,7 @@ late_watcher_and_kills() {
 echo "- headless weston"
 start_weston headless --debug
 wayland_environment
-start_watcher
+start_watcher fresh
 start_trivane 1
 echo "item: $item"
 sleep 1
@@ -221,7 +205,7 @@ stop_weston
 echo "- weston in Xvfb, with keys"
 start_weston x11 --debug
 wayland_environment
-start_watcher
+start_watcher fresh
 start_trivane 2
 sni activate "$item"
 wait_for 10 window_drawn || fail "Activate did not show the window under weston in Xvfb"
