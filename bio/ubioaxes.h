@@ -47,7 +47,7 @@ public:
     int32_t Days = 30;
     // The month labels' names, January first.
     std::array<QString, 12> MonthNames = MonthAbbrevs();
-    // Of the chart's look; the labels are drawn in Colours.Labels.
+    // Of the chart's look; the labels are drawn in Colors.Labels.
     TChartColors Colors = ChartColors({});
 
 protected:

@@ -35,7 +35,7 @@ public:
     TMainBio(const TMainBio&) = delete;
     TMainBio& operator=(const TMainBio&) = delete;
 
-    // Sets up a fresh catalogue entry: both curves get Colour, MarkerStyle and critical
+    // Sets up a fresh catalogue entry: both curves get Color, MarkerStyle and critical
     // days, the second curve the dash-dot style; the period is Period, the name Name cut
     // to MaxCycleNameLength characters, and the legend gets a row for Line under Name.
     // A Period outside 1..255 (the summary band keeps periods in 8 bits) throws

@@ -51,8 +51,8 @@ void BuildReport(QStringList& Lines, const TReportRequest& Request);
 // The percentage a cycle's bar shows: the mean of today's and tomorrow's values, −10..+10
 // onto 0..100.
 float ReportPercent(const TReportRequest& Request, int32_t Period);
-// A row of squares in Colour and the percentage of the mean of today's and tomorrow's values,
-// in FigureColour when one is given, else in Colour, on the page colour of Request's look.
+// A row of squares in Color and the percentage of the mean of today's and tomorrow's values,
+// in FigureColor when one is given, else in Color, on the page colour of Request's look.
 QString ValueBar(const TReportRequest& Request, int32_t Period, const QString& Color,
                  const QString& FigureColor = {});
 // " <short date> "

@@ -31,7 +31,7 @@ struct TTrayState {
 TTrayState TrayStateOf(const TPerson& Person, const std::vector<bool>& Shown, DayNumber Today,
                        const TColorScale& Scale);
 
-// Base filled with Colour (all but its last column and row, which keep the icon's own
+// Base filled with Color (all but its last column and row, which keep the icon's own
 // pixels, so that the icon looks as its users know it) and, on a critical day, a black diamond with
 // a white rim in its middle, the chart's sign of a critical day.
 QImage TrayPicture(const QImage& Base, TColor Color, bool Critical);
