@@ -22,6 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its display platform as a plugin, which no linked library names: on a Wayland
 # desktop the program needs Qt's Wayland platform beside the X11 one that Qt's Gui brings.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
+# Qt's own words (its standard buttons and dialogs) in the user's language; without them
+# those stay English while the rest of the program is translated.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # The package's own revision: the packaging is not part of the program's sources.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -24,6 +24,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6webenginewidgets6 libqt6webenginecore6-bin libqt6printsupport6 libc6 qt6-wayland; do
   grep -q "$needed" <<<"$depends" || { echo "FAIL: Depends lacks $needed"; exit 1; }
 done
+dpkg-deb -f "$deb" Recommends | grep -q qt6-translations-l10n ||
+  { echo "FAIL: Recommends lacks qt6-translations-l10n"; exit 1; }
 
 # Lintian's errors fail the test; its warnings are shown.
 lintian --no-tag-display-limit "$deb" | tee "$work/lintian.log" || true
