@@ -63,11 +63,27 @@ void TMainBio::SetLanguage(const QString& Lang) {
         return;
     FTranslator->Lang = Lang;
     FLegend->NamesChanged = true;
-    for (int32_t month = 1; month <= 12; ++month) {
-        // Three letters, as the English labels have: "Dez 2025", "Dic 2025".
-        const QString name = FTranslator->Lookup(MonthNameKeys.at(static_cast<size_t>(month - 1)));
-        FAxesDrawer->MonthNames.at(static_cast<size_t>(month - 1)) = LeftCharacters(name, 3);
+    std::array<QString, 12> names;
+    for (size_t m = 0; m < names.size(); ++m)
+        names[m] = FTranslator->Lookup(MonthNameKeys.at(m));
+    FAxesDrawer->MonthNames = MonthLabels(names);
+}
+
+std::array<QString, 12> MonthLabels(const std::array<QString, 12>& Names) {
+    // Three letters, as the English labels have: "Dez 2025", "Dic 2025". Where two months
+    // begin alike (French "juin" and "juillet"), both take as many more letters as tell them
+    // apart, so that no two months of a chart read the same.
+    std::array<QString, 12> labels;
+    for (size_t m = 0; m < Names.size(); ++m) {
+        qsizetype length = 3;
+        for (size_t other = 0; other < Names.size(); ++other) {
+            while (other != m && length < CharacterCount(Names[m]) &&
+                   LeftCharacters(Names[m], length) == LeftCharacters(Names[other], length))
+                ++length;
+        }
+        labels[m] = LeftCharacters(Names[m], length);
     }
+    return labels;
 }
 
 // The generic numeric axes and the border are off: the date axis takes their place.

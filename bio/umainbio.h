@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -107,3 +108,7 @@ private:
     std::unique_ptr<TBioLegendDrawer> FLegend;
     std::unique_ptr<TBioColl> FCatalogue;
 };
+
+// The date axis's month labels from the months' names in the chart's language: their first
+// three letters, more where two months begin alike.
+std::array<QString, 12> MonthLabels(const std::array<QString, 12>& Names);

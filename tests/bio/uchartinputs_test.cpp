@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "bio/umainbio.h"
 #include "qtprinters.h"
 
@@ -125,6 +127,16 @@ TEST_F(ApplyChartInputsTest, LanguageReachesLegendAndMonths) {
     EXPECT_EQ(german[11], "Dez");
     EXPECT_EQ(apply("Spa").first(), QString::fromUtf8("Físico"));
     EXPECT_EQ(Chart.AxesDrawer()->MonthNames[0], "Ene");
+    // Every language's twelve labels read apart: French "juin" and "juillet" take a fourth
+    // letter, which three letters alone would leave alike.
+    for (const char* lang : {"Deu", "Spa", "Por", "Fra", "Ita", "Nld"}) {
+        apply(lang);
+        const auto& names = Chart.AxesDrawer()->MonthNames;
+        EXPECT_EQ(std::set<QString>(names.begin(), names.end()).size(), names.size()) << lang;
+    }
+    EXPECT_NE(Chart.AxesDrawer()->MonthNames[5], Chart.AxesDrawer()->MonthNames[6]);
+    apply("Fra");
+    EXPECT_EQ(Chart.AxesDrawer()->MonthNames[4], "Mai");
 
     EXPECT_EQ(apply("Eng").first(), "Physical");
     EXPECT_EQ(Chart.AxesDrawer()->MonthNames, MonthAbbrevs());

@@ -1,5 +1,7 @@
 #include "bio/umainbio.h"
 
+#include "bio/udays.h"
+
 #include <gtest/gtest.h>
 
 #include "plot/plottesting.h"
@@ -7,6 +9,7 @@
 #include "qtprinters.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QImage>
 #include <QPalette>
 #include <QPointer>
@@ -611,6 +614,26 @@ TEST_F(TRenderedChartTest, BlackAndWhiteLeavesNoColorInThePicture) {
     EXPECT_EQ(coloured, 0);
     // Today's column keeps its silver fill.
     EXPECT_EQ(At({(Pixel(15, 0).x() + Pixel(16, 0).x()) / 2, Pixel(0, 11.5).y()}), Silver);
+}
+
+// Month labels take three letters, and more only where two months would read alike.
+TEST(MonthLabelsTest, ThreeLettersUnlessTwoMonthsBeginAlike) {
+    const std::array<QString, 12> french{"Janvier", "Février", "Mars",    "Avril",
+                                         "Mai",     "Juin",    "Juillet", "Août",
+                                         "Septembre", "Octobre", "Novembre", "Décembre"};
+    const std::array<QString, 12> expected{"Jan", "Fév", "Mar", "Avr", "Mai", "Juin",
+                                           "Juil", "Aoû", "Sep", "Oct", "Nov", "Déc"};
+    EXPECT_EQ(MonthLabels(french), expected);
+    std::array<QString, 12> english;
+    for (int32_t m = 1; m <= 12; ++m)
+        english[size_t(m - 1)] = QLocale(QLocale::English).monthName(m);
+    EXPECT_EQ(MonthLabels(english), MonthAbbrevs());
+    // Names no longer than their shared start stay whole.
+    std::array<QString, 12> same;
+    same.fill(QStringLiteral("Mo"));
+    same[1] = QStringLiteral("Month");
+    EXPECT_EQ(MonthLabels(same)[0], "Mo");
+    EXPECT_EQ(MonthLabels(same)[1], "Mon");
 }
 
 }  // namespace
