@@ -17,6 +17,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -173,18 +174,37 @@ protected:
         }
     }
 
+    // Makes Window the active window and waits until it stays so: on the offscreen platform a
+    // menu that has just closed can take the activation back a moment later, on a busy
+    // machine after the window was active once again, and a key then goes to the menu.
+    static bool MadeActive(QWidget& Window) {
+        const QDeadlineTimer deadline(10000);
+        int steady = 0;
+        while (steady < 5 && !deadline.hasExpired()) {
+            if (QApplication::activeWindow() != &Window) {
+                steady = 0;
+                Window.activateWindow();
+            } else {
+                ++steady;
+            }
+            QTest::qWait(10);
+        }
+        return steady >= 5;
+    }
+
     // Clicks Button, whose menu or dialog then runs in a loop of its own, where Look reads it
     // and closes it.
     void WhileOpen(const std::function<void()>& Open, const std::function<void(QWidget*)>& Look) {
         bool looked = false;
         QTimer poll;
         poll.setInterval(5);
-        int tries = 0;
+        // Long enough for a sanitizer build on a busy machine; a box found sooner ends it.
+        const QDeadlineTimer deadline(10000);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget* open = QApplication::activePopupWidget();
             if (!open)
                 open = QApplication::activeModalWidget();
-            if (!open && ++tries < 400)
+            if (!open && !deadline.hasExpired())
                 return;
             poll.stop();
             looked = open != nullptr;
@@ -255,12 +275,10 @@ TEST_F(PseudoLanguageTest, EveryTextOfTheWindowItsTabsMenusAndDialogsIsTranslate
 
     // The help, the status line's words and the question before a saved person goes, asked
     // of the window the user is back in.
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(MadeActive(window));
     WhileOpen([&] { QTest::keyClick(&window, Qt::Key_F1); },
               [&](QWidget* Open) { ExpectTranslated(VisibleTexts(Open), QStringLiteral("help")); });
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(MadeActive(window));
     auto* name = window.findChild<QLineEdit*>(QStringLiteral("Name"));
     ASSERT_NE(name, nullptr);
     name->setFocus();
