@@ -1,10 +1,14 @@
 #include "app/common/uautostart.h"
 
+#include "lang/ulanguages.h"
+#include "resources/desktop/udesktoptexts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTranslator>
 
 namespace {
 
@@ -24,6 +28,23 @@ QString ExecArgument(const QString& Program) {
 
 bool IsTrue(const QByteArray& Value) {
     return Value.trimmed() == "true";
+}
+
+// The entry's name and comment in every language Trivane speaks, from the same translations
+// as the menu entry's, so that a desktop's list of programs started at login names it in
+// the user's language: "Name[de]=…" lines after the English ones.
+QString LocalizedKey(const char* Key, const char* English) {
+    QString lines = QStringLiteral("%1=%2\n").arg(QLatin1String(Key), QLatin1String(English));
+    for (const TLanguage& language : Languages()) {
+        QTranslator translator;
+        if (QLatin1String(language.Code) == EnglishLang ||
+            !translator.load(QStringLiteral(":/i18n/trivane_") + QLatin1String(language.Iso)))
+            continue;
+        const QString text = translator.translate(DesktopTextContext, English);
+        if (!text.isEmpty())
+            lines += QStringLiteral("%1[%2]=%3\n").arg(QLatin1String(Key), QLatin1String(language.Iso), text);
+    }
+    return lines;
 }
 
 }  // namespace
@@ -53,15 +74,15 @@ bool AutostartEnabled() {
 }
 
 QByteArray AutostartEntry(const QString& Program) {
-    return QStringLiteral("[Desktop Entry]\n"
-                          "Type=Application\n"
-                          "Name=Trivane\n"
-                          "Comment=Today's biorhythm report in the notification area\n"
-                          "Exec=%1\n"
-                          "Icon=trivane\n"
-                          "Terminal=false\n"
-                          "X-GNOME-Autostart-enabled=true\n")
-        .arg(ExecArgument(Program))
+    return (QStringLiteral("[Desktop Entry]\n"
+                           "Type=Application\n") +
+            LocalizedKey("Name", "Trivane") +
+            LocalizedKey("Comment", "Today's biorhythm report in the notification area") +
+            QStringLiteral("Exec=%1\n"
+                           "Icon=trivane\n"
+                           "Terminal=false\n"
+                           "X-GNOME-Autostart-enabled=true\n")
+                .arg(ExecArgument(Program)))
         .toUtf8();
 }
 
