@@ -42,7 +42,8 @@ QString LocalizedKey(const char* Key, const char* English) {
             continue;
         const QString text = translator.translate(DesktopTextContext, English);
         if (!text.isEmpty())
-            lines += QStringLiteral("%1[%2]=%3\n").arg(QLatin1String(Key), QLatin1String(language.Iso), text);
+            lines += QStringLiteral("%1[%2]=%3\n")
+                         .arg(QLatin1String(Key), QLatin1String(language.Iso), text);
     }
     return lines;
 }

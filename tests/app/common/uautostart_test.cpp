@@ -146,12 +146,15 @@ TEST_F(AutostartTest, TheMenuItemFollowsAndChangesTheEntry) {
 // that a desktop's list of programs started at login reads in the user's language.
 TEST_F(AutostartTest, NameAndCommentInEveryLanguage) {
     const QString entry = QString::fromUtf8(AutostartEntry(QStringLiteral("/usr/bin/trivane")));
-    EXPECT_TRUE(entry.contains(QStringLiteral("\nComment=Today's biorhythm report in the notification area\n")));
-    EXPECT_TRUE(entry.contains(QString::fromUtf8("\nComment[de]=Biorhythmus-Bericht für heute im Infobereich\n")))
+    EXPECT_TRUE(entry.contains(
+        QStringLiteral("\nComment=Today's biorhythm report in the notification area\n")));
+    EXPECT_TRUE(entry.contains(
+        QString::fromUtf8("\nComment[de]=Biorhythmus-Bericht für heute im Infobereich\n")))
         << entry.toStdString();
     for (const char* iso : {"de", "es", "pt", "fr", "it", "nl"}) {
         EXPECT_TRUE(entry.contains(QStringLiteral("\nName[%1]=").arg(QLatin1String(iso)))) << iso;
-        EXPECT_TRUE(entry.contains(QStringLiteral("\nComment[%1]=").arg(QLatin1String(iso)))) << iso;
+        EXPECT_TRUE(entry.contains(QStringLiteral("\nComment[%1]=").arg(QLatin1String(iso))))
+            << iso;
     }
     EXPECT_FALSE(entry.contains(QStringLiteral("[en]")));
 }
