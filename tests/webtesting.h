@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QString>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,17 @@
 
 // The engine starts a process and loads pages on its own time; no step waits longer.
 inline constexpr int EngineTimeout = 20000;
+
+// Pixels of the report heading's light blue in a picture of Widget: the report's picture
+// and its live page both draw the heading in it.
+inline int HeadingPixels(QWidget* Widget) {
+    const QImage image = Widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == QColor(0xCC, 0xF4, 0xFF);
+    return count;
+}
 
 // The web view behind a report view's browser control.
 inline QWebEngineView* ViewOf(QWidget* Browser) {

@@ -10,6 +10,9 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 // The Exec key's own quoting, then the escapes of a desktop-entry string on top of it.
@@ -30,22 +33,30 @@ bool IsTrue(const QByteArray& Value) {
     return Value.trimmed() == "true";
 }
 
-// The entry's name and comment in every language Trivane speaks, from the same translations
-// as the menu entry's, so that a desktop's list of programs started at login names it in
-// the user's language: "Name[de]=…" lines after the English ones.
-QString LocalizedKey(const char* Key, const char* English) {
-    QString lines = QStringLiteral("%1=%2\n").arg(QLatin1String(Key), QLatin1String(English));
+// The entry's name and comment, and the same in every language Trivane speaks, from the same
+// translations as the menu entry's, so that a desktop's list of programs started at login
+// names it in the user's language: "Name[de]=…" lines after the English ones.
+QString NameAndComment() {
+    const std::array<std::pair<const char*, const char*>, 2> keys{
+        {{"Name", "Trivane"}, {"Comment", "Today's biorhythm report in the notification area"}}};
+    std::array<QString, 2> lines;
+    for (size_t k = 0; k < keys.size(); ++k)
+        lines[k] = QStringLiteral("%1=%2\n").arg(QLatin1String(keys[k].first),
+                                                 QLatin1String(keys[k].second));
     for (const TLanguage& language : Languages()) {
         QTranslator translator;
         if (QLatin1String(language.Code) == EnglishLang ||
             !translator.load(QStringLiteral(":/i18n/trivane_") + QLatin1String(language.Iso)))
             continue;
-        const QString text = translator.translate(DesktopTextContext, English);
-        if (!text.isEmpty())
-            lines += QStringLiteral("%1[%2]=%3\n")
-                         .arg(QLatin1String(Key), QLatin1String(language.Iso), text);
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const QString text = translator.translate(DesktopTextContext, keys[k].second);
+            if (!text.isEmpty())
+                lines[k] +=
+                    QStringLiteral("%1[%2]=%3\n")
+                        .arg(QLatin1String(keys[k].first), QLatin1String(language.Iso), text);
+        }
     }
-    return lines;
+    return lines[0] + lines[1];
 }
 
 }  // namespace
@@ -77,8 +88,7 @@ bool AutostartEnabled() {
 QByteArray AutostartEntry(const QString& Program) {
     return (QStringLiteral("[Desktop Entry]\n"
                            "Type=Application\n") +
-            LocalizedKey("Name", "Trivane") +
-            LocalizedKey("Comment", "Today's biorhythm report in the notification area") +
+            NameAndComment() +
             QStringLiteral("Exec=%1\n"
                            "Icon=trivane\n"
                            "Terminal=false\n"

@@ -313,6 +313,18 @@ window_processes() {
 process_ends() {
   timeout 20 tail --pid="$1" -f /dev/null
 }
+# Kills the program trivane_pid with -9 and fails unless it had window processes and each
+# of them ends with it.
+kill_takes_window_along() {
+  local started pid
+  started=$(window_processes)
+  [ -n "$started" ] || fail "no window process"
+  kill -KILL "$trivane_pid"
+  wait "$trivane_pid" 2>/dev/null || true
+  for pid in $started; do
+    process_ends "$pid" || fail "the window process $pid outlived the program killed with -9"
+  done
+}
 # Standard error of the program holds nothing but its own lines.
 only_own_lines() {
   ! grep -v '^trivane: ' "$1" | grep -v '^Sandboxing disabled by user\.$' | grep -q .

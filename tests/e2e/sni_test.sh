@@ -143,12 +143,6 @@ ends_cleanly "$started"
 echo "- a program killed with -9 takes its window process with it"
 start_trivane 3
 wait_for 20 visible_window || fail "no window at start without a watcher"
-started=$(window_processes)
-[ -n "$started" ] || fail "no window process"
-kill -KILL "$trivane_pid"
-wait "$trivane_pid" 2>/dev/null || true
-for pid in $started; do
-  process_ends "$pid" || fail "the window process $pid outlived the program killed with -9"
-done
+kill_takes_window_along
 only_own_lines "$work/trivane3.log" || fail "standard error holds lines of others: $(cat "$work/trivane3.log")"
 echo "PASS"

@@ -175,13 +175,7 @@ late_watcher_and_kills() {
   next_item "$lines" || fail "the next run registered no item: $(cat "$work/trivane-late2.log")"
   sni activate "$item"
   wait_for 10 weston_window_shows || fail "Activate did not show the window"
-  started=$(window_processes)
-  [ -n "$started" ] || fail "no window process"
-  kill -KILL "$trivane_pid"
-  wait "$trivane_pid" 2>/dev/null || true
-  for pid in $started; do
-    process_ends "$pid" || fail "the window process $pid outlived the program killed with -9"
-  done
+  kill_takes_window_along
   wait_for 10 no_weston_window || fail "the window stayed after the program was killed with -9"
 }
 

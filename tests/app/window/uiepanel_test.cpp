@@ -148,16 +148,6 @@ TEST_F(IEPanelTest, NoBrowserUntilShownThenExactlyOne) {
     EXPECT_EQ(created.count(), 1);
 }
 
-// Pixels of the report heading's light blue in a picture of Widget.
-int HeadingPixels(QWidget* Widget) {
-    const QImage image = Widget->grab().toImage();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == QColor(0xCC, 0xF4, 0xFF);
-    return count;
-}
-
 const QString HeadingPage = QStringLiteral(
     "<html><body bgcolor=white><table width='100%'><tr><td bgcolor='#CCF4FF'>"
     "<p align=center>Heading of the day</p></td></tr></table></body></html>");

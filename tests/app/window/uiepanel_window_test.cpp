@@ -16,16 +16,6 @@
 
 namespace {
 
-// Pixels of the report heading's light blue in a picture of Widget.
-int HeadingPixels(QWidget* Widget) {
-    const QImage image = Widget->grab().toImage();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == QColor(0xCC, 0xF4, 0xFF);
-    return count;
-}
-
 class ReportViewInWindow : public WindowTest {
 protected:
     void SetUp() override {
