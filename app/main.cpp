@@ -84,7 +84,8 @@ int RunTray(TQtArguments& QtArguments) {
     tray = &program;
     // Without a session bus the program goes on; Start says why in one line.
     program.DBus()->Start();
-    if (!program.TrayAvailable())
+    // Without a notification area at start there is no icon to click.
+    if (!program.TrayIcon())
         program.ShowWindow(token);
     return QApplication::exec();
 }

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMenu>
 #include <QTimer>
 
@@ -29,6 +30,15 @@ const char* const TrayHint =
     QT_TRANSLATE_NOOP("TTrayProgram", "Ruvidiraz Urodevadir Udavari - Today's Biorhythm Report");
 const QString IconResource = QStringLiteral(":/trivane.png");
 
+// The icon is our own PNG. Left to find its format, Qt would first load every image plugin
+// it has, for one that might read PNG better, and that costs the start more than the rest of
+// the picture's work.
+QImage ProgramIcon() {
+    QImageReader reader(IconResource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
 }  // namespace
 
 TTrayProgram::TTrayProgram(const TWindowProgram& Window, std::function<TDateTime()> Clock,
@@ -36,7 +46,7 @@ TTrayProgram::TTrayProgram(const TWindowProgram& Window, std::function<TDateTime
     : QObject(Parent), FDay(new TDayClock(std::move(Clock), this)), FHosts(new TTrayHosts(this)),
       FWindow(new TWindowProcess(Window.Program, Window.Arguments, Window.Environment,
                                  Window.LingerMs, this)) {
-    FIconBase = QImage(IconResource).convertToFormat(QImage::Format_ARGB32);
+    FIconBase = ProgramIcon();
     FIconPicture = FIconBase;
     FToolTip = tr(TrayHint);
     OpenSettings();
@@ -55,9 +65,11 @@ TTrayProgram::~TTrayProgram() {
     delete FWindow;
 }
 
-// Qt is asked only once a host is there: its first answer is its last (utrayhosts.h).
+// Until the icon is made Qt has not chosen its host, and it chooses from the same hosts
+// these are (utrayhosts.h). Once it has, its choice must still have a host; asking Qt opens
+// a bus connection of its own each time, so it is asked only then.
 bool TTrayProgram::TrayAvailable() const {
-    return FHosts->Present() && QSystemTrayIcon::isSystemTrayAvailable();
+    return FHosts->Present() && (!FTrayIcon || QSystemTrayIcon::isSystemTrayAvailable());
 }
 
 void TTrayProgram::FollowTrayHosts() {
