@@ -3,16 +3,18 @@
 // One tray program per user: the first start holds a lock and listens on a local socket
 // in the user's runtime folder; a later start asks it to show its window, handing on the
 // launcher's activation token (app/ushowrequest.h), and ends.
+//
+// The lock and the socket are the kernel's own (flock and a Unix socket), so the program
+// that waits in the tray needs no network library: a lock dies with its process, and a
+// socket file left by a crash is taken over by whoever holds the lock.
 
 #include <QByteArray>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 class TSingleInstance : public QObject {
     Q_OBJECT
@@ -46,12 +48,15 @@ public:
     static QString DefaultFolder();
 
 private:
+    // Whether the lock is this process's now; false when another process holds it.
+    bool TakeLock();
     bool AskRunningToShow(const QByteArray& Token);
     void Listen();
     void Answer();
 
     QString FFolder;
-    QLockFile FLock;
-    QLocalServer* FServer = nullptr;
+    int FLock = -1;
+    int FServer = -1;
+    QSocketNotifier* FServerNotifier = nullptr;
     std::function<void(const QByteArray&)> FShowRequested;
 };

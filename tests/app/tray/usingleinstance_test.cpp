@@ -16,8 +16,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <optional>
 #include <thread>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "qtprinters.h"
 
@@ -56,6 +61,30 @@ TEST(SingleInstance, ALaterStartHandsOverAndTheFirstShowsItsWindow) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown == 1; }));
     EXPECT_EQ(ClaimElsewhere(folder.path()), TClaim::HandedOver);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown == 2; }));
+}
+
+// A crash leaves its lock file and its socket file behind: neither keeps the next start
+// from being the first, and that one answers later starts.
+TEST(SingleInstance, WhatACrashedInstanceLeftIsTakenOver) {
+    const QTemporaryDir folder;
+    QFile lock(folder.filePath("trivane.lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("999999\ntrivane\nsomewhere\n");
+    lock.close();
+    // A socket nobody listens on any more, as the kernel leaves it.
+    const QByteArray path = QFile::encodeName(folder.filePath("trivane.socket"));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int dead = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(dead, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(dead);
+
+    TSingleInstance first(folder.path());
+    int shown = 0;
+    ASSERT_EQ(first.Claim([&](const QByteArray&) { ++shown; }), TClaim::First);
+    EXPECT_EQ(ClaimElsewhere(folder.path()), TClaim::HandedOver);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown == 1; }));
 }
 
 // The launcher's activation token of a later start reaches the first, so that its window
