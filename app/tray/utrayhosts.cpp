@@ -1,7 +1,6 @@
 #include "app/tray/utrayhosts.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -24,11 +23,14 @@ namespace {
 
 const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
 
+// The question never starts a watcher: without one the bus itself answers at once that
+// there is none.
 QDBusMessage HostQuestion() {
     QDBusMessage question = QDBusMessage::createMethodCall(
         TTrayHosts::WatcherService, WatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
     question << TTrayHosts::WatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+    question.setAutoStartService(false);
     return question;
 }
 
@@ -60,8 +62,7 @@ void TTrayHosts::WatchBus() {
                     SLOT(HostRegistered()));
     }
     // At start the answer is waited for, since it decides whether the window shows at once.
-    if (bus.interface()->isServiceRegistered(WatcherService))
-        FWatcherHost = SaysHost(bus.call(HostQuestion(), QDBus::Block, WatcherTimeout));
+    FWatcherHost = SaysHost(bus.call(HostQuestion(), QDBus::Block, WatcherTimeout));
 }
 
 void TTrayHosts::HostRegistered() {
@@ -105,12 +106,13 @@ void TTrayHosts::SetWatcherHost(bool Host) {
 
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* Connection, const QByteArray& Name) {
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* Connection, const QByteArray& Name) {
+    return xcb_intern_atom(Connection, 0, uint16_t(Name.size()), Name.constData());
+}
+
+xcb_atom_t Atom(xcb_connection_t* Connection, xcb_intern_atom_cookie_t Asked) {
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(Connection,
-                              xcb_intern_atom(Connection, 0, uint16_t(Name.size()), Name.constData()),
-                              nullptr),
-        &std::free);
+        xcb_intern_atom_reply(Connection, Asked, nullptr), &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -135,14 +137,18 @@ void TTrayHosts::WatchXTray() {
         return;
     FConnection = connection;
     FRoot = screens.data->root;
-    FSelection = Atom(connection, "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen));
-    FManager = Atom(connection, "MANAGER");
-    if (FSelection == XCB_ATOM_NONE || FManager == XCB_ATOM_NONE)
-        return;
+    // All three questions go before any answer is waited for: one round trip to the display.
+    const xcb_intern_atom_cookie_t selection =
+        AskAtom(connection, "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen));
+    const xcb_intern_atom_cookie_t manager = AskAtom(connection, "MANAGER");
+    const xcb_get_window_attributes_cookie_t rootAttributes = xcb_get_window_attributes(connection, FRoot);
+    FSelection = Atom(connection, selection);
+    FManager = Atom(connection, manager);
     // A new tray tells the root window's listeners; Qt's own mask there is kept.
     const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, FRoot), nullptr),
-        &std::free);
+        xcb_get_window_attributes_reply(connection, rootAttributes, nullptr), &std::free);
+    if (FSelection == XCB_ATOM_NONE || FManager == XCB_ATOM_NONE)
+        return;
     const uint32_t mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, FRoot, XCB_CW_EVENT_MASK, &mask);
     QCoreApplication::instance()->installNativeEventFilter(this);
