@@ -11,9 +11,10 @@
 # registered, Trivane and the bare tray program started in turn (the order swapped every
 # run, so that both see the same load), with an X11 notification area (Xvfb, openbox,
 # trayer; the icon's window mapped, looked for with xdotool every few ms, each look itself
-# a process of a few ms), with a StatusNotifierItem host on X11 (the tests' sni.py watcher,
-# which writes each registration as it comes) and under Wayland (weston in Xvfb, Qt's
-# wayland platform, the same watcher). Beside each wall-clock time: the CPU time the
+# a process of a few ms, so these figures are in steps of some ms), with a
+# StatusNotifierItem host on X11 (the tests' sni.py watcher, which notes the time of each
+# registration as it takes the call, in microseconds) and under Wayland (weston in Xvfb,
+# Qt's wayland platform, the same watcher). Beside each wall-clock time: the CPU time the
 # program had used by then (user and system, in steps of the kernel's clock tick).
 #
 # Click to window: a fresh Trivane, its icon clicked (X11: the pointer on trayer's icon,
@@ -113,8 +114,8 @@ icon_registered() {
 start_once() {
   local program=$1 start pid
   items_before=$(wc -l <"$work/items" 2>/dev/null || echo 0)
-  stamp
-  start=$REPLY
+  local start_us=${EPOCHREALTIME/./}
+  start=$((start_us / 1000))
   "$program" >>"$work/start.log" 2>&1 &
   pid=$!
   until icon_registered "$pid"; do
@@ -125,6 +126,9 @@ start_once() {
   done
   since "$start"
   elapsed=$REPLY
+  # The watcher's own note of the registration, to a tenth of a ms.
+  [ "$host" = trayer ] ||
+    elapsed=$(awk -v start="$start_us" 'END { printf "%.1f", ($1 - start) / 1000 }' "$work/item-times")
   cpu=$(cpu_ms "$pid")
   end_program "$pid"
   sleep 0.3

@@ -280,11 +280,12 @@ weston_key() {
 
 # A StatusNotifierItem watcher of the test's own (sni.py) on the session bus, started as
 # itself so that watcher_pid is the watcher's process; each item that registers is one
-# more line of $work/items. "start_watcher fresh" empties that list first, for a test that
-# takes its last line as the item.
+# more line of $work/items, and the time it registered at (microseconds since 1970) one
+# more line of $work/item-times. "start_watcher fresh" empties that list first, for a test
+# that takes its last line as the item.
 start_watcher() {
   if [ "${1:-}" = fresh ]; then : >"$work/items"; else touch "$work/items"; fi
-  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/sni.py" watch "$work/items" &
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/sni.py" watch "$work/items" "$work/item-times" &
   watcher_pid=$!
   pids+=($watcher_pid)
   wait_for 10 timeout 5 dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \

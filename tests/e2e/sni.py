@@ -1,14 +1,18 @@
 #!/usr/bin/python3
 """A StatusNotifierItem host for tests, on the session bus, and a client for the items.
 
-  sni.py watch FILE        be the StatusNotifierWatcher with a host; write each item that
-                           registers to FILE as "SERVICE PATH", one a line
+  sni.py watch FILE [TIMES]
+                           be the StatusNotifierWatcher with a host; write each item that
+                           registers to FILE as "SERVICE PATH", one a line, and the wall
+                           clock's time of each registration to TIMES, in microseconds
+                           since 1970, one a line
   sni.py get ITEM PROP     print a property of the item ("SERVICE PATH") as Python text
   sni.py activate ITEM     call the item's Activate
   sni.py click ITEM LABEL  click the item's menu entry whose label, without its
                            mnemonic underscore, is LABEL
 """
 import sys
+import time
 
 import dbus
 import dbus.service
@@ -34,19 +38,25 @@ WATCHER_XML = """<node>
 
 
 class Watcher(dbus.service.Object):
-    def __init__(self, bus, out):
+    def __init__(self, bus, out, times=None):
         super().__init__(bus, "/StatusNotifierWatcher")
         self.items = []
         self.out = out
+        self.times = times
 
     @dbus.service.method(WATCHER, in_signature="s", sender_keyword="sender")
     def RegisterStatusNotifierItem(self, service, sender=None):
+        # Taken first, so that what this handler does after counts for no program.
+        now = time.time_ns() // 1000
         # An item may give its object path only; its service is then the caller.
         path = "/StatusNotifierItem"
         if service.startswith("/"):
             service, path = sender, service
         entry = f"{service} {path}"
         self.items.append(entry)
+        if self.times:
+            with open(self.times, "a") as f:
+                f.write(f"{now}\n")
         with open(self.out, "a") as f:
             f.write(entry + "\n")
         self.StatusNotifierItemRegistered(entry)
@@ -80,13 +90,13 @@ class Watcher(dbus.service.Object):
         return self.props()
 
 
-def watch(out):
+def watch(out, times=None):
     from dbus.mainloop.glib import DBusGMainLoop
     from gi.repository import GLib
 
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    watcher = Watcher(bus, out)
+    watcher = Watcher(bus, out, times)
     name = dbus.service.BusName(WATCHER, bus)
     open(out, "a").close()
     GLib.MainLoop().run()
@@ -111,7 +121,7 @@ def find_entry(layout, label):
 
 def main(argv):
     if argv[1] == "watch":
-        watch(argv[2])
+        watch(argv[2], argv[3] if len(argv) > 3 else None)
         return 0
     bus = dbus.SessionBus()
     obj = item(bus, argv[2])
