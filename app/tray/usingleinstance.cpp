@@ -78,7 +78,9 @@ bool Answered(int Socket, const QByteArray& Request) {
 class TCaller : public QObject {
 public:
     TCaller(int Socket, std::function<void(const QByteArray&)> Requested, QObject* Parent)
-        : QObject(Parent), FSocket(Socket), FRequested(std::move(Requested)),
+        : QObject(Parent),
+          FSocket(Socket),
+          FRequested(std::move(Requested)),
           FNotifier(new QSocketNotifier(Socket, QSocketNotifier::Read, this)) {
         connect(FNotifier, &QSocketNotifier::activated, this, &TCaller::Read);
         QTimer::singleShot(TSingleInstance::AnswerTimeout, this, &TCaller::Close);
@@ -166,9 +168,11 @@ bool TSingleInstance::TakeLock() {
         // took: they then see it held by a running Trivane.
         char host[256] = {};
         ::gethostname(host, sizeof host - 1);
-        const QByteArray holder = QByteArray::number(qint64(::getpid())) + "\ntrivane\n" + host + '\n';
+        const QByteArray holder =
+            QByteArray::number(qint64(::getpid())) + "\ntrivane\n" + host + '\n';
         if (::ftruncate(FLock, 0) == 0) {
-            [[maybe_unused]] const ssize_t written = ::write(FLock, holder.constData(), size_t(holder.size()));
+            [[maybe_unused]] const ssize_t written =
+                ::write(FLock, holder.constData(), size_t(holder.size()));
         }
         return true;
     }
@@ -186,7 +190,8 @@ bool TSingleInstance::TakeLock() {
 // The running instance listens right after it takes the lock; a start at the same moment
 // gives it a few seconds to get there. Once connected, the request goes once.
 bool TSingleInstance::AskRunningToShow(const QByteArray& Token) {
-    const std::optional<sockaddr_un> address = SocketAddress(QFile::encodeName(SocketPath(FFolder)));
+    const std::optional<sockaddr_un> address =
+        SocketAddress(QFile::encodeName(SocketPath(FFolder)));
     if (!address)
         return false;
     const QDeadlineTimer connecting(5000);

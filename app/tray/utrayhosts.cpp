@@ -141,7 +141,8 @@ void TTrayHosts::WatchXTray() {
     const xcb_intern_atom_cookie_t selection =
         AskAtom(connection, "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen));
     const xcb_intern_atom_cookie_t manager = AskAtom(connection, "MANAGER");
-    const xcb_get_window_attributes_cookie_t rootAttributes = xcb_get_window_attributes(connection, FRoot);
+    const xcb_get_window_attributes_cookie_t rootAttributes =
+        xcb_get_window_attributes(connection, FRoot);
     FSelection = Atom(connection, selection);
     FManager = Atom(connection, manager);
     // A new tray tells the root window's listeners; Qt's own mask there is kept.
