@@ -50,3 +50,18 @@ QByteArray StartActivationToken() {
     }
     return {};
 }
+
+TShowRequestReader::TState TShowRequestReader::Feed(const QByteArray& Bytes) {
+    if (FState != TState::Reading)
+        return FState;
+    // Past a request's length the line is refused whatever follows, so no more is kept.
+    FLine += Bytes.left(MaxShowRequest + 1 - FLine.size());
+    if (const qsizetype end = FLine.indexOf('\n'); end >= 0) {
+        const std::optional<QByteArray> token = DecodeShowRequest(FLine.left(end + 1));
+        FState = token ? TState::Request : TState::Refused;
+        FToken = token.value_or(QByteArray());
+    } else if (!MayBecomeShowRequest(FLine)) {
+        FState = TState::Refused;
+    }
+    return FState;
+}

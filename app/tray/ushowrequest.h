@@ -33,3 +33,21 @@ bool MayBecomeShowRequest(const QByteArray& Part);
 // The token this process was started with, from the environment; empty when it has none
 // that can travel.
 QByteArray StartActivationToken();
+
+// One request read as its bytes come, in pieces of any size: it tells at the line's end
+// whether the line is a request, and refuses it at the first byte that shows it to be none.
+// It keeps no more than a request's length, whatever it is fed.
+class TShowRequestReader {
+public:
+    enum class TState { Reading, Request, Refused };
+
+    // Takes the next bytes; once the line is read or refused, more bytes change nothing.
+    TState Feed(const QByteArray& Bytes);
+    // The request's token once the state is Request, empty for a plain "show".
+    const QByteArray& Token() const { return FToken; }
+
+private:
+    QByteArray FLine;
+    QByteArray FToken;
+    TState FState = TState::Reading;
+};

@@ -100,15 +100,12 @@ private:
             Close();
             return;
         }
-        FLine.append(buffer, got);
-        if (const qsizetype end = FLine.indexOf('\n'); end >= 0) {
-            const std::optional<QByteArray> token = DecodeShowRequest(FLine.left(end + 1));
-            Close();
-            if (token)
-                FRequested(*token);
-        } else if (!MayBecomeShowRequest(FLine)) {
-            Close();
-        }
+        const TShowRequestReader::TState state = FReader.Feed(QByteArray(buffer, got));
+        if (state == TShowRequestReader::TState::Reading)
+            return;
+        Close();
+        if (state == TShowRequestReader::TState::Request)
+            FRequested(FReader.Token());
     }
     void Close() {
         if (FSocket < 0)
@@ -122,7 +119,7 @@ private:
     int FSocket;
     std::function<void(const QByteArray&)> FRequested;
     QSocketNotifier* FNotifier;
-    QByteArray FLine;
+    TShowRequestReader FReader;
 };
 
 }  // namespace
